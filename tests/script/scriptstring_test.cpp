@@ -87,6 +87,7 @@ TEST(ScriptString, GetOptionFindsWholeNamesAndKeepsQuotedSeparators)
 }
 
 struct NumberCase {
+    bool size; // GetOptionSize, else GetOptionInt
     const char* line;
     bool found;
     bool outOfRange;
@@ -95,39 +96,34 @@ struct NumberCase {
 
 TEST(ScriptString, OptionNumbersReadLeadingDigitsAndReportValuesBeyondInt)
 {
-    const NumberCase ints[] = {
-        {"X: n=42abc", true, false, 42},
-        {"X: n=-5", true, false, 0},
-        {"X: n=", true, false, 0},
-        {"X: m=5", false, false, -1},
-        {"X: n=2147483647", true, false, INT_MAX},
-        {"X: n=2147483648", false, true, -1},
-        {"X: n=99999999999999999999999999", false, true, -1},
+    const NumberCase cases[] = {
+        {false, "X: n=42abc", true, false, 42},
+        {false, "X: n=-5", true, false, 0},
+        {false, "X: n=", true, false, 0},
+        {false, "X: m=5", false, false, -1},
+        {false, "X: n=2M", true, false, 2},
+        {false, "X: n=2147483647", true, false, INT_MAX},
+        {false, "X: n=2147483648", false, true, -1},
+        {false, "X: n=99999999999999999999999999", false, true, -1},
+        {true, "X: n=2M", true, false, 2097152},
+        {true, "X: n=64k", true, false, 65536},
+        {true, "X: n=100", true, false, 100},
+        {true, "X: n=3Mk", true, false, 3 * 1048576},
+        {true, "X: n=1 kilobyte", true, false, 1024},
+        {true, "X: n=2047m", true, false, 2047 * 1048576},
+        {true, "X: n=2048M", false, true, -1},
+        {true, "X: n=4096M", false, true, -1},
+        {true, "X: n=2097152K", false, true, -1},
+        {true, "X: n=k", true, false, 0},
+        {true, "X: m=1K", false, false, -1},
     };
-    for (const NumberCase& c : ints) {
+    for (const NumberCase& c : cases) {
+        const CScriptString line(c.line);
         int value = -1;
         bool outOfRange = !c.outOfRange;
-        EXPECT_EQ(CScriptString(c.line).GetOptionInt("n", value, ',', &outOfRange), c.found) << c.line;
-        EXPECT_EQ(outOfRange, c.outOfRange) << c.line;
-        EXPECT_EQ(value, c.value) << c.line;
-    }
-
-    const NumberCase sizes[] = {
-        {"X: n=2M", true, false, 2097152},
-        {"X: n=64k", true, false, 65536},
-        {"X: n=100", true, false, 100},
-        {"X: n=3Mk", true, false, 3 * 1048576},
-        {"X: n=1 kilobyte", true, false, 1024},
-        {"X: n=2047m", true, false, 2047 * 1048576},
-        {"X: n=2048M", false, true, -1},
-        {"X: n=4096M", false, true, -1},
-        {"X: n=2097152K", false, true, -1},
-        {"X: n=k", true, false, 0},
-    };
-    for (const NumberCase& c : sizes) {
-        int value = -1;
-        bool outOfRange = !c.outOfRange;
-        EXPECT_EQ(CScriptString(c.line).GetOptionSize("n", value, ',', &outOfRange), c.found) << c.line;
+        const bool found = c.size ? line.GetOptionSize("n", value, ',', &outOfRange)
+                                  : line.GetOptionInt("n", value, ',', &outOfRange);
+        EXPECT_EQ(found, c.found) << c.line;
         EXPECT_EQ(outOfRange, c.outOfRange) << c.line;
         EXPECT_EQ(value, c.value) << c.line;
     }
