@@ -201,6 +201,10 @@ TEST(ScriptString, QuotesCaseTabsAndCounts)
 
     std::string plain = line; // converts back by copying
     EXPECT_EQ(plain, "File: a, Group=2");
+    CScriptString copy;
+    copy = plain;
+    plain.clear();
+    EXPECT_EQ(copy, "File: a, Group=2");
 }
 
 TEST(ArchiveName, IncrementCountsTwoCharactersAndCarriesTheThird)
