@@ -271,57 +271,47 @@ TEST(KnownControls, EntriesAndOrder)
 
 TEST(RuntimeHeadings, IdsAndTexts)
 {
-    ASSERT_EQ(kVbGroupHeadings.size(), 10u);
-    ASSERT_EQ(kBdeGroupHeadings.size(), 4u);
-    for (std::size_t k = 1; k <= kVbGroupHeadings.size(); ++k)
-        EXPECT_EQ(kVbGroupHeadings[k - 1].id, 10010 + static_cast<int>(k));
-    for (std::size_t k = 1; k <= kBdeGroupHeadings.size(); ++k)
-        EXPECT_EQ(kBdeGroupHeadings[k - 1].id, 10020 + static_cast<int>(k));
-
     const std::string_view dao = "REM: The following files are for the Data Access Objects.";
     const std::string_view bde =
         "REM: The following files are base BDE system files - most applications use these.";
-    EXPECT_EQ(kVbGroupHeadings[0].text,
-              "REM: The following files are base VB system files - most applications use these.");
-    EXPECT_EQ(kVbGroupHeadings[1].text, dao);
-    EXPECT_EQ(kVbGroupHeadings[2].text, dao);
-    EXPECT_EQ(kVbGroupHeadings[3].text, dao);
-    EXPECT_EQ(kVbGroupHeadings[4].text, "REM: The following files are for the Crystal Report.");
-    EXPECT_EQ(kVbGroupHeadings[7].text, "REM: The following files are extro VB system files.");
-    EXPECT_EQ(kVbGroupHeadings[9].text, bde);
-    EXPECT_EQ(kBdeGroupHeadings[0].text, bde);
-    EXPECT_EQ(kBdeGroupHeadings[1].text, bde);
-    EXPECT_TRUE(kBdeGroupHeadings[2].text.empty());
-    EXPECT_TRUE(kBdeGroupHeadings[3].text.empty());
-
+    const std::string_view dataAccess =
+        "REM: The following files are data access system files - only include these if necessary.";
     const struct {
-        GroupHeading heading;
         int id;
-        const char* text;
-    } special[] = {
-        {kDataAccessHeading, 10001,
-         "REM: The following files are data access system files - only include these if necessary."},
-        {kComponentsHeading, 10002,
+        std::string_view text;
+    } cases[] = {
+        {vbGroupHeading(1), "REM: The following files are base VB system files - most applications use these."},
+        {vbGroupHeading(2), dao},
+        {vbGroupHeading(3), dao},
+        {vbGroupHeading(4), dao},
+        {vbGroupHeading(5), "REM: The following files are for the Crystal Report."},
+        {vbGroupHeading(8), "REM: The following files are extro VB system files."},
+        {vbGroupHeading(9), dataAccess},
+        {vbGroupHeading(10), bde},
+        {bdeGroupHeading(1), bde},
+        {bdeGroupHeading(2), bde},
+        {bdeGroupHeading(3), ""},
+        {bdeGroupHeading(4), ""},
+        {kDataAccessHeading, dataAccess},
+        {kComponentsHeading,
          "REM: The following files are registered optional VB system files - they are used by your application."},
-        {kRegisteredDataAccessHeading, 10003,
+        {kRegisteredDataAccessHeading,
          "REM: The following files are registered data access system files - only include and register these if necessary."},
-        {kVbReferenceHeading, 10004,
+        {kVbReferenceHeading,
          "REM: The following files are your VB reference files - you will need these files."},
-        {kAppFilesHeading, 10005,
+        {kAppFilesHeading,
          "REM: The following files are your VB application files - you will need these files."},
     };
-    for (const auto& s : special) {
-        EXPECT_EQ(s.heading.id, s.id);
-        EXPECT_EQ(s.heading.text, s.text);
-    }
-    EXPECT_EQ(kVbGroupHeadings[8].text, kDataAccessHeading.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(headingText(c.id), c.text) << c.id;
 
-    for (auto headings : {std::span<const GroupHeading>(kVbGroupHeadings), std::span<const GroupHeading>(kBdeGroupHeadings)})
-        for (const GroupHeading& h : headings)
-            if (!h.text.empty()) {
-                expectScriptSafe(h.text, std::to_string(h.id));
-                EXPECT_TRUE(h.text.starts_with("REM: ")) << h.id;
-            }
+    EXPECT_EQ(vbGroupHeading(kVbGroupCount), 10020);
+    EXPECT_EQ(bdeGroupHeading(kBdeGroupCount), 10024);
+    for (int g = 1; g <= kVbGroupCount; ++g) {
+        std::string_view text = headingText(vbGroupHeading(g));
+        expectScriptSafe(text, std::to_string(g));
+        EXPECT_TRUE(text.starts_with("REM: ")) << g;
+    }
 }
 
 TEST(DelphiFiles, GroupsAndPacks)
