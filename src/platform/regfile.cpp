@@ -17,25 +17,9 @@ constexpr std::size_t kMaxDepth = 512;
 
 std::u16string decodeFile(std::string_view bytes)
 {
-    if (bytes.size() < 2 || static_cast<unsigned char>(bytes[0]) != 0xFF || static_cast<unsigned char>(bytes[1]) != 0xFE)
-        return decodeCp1252(bytes);
-    std::u16string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2)
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                             static_cast<unsigned char>(bytes[i + 1]) << 8));
-    return text;
-}
-
-std::string utf16le(std::u16string_view text)
-{
-    std::string bytes;
-    bytes.reserve(text.size() * 2);
-    for (char16_t unit : text) {
-        bytes.push_back(static_cast<char>(unit & 0xFF));
-        bytes.push_back(static_cast<char>(unit >> 8));
-    }
-    return bytes;
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE)
+        return fromUtf16le(bytes.substr(2));
+    return decodeCp1252(bytes);
 }
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
@@ -249,7 +233,7 @@ void Parser::valueLine(std::u16string_view line)
         if (!text)
             return;
         text->push_back(0); // the file leaves out the terminating NUL that the value holds
-        RegTree::setValue(*m_key, valueName, type, utf16le(*text));
+        RegTree::setValue(*m_key, valueName, type, toUtf16le(*text));
         return;
     }
     if (startsWith(rest, u"dword:")) {
@@ -296,10 +280,8 @@ void Parser::valueLine(std::u16string_view line)
         if (i == rest.size())
             break;
         int value = 0, digits = 0;
-        while (i < rest.size() && hexDigit(rest[i]) >= 0 && digits < 3) {
-            value = value * 16 + hexDigit(rest[i++]);
-            ++digits;
-        }
+        for (; i < rest.size() && hexDigit(rest[i]) >= 0; ++i, ++digits)
+            value = (value * 16 + hexDigit(rest[i])) & 0xFFF;
         while (i < rest.size() && isBlank(rest[i]))
             ++i;
         if (digits == 0 || digits > 2 || (i < rest.size() && rest[i] != u','))
@@ -309,7 +291,7 @@ void Parser::valueLine(std::u16string_view line)
             ++i; // the comma
     }
     if (m_dialect == Dialect::Regedit4 && isStringType(type))
-        bytes = utf16le(decodeCp1252(bytes));
+        bytes = toUtf16le(decodeCp1252(bytes));
     RegTree::setValue(*m_key, valueName, type, std::move(bytes));
 }
 

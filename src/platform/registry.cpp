@@ -10,20 +10,6 @@
 
 namespace halden::platform {
 
-namespace {
-
-// The 8-bit form of stored string data (UTF-16LE).
-std::string narrowed(const std::string& utf16)
-{
-    std::u16string text;
-    for (std::size_t i = 0; i + 1 < utf16.size(); i += 2)
-        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(utf16[i]) |
-                                             static_cast<unsigned char>(utf16[i + 1]) << 8));
-    return encodeCp1252(text);
-}
-
-} // namespace
-
 Registry::Registry() : m_tree(std::make_unique<RegTree>()) { resetRoots(); }
 
 void Registry::resetRoots()
@@ -189,7 +175,7 @@ long Registry::queryValueEx(RegKey key, std::string_view valueName, std::uint32_
             break;
     if (!value)
         return ERROR_FILE_NOT_FOUND;
-    std::string bytes = isStringType(value->type) ? narrowed(value->data) : value->data;
+    std::string bytes = isStringType(value->type) ? encodeCp1252(fromUtf16le(value->data)) : value->data;
     std::size_t needed = bytes.size();
     if (value->type == REG_SZ || value->type == REG_EXPAND_SZ) {
         bytes = bytes.substr(0, bytes.find('\0'));

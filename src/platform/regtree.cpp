@@ -36,6 +36,27 @@ RegNode* findChild(const RegNode& parent, std::string_view name)
 
 } // namespace
 
+std::string toUtf16le(std::u16string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size() * 2);
+    for (char16_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+std::u16string fromUtf16le(std::string_view bytes)
+{
+    std::u16string text;
+    text.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                             static_cast<unsigned char>(bytes[i + 1]) << 8));
+    return text;
+}
+
 const RegNode* RegNode::child(std::string_view name) const { return findChild(*this, name); }
 
 const RegValue* RegNode::value(std::string_view name) const

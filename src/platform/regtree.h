@@ -26,6 +26,10 @@ inline constexpr std::uint32_t REG_BINARY = 3;
 inline constexpr std::uint32_t REG_DWORD = 4;
 inline constexpr std::uint32_t REG_MULTI_SZ = 7;
 
+// The stored form of strings, UTF-16LE, and back (a last odd byte is dropped).
+std::string toUtf16le(std::u16string_view text);
+std::u16string fromUtf16le(std::string_view bytes);
+
 inline bool isStringType(std::uint32_t type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
 
 struct RegValue {
