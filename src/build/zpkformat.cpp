@@ -1,33 +1,17 @@
 // Byte images of the container's header and records (layout in zpkformat.h).
 #include "build/zpkformat.h"
 
-#include "build/littleendian.h"
+#include "build/recordfields.h"
 
-#include <algorithm>
 #include <cstring>
 
 using namespace halden;
 
-namespace {
-
-template <std::size_t N>
-std::string fieldText(const std::array<char, N>& field)
+std::string_view BaseNameOf(std::string_view path)
 {
-    const auto end = std::find(field.begin(), field.end(), '\0');
-    return std::string(field.begin(), end);
+    const auto slash = path.rfind('\\');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
-
-template <std::size_t N>
-bool setFieldText(std::array<char, N>& field, std::string_view text)
-{
-    if (text.size() >= N || text.find('\0') != std::string_view::npos)
-        return false;
-    field.fill('\0');
-    std::copy(text.begin(), text.end(), field.begin());
-    return true;
-}
-
-} // namespace
 
 ZpkHeaderBytes ZpkHeader::toBytes() const
 {
@@ -53,9 +37,9 @@ ZpkHeader ZpkHeader::fromBytes(const ZpkHeaderBytes& b)
     return h;
 }
 
-std::string ZpkHeader::partNameText() const { return fieldText(partName); }
+std::string ZpkHeader::partNameText() const { return fixedFieldText(partName); }
 
-bool ZpkHeader::setPartName(std::string_view name) { return setFieldText(partName, name); }
+bool ZpkHeader::setPartName(std::string_view name) { return setFixedField(partName, name); }
 
 ZpkDirEntryBytes ZpkDirEntry::toBytes() const
 {
@@ -79,6 +63,6 @@ ZpkDirEntry ZpkDirEntry::fromBytes(const ZpkDirEntryBytes& b)
     return e;
 }
 
-std::string ZpkDirEntry::storedPathText() const { return fieldText(storedPath); }
+std::string ZpkDirEntry::storedPathText() const { return fixedFieldText(storedPath); }
 
-bool ZpkDirEntry::setStoredPath(std::string_view path) { return setFieldText(storedPath, path); }
+bool ZpkDirEntry::setStoredPath(std::string_view path) { return setFixedField(storedPath, path); }
