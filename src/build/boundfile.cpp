@@ -2,11 +2,13 @@
 #include "build/boundfile.h"
 
 #include "build/recordfields.h"
+#include "platform/bytesource.h"
 
 #include <algorithm>
 #include <cstring>
 
 using namespace halden;
+using halden::platform::le32;
 
 namespace {
 
@@ -29,11 +31,11 @@ BoundFileRecordBytes BoundFileRecord::toBytes() const
 BoundFileRecord BoundFileRecord::fromBytes(const BoundFileRecordBytes& b)
 {
     BoundFileRecord r;
-    r.nextRecord = getU32(&b[0]);
-    r.attributes = getU32(&b[4]);
-    r.dosTime = getU32(&b[8]);
-    r.dosDate = getU32(&b[12]);
-    r.length = getU32(&b[16]);
+    r.nextRecord = le32(&b[0]);
+    r.attributes = le32(&b[4]);
+    r.dosTime = le32(&b[8]);
+    r.dosDate = le32(&b[12]);
+    r.length = le32(&b[16]);
     std::memcpy(r.fileName.data(), &b[20], r.fileName.size());
     return r;
 }
@@ -58,5 +60,5 @@ bool BoundFileTrailer::hasSignature(const BoundFileTrailerBytes& b)
 
 BoundFileTrailer BoundFileTrailer::fromBytes(const BoundFileTrailerBytes& b)
 {
-    return BoundFileTrailer{getU32(&b[8]), getU32(&b[12])};
+    return BoundFileTrailer{le32(&b[8]), le32(&b[12])};
 }

@@ -1,5 +1,6 @@
-// Fields of the byte records in containers and bound files: little-endian integers (whatever the
-// host's byte order) and fixed-size NUL-terminated text fields.
+// Fields of the byte records in containers and bound files: little-endian integers written
+// whatever the host's byte order (platform/bytesource.h reads them back) and fixed-size
+// NUL-terminated text fields.
 #pragma once
 
 #include <algorithm>
@@ -20,17 +21,6 @@ inline void putU32(std::uint8_t* p, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         p[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-inline std::uint16_t getU16(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-inline std::uint32_t getU32(const std::uint8_t* p)
-{
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
 // The text of a fixed char field up to its terminator, or the whole field when it has none

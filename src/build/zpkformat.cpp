@@ -2,10 +2,13 @@
 #include "build/zpkformat.h"
 
 #include "build/recordfields.h"
+#include "platform/bytesource.h"
 
 #include <cstring>
 
 using namespace halden;
+using halden::platform::le16;
+using halden::platform::le32;
 
 std::string_view BaseNameOf(std::string_view path)
 {
@@ -29,10 +32,10 @@ ZpkHeader ZpkHeader::fromBytes(const ZpkHeaderBytes& b)
 {
     ZpkHeader h;
     std::memcpy(h.partName.data(), b.data(), h.partName.size());
-    h.signature = getU16(&b[14]);
-    h.entryCount = static_cast<std::int16_t>(getU16(&b[16]));
-    h.partMark = getU16(&b[18]);
-    h.formatId = getU32(&b[20]);
+    h.signature = le16(&b[14]);
+    h.entryCount = static_cast<std::int16_t>(le16(&b[16]));
+    h.partMark = le16(&b[18]);
+    h.formatId = le32(&b[20]);
     std::copy(b.begin() + 24, b.end(), h.reserved.begin());
     return h;
 }
@@ -59,7 +62,7 @@ ZpkDirEntry ZpkDirEntry::fromBytes(const ZpkDirEntryBytes& b)
     std::uint32_t* fields[] = {&e.attributes, &e.reserved132, &e.storedSize,   &e.dosDate,     &e.dosTime,
                                &e.versionMS,  &e.versionLS,   &e.originalSize, &e.reserved160, &e.reserved164};
     for (std::size_t i = 0; i < std::size(fields); ++i)
-        *fields[i] = getU32(&b[128 + 4 * i]);
+        *fields[i] = le32(&b[128 + 4 * i]);
     return e;
 }
 
