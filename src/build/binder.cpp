@@ -59,7 +59,8 @@ bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view fi
         written = out->write(empty.data(), empty.size());
     }
     out.reset();
-    m_started = written && BindAppend(first);
+    m_started = written;
+    m_started = m_started && BindAppend(first);
     if (!m_started)
         m_files.remove(m_path);
     return m_started;
