@@ -1,0 +1,51 @@
+// What the container writer, the splitter and the binder need of files, as one small interface:
+// the platform layer's files stand behind it in the program, and the tests put in-memory files
+// behind it that can fail a read or a write at a chosen byte. Paths are in Windows form.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace halden {
+
+// An open file with one position, as a Win32 file handle has.
+class ContainerFile {
+public:
+    virtual ~ContainerFile() = default;
+    // Up to `size` bytes at the position; fewer only at the end. nullopt on a read error.
+    virtual std::optional<std::size_t> read(void* buffer, std::size_t size) = 0;
+    // All `size` bytes at the position, or false (a disk full, a write error).
+    virtual bool write(const void* data, std::size_t size) = 0;
+    virtual bool seek(std::uint64_t offset) = 0;
+    virtual bool seekEnd() = 0;
+    virtual std::optional<std::uint64_t> tell() = 0;
+    virtual std::optional<std::uint64_t> size() = 0;
+    // Cuts the file to `size` bytes; the position is unspecified afterwards.
+    virtual bool truncate(std::uint64_t size) = 0;
+};
+
+// What the records say about a source file; every field 0 when the system does not tell it.
+struct FileFacts {
+    std::uint32_t attributes = 0; // read-only 1, hidden 2, system 4, archive 32, normal 128
+    std::uint16_t dosDate = 0;    // last write time in local time; 0 and 0 outside 1980-2107
+    std::uint16_t dosTime = 0;
+    std::uint32_t versionMS = 0;  // file version of the version resource; 0 and 0 without one
+    std::uint32_t versionLS = 0;  // (or when its file type is 0, "unknown")
+};
+
+class ContainerFiles {
+public:
+    virtual ~ContainerFiles() = default;
+    // An existing file for reading; nullptr when it cannot be opened.
+    virtual std::unique_ptr<ContainerFile> openRead(std::string_view path) = 0;
+    // The file created or truncated, for reading and writing; nullptr on failure.
+    virtual std::unique_ptr<ContainerFile> create(std::string_view path) = 0;
+    // An existing file for reading and writing; nullptr on failure.
+    virtual std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) = 0;
+    virtual bool remove(std::string_view path) = 0;
+    virtual FileFacts facts(std::string_view path) = 0;
+};
+
+} // namespace halden

@@ -1,0 +1,47 @@
+// Our encoder of the imploded stream (binary literals, 4096-byte dictionary) that the container
+// writer stores for each compressed file. It pulls its input and pushes its output through two
+// callbacks, so a file of any size streams through a fixed amount of memory (about 1 MiB, taken
+// once when the Imploder is made).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+namespace halden {
+
+// Copies up to `size` bytes of input to `buffer` and returns how many it copied (never more
+// than `size`). Returning 0 ends the input: the source is not called again.
+using ImplodeSource = std::function<std::size_t(unsigned char* buffer, std::size_t size)>;
+
+// Takes all `size` bytes at `data`. Returning false means they were not written: the encoder
+// then stops at once, reading and writing nothing more.
+using ImplodeSink = std::function<bool(const unsigned char* data, std::size_t size)>;
+
+// Result codes of Imploder::implode.
+enum ImplodeResult : int {
+    kImplodeOk = 0,          // the whole input was encoded and the stream ended with its end code
+    kImplodeWriteFailed = 1, // the sink refused bytes; what it took is an unfinished stream
+};
+
+class Imploder {
+public:
+    // Bytes asked of the source per call. The container writer lets window messages through
+    // and checks its abort flag once per call, so this is also the grain of Cancel.
+    static constexpr std::size_t kReadSize = 4096;
+
+    Imploder();
+    ~Imploder();
+    Imploder(const Imploder&) = delete;
+    Imploder& operator=(const Imploder&) = delete;
+
+    // Encodes everything the source delivers into one stream: the bytes 00 06, the bit stream,
+    // the end code. The same Imploder may encode any number of streams, one after the other.
+    ImplodeResult implode(const ImplodeSource& source, const ImplodeSink& sink);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace halden
