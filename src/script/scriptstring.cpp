@@ -1,0 +1,298 @@
+// Script-line parsing (arguments, options, words, quotes) and the archive names of FILE lines.
+// The edges here (which separator ends a value, when quotes come off, when an empty argument is
+// missing) are what every caller relies on; see the header for each contract.
+#include "script/scriptstring.h"
+
+#include "platform/asciicase.h"
+
+#include <climits>
+#include <cstdint>
+#include <set>
+
+using halden::platform::findNoCase;
+using halden::platform::toLowerAscii;
+using halden::platform::toUpperAscii;
+
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+constexpr auto npos = std::string_view::npos;
+
+std::string_view trimLeft(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    return first == npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view trim(std::string_view text)
+{
+    text = trimLeft(text);
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
+bool isQuoted(std::string_view text)
+{
+    std::size_t quotes = 0;
+    for (char c : text)
+        quotes += c == '"';
+    return quotes % 2 == 1;
+}
+
+std::string_view unquote(std::string_view text, char quote)
+{
+    text = trim(text);
+    if (!text.empty() && text.front() == quote && text.back() == quote)
+        return text.size() == 1 ? std::string_view() : text.substr(1, text.size() - 2);
+    return text;
+}
+
+bool isLetter(char c) { return toUpperAscii(c) != toLowerAscii(c); }
+
+// The text from the start of `rest` up to its first `sep` at or after `from`; when that text is
+// quoted the separator lay inside the quotes, and the text runs through the next double quote
+// after it. The whole of `rest` when no separator follows. False when the quote is never closed.
+bool cutAtSeparator(std::string_view rest, std::size_t from, char sep, std::string_view& text)
+{
+    const std::size_t s = rest.find(sep, from);
+    if (s == npos) {
+        text = rest;
+        return true;
+    }
+    text = rest.substr(0, s);
+    if (!isQuoted(text))
+        return true;
+    const std::size_t q = rest.find('"', s + 1);
+    if (q == npos)
+        return false;
+    text = rest.substr(0, q + 1);
+    return true;
+}
+
+// Reads an option's leading digits in 64 bits, so a value beyond int is reported, never wrapped.
+bool readOptionNumber(const CScriptString& line, std::string_view name, char sep, bool withUnit,
+                      int& value, bool* outOfRange)
+{
+    if (outOfRange)
+        *outOfRange = false;
+    std::string text;
+    if (!line.GetOption(name, text, sep))
+        return false;
+    std::int64_t n = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9' && n <= INT_MAX; ++i)
+        n = n * 10 + (text[i] - '0');
+    if (withUnit && n <= INT_MAX) {
+        if (text.find_first_of("Mm") != npos)
+            n *= 1048576;
+        else if (text.find_first_of("Kk") != npos)
+            n *= 1024;
+    }
+    if (n > INT_MAX) {
+        if (outOfRange)
+            *outOfRange = true;
+        return false;
+    }
+    value = static_cast<int>(n);
+    return true;
+}
+
+// Base name and extension (with its dot) of a path's last component; a drive's colon and either
+// slash end the folder part.
+struct NameParts {
+    std::string_view base;
+    std::string_view ext;
+};
+
+NameParts splitName(std::string_view path)
+{
+    std::size_t cut = path.find_last_of("\\/");
+    if (cut == npos && path.size() >= 2 && path[1] == ':')
+        cut = 1;
+    const std::string_view name = cut == npos ? path : path.substr(cut + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == npos)
+        return {name, {}};
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+constexpr int kCountDigits = 36;
+
+bool isCountDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
+
+// An archive extension in its counting form: a dot and three characters of 0-9 and A-Z. Letters
+// count in upper case; a missing or other character counts as 0, so a short or odd extension
+// neither reads past its end nor counts into punctuation such as a second dot.
+std::string normalizedArchiveExt(std::string_view ext)
+{
+    if (!ext.empty() && ext.front() == '.')
+        ext.remove_prefix(1);
+    std::string out = ".000";
+    for (std::size_t i = 0; i < 3 && i < ext.size(); ++i) {
+        const char c = toUpperAscii(ext[i]);
+        if (isCountDigit(c))
+            out[i + 1] = c;
+    }
+    return out;
+}
+
+char nextCountDigit(char c) { return c == '9' ? 'A' : static_cast<char>(c + 1); }
+
+} // namespace
+
+bool CScriptString::GetArg(int index, std::string& out, char start, char sep) const
+{
+    out.clear();
+    if (index < 0)
+        return false;
+    const std::string_view line = trimLeft(*this);
+    const std::size_t colon = line.find(start);
+    if (colon == npos)
+        return false;
+    std::string_view work = trimLeft(line.substr(colon + 1));
+    if (work.empty())
+        return false;
+
+    for (int skipped = 0; skipped < index; ++skipped) {
+        std::size_t s = work.find(sep);
+        if (s == npos)
+            return false;
+        const bool quoted = isQuoted(work.substr(0, s));
+        work.remove_prefix(s + 1);
+        if (quoted) {
+            // The separator lay inside the quotes: go past the closing quote, then the next one.
+            const std::size_t q = work.find('"');
+            if (q == npos)
+                return false;
+            work.remove_prefix(q + 1);
+            s = work.find(sep);
+            if (s == npos)
+                return false;
+            work.remove_prefix(s + 1);
+        }
+    }
+
+    std::string_view arg;
+    if (!cutAtSeparator(work, 0, sep, arg))
+        return false;
+    out = unquote(arg, '"');
+    return !out.empty();
+}
+
+bool CScriptString::GetOption(std::string_view name, std::string& out, char sep) const
+{
+    out.clear();
+    const std::string key = std::string(name) + '=';
+    const std::string_view line = *this;
+    std::size_t from = 0;
+    std::size_t at = findNoCase(line, key);
+    // An occurrence right after a letter is the tail of a longer name: look further on.
+    while (at != npos && at != from && isLetter(line[at - 1])) {
+        from = at + 1;
+        at = findNoCase(line, key, from);
+    }
+    if (at == npos)
+        return false;
+    const std::string_view rest = line.substr(at);
+    std::string_view text;
+    if (!cutAtSeparator(rest, key.size(), sep, text))
+        return false;
+    out = unquote(text.substr(key.size()), '"');
+    return true;
+}
+
+bool CScriptString::GetOptionInt(std::string_view name, int& value, char sep, bool* outOfRange) const
+{
+    return readOptionNumber(*this, name, sep, false, value, outOfRange);
+}
+
+bool CScriptString::GetOptionSize(std::string_view name, int& value, char sep, bool* outOfRange) const
+{
+    return readOptionNumber(*this, name, sep, true, value, outOfRange);
+}
+
+bool CScriptString::HasWord(std::string_view word, char start) const
+{
+    if (FindNoCase(word) < 0)
+        return false;
+    std::string arg;
+    for (int i = 0; GetArg(i, arg, start, ','); ++i)
+        if (halden::platform::equalsNoCase(arg, word))
+            return true;
+    return false;
+}
+
+bool CScriptString::IsInsideQuotes() const { return isQuoted(*this); }
+
+void CScriptString::StripQuotes(std::string& text) { text = unquote(text, '"'); }
+
+CScriptString CScriptString::Unquote(char quote) const { return CScriptString(unquote(*this, quote)); }
+
+int CScriptString::FindNoCase(std::string_view text) const
+{
+    const std::size_t at = findNoCase(*this, text);
+    return at == npos ? -1 : static_cast<int>(at);
+}
+
+int CScriptString::CountLeadingTabs() const
+{
+    const std::size_t first = find_first_not_of('\t');
+    return static_cast<int>(first == npos ? size() : first);
+}
+
+CScriptString CScriptString::StripLeadingTabs() const { return CScriptString(substr(CountLeadingTabs())); }
+
+int CScriptString::CountChar(char c) const
+{
+    int count = 0;
+    for (char d : *this)
+        count += d == c;
+    return count;
+}
+
+CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) const
+{
+    const std::string_view base = splitName(*this).base;
+    const std::string wanted = halden::platform::upperAscii(base);
+
+    // Extensions of the counting rows with this base name, all in upper case.
+    std::set<std::string, std::less<>> taken;
+    for (const std::string& row : rows) {
+        const std::string upper = halden::platform::upperAscii(trimLeft(row));
+        if (!upper.starts_with("FILE") || upper.find("SOURCE=") != npos)
+            continue;
+        std::string arg;
+        if (!CScriptString(upper).GetArg(0, arg))
+            continue;
+        const NameParts parts = splitName(arg);
+        if (parts.base == wanted)
+            taken.emplace(parts.ext);
+    }
+    if (taken.empty())
+        return CScriptString(std::string(base) + ".000");
+
+    // One above the greatest in character order, which for well-formed extensions is the highest
+    // count. Odd extensions count from their counting form, which may land on a name that is
+    // taken, and a count that ran out starts again from 00: step on to the first free one.
+    std::string ext = normalizedArchiveExt(*taken.rbegin());
+    for (int tries = 0; tries < kCountDigits * kCountDigits; ++tries) {
+        if (!IncrementArchiveExt(ext))
+            ext = std::string(".00") + ext[3];
+        if (!taken.contains(ext))
+            return CScriptString(std::string(base) + ext);
+    }
+    return {};
+}
+
+bool IncrementArchiveExt(std::string& ext)
+{
+    std::string next = normalizedArchiveExt(ext);
+    if (next[2] != 'Z') {
+        next[2] = nextCountDigit(next[2]);
+    } else {
+        if (next[1] == 'Z')
+            return false;
+        next[2] = '0';
+        next[1] = nextCountDigit(next[1]);
+    }
+    ext = next;
+    return true;
+}
