@@ -2,6 +2,7 @@
 #include "script/haldendoc.h"
 
 #include "platform/asciicase.h"
+#include "script/scriptstring.h"
 
 #include <algorithm>
 
@@ -262,9 +263,7 @@ bool CHaldenDoc::ReplaceLine(std::string_view text, int /*type*/)
 {
     if (!HasCurrentRecord())
         return false;
-    std::string_view current = m_lines[m_curRow];
-    current.remove_prefix(std::min(current.find_first_not_of('\t'), current.size()));
-    if (current == text)
+    if (CScriptString(m_lines[m_curRow]).StripLeadingTabs() == text)
         return false;
     m_lines[m_curRow] = std::string(text);
     m_modified = true;
