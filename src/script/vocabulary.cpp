@@ -58,11 +58,11 @@ Vocabulary::Vocabulary()
     }
     for (int c = 0; c < CategoryCount; ++c)
         m_headings[c] = std::string(CategoryHeadings[c]);
-    for (std::size_t i = 0; i < CommandAliases.size(); ++i)
+    for (std::size_t i = 0; i < CommandAliases.size(); ++i) {
         m_aliasTypes[i] = exactTypeOf(m_names, CommandAliases[i].typeName);
-    m_promptsType = exactTypeOf(m_names, "Prompts");
-    for (std::size_t i = 0; i < CommandAliases.size(); ++i)
         m_aliasesByFirst[firstByte(CommandAliases[i].prefix)].push_back(static_cast<std::uint8_t>(i));
+    }
+    m_promptsType = exactTypeOf(m_names, "Prompts");
     for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
         m_promptsByFirst[firstByte(PromptKeywords[i].keyword)].push_back(static_cast<std::uint8_t>(i));
     indexNames();
