@@ -1,5 +1,6 @@
 // The imploded stream and our encoder of it: a hash-chain match finder over the 4096-byte window
-// and a parse that is optimal, block by block, for the stream's fixed code lengths.
+// and a parse that picks, block by block, the cheapest path through the matches found, priced
+// with the stream's fixed code lengths.
 //
 // Layout, as the decoders read it (described after zlib's contrib/blast):
 //   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
@@ -42,10 +43,14 @@ constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
-// Search effort. A match at least kNiceLength long is taken as it is, which keeps runs and
-// repeated passages fast; kChainDepth bounds the candidates tried per position.
-constexpr unsigned kNiceLength = 96;
-constexpr unsigned kChainDepth = 24;
+// Search effort, traded against speed on executables and text. kChainDepth bounds the
+// candidates tried per position. After a match of kSkipLength or more, the positions inside it
+// are not searched, except its last kSkipBack; they may still end the parse's path there and
+// continue with the rest of that match. A match of kNiceLength or more is taken as it is.
+constexpr unsigned kChainDepth = 64;
+constexpr unsigned kSkipLength = 6;
+constexpr unsigned kSkipBack = 2;
+constexpr unsigned kNiceLength = 64;
 constexpr unsigned kHashBits = 15;
 
 struct Code {
@@ -172,7 +177,7 @@ struct Imploder::State {
     void putMatch(unsigned length, unsigned distance);
     void finish();
     void enter(std::size_t index);
-    unsigned findMatches(std::size_t index, std::size_t end, Match* found, Match& pair);
+    unsigned findMatches(std::size_t index, std::size_t end, Match* found, Match& pair, bool searchChain);
     void encode(std::size_t begin, std::size_t end);
     void emit(std::size_t begin, std::size_t steps);
 };
@@ -248,9 +253,10 @@ void Imploder::State::enter(std::size_t index)
     lastPair[pairOf(p)] = offset;
 }
 
-// Matches at `index` (input ends at `end`): nearest first, each longer than the one before, into
-// `found` (returns their number); the nearest length-2 match into `pair` (length 0 when none).
-unsigned Imploder::State::findMatches(std::size_t index, std::size_t end, Match* found, Match& pair)
+// The nearest length-2 match at `index` (input ends at `end`) into `pair` (length 0 when none);
+// when `searchChain`, the longer matches into `found`, nearest first, each longer than the one
+// before (returns their number).
+unsigned Imploder::State::findMatches(std::size_t index, std::size_t end, Match* found, Match& pair, bool searchChain)
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t offset = base + std::uint32_t(index);
@@ -262,7 +268,7 @@ unsigned Imploder::State::findMatches(std::size_t index, std::size_t end, Match*
     if (distance - 1 < reach && distance <= kShortMatchMaxDistance && p[0] == (p - distance)[0]
         && p[1] == (p - distance)[1])
         pair = {std::uint16_t(kMinMatch), std::uint16_t(distance)};
-    if (limit < 3)
+    if (limit < 3 || !searchChain)
         return 0;
 
     unsigned count = 0;
@@ -304,8 +310,9 @@ void Imploder::State::emit(std::size_t begin, std::size_t steps)
 }
 
 // Encodes buffer[begin, end). Each position's cheapest way to be reached is found from the
-// positions before it (literal, length-2 match, every length of every match found); then the
-// cheapest path is written. A match of kNiceLength or more closes the segment there.
+// positions before it (literal, length-2 match, every length of every match found, the rest of
+// a long match from inside it); then the cheapest path is written. A match of kNiceLength or
+// more closes the segment there.
 void Imploder::State::encode(std::size_t begin, std::size_t end)
 {
     Match found[kChainDepth];
@@ -314,6 +321,9 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
         std::size_t stop = n;   // the segment ends here, or at a long match
         Match closing{0, 0};
         std::size_t initialised = 0;
+        std::size_t searchFrom = 0;
+        Match carried{0, 0};     // the last long match found, which ends at carriedEnd
+        std::size_t carriedEnd = 0;
         cost[0] = 0;
         for (std::size_t i = 0; i < n; ++i) {
             std::size_t horizon = std::min(n, i + kMaxMatch);
@@ -330,7 +340,7 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
             while (inserted < index)
                 enter(inserted++);
             Match pair;
-            unsigned count = findMatches(index, end, found, pair);
+            unsigned count = findMatches(index, end, found, pair, i >= searchFrom);
             if (pair.length) {
                 std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
                 if (c < cost[i + 2]) {
@@ -350,6 +360,18 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
                     }
                 }
                 shorter = found[k].length;
+            }
+            if (count && found[count - 1].length >= kSkipLength) {
+                searchFrom = i + found[count - 1].length - kSkipBack;
+                carried = found[count - 1];
+                carriedEnd = i + carried.length;
+            } else if (i < searchFrom && carriedEnd >= i + 3) {
+                unsigned length = unsigned(carriedEnd - i);
+                std::uint32_t c = here + matchCost(length, carried.distance);
+                if (c < cost[i + length]) {
+                    cost[i + length] = c;
+                    step[i + length] = {std::uint16_t(length), carried.distance};
+                }
             }
             if (count && found[count - 1].length >= kNiceLength) {
                 stop = i;
