@@ -1,5 +1,6 @@
-// The imploded stream and our encoder of it: a hash-chain match finder over the 4096-byte window
-// and a parse that is optimal, block by block, for the stream's fixed code lengths.
+// The imploded stream and our encoder of it: a binary-tree match finder over the 4096-byte window
+// and a parse that picks, block by block, the cheapest path through the matches found, priced
+// with the stream's fixed code lengths.
 //
 // Layout, as the decoders read it (described after zlib's contrib/blast):
 //   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
@@ -42,11 +43,15 @@ constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
-// Search effort. A match at least kNiceLength long is taken as it is, which keeps runs and
-// repeated passages fast; kChainDepth bounds the candidates tried per position.
-constexpr unsigned kNiceLength = 96;
-constexpr unsigned kChainDepth = 24;
+// Search effort. A match of kNiceLength or more ends the search and is taken as it is (then
+// stretched as far as it goes), which keeps runs and repeated passages fast; the positions it
+// covers enter the tree with a shallow walk of kSkipDepth. kTreeDepth bounds the candidates met
+// per searched position.
+constexpr unsigned kNiceLength = 32;
+constexpr unsigned kTreeDepth = 16;
+constexpr unsigned kSkipDepth = 4;
 constexpr unsigned kHashBits = 15;
+constexpr unsigned kTreeSlots = 2 * kWindow; // a node's slot is reused only once it is out of reach
 
 struct Code {
     std::uint8_t value; // the code's bits, first bit out in bit 0
@@ -143,16 +148,18 @@ struct Match {
 
 } // namespace
 
-// Positions in the tables are stream offsets modulo 2^32; buffer index = offset - base. A table
-// entry is only a hint: a candidate is used only when it lies in the window and its bytes match.
+// Positions in the tables are stream offsets modulo 2^32; buffer index = offset - base. An entry
+// is only a hint: a candidate is used only when it lies in the window, and its match length is
+// always measured on the bytes themselves.
 struct Imploder::State {
     // Input.
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock); // window, then the block
     std::uint32_t base = 0;     // stream offset of buffer[0]
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
-    // Match finder.
-    std::vector<std::uint32_t> head = std::vector<std::uint32_t>(std::size_t(1) << kHashBits); // newest offset per hash of 3 bytes
-    std::vector<std::uint32_t> previous = std::vector<std::uint32_t>(kWindow); // older offset with the same hash, by offset % window
+    // Match finder: per hash of 3 bytes, a binary search tree of the window's positions, ordered
+    // by the bytes that follow them (up to kNiceLength), newest at the root.
+    std::vector<std::uint32_t> root = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> children = std::vector<std::uint32_t>(2 * kTreeSlots); // smaller, larger; by offset % slots
     std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536);   // newest offset of each 2-byte value
     // Parse of one segment: per position, the cheapest cost to reach it and the step that does.
     std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kBlock + 1);
@@ -171,19 +178,20 @@ struct Imploder::State {
     void put(std::uint32_t value, unsigned count);
     void putMatch(unsigned length, unsigned distance);
     void finish();
-    void enter(std::size_t index);
-    unsigned findMatches(std::size_t index, std::size_t end, Match* found, Match& pair);
+    unsigned enter(std::size_t index, std::size_t end, Match* met);
+    Match nearestPair(std::size_t index) const;
     void encode(std::size_t begin, std::size_t end);
     void emit(std::size_t begin, std::size_t steps);
 };
 
 void Imploder::State::reset(const ImplodeSink& s)
 {
-    // Cleared so that the same input always gives the same stream.
-    base = 0;
+    // Cleared so that the same input always gives the same stream. Offsets start a window
+    // and more after the zeros, so that no zero entry reads as a position in the window.
+    base = kWindow + 1;
     inserted = 0;
-    std::fill(head.begin(), head.end(), 0);
-    std::fill(previous.begin(), previous.end(), 0);
+    std::fill(root.begin(), root.end(), 0);
+    std::fill(children.begin(), children.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
     sink = &s;
     failed = false;
@@ -237,57 +245,62 @@ void Imploder::State::finish()
     flush();
 }
 
-// Enters the position at `index` (which has at least 3 bytes after it) into the tables.
-void Imploder::State::enter(std::size_t index)
-{
-    const std::uint8_t* p = buffer.data() + index;
-    std::uint32_t offset = base + std::uint32_t(index);
-    std::uint32_t& newest = head[hash3(p)];
-    previous[offset % kWindow] = newest;
-    newest = offset;
-    lastPair[pairOf(p)] = offset;
-}
-
-// Matches at `index` (input ends at `end`): nearest first, each longer than the one before, into
-// `found` (returns their number); the nearest length-2 match into `pair` (length 0 when none).
-unsigned Imploder::State::findMatches(std::size_t index, std::size_t end, Match* found, Match& pair)
+// Enters the position at `index` (at least 3 bytes before `end`) into the tables, putting it at
+// the root of its tree. The tree is searched on the way down: when `met` is given, every match
+// of 3 or more met goes there (returns their number).
+unsigned Imploder::State::enter(std::size_t index, std::size_t end, Match* met)
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t offset = base + std::uint32_t(index);
     std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow; // farthest distance
-    unsigned limit = end - index < kMaxMatch ? unsigned(end - index) : kMaxMatch;
-
-    pair.length = 0;
-    std::uint32_t distance = offset - lastPair[pairOf(p)];
-    if (distance - 1 < reach && distance <= kShortMatchMaxDistance && p[0] == (p - distance)[0]
-        && p[1] == (p - distance)[1])
-        pair = {std::uint16_t(kMinMatch), std::uint16_t(distance)};
-    if (limit < 3)
-        return 0;
-
+    unsigned limit = end - index < kNiceLength ? unsigned(end - index) : kNiceLength;
+    lastPair[pairOf(p)] = offset;
+    std::uint32_t& top = root[hash3(p)];
+    std::uint32_t candidate = top;
+    top = offset;
+    // The new node's two subtrees are built from the path: `smaller` and `larger` are the links
+    // still to fill, below the last node found smaller and larger than the new one.
+    std::uint32_t* smaller = &children[2 * (offset % kTreeSlots)];
+    std::uint32_t* larger = smaller + 1;
     unsigned count = 0;
-    unsigned best = kMinMatch;
-    std::uint32_t candidate = head[hash3(p)];
-    for (unsigned depth = kChainDepth; depth > 0; --depth) {
-        distance = offset - candidate;
-        if (distance - 1 >= reach) // also 0: the position itself
+    for (unsigned depth = met ? kTreeDepth : kSkipDepth; depth > 0; --depth) {
+        std::uint32_t distance = offset - candidate;
+        if (distance - 1 >= reach) // also a link left empty (see below)
             break;
         const std::uint8_t* m = p - distance;
-        if (m[best] == p[best]) {
-            unsigned length = commonLength(m, p, limit);
-            if (length > best) {
-                best = length;
-                found[count++] = {std::uint16_t(length), std::uint16_t(distance)};
-                if (length >= limit || length >= kNiceLength)
-                    break;
-            }
+        unsigned length = commonLength(m, p, limit);
+        if (met && length >= 3)
+            met[count++] = {std::uint16_t(length), std::uint16_t(distance)};
+        std::uint32_t* below = &children[2 * (candidate % kTreeSlots)];
+        if (length >= limit) { // the same bytes as far as the tree compares: it takes this place
+            *smaller = below[0];
+            *larger = below[1];
+            return count;
         }
-        std::uint32_t older = previous[candidate % kWindow];
-        if (offset - older <= distance) // the chain went stale: it no longer leads back
-            break;
-        candidate = older;
+        if (m[length] < p[length]) {
+            *smaller = candidate;
+            smaller = below + 1;
+        } else {
+            *larger = candidate;
+            larger = below;
+        }
+        candidate = m[length] < p[length] ? below[1] : below[0];
     }
+    // An empty link: an offset more than a window behind every position that will read it.
+    *smaller = *larger = offset - kWindow - 1;
     return count;
+}
+
+// The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
+// (length 0 when none).
+Match Imploder::State::nearestPair(std::size_t index) const
+{
+    const std::uint8_t* p = buffer.data() + index;
+    std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
+    std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
+    if (distance - 1 < reach && p[0] == (p - distance)[0] && p[1] == (p - distance)[1])
+        return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
+    return {0, 0};
 }
 
 // Writes the steps path[0..steps) of the segment that starts at buffer index `begin`.
@@ -308,7 +321,7 @@ void Imploder::State::emit(std::size_t begin, std::size_t steps)
 // cheapest path is written. A match of kNiceLength or more closes the segment there.
 void Imploder::State::encode(std::size_t begin, std::size_t end)
 {
-    Match found[kChainDepth];
+    Match met[kTreeDepth];
     while (begin < end) {
         std::size_t n = end - begin;
         std::size_t stop = n;   // the segment ends here, or at a long match
@@ -328,9 +341,8 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
             if (n - i < kMinMatch)
                 continue;
             while (inserted < index)
-                enter(inserted++);
-            Match pair;
-            unsigned count = findMatches(index, end, found, pair);
+                enter(inserted++, end, nullptr);
+            Match pair = nearestPair(index);
             if (pair.length) {
                 std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
                 if (c < cost[i + 2]) {
@@ -338,22 +350,34 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
                     step[i + 2] = pair;
                 }
             }
-            unsigned shorter = kMinMatch;
+            if (n - i < 3) // entered with the next block, when the bytes after it are known
+                continue;
+            unsigned count = enter(index, end, met);
+            inserted = index + 1;
+            // Nearest first (the cheaper distance), keeping each that is longer than all nearer.
+            for (unsigned k = 1; k < count; ++k)
+                for (unsigned j = k; j > 0 && met[j - 1].distance > met[j].distance; --j)
+                    std::swap(met[j - 1], met[j]);
+            Match longest{kMinMatch, 0};
             for (unsigned k = 0; k < count; ++k) {
-                unsigned distance = found[k].distance;
+                if (met[k].length <= longest.length)
+                    continue;
+                unsigned distance = met[k].distance;
                 std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-                for (unsigned length = shorter + 1; length <= found[k].length; ++length) {
+                for (unsigned length = longest.length + 1u; length <= met[k].length; ++length) {
                     std::uint32_t c = c0 + kLengthFields[length].bits;
                     if (c < cost[i + length]) {
                         cost[i + length] = c;
                         step[i + length] = {std::uint16_t(length), std::uint16_t(distance)};
                     }
                 }
-                shorter = found[k].length;
+                longest = met[k];
             }
-            if (count && found[count - 1].length >= kNiceLength) {
+            if (longest.length >= kNiceLength) {
                 stop = i;
-                closing = found[count - 1];
+                const std::uint8_t* p = buffer.data() + index;
+                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, n - i));
+                closing = {std::uint16_t(commonLength(p - longest.distance, p, limit)), longest.distance};
                 break;
             }
         }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kTooMuchOutput = 101; // exit status of a child whose decoder passed the bound
 constexpr int kPipeBroken = 102;
+constexpr std::size_t kPipePiece = 65536;
 constexpr std::size_t kStormWorkSize = 128 * 1024; // more than the decoder needs
 
 struct Child {
@@ -28,6 +29,21 @@ struct Child {
     std::uint64_t written = 0;
     std::uint64_t maxOutput = 0;
     int fd = -1;
+    std::vector<char> pending; // output not yet in the pipe: decoders write in small pieces
+
+    void flush()
+    {
+        const char* p = pending.data();
+        std::size_t size = pending.size();
+        while (size > 0) {
+            ssize_t n = ::write(fd, p, size);
+            if (n <= 0)
+                _exit(kPipeBroken);
+            p += n;
+            size -= std::size_t(n);
+        }
+        pending.clear();
+    }
 
     std::size_t take(void* buffer, std::size_t size)
     {
@@ -42,13 +58,9 @@ struct Child {
         if (written > maxOutput)
             _exit(kTooMuchOutput);
         const char* p = static_cast<const char*>(data);
-        while (size > 0) {
-            ssize_t n = ::write(fd, p, size);
-            if (n <= 0)
-                _exit(kPipeBroken);
-            p += n;
-            size -= std::size_t(n);
-        }
+        pending.insert(pending.end(), p, p + size);
+        if (pending.size() >= kPipePiece)
+            flush();
     }
 };
 
@@ -101,8 +113,9 @@ Exploded explodeWith(ExplodeOracle oracle, std::string_view stream, std::uint64_
     if (pid == 0) {
         close(fds[0]);
         alarm(seconds);
-        Child child{stream, 0, 0, maxOutput, fds[1]};
+        Child child{stream, 0, 0, maxOutput, fds[1], {}};
         int rc = runDecoder(oracle, child);
+        child.flush();
         _exit(rc == 0 ? 0 : rc > 0 && rc < 100 ? rc : 100);
     }
     close(fds[1]);
