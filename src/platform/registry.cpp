@@ -5,6 +5,7 @@
 #include "platform/asciicase.h"
 #include "platform/bytesource.h"
 #include "platform/codepage.h"
+#include "platform/hostsettings.h"
 
 #include <algorithm>
 
@@ -232,6 +233,12 @@ Registry registryOfThisMachine(std::string_view registrySetting, const std::stri
     for (const std::string& file : files)
         registry.loadFile(file);
     return registry;
+}
+
+Registry registryOfThisMachine()
+{
+    const HostSettings& settings = hostSettings();
+    return registryOfThisMachine(settings.value(HostKey::Registry), settings.winePrefix());
 }
 
 } // namespace halden::platform

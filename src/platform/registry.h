@@ -15,6 +15,7 @@
 
 #include "platform/regfile.h"
 #include "platform/regtree.h"
+#include "platform/winerror.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,12 +36,7 @@ inline constexpr RegKey HKEY_PERFORMANCE_DATA = 0x80000004;
 inline constexpr RegKey HKEY_CURRENT_CONFIG = 0x80000005;
 inline constexpr RegKey HKEY_DYN_DATA = 0x80000006;
 
-// Result codes: the system's error numbers.
-inline constexpr long ERROR_SUCCESS = 0;
-inline constexpr long ERROR_FILE_NOT_FOUND = 2;  // no such key or value
-inline constexpr long ERROR_INVALID_HANDLE = 6;  // a key that is not open
-inline constexpr long ERROR_MORE_DATA = 234;     // the caller's buffer is too small
-inline constexpr long ERROR_NO_MORE_ITEMS = 259; // enumeration index past the end
+// Result codes are the system's error numbers of winerror.h.
 
 class Registry {
 public:
@@ -96,5 +92,7 @@ private:
 // (separated by ';'), else `winePrefix`/system.reg and user.reg when `winePrefix` is not
 // empty, else an empty registry. Files that cannot be read are left out.
 Registry registryOfThisMachine(std::string_view registrySetting, const std::string& winePrefix);
+// The same from the host settings (the `Registry` key and the Wine prefix).
+Registry registryOfThisMachine();
 
 } // namespace halden::platform

@@ -5,8 +5,11 @@
 namespace halden::platform {
 
 constexpr int ERROR_SUCCESS = 0;
-constexpr int ERROR_FILE_NOT_FOUND = 2;
+constexpr int ERROR_FILE_NOT_FOUND = 2;      // also: no such registry key or value
 constexpr int ERROR_ACCESS_DENIED = 5;
+constexpr int ERROR_INVALID_HANDLE = 6;     // a registry key that is not open
 constexpr int ERROR_INVALID_PARAMETER = 87;
+constexpr int ERROR_MORE_DATA = 234;        // the caller's buffer is too small
+constexpr int ERROR_NO_MORE_ITEMS = 259;    // an enumeration index past the end
 
 } // namespace halden::platform
