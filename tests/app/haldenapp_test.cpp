@@ -303,9 +303,11 @@ TEST_F(AppFixture, SelectedRecordLoadsInModifyModeAndStoresBack)
     ASSERT_TRUE(pane.OnScriptLineSelected(2));
     EXPECT_NE(qobject_cast<CBlankView*>(pane.Editor()), nullptr);
 
-    // New returns to the palette's editor in Add mode.
-    app->OnFileNew();
+    // New asks about the changes first, then returns to the palette's editor in Add mode.
     sink.answerWith({IDNO});
+    app->OnFileNew();
+    EXPECT_EQ(sink.boxes().back().text, "Save changes to a.cfg?");
+    EXPECT_EQ(doc.GetLineCount(), 0);
     EXPECT_EQ(doc.GetEditorType(), doc.GetPaletteType());
 }
 
