@@ -22,22 +22,34 @@ constexpr std::size_t kLongestLine = 5119;
 
 void warn(std::string_view text) { platform::MessageBox(text, kWarning, platform::MB_ICONWARNING); }
 
+// A file name the project gives must name something and be able to stand in a quoted From=
+// value: an empty one, or one with a double quote (an unbalanced quote in the project) or a
+// CR, is told as an invalid project.
+bool acceptName(std::string_view name)
+{
+    if (!name.empty() && FitsQuotedValue(name))
+        return true;
+    warn(kInvalidProject);
+    return false;
+}
+
+// The value of an executable, Path32 or HelpFile line: the text after its first '=', without
+// one pair of enclosing double quotes; "" when the line has no '=' or its value is refused.
+std::string valueOf(const std::string& line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return {};
+    std::string value = CScriptString(line.substr(equals + 1)).Unquote('"');
+    return value.empty() || acceptName(value) ? value : std::string();
+}
+
 // A project written by Visual Basic is text: no zero byte, no line past the readers' limit.
 bool isProjectText(const std::vector<std::string>& rows)
 {
     return std::all_of(rows.begin(), rows.end(), [](const std::string& row) {
         return row.size() <= kLongestLine && row.find('\0') == std::string::npos;
     });
-}
-
-// The value of an executable, Path32 or HelpFile line: the text after its first '=', without
-// one pair of enclosing double quotes; "" when the line has no '='.
-std::string valueOf(const std::string& line)
-{
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos)
-        return {};
-    return CScriptString(line.substr(equals + 1)).Unquote('"');
 }
 
 std::string withoutLeadingWhiteSpace(std::string_view text)
@@ -123,10 +135,8 @@ bool CVbProjectReader::Read(std::string_view projectPath)
 void CVbProjectReader::ReadReference(const std::string& line)
 {
     const std::string name = referenceFileName(line);
-    if (name.empty()) {
-        warn(kInvalidProject);
+    if (!acceptName(name))
         return;
-    }
     if (m_collector.m_appType == 0 && platform::findNoCase(name, ".ocx") == std::string::npos)
         return;
     for (const std::string* folder : {&m_collector.m_systemDir, &m_collector.m_windowsDir}) {
@@ -142,10 +152,8 @@ void CVbProjectReader::ReadReference(const std::string& line)
 void CVbProjectReader::ReadProjectFile(std::string_view name, bool module)
 {
     const std::string trimmed = withoutLeadingWhiteSpace(name);
-    if (trimmed.empty()) {
-        warn(kInvalidProject);
+    if (!acceptName(trimmed))
         return;
-    }
     std::string path = ResolveInFolder(m_projectDir, trimmed);
     if (!FindCollectedFile(path)) {
         m_collector.m_notFound.push_back(path);
