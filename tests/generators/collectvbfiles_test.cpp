@@ -1,0 +1,494 @@
+// Collect VB Files end to end on a machine of fixtures: drive C is a scratch folder holding a
+// Windows folder, a 32-bit system folder with a 16-bit one beside it, a Visual Basic folder,
+// the projects of tests/fixtures/vbcollect and the BDE folders; the registry is that folder's
+// registry.reg, or empty. The executables come from tests/fixtures/pe, so whether a line gets
+// the register option is read from real export tables. The expected lines are written out by
+// hand, in the order the collection must write them.
+#include "generators/collectvbfiles.h"
+
+#include "platform/hostfolder.h"
+#include "platform/machineregistry.h"
+#include "platform/messagebox.h"
+#include "platform/pefixtures.h"
+#include "script/haldendoc.h"
+#include "script/scriptstring.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using halden::CollectVbFiles;
+using halden::VbCollectRequest;
+using halden::platform::RecordingMessageSink;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Where each file of the fixture machine comes from: "" a short text, pe/<name> a fixture
+// executable, vbcollect/<name> a fixture project file.
+struct Placed {
+    const char* path; // below drive C
+    const char* from;
+};
+
+constexpr Placed kMachine[] = {
+    {"WINDOWS/SYSTEM32/MSVBVM50.DLL", "pe/unknown32.dll"},
+    {"WINDOWS/SYSTEM32/COMDLG32.OCX", "pe/selfreg.dll"},
+    {"WINDOWS/SYSTEM32/COMCTL32.OCX", "pe/selfreg.dll"},
+    {"WINDOWS/SYSTEM32/COMCTL32.DLL", "pe/selfreg64.dll"},
+    {"WINDOWS/SYSTEM32/Msjet35.dll", "pe/selfreg.dll"},
+    {"WINDOWS/SYSTEM32/KERNEL32.DLL", "pe/noselfreg.dll"},
+    {"WINDOWS/SYSTEM32/joined32.dll", ""},
+    {"WINDOWS/SYSTEM32/STDOLE2.TLB", ""},
+    {"WINDOWS/SYSTEM32/vb40032.dll", "pe/unknown32.dll"},
+    {"WINDOWS/SYSTEM32/MFC40.DLL", ""},
+    {"WINDOWS/SYSTEM32/msjt3032.dll", ""},
+    {"WINDOWS/SYSTEM/Msjint35.dll", ""},
+    {"WINDOWS/SYSTEM/vb40016.dll", "pe/win16.dll"},
+    {"WINDOWS/SYSTEM/COMDLG16.OCX", "pe/win16.dll"},
+    {"WINDOWS/MSINET.OCX", "pe/selfreg.dll"},
+    {"WINDOWS/Vb5db.dll", ""},
+    {"VB/vb5.olb", ""},
+    {"VB/SetupKit/KitFil32/Sys32/Stdole2.tlb", ""},
+    {"VB/vbhelper.dll", "pe/noversion.exe"},
+    {"VB/setupkit/kitfiles/sys16/ole2.dll", "pe/win16.dll"},
+    {"VB/setupkit/kitfiles/sys16/ole2.reg", ""},
+    {"Proj/Project1.vbp", "vbcollect/vb5/Project1.vbp"},
+    {"Proj/Form1.frm", "vbcollect/vb5/Form1.frm"},
+    {"Proj/sub/Form2.frm", "vbcollect/vb5/sub/Form2.frm"},
+    {"Proj/Module1.bas", "vbcollect/vb5/Module1.bas"},
+    {"Proj/local.dll", "pe/selfreg.dll"},
+    {"Proj/bin/Project1.exe", "pe/app32.exe"},
+    {"Help/Project1.hlp", ""},
+    {"Proj4/Proj4.vbp", "vbcollect/vb4/Proj4.vbp"},
+    {"Proj4/Form1.frm", "vbcollect/vb5/Form1.frm"},
+    {"Proj4/Module1.bas", "vbcollect/vb5/Module1.bas"},
+    {"Proj4/Proj4.exe", "pe/app32.exe"},
+    {"Proj16/Proj16.vbp", "vbcollect/vb16/Proj16.vbp"},
+    {"Proj16/MAIN.FRM", "vbcollect/vb5/Form1.frm"},
+    {"Out16/First.exe", "pe/win16.dll"},
+    {"Bad/truncated.vbp", "vbcollect/malformed/truncated.vbp"},
+    {"Bad/quotes.vbp", "vbcollect/malformed/quotes.vbp"},
+    {"Bad/binary.vbp", "pe/selfreg.dll"},
+    {"Bad/empty.vbp", nullptr},
+    {"BDE32/BDEFILES/IDAPI32.CNF", ""},
+    {"BDE32/IDAPI32.DLL", "pe/selfreg.dll"},
+    {"BDE32/USA.BLL", ""},
+    {"BDE32/IDPDX32.DLL", ""},
+    {"BDE16/BDEFILES/IDAPI.CNF", ""},
+    {"BDE16/BDEFILES/CTL3DV2.DLL", ""},
+    // The current folder: a bare name found here is written with its full path; the project's
+    // relative names must not be looked for here.
+    {"elsewhere/Msjter35.dll", ""},
+    {"elsewhere/bin/Project1.exe", "pe/app32.exe"},
+};
+
+constexpr const char* kOldFileRow = R"(FILE: "MSVBVM50.000", From="C:\old\MSVBVM50.DLL")";
+
+class CollectVbFilesTest : public HostFolder {
+protected:
+    void SetUp() override
+    {
+        HostFolder::SetUp();
+        setEnv("HALDEN_WINDOWSDIR", R"(C:\WINDOWS)");
+        setEnv("HALDEN_SYSTEMDIR", R"(C:\WINDOWS\SYSTEM32)");
+        useRegistry(true);
+        for (const Placed& file : kMachine) {
+            if (!file.from)
+                makeHostFile(file.path, "");
+            else if (*file.from == '\0')
+                makeHostFile(file.path, "not an executable");
+            else
+                makeHostFile(file.path, contents(std::string(HALDEN_FIXTURES) + "/" + file.from));
+        }
+        ASSERT_EQ(::chdir(host("elsewhere").c_str()), 0);
+        freshScript();
+    }
+
+    // A script with a current record (the first row) and a FILE row whose archive name the
+    // collection must count past; no message yet.
+    void freshScript()
+    {
+        doc.SetAllLines({R"(TITLE: "Demo")", kOldFileRow});
+        doc.SetModifiedFlag(false);
+        sink = RecordingMessageSink();
+    }
+
+    void TearDown() override
+    {
+        HostFolder::TearDown();
+        halden::platform::reloadMachineRegistry();
+    }
+
+    // The fixture registry, or an empty one.
+    void useRegistry(bool fixture)
+    {
+        setEnv("HALDEN_REGISTRY", fixture ? std::string(HALDEN_FIXTURES) + "/vbcollect/registry.reg" : "");
+        halden::platform::reloadHostSettings();
+        halden::platform::reloadMachineRegistry();
+    }
+
+    bool collect(int type, const std::string& appDir, const std::string& project = "")
+    {
+        halden::platform::ScopedMessageSink scope(sink);
+        return CollectVbFiles(doc, VbCollectRequest{type, appDir, project, R"(C:\VB\)"});
+    }
+
+    // The rows written by the collection: between the first row and the old FILE row.
+    Lines written() const
+    {
+        const Lines& rows = doc.Lines();
+        EXPECT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows.front(), R"(TITLE: "Demo")");
+        EXPECT_EQ(rows.back(), kOldFileRow);
+        return Lines(rows.begin() + 1, rows.end() - 1);
+    }
+
+    Lines messages() const
+    {
+        Lines texts;
+        for (const auto& box : sink.boxes()) {
+            EXPECT_EQ(box.caption, "Warning") << box.text;
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
+    CHaldenDoc doc;
+    RecordingMessageSink sink;
+};
+
+const char* const kInvalid = "This vb project file is invalid!";
+
+// Headings, as the string table holds them.
+const char* const kBase = "REM: The following files are base VB system files - most applications use these.";
+const char* const kExtro = "REM: The following files are extro VB system files.";
+const char* const kDataAccess =
+    "REM: The following files are data access system files - only include these if necessary.";
+const char* const kComponents =
+    "REM: The following files are registered optional VB system files - they are used by your application.";
+const char* const kRegistered = "REM: The following files are registered data access system files - only include "
+                                "and register these if necessary.";
+const char* const kReference = "REM: The following files are your VB reference files - you will need these files.";
+const char* const kApp = "REM: The following files are your VB application files - you will need these files.";
+const char* const kBdeBase = "REM: The following files are base BDE system files - most applications use these.";
+
+// The groups of the Visual Basic 5 project that do not depend on the registry.
+const Lines kVb5DataAccess = {
+    "",
+    kDataAccess,
+    R"(FILE: "$winsysdir$\Msjter35.000", From="C:\elsewhere\Msjter35.dll")",
+    R"(FILE: "$winsysdir$\Msjint35.000", From="C:\WINDOWS\SYSTEM\Msjint35.dll")",
+    R"(FILE: "$winsysdir$\Msjet35.000", From="C:\WINDOWS\SYSTEM32\Msjet35.dll", register)",
+    R"(FILE: "$winsysdir$\Vb5db.000", From="C:\WINDOWS\Vb5db.dll")",
+};
+const Lines kVb5Tail = {
+    "",
+    kReference,
+    R"(FILE: "vb5.000", From="C:\VB\vb5.olb")",
+    R"(FILE: "Stdole2.000", From="C:\VB\SetupKit\KitFil32\Sys32\Stdole2.tlb")",
+    "",
+    kApp,
+    R"(FILE: "Form1.000", From="C:\Proj\Form1.frm")",
+    R"(FILE: "KERNEL32.000", From="C:\WINDOWS\SYSTEM32\KERNEL32.dll")",
+    R"(FILE: "LOCAL.000", From="C:\Proj\LOCAL.DLL", register)",
+    R"(FILE: "VBHELPER.000", From="C:\VB\VBHELPER.dll")",
+    R"(FILE: "JOINED32.000", From="C:\WINDOWS\SYSTEM32\JOINED32.dll")",
+    R"(FILE: "KERNEL32.010", From="C:\WINDOWS\SYSTEM32\KERNEL32.DLL")",
+    R"(FILE: "Module1.000", From="C:\Proj\Module1.bas")",
+    R"(FILE: "Form2.000", From="C:\Proj\sub\Form2.frm")",
+    R"(FILE: "Project1.000", From="C:\Proj\bin\Project1.exe")",
+    R"(FILE: "Project1.010", From="C:\Help\Project1.hlp")",
+};
+
+Lines concat(std::initializer_list<Lines> parts)
+{
+    Lines all;
+    for (const Lines& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+TEST_F(CollectVbFilesTest, VisualBasic5WithRegistry)
+{
+    ASSERT_TRUE(collect(0, R"(C:\VB)", R"(C:\Proj\Project1.vbp)"));
+    // COMDLG32 and COMCTL32 come registered with the project's controls, so their run-time rows
+    // are dropped where they repeat them; the DAO file's place comes from the registry.
+    EXPECT_EQ(written(), concat({{
+                                     "",
+                                     kBase,
+                                     R"(FILE: "$winsysdir$\MSVBVM50.010", From="C:\WINDOWS\SYSTEM32\MSVBVM50.dll")",
+                                     "",
+                                     kExtro,
+                                     R"(FILE: "$winsysdir$\COMCTL32.000", From="C:\WINDOWS\SYSTEM32\COMCTL32.dll")",
+                                 },
+                                 kVb5DataAccess,
+                                 {
+                                     "",
+                                     kComponents,
+                                     R"(FILE: "$winsysdir$\MSINET.000", From="C:\WINDOWS\MSINET.OCX", register)",
+                                     R"(FILE: "$winsysdir$\COMDLG32.000", From="C:\WINDOWS\SYSTEM32\COMDLG32.OCX", register)",
+                                     R"(FILE: "$winsysdir$\COMCTL32.010", From="C:\WINDOWS\SYSTEM32\COMCTL32.OCX", register)",
+                                     "",
+                                     kRegistered,
+                                     R"(FILE: "C:\Program Files\Common Files\Microsoft Shared\DAO\DAO350.000", From="C:\Program Files\Common Files\Microsoft Shared\DAO\DAO350.DLL", register)",
+                                 },
+                                 kVb5Tail}));
+    EXPECT_EQ(messages(), (Lines{kInvalid, R"(C:\Proj\Form3.frm does not exist!)"}));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(CollectVbFilesTest, VisualBasic5WithEmptyRegistry)
+{
+    useRegistry(false);
+    ASSERT_TRUE(collect(0, R"(C:\VB)", R"(C:\Proj\Project1.vbp)"));
+    // No type library is known: the control files stay in their run-time groups, registered
+    // by their own export tables, and the DAO file is written by its name alone.
+    EXPECT_EQ(written(), concat({{
+                                     "",
+                                     kBase,
+                                     R"(FILE: "$winsysdir$\MSVBVM50.010", From="C:\WINDOWS\SYSTEM32\MSVBVM50.dll")",
+                                     R"(FILE: "$winsysdir$\ComDlg32.000", From="C:\WINDOWS\SYSTEM32\ComDlg32.ocx", register)",
+                                     "",
+                                     kExtro,
+                                     R"(FILE: "$winsysdir$\COMCTL32.000", From="C:\WINDOWS\SYSTEM32\COMCTL32.ocx", register)",
+                                     R"(FILE: "$winsysdir$\COMCTL32.010", From="C:\WINDOWS\SYSTEM32\COMCTL32.dll")",
+                                 },
+                                 kVb5DataAccess,
+                                 {
+                                     "",
+                                     kComponents,
+                                     R"(FILE: "$winsysdir$\MSINET.000", From="C:\WINDOWS\MSINET.OCX", register)",
+                                     "",
+                                     kRegistered,
+                                     R"(FILE: "C:\Program Files\Common Files\Microsoft Shared\DAO\DAO350.000", From="DAO350.DLL", register)",
+                                 },
+                                 kVb5Tail}));
+    EXPECT_EQ(messages(), (Lines{kInvalid, R"(C:\Proj\Form3.frm does not exist!)"}));
+}
+
+TEST_F(CollectVbFilesTest, VisualBasic4Win32)
+{
+    // Forms and modules do not count for this type. The DAO reference is found nowhere and
+    // the reading goes on past it to the executable, which stands in the project's folder;
+    // the cut reference line is told.
+    const Lines head = {
+        "",
+        kBase,
+        R"(FILE: "$winsysdir$\vb40032.000", From="C:\WINDOWS\SYSTEM32\vb40032.dll")",
+        R"(FILE: "$winsysdir$\mfc40.000", From="C:\WINDOWS\SYSTEM32\mfc40.dll")",
+    };
+    const Lines dataAccess = {
+        "",
+        kDataAccess,
+        R"(FILE: "$winsysdir$\msjt3032.000", From="C:\WINDOWS\SYSTEM32\msjt3032.dll")",
+    };
+    const Lines tail = {
+        "",
+        kApp,
+        R"(FILE: "Proj4.000", From="C:\Proj4\Proj4.exe")",
+    };
+    for (const bool fixture : {true, false}) {
+        SCOPED_TRACE(fixture ? "fixture registry" : "empty registry");
+        freshScript();
+        useRegistry(fixture);
+        ASSERT_TRUE(collect(1, R"(C:\VB\)", R"(C:\Proj4\Proj4.vbp)"));
+        const Lines expected =
+            fixture ? concat({head, dataAccess,
+                              {
+                                  "",
+                                  kComponents,
+                                  R"(FILE: "$winsysdir$\COMCTL32.000", From="C:\WINDOWS\SYSTEM32\COMCTL32.OCX", register)",
+                                  R"(FILE: "$winsysdir$\STDOLE2.000", From="C:\WINDOWS\SYSTEM32\STDOLE2.TLB", register)",
+                                  "",
+                                  kRegistered,
+                                  R"(FILE: "C:\Program Files\Common Files\Microsoft Shared\DAO\DAO3032.000", From="C:\Program Files\Common Files\Microsoft Shared\DAO\DAO3032.DLL", register)",
+                                  R"(FILE: "C:\Program Files\Common Files\Microsoft Shared\DAO\DAO2532.000", From="DAO2532.TLB", register)",
+                              },
+                              tail})
+                    : concat({head,
+                              {
+                                  "",
+                                  kExtro,
+                                  R"(FILE: "$winsysdir$\COMCTL32.000", From="C:\WINDOWS\SYSTEM32\COMCTL32.OCX", register)",
+                              },
+                              dataAccess,
+                              {
+                                  "",
+                                  kComponents,
+                                  R"(FILE: "$winsysdir$\STDOLE2.000", From="C:\WINDOWS\SYSTEM32\STDOLE2.TLB", register)",
+                                  "",
+                                  kRegistered,
+                                  R"(FILE: "C:\Program Files\Common Files\Microsoft Shared\DAO\DAO3032.000", From="DAO3032.DLL", register)",
+                                  R"(FILE: "C:\Program Files\Common Files\Microsoft Shared\DAO\DAO2532.000", From="DAO2532.TLB", register)",
+                              },
+                              tail});
+        EXPECT_EQ(written(), expected);
+        EXPECT_EQ(messages(), Lines{kInvalid});
+    }
+}
+
+TEST_F(CollectVbFilesTest, VisualBasic4Win16)
+{
+    const Lines win16Block = {
+        "",
+        "IF WINVER() < 3.5",
+        R"(ADDTEXT: "device=vshare.386", "$windir$\system.ini", "[386Enh]")",
+        "ENDIF",
+        "",
+        R"(RUNATEXIT: "$windir$\regedit.exe", para="/s $winsysdir$\ole2.reg")",
+    };
+    const Lines base = {
+        "",
+        kBase,
+        R"(FILE: "$winsysdir$\vb40016.000", From="C:\WINDOWS\SYSTEM\vb40016.dll")",
+    };
+    // The 16-bit OLE files install into the system folder, where the block expects ole2.reg;
+    // a 16-bit library is never taken for a self-registering one. The first executable name
+    // counts.
+    const Lines tail = {
+        "",
+        kReference,
+        R"(FILE: "$winsysdir$\ole2.000", From="C:\VB\setupkit\kitfiles\sys16\ole2.dll")",
+        R"(FILE: "$winsysdir$\ole2.010", From="C:\VB\setupkit\kitfiles\sys16\ole2.reg")",
+        "",
+        kApp,
+        R"(FILE: "First.000", From="C:\Out16\First.exe")",
+    };
+    for (const bool fixture : {true, false}) {
+        SCOPED_TRACE(fixture ? "fixture registry" : "empty registry");
+        freshScript();
+        useRegistry(fixture);
+        ASSERT_TRUE(collect(2, R"(C:\VB)", R"(C:\Proj16\Proj16.vbp)"));
+        const Lines components = {
+            "",
+            kComponents,
+            R"(FILE: "$winsysdir$\COMDLG16.000", From="C:\WINDOWS\SYSTEM\COMDLG16.OCX", register)",
+        };
+        // Without the type library the 16-bit dialog control stays in the base group, where a
+        // 16-bit file is not registered.
+        const Lines ownControl = {R"(FILE: "$winsysdir$\comdlg16.000", From="C:\WINDOWS\SYSTEM\comdlg16.ocx")"};
+        EXPECT_EQ(written(), fixture ? concat({base, components, tail, win16Block})
+                                     : concat({base, ownControl, tail, win16Block}));
+        EXPECT_EQ(messages(), Lines{});
+    }
+}
+
+TEST_F(CollectVbFilesTest, Win16BlockAlsoWhenNothingIsFound)
+{
+    makeHostFile("Empty16/Empty.vbp", "Type=Exe\r\n");
+    setEnv("HALDEN_SYSTEMDIR", R"(C:\Nowhere)");
+    setEnv("HALDEN_WINDOWSDIR", R"(C:\Nowhere)");
+    halden::platform::reloadHostSettings();
+    ASSERT_TRUE(collect(2, R"(C:\Nowhere)", R"(C:\Empty16\Empty.vbp)"));
+    EXPECT_EQ(written(), (Lines{
+                             "",
+                             "IF WINVER() < 3.5",
+                             R"(ADDTEXT: "device=vshare.386", "$windir$\system.ini", "[386Enh]")",
+                             "ENDIF",
+                             "",
+                             R"(RUNATEXIT: "$windir$\regedit.exe", para="/s $winsysdir$\ole2.reg")",
+                         }));
+}
+
+TEST_F(CollectVbFilesTest, BdeTypes)
+{
+    struct Case {
+        const char* label;
+        int type;
+        const char* appDir;
+        Lines expected;
+    };
+    // The application directory picked without its trailing backslash still finds the files,
+    // and the target folder gets exactly one backslash. Groups 3 and 4 have empty headings.
+    const Case cases[] = {
+        {"BDE Win32, folder without backslash", 3, R"(C:\BDE32)",
+         {
+             "",
+             kBdeBase,
+             R"(FILE: "C:\BDE32\IDAPI32.000", From="C:\BDE32\BDEFILES\IDAPI32.CNF")",
+             "",
+             kBdeBase,
+             R"(FILE: "C:\BDE32\IDAPI32.010", From="C:\BDE32\IDAPI32.DLL")",
+             "",
+             "",
+             R"(FILE: "C:\BDE32\USA.000", From="C:\BDE32\USA.BLL")",
+             "",
+             "",
+             R"(FILE: "C:\BDE32\IDPDX32.000", From="C:\BDE32\IDPDX32.DLL")",
+         }},
+        {"BDE Win16, folder with backslash", 4, R"(C:\BDE16\)",
+         {
+             "",
+             kBdeBase,
+             R"(FILE: "C:\BDE16\IDAPI.000", From="C:\BDE16\BDEFILES\IDAPI.CNF")",
+             R"(FILE: "C:\BDE16\CTL3DV2.000", From="C:\BDE16\BDEFILES\CTL3DV2.DLL")",
+         }},
+        {"BDE Win32, nothing found", 3, R"(C:\Nowhere)", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshScript();
+        ASSERT_TRUE(collect(c.type, c.appDir));
+        EXPECT_EQ(written(), c.expected);
+        EXPECT_EQ(messages(), Lines{});
+    }
+}
+
+TEST_F(CollectVbFilesTest, LinesStartAtTheTopWithoutCurrentRecord)
+{
+    doc.OnNewDocument();
+    ASSERT_TRUE(collect(4, R"(C:\BDE16)"));
+    EXPECT_EQ(doc.Lines(), (Lines{
+                               "",
+                               kBdeBase,
+                               R"(FILE: "C:\BDE16\IDAPI.000", From="C:\BDE16\BDEFILES\IDAPI.CNF")",
+                               R"(FILE: "C:\BDE16\CTL3DV2.000", From="C:\BDE16\BDEFILES\CTL3DV2.DLL")",
+                           }));
+}
+
+TEST_F(CollectVbFilesTest, MalformedProjects)
+{
+    makeHostFile("Bad/long.vbp", "Form=" + std::string(10 * 1024 * 1024, 'A') + "\r\nExeName32=x.exe\r\n");
+    struct Case {
+        const char* label;
+        const char* project;
+        bool collected;  // false: nothing may be written
+        Lines expected; // the messages, in order
+    };
+    const Case cases[] = {
+        {"missing", R"(C:\Bad\missing.vbp)", false, {R"(Can not open file C:\Bad\missing.vbp)", kInvalid}},
+        {"empty", R"(C:\Bad\empty.vbp)", false, {kInvalid}},
+        {"binary", R"(C:\Bad\binary.vbp)", false, {kInvalid}},
+        {"10 MB line", R"(C:\Bad\long.vbp)", false, {kInvalid}},
+        {"a folder", R"(C:\Bad)", false, {R"(Can not open file C:\Bad)", kInvalid}},
+        // Form without "Form=", Module without ';', Reference without '#': each told; an
+        // ExeName32 without '=' and a cut object line name nothing.
+        {"truncated lines", R"(C:\Bad\truncated.vbp)", true, {kInvalid, kInvalid, kInvalid}},
+        // A form, a module, a reference, an executable and a help file whose names hold an
+        // unbalanced double quote: each refused, none reaches a FILE: line.
+        {"unbalanced quotes", R"(C:\Bad\quotes.vbp)", true, {kInvalid, kInvalid, kInvalid, kInvalid, kInvalid}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        freshScript();
+        EXPECT_EQ(collect(0, R"(C:\VB)", c.project), c.collected);
+        EXPECT_EQ(messages(), c.expected);
+        if (!c.collected) {
+            EXPECT_EQ(doc.Lines(), (Lines{R"(TITLE: "Demo")", kOldFileRow}));
+            EXPECT_FALSE(doc.IsModified());
+        }
+        // Every FILE: line holds its two quoted values and nothing names a project folder.
+        for (const std::string& row : doc.Lines()) {
+            if (row.starts_with("FILE:")) {
+                EXPECT_EQ(CScriptString(row).CountChar('"'), 4) << row;
+                EXPECT_EQ(row.find(R"(From="C:\Bad)"), std::string::npos) << row;
+            }
+        }
+    }
+}
+
+} // namespace
