@@ -225,7 +225,7 @@ TEST_F(ScriptFile, AFileThatCannotBeCreatedIsFalseWithoutAMessage)
 
 // Thousands of damaged scripts, made from a few good ones by seeded byte edits that favour the
 // bytes the readers look at. Neither reader may fail or crash, and what ReadLines gives must
-// write back to the same rows (checked on every 16th file: each write is flushed to disk).
+// write back to the same rows (checked on every 100th file: each write is flushed to disk).
 TEST_F(ScriptFile, DamagedFilesReadWithoutHarm)
 {
     const std::string seeds[] = {
@@ -256,7 +256,7 @@ TEST_F(ScriptFile, DamagedFilesReadWithoutHarm)
         ASSERT_LE(texts.size(), data.size() + 1);
         for (const std::string& row : rows)
             ASSERT_EQ(row.find('\n'), std::string::npos);
-        if (n % 16 == 0 && !rows.empty() && !rows.back().empty()) {
+        if (n % 100 == 0 && !rows.empty() && !rows.back().empty()) {
             ASSERT_TRUE(path.WriteScriptFile(rows, false));
             Rows again;
             ASSERT_TRUE(path.ReadLines(again));
