@@ -154,7 +154,6 @@ bool CMainFrame::OnCreateClient()
     doc.SetScriptView(m_scriptView);
     doc.SetPaletteView(m_palette);
     doc.SetEditorPane(m_wndSplitter2);
-    m_document.SetScriptView(m_scriptView);
     return true;
 }
 
