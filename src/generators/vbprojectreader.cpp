@@ -52,12 +52,6 @@ bool isProjectText(const std::vector<std::string>& rows)
     });
 }
 
-std::string withoutLeadingWhiteSpace(std::string_view text)
-{
-    const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
-    return start == std::string_view::npos ? std::string() : std::string(text.substr(start));
-}
-
 // The file name of a reference line: the path field before its description, the two last
 // '#'-separated fields; "" when the line has no '#'.
 std::string referenceFileName(std::string line)
@@ -151,7 +145,7 @@ void CVbProjectReader::ReadReference(const std::string& line)
 
 void CVbProjectReader::ReadProjectFile(std::string_view name, bool module)
 {
-    const std::string trimmed = withoutLeadingWhiteSpace(name);
+    const std::string trimmed(TrimLeftWhiteSpace(name));
     if (!acceptName(trimmed))
         return;
     std::string path = ResolveInFolder(m_projectDir, trimmed);

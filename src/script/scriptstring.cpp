@@ -18,18 +18,6 @@ namespace {
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 constexpr auto npos = std::string_view::npos;
 
-std::string_view trimLeft(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    return first == npos ? std::string_view() : text.substr(first);
-}
-
-std::string_view trim(std::string_view text)
-{
-    text = trimLeft(text);
-    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
-}
-
 bool isQuoted(std::string_view text)
 {
     std::size_t quotes = 0;
@@ -40,7 +28,7 @@ bool isQuoted(std::string_view text)
 
 std::string_view unquote(std::string_view text, char quote)
 {
-    text = trim(text);
+    text = TrimWhiteSpace(text);
     if (!text.empty() && text.front() == quote && text.back() == quote)
         return text.size() == 1 ? std::string_view() : text.substr(1, text.size() - 2);
     return text;
@@ -119,16 +107,28 @@ char nextCountDigit(char c) { return c == '9' ? 'A' : static_cast<char>(c + 1); 
 
 } // namespace
 
+std::string_view TrimLeftWhiteSpace(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kWhiteSpace);
+    return first == npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view TrimWhiteSpace(std::string_view text)
+{
+    text = TrimLeftWhiteSpace(text);
+    return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
+}
+
 bool CScriptString::GetArg(int index, std::string& out, char start, char sep) const
 {
     out.clear();
     if (index < 0)
         return false;
-    const std::string_view line = trimLeft(*this);
+    const std::string_view line = TrimLeftWhiteSpace(*this);
     const std::size_t colon = line.find(start);
     if (colon == npos)
         return false;
-    std::string_view work = trimLeft(line.substr(colon + 1));
+    std::string_view work = TrimLeftWhiteSpace(line.substr(colon + 1));
     if (work.empty())
         return false;
 
@@ -237,7 +237,7 @@ CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) 
     // Extensions of the counting rows with this base name, all in upper case.
     std::set<std::string, std::less<>> taken;
     for (const std::string& row : rows) {
-        const std::string upper = halden::platform::upperAscii(trimLeft(row));
+        const std::string upper = halden::platform::upperAscii(TrimLeftWhiteSpace(row));
         if (!upper.starts_with("FILE") || upper.find("SOURCE=") != npos)
             continue;
         std::string arg;

@@ -169,6 +169,11 @@ public:
 // The name and extension of a path (C:\A\x.txt gives x.txt).
 CScriptString GetFileNameExt(std::string_view path);
 
+// The white space the script grammar skips (blank, tab, CR, LF, VT, FF) cut from the start, or
+// from both ends, of a text. The result views the argument.
+std::string_view TrimLeftWhiteSpace(std::string_view text);
+std::string_view TrimWhiteSpace(std::string_view text);
+
 // Copies a file to `target` (created or replaced) and gives the copy the source's time stamps
 // (to the nanosecond) and read-only attribute. A target that is the source itself (any
 // spelling, any link) is left as it is: true. False, with the target untouched, when the source

@@ -2,6 +2,8 @@
 // and the line classifier.
 #include "script/vocabulary.h"
 
+#include "script/scriptstring.h"
+
 #include "platform/asciicase.h"
 
 using halden::platform::equalsNoCase;
@@ -10,13 +12,6 @@ using halden::platform::startsWithNoCase;
 namespace halden {
 
 namespace {
-
-// The white space that the script grammar skips: blank, tab, CR, LF, VT and FF.
-std::string_view withoutLeadingWhiteSpace(std::string_view text)
-{
-    const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
-    return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
 
 std::uint8_t firstByte(std::string_view text)
 {
@@ -118,7 +113,7 @@ int Vocabulary::findCommandIndex(std::string_view text) const
 
 int Vocabulary::classify(std::string_view line)
 {
-    const std::string_view trimmed = withoutLeadingWhiteSpace(line);
+    const std::string_view trimmed = TrimLeftWhiteSpace(line);
     if (trimmed.empty())
         return TYPE_UNRECOGNISED;
 
@@ -169,7 +164,7 @@ int Vocabulary::blockOfType(int type) const
 
 bool Vocabulary::endsBlock(int block, std::string_view line)
 {
-    return startsWithNoCase(withoutLeadingWhiteSpace(line), BlockEndKeywords[block]);
+    return startsWithNoCase(TrimLeftWhiteSpace(line), BlockEndKeywords[block]);
 }
 
 void Vocabulary::setCategoryExpanded(int category, bool open)
