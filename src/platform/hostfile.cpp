@@ -50,7 +50,9 @@ int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& 
 
 std::optional<std::string> readHostFile(const std::string& hostPath)
 {
-    int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a named pipe or a device is refused by the check below instead of
+    // waiting for a writer; reads of a regular file never block anyway.
+    int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return std::nullopt;
     struct stat st {};

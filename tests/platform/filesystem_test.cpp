@@ -141,3 +141,10 @@ TEST_F(FilesystemTest, OpenFilesReadWriteAndSeekByMode)
     EXPECT_FALSE(File::open("C:\\part.001", File::Mode::Update));
     EXPECT_TRUE(File::open("C:\\part.001", File::Mode::Read));
 }
+
+TEST_F(FilesystemTest, ANamedPipeIsNoFileAndNeverBlocksTheReader)
+{
+    ASSERT_EQ(::mkfifo(host("pipe.cfg").c_str(), 0600), 0);
+    EXPECT_FALSE(readFile("C:\\pipe.cfg")); // returns at once: no writer is waited for
+    EXPECT_FALSE(readHostFile(host("pipe.cfg")));
+}
