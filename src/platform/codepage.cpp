@@ -59,4 +59,53 @@ std::string encodeCp1252(std::u16string_view text)
     return bytes;
 }
 
+std::string cp1252ToUtf8(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        char16_t unit = cp1252ToUnicode(static_cast<unsigned char>(c));
+        if (unit < 0x80) {
+            text.push_back(static_cast<char>(unit));
+        } else if (unit < 0x800) {
+            text.push_back(static_cast<char>(0xC0 | (unit >> 6)));
+            text.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+        } else {
+            text.push_back(static_cast<char>(0xE0 | (unit >> 12)));
+            text.push_back(static_cast<char>(0x80 | ((unit >> 6) & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (unit & 0x3F)));
+        }
+    }
+    return text;
+}
+
+std::optional<std::string> utf8ToCp1252(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        auto lead = static_cast<unsigned char>(text[i]);
+        // Every character the code page holds lies in the BMP: one to three bytes.
+        std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+        if (length == 0 || i + length > text.size())
+            return std::nullopt;
+        char32_t point = length == 1 ? lead : length == 2 ? (lead & 0x1F) : (lead & 0x0F);
+        for (std::size_t k = 1; k < length; ++k) {
+            auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            point = (point << 6) | (next & 0x3F);
+        }
+        bool overlong = (length == 2 && point < 0x80) || (length == 3 && point < 0x800);
+        if (overlong || (point >= 0xD800 && point <= 0xDFFF))
+            return std::nullopt;
+        int byte = unicodeToCp1252(static_cast<char16_t>(point));
+        if (byte < 0)
+            return std::nullopt;
+        bytes.push_back(static_cast<char>(byte));
+        i += length;
+    }
+    return bytes;
+}
+
 } // namespace halden::platform

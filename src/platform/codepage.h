@@ -4,6 +4,7 @@
 // and U+009D, so every byte survives a round trip.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,13 @@ int unicodeToCp1252(char16_t unit);
 // included) becomes '?'.
 std::u16string decodeCp1252(std::string_view bytes);
 std::string encodeCp1252(std::u16string_view text);
+
+// The same bytes as UTF-8, the encoding of host file names and of the terminal (every byte has one).
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 text as bytes of the code page; nullopt when the text is not well-formed UTF-8 or holds a
+// character the code page lacks, so a host name that cannot be written in a script is never
+// silently changed into another name.
+std::optional<std::string> utf8ToCp1252(std::string_view text);
 
 } // namespace halden::platform

@@ -41,3 +41,21 @@ TEST(Codepage, EveryByteRoundTripsAndForeignCharactersBecomeQuestionMarks)
     EXPECT_EQ(encodeCp1252(lone), "?z");
     EXPECT_EQ(encodeCp1252(u"\u20AC"), "\x80");
 }
+
+TEST(Codepage, HostNamesConvertToUtf8AndBackOnlyWhenTheCodePageHoldsThem)
+{
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(all)), all);
+    EXPECT_EQ(cp1252ToUtf8("Caf\xe9 \x80"), "Caf\xc3\xa9 \xe2\x82\xac");
+
+    struct Case { const char* utf8; const char* why; };
+    for (Case c : {Case{"\xe4\xb8\xad", "a character the code page lacks"},
+                   Case{"\xf0\x9f\x98\x80", "outside the BMP"},
+                   Case{"caf\xe9", "a Latin-1 byte, not UTF-8"},
+                   Case{"\xc3", "cut short"},
+                   Case{"\xc0\xa9", "overlong"},
+                   Case{"\xed\xa0\x80", "a surrogate"}})
+        EXPECT_EQ(utf8ToCp1252(c.utf8), std::nullopt) << c.why;
+}

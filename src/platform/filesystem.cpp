@@ -1,0 +1,211 @@
+// File operations on Windows paths over POSIX calls; see filesystem.h for the contracts.
+#include "platform/filesystem.h"
+
+#include "platform/hostfile.h"
+#include "platform/paths.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace halden::platform {
+
+namespace {
+
+FileStatus statusOf(const struct stat& st)
+{
+    FileStatus status;
+    status.isFolder = S_ISDIR(st.st_mode);
+    status.size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+    status.modified = {st.st_mtim.tv_sec, static_cast<std::uint32_t>(st.st_mtim.tv_nsec)};
+    if (!(st.st_mode & S_IWUSR))
+        status.attributes |= FILE_ATTRIBUTE_READONLY;
+    if (status.isFolder)
+        status.attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    else if (S_ISREG(st.st_mode))
+        status.attributes |= FILE_ATTRIBUTE_ARCHIVE;
+    return status;
+}
+
+bool statHost(const std::string& hostPath, struct stat& st)
+{
+    return ::stat(hostPath.c_str(), &st) == 0;
+}
+
+bool changeWriteBits(const std::string& hostPath, const struct stat& st, bool readOnly)
+{
+    mode_t mode = st.st_mode & 07777;
+    mode = readOnly ? mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH) : mode | S_IWUSR;
+    return ::chmod(hostPath.c_str(), mode) == 0;
+}
+
+} // namespace
+
+std::optional<FileStatus> fileStatus(std::string_view windowsPath)
+{
+    auto host = hostPathOf(windowsPath);
+    struct stat st {};
+    if (!host || !statHost(*host, st))
+        return std::nullopt;
+    return statusOf(st);
+}
+
+std::optional<std::string> readFile(std::string_view windowsPath)
+{
+    auto host = hostPathOf(windowsPath);
+    return host ? readHostFile(*host) : std::nullopt;
+}
+
+bool writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
+{
+    auto host = hostPathForCreate(windowsPath);
+    return host && writeHostFileAtomic(*host, bytes) == 0;
+}
+
+bool canOpenForReading(std::string_view windowsPath)
+{
+    return File::open(windowsPath, File::Mode::Read).has_value();
+}
+
+bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath)
+{
+    auto source = hostPathOf(sourcePath);
+    auto target = hostPathForCreate(targetPath);
+    if (!source || !target)
+        return false;
+    int in = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat from {};
+    struct stat to {};
+    bool ok = ::fstat(in, &from) == 0 && S_ISREG(from.st_mode);
+    if (ok && statHost(*target, to) && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
+        ::close(in); // the target is the source itself: it already is its own copy
+        return true;
+    }
+    ok = ok && replaceHostFile(*target, [in](int out) {
+                   char block[65536];
+                   for (;;) {
+                       ssize_t got = ::read(in, block, sizeof block);
+                       if (got < 0 && errno == EINTR)
+                           continue;
+                       if (got <= 0)
+                           return got == 0;
+                       if (!writeAll(out, std::string_view(block, static_cast<std::size_t>(got))))
+                           return false;
+                   }
+               }) == 0;
+    ::close(in);
+    if (!ok)
+        return false;
+    struct timespec times[2] = {from.st_atim, from.st_mtim};
+    if (::utimensat(AT_FDCWD, target->c_str(), times, 0) != 0)
+        return false;
+    return (from.st_mode & S_IWUSR) || (statHost(*target, to) && changeWriteBits(*target, to, true));
+}
+
+bool deleteFile(std::string_view windowsPath)
+{
+    auto host = hostPathOf(windowsPath);
+    struct stat st {};
+    if (!host || ::lstat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(host->c_str()) == 0;
+}
+
+bool makeFolder(std::string_view windowsPath)
+{
+    auto host = hostPathForCreate(windowsPath);
+    struct stat st {};
+    if (!host || ::lstat(host->c_str(), &st) == 0)
+        return false;
+    return ::mkdir(host->c_str(), 0777) == 0;
+}
+
+bool setReadOnly(std::string_view windowsPath, bool readOnly)
+{
+    auto host = hostPathOf(windowsPath);
+    struct stat st {};
+    return host && statHost(*host, st) && changeWriteBits(*host, st, readOnly);
+}
+
+std::optional<File> File::open(std::string_view windowsPath, Mode mode)
+{
+    auto host = mode == Mode::Create ? hostPathForCreate(windowsPath) : hostPathOf(windowsPath);
+    if (!host)
+        return std::nullopt;
+    struct stat st {};
+    bool exists = statHost(*host, st);
+    if (exists && !S_ISREG(st.st_mode))
+        return std::nullopt;
+    if (mode != Mode::Read && exists && !(st.st_mode & S_IWUSR))
+        return std::nullopt; // read-only, whoever asks
+    int flags = mode == Mode::Read ? O_RDONLY : mode == Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
+    int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return std::nullopt;
+    return File(fd);
+}
+
+File::File(File&& other) noexcept
+    : m_fd(other.m_fd)
+{
+    other.m_fd = -1;
+}
+
+File& File::operator=(File&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+File::~File()
+{
+    close();
+}
+
+std::int64_t File::read(void* buffer, std::size_t size)
+{
+    for (;;) {
+        ssize_t got = ::read(m_fd, buffer, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got;
+    }
+}
+
+bool File::write(std::string_view bytes)
+{
+    return m_fd >= 0 && writeAll(m_fd, bytes);
+}
+
+std::optional<std::uint64_t> File::seek(std::int64_t offset, Origin origin)
+{
+    int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
+    off_t at = ::lseek(m_fd, offset, whence);
+    return at < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(at));
+}
+
+std::optional<FileStatus> File::status() const
+{
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        return std::nullopt;
+    return statusOf(st);
+}
+
+bool File::close()
+{
+    if (m_fd < 0)
+        return true;
+    int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+}
+
+} // namespace halden::platform

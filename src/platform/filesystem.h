@@ -1,0 +1,109 @@
+// Files named by Windows paths: status, attributes, whole-file reads and atomic writes, an open
+// file, copying with time stamps, deleting and making folders. Every call maps its path as
+// paths.h says; a path that maps to nothing is a missing file. "In use by another program"
+// cannot be told on this host: a file that can be opened is never in use.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halden::platform {
+
+// Windows file attribute bits. Read-only stands for "the owner may not write"; regular files
+// carry archive; hidden and system do not exist here.
+constexpr std::uint32_t FILE_ATTRIBUTE_READONLY = 0x01;
+constexpr std::uint32_t FILE_ATTRIBUTE_DIRECTORY = 0x10;
+constexpr std::uint32_t FILE_ATTRIBUTE_ARCHIVE = 0x20;
+
+// A last-write time: seconds since 1970-01-01 00:00 UTC and nanoseconds, ordered.
+struct FileTime {
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+    auto operator<=>(const FileTime&) const = default;
+};
+
+struct FileStatus {
+    bool isFolder = false;
+    std::uint64_t size = 0; // bytes; 0 for a folder
+    FileTime modified;
+    std::uint32_t attributes = 0;
+};
+
+// The status of the file or folder a path names (links followed); nullopt when it is missing.
+std::optional<FileStatus> fileStatus(std::string_view windowsPath);
+
+// The bytes of a regular file; nullopt when it is missing, a folder or unreadable.
+std::optional<std::string> readFile(std::string_view windowsPath);
+
+// Replaces (or creates) a file with `bytes` through a temporary file beside it and a rename:
+// a failed write keeps the old file whole. False when the folder is missing, the target is a
+// folder or read-only, or the write fails. The file keeps its permission bits.
+bool writeFileAtomic(std::string_view windowsPath, std::string_view bytes);
+
+// The file exists, is a regular file and can be opened for reading.
+bool canOpenForReading(std::string_view windowsPath);
+
+// Copies a regular file to the target (created or replaced through a temporary file, so a
+// failed copy keeps the old target), then gives the target the source's last-write and access
+// times (to the nanosecond) and its read-only attribute. When source and target are one file
+// (same device and inode, under any spelling or link) nothing is written and the result is
+// true. False, with the target untouched, when the source cannot be read, the target's folder
+// is missing or the target is read-only; false also when reading, writing or setting the times
+// fails.
+bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath);
+
+// Deletes a file (read-only or not; a link itself, not what it names). False for a folder or a
+// missing file.
+bool deleteFile(std::string_view windowsPath);
+
+// Makes a folder whose parent exists. False when the name exists in any case, or on failure.
+bool makeFolder(std::string_view windowsPath);
+
+// Sets or clears the read-only attribute: setting removes every write permission, clearing
+// gives the owner write permission and keeps the other bits. False when the path is missing.
+bool setReadOnly(std::string_view windowsPath, bool readOnly);
+
+// An open file, owned: closed when destroyed. Reading and writing go straight to the host.
+class File {
+public:
+    enum class Mode {
+        Read,   // an existing regular file, read only
+        Create, // created, or an existing one truncated (never a read-only one); read and write
+        Update, // an existing regular file, not read-only; read and write
+    };
+    enum class Origin { Begin, Current, End };
+
+    // Opens a file; nullopt when the path maps to nothing (the folder, for Create), names a
+    // folder, or the host refuses.
+    static std::optional<File> open(std::string_view windowsPath, Mode mode);
+
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+    ~File();
+
+    // Reads up to `size` bytes; the number read (0 at the end), or -1 on error.
+    std::int64_t read(void* buffer, std::size_t size);
+
+    // Writes every byte; false on error (some may have been written).
+    bool write(std::string_view bytes);
+
+    // Moves the position; the new offset from the start, or nullopt on error.
+    std::optional<std::uint64_t> seek(std::int64_t offset, Origin origin = Origin::Begin);
+
+    // The status of the open file; nullopt when the host cannot tell.
+    std::optional<FileStatus> status() const;
+
+    // Closes the file; false when the host reports an error. Later calls do nothing.
+    bool close();
+
+private:
+    explicit File(int fd) : m_fd(fd) {}
+    int m_fd = -1;
+};
+
+} // namespace halden::platform

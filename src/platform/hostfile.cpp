@@ -1,0 +1,190 @@
+// Host-path primitives: whole-file reads, replacement through a temporary file and a rename,
+// and sorted folder listings with the names in the code page.
+#include "platform/hostfile.h"
+
+#include "platform/asciicase.h"
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace halden::platform {
+
+namespace {
+
+// The file a path names once links are followed; the path itself when it names nothing yet.
+std::string followLinks(const std::string& path)
+{
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string resolved = real;
+    std::free(real);
+    return resolved;
+}
+
+// Creates a new temporary file beside `target`: its path and descriptor, or the errno value.
+int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& fd)
+{
+    auto slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
+    std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tmpPath = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return 0;
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+} // namespace
+
+std::optional<std::string> readHostFile(const std::string& hostPath)
+{
+    int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> bytes;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes.emplace();
+        char buffer[65536];
+        for (;;) {
+            ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0) {
+                bytes.reset();
+                break;
+            }
+            if (got == 0)
+                break;
+            bytes->append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::string joinHostPath(const std::string& folder, std::string_view name)
+{
+    return (folder == "/" ? folder : folder + "/") + std::string(name);
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd)>& write)
+{
+    std::string target = followLinks(hostPath);
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return EISDIR;
+    if (exists && !(old.st_mode & S_IWUSR))
+        return EACCES;
+
+    std::string tmpPath;
+    int fd = -1;
+    if (int err = createTemporaryBeside(target, tmpPath, fd))
+        return err;
+    int err = 0;
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
+        err = errno;
+    errno = 0;
+    if (!err && !write(fd))
+        err = errno ? errno : EIO;
+    if (!err && ::fsync(fd) != 0)
+        err = errno;
+    if (::close(fd) != 0 && !err)
+        err = errno;
+    if (!err && ::rename(tmpPath.c_str(), target.c_str()) != 0)
+        err = errno;
+    if (err)
+        ::unlink(tmpPath.c_str());
+    return err;
+}
+
+int writeHostFileAtomic(const std::string& hostPath, std::string_view bytes)
+{
+    return replaceHostFile(hostPath, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+const HostEntry* findHostEntry(const std::vector<HostEntry>& entries, std::string_view windowsName)
+{
+    const HostEntry* other = nullptr;
+    for (const HostEntry& entry : entries) {
+        if (entry.windowsName == windowsName)
+            return &entry;
+        if (!other && equalsNoCase(entry.windowsName, windowsName))
+            other = &entry;
+    }
+    return other;
+}
+
+bool comesBefore(std::string_view a, std::string_view b)
+{
+    auto upper = [](char c) { return static_cast<unsigned char>(toUpperAscii(c)); };
+    auto folded = std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                               [&](char x, char y) { return upper(x) < upper(y); });
+    if (folded || std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(),
+                                               [&](char x, char y) { return upper(x) < upper(y); }))
+        return folded;
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
+}
+
+std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder)
+{
+    DIR* dir = ::opendir(hostFolder.c_str());
+    if (!dir)
+        return std::nullopt;
+    std::vector<HostEntry> entries;
+    int dirFd = ::dirfd(dir);
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        auto windowsName = utf8ToCp1252(name);
+        if (!windowsName || windowsName->find('\\') != std::string::npos)
+            continue;
+        struct stat st {};
+        EntryKind kind = EntryKind::Other;
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            bool link = S_ISLNK(st.st_mode);
+            if (link && ::fstatat(dirFd, name.c_str(), &st, 0) != 0)
+                st.st_mode = 0; // a dangling link
+            if (S_ISREG(st.st_mode))
+                kind = EntryKind::File;
+            else if (S_ISDIR(st.st_mode) && !link)
+                kind = EntryKind::Folder;
+        }
+        entries.push_back({std::move(name), std::move(*windowsName), kind});
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(),
+              [](const HostEntry& a, const HostEntry& b) { return comesBefore(a.windowsName, b.windowsName); });
+    return entries;
+}
+
+} // namespace halden::platform

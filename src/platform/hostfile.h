@@ -1,0 +1,61 @@
+// Whole-file reads, atomic replacement and folder listings on host paths: the few calls under
+// every Windows-path operation of this layer and under the profile file (whose own path is a
+// host path). Nothing outside src/platform calls these.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halden::platform {
+
+// The bytes of a regular file (links followed); nullopt when it is missing, a folder or
+// unreadable.
+std::optional<std::string> readHostFile(const std::string& hostPath);
+
+// Replaces the file at hostPath as a whole: `write` fills a new temporary file beside the
+// target (it gets the open descriptor and returns false on failure), which is then flushed to
+// disk and renamed over the target. A link is followed, so the file it names is replaced. The
+// new file keeps the permission bits of the old one (a new file gets 0666 less the umask).
+// Returns 0 or an errno value; on failure the temporary file is removed and the old file is
+// untouched. A target the owner may not write is refused with EACCES, as a read-only file is
+// on Windows.
+int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd)>& write);
+
+// The same with the bytes at hand: the one atomic write of the program (scripts, the profile).
+int writeHostFileAtomic(const std::string& hostPath, std::string_view bytes);
+
+// A name inside a host folder ("/" + name for the root).
+std::string joinHostPath(const std::string& folder, std::string_view name);
+
+// Writes every byte to a descriptor, resuming after short writes; false on error.
+bool writeAll(int fd, std::string_view bytes);
+
+// What a folder entry is. A link counts as what it names, except that a link to a folder is
+// `Other`, so a walk never follows one into a loop; pipes, devices and dangling links are
+// `Other` too.
+enum class EntryKind { File, Folder, Other };
+
+struct HostEntry {
+    std::string hostName;    // the name on the host (UTF-8 as a rule)
+    std::string windowsName; // the same name in the code page
+    EntryKind kind;
+};
+
+// The entries of a host folder without "." and "..", sorted in the program's fixed order
+// (`comesBefore`). A name that has no Windows form (not UTF-8, a character the code page
+// lacks, a backslash) is left out: the program cannot name it. nullopt when the folder cannot
+// be read.
+std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder);
+
+// The entry a Windows name stands for in a listing: the entry of exactly that name, else the
+// first whose name equals it without regard to case; nullptr when there is none.
+const HostEntry* findHostEntry(const std::vector<HostEntry>& entries, std::string_view windowsName);
+
+// The fixed order of folder entries: the names in upper case, byte by byte, ties broken by the
+// names as they are (the order a Windows volume lists names in, made deterministic).
+bool comesBefore(std::string_view a, std::string_view b);
+
+} // namespace halden::platform

@@ -1,0 +1,232 @@
+// Windows paths to host paths and back, with the component-by-component matching that makes
+// the host's case-sensitive names behave like a Windows volume.
+#include "platform/paths.h"
+
+#include "platform/asciicase.h"
+#include "platform/codepage.h"
+#include "platform/hostfile.h"
+#include "platform/hostsettings.h"
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace halden::platform {
+
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+bool isDriveLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool hasDrive(std::string_view path) { return path.size() >= 2 && isDriveLetter(path[0]) && path[1] == ':'; }
+
+bool pathExists(const std::string& hostPath)
+{
+    struct stat st {};
+    return ::lstat(hostPath.c_str(), &st) == 0;
+}
+
+bool isFolder(const std::string& hostPath)
+{
+    struct stat st {};
+    return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The host name of `name` in `folder` (see findHostEntry); nullopt when there is none.
+std::optional<std::string> findEntry(const std::string& folder, std::string_view name)
+{
+    std::string exact = cp1252ToUtf8(name);
+    if (pathExists(joinHostPath(folder, exact)))
+        return exact;
+    auto entries = readHostFolder(folder);
+    const HostEntry* entry = entries ? findHostEntry(*entries, name) : nullptr;
+    return entry ? std::optional<std::string>(entry->hostName) : std::nullopt;
+}
+
+// Maps a Windows path to a host path; with `forCreate` the last component may be missing.
+std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate)
+{
+    auto full = fullWindowsPath(windowsPath);
+    if (!full)
+        return std::nullopt;
+    auto host = hostSettings().drives().root((*full)[0]);
+    if (!host)
+        return std::nullopt;
+    std::vector<std::string_view> parts;
+    std::string_view rest = std::string_view(*full).substr(3);
+    while (!rest.empty()) {
+        std::size_t slash = rest.find('\\');
+        parts.push_back(rest.substr(0, slash));
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+    }
+    if (parts.empty())
+        return isFolder(*host) ? host : std::nullopt;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].find_first_of("*?") != std::string_view::npos)
+            return std::nullopt;
+        auto name = findEntry(*host, parts[i]);
+        if (!name && forCreate && i + 1 == parts.size() && isFolder(*host))
+            name = cp1252ToUtf8(parts[i]);
+        if (!name)
+            return std::nullopt;
+        host = joinHostPath(*host, *name);
+    }
+    return host;
+}
+
+std::string workingFolder()
+{
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+std::string withBackslash(std::string path)
+{
+    if (!path.empty() && path.back() != '\\')
+        path += '\\';
+    return path;
+}
+
+// A folder setting in Windows form: a host path when it starts with '/', else a Windows path.
+std::optional<std::string> settingAsWindowsPath(HostKey key)
+{
+    const std::string& value = hostSettings().value(key);
+    if (value.empty())
+        return std::nullopt;
+    return value.front() == '/' ? windowsPathOf(value) : fullWindowsPath(value);
+}
+
+std::string wineWindowsFolder()
+{
+    const std::string& prefix = hostSettings().winePrefix();
+    return !prefix.empty() && isFolder(prefix + "/drive_c/windows") ? prefix + "/drive_c/windows" : std::string();
+}
+
+} // namespace
+
+std::optional<std::string> fullWindowsPath(std::string_view path)
+{
+    if (path.empty())
+        return std::nullopt;
+    if (path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]))
+        return std::nullopt; // a server path
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        auto c = static_cast<unsigned char>(path[i]);
+        if (c < 0x20 || c == '<' || c == '>' || c == '|' || c == '"' || (c == ':' && !(i == 1 && hasDrive(path))))
+            return std::nullopt;
+    }
+    std::string start; // an absolute Windows path the rest counts from
+    std::string_view rest = path;
+    if (hasDrive(path)) {
+        rest = path.substr(2);
+        if (rest.empty() || !isSeparator(rest.front())) {
+            std::string current = currentFolder();
+            start = !current.empty() && equalsNoCase(current.substr(0, 1), path.substr(0, 1))
+                        ? current
+                        : std::string(path.substr(0, 2)) + "\\";
+        } else {
+            start = std::string(path.substr(0, 2)) + "\\";
+        }
+    } else {
+        start = currentFolder();
+        if (start.empty())
+            return std::nullopt;
+        if (isSeparator(rest.front()))
+            start = start.substr(0, 3);
+    }
+
+    std::vector<std::string> parts;
+    auto take = [&parts](std::string_view text) {
+        std::size_t at = 0;
+        while (at <= text.size()) {
+            std::size_t end = at;
+            while (end < text.size() && !isSeparator(text[end]))
+                ++end;
+            std::string_view part = text.substr(at, end - at);
+            if (part == "..") {
+                if (!parts.empty())
+                    parts.pop_back();
+            } else if (!part.empty() && part != ".") {
+                parts.emplace_back(part);
+            }
+            at = end + 1;
+        }
+    };
+    take(std::string_view(start).substr(3));
+    take(rest);
+    std::string full = start.substr(0, 2);
+    for (const std::string& part : parts)
+        full += "\\" + part;
+    return parts.empty() ? full + "\\" : full;
+}
+
+std::optional<std::string> hostPathOf(std::string_view windowsPath)
+{
+    return mapPath(windowsPath, false);
+}
+
+std::optional<std::string> hostPathForCreate(std::string_view windowsPath)
+{
+    return mapPath(windowsPath, true);
+}
+
+std::optional<std::string> windowsPathOf(std::string_view hostPath)
+{
+    if (hostPath.empty())
+        return std::nullopt;
+    std::string absolute(hostPath);
+    if (absolute.front() != '/') {
+        std::string cwd = workingFolder();
+        if (cwd.empty())
+            return std::nullopt;
+        absolute = joinHostPath(cwd, absolute);
+    }
+    return hostSettings().drives().windowsPathOf(absolute);
+}
+
+std::string currentFolder()
+{
+    std::string cwd = workingFolder();
+    return cwd.empty() ? std::string() : hostSettings().drives().windowsPathOf(cwd).value_or(std::string());
+}
+
+std::string temporaryFolder()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string host = tmp && *tmp == '/' ? tmp : "/tmp";
+    return withBackslash(windowsPathOf(host).value_or(std::string()));
+}
+
+std::string programFolder()
+{
+    if (auto setting = settingAsWindowsPath(HostKey::ProgramDir))
+        return withBackslash(*setting);
+    char buffer[PATH_MAX];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return std::string();
+    std::string exe(buffer, static_cast<std::size_t>(length));
+    return withBackslash(windowsPathOf(exe.substr(0, exe.rfind('/') + 1)).value_or(std::string()));
+}
+
+std::string windowsFolder()
+{
+    if (auto setting = settingAsWindowsPath(HostKey::WindowsDir))
+        return *setting;
+    return wineWindowsFolder().empty() ? "C:\\WINDOWS" : "C:\\windows";
+}
+
+std::string systemFolder()
+{
+    if (auto setting = settingAsWindowsPath(HostKey::SystemDir))
+        return *setting;
+    std::string wine = wineWindowsFolder();
+    if (wine.empty())
+        return "C:\\WINDOWS\\SYSTEM";
+    return isFolder(wine + "/syswow64") ? "C:\\windows\\syswow64" : "C:\\windows\\system32";
+}
+
+} // namespace halden::platform

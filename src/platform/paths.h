@@ -1,0 +1,57 @@
+// Windows-form paths inside the program, host paths only here. A Windows path (C:\App\x.exe,
+// also with '/' for '\') is made full by its text, its drive is mapped through the drive map
+// of the host settings, and each component is matched without regard to case as Windows does:
+// the exact name first, otherwise the first entry of the folder in the fixed order whose name
+// equals it without regard to case. A path that maps to nothing is a missing file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halden::platform {
+
+// The full form of a Windows path, by its text alone: '/' becomes '\', repeated separators
+// collapse, "." and ".." are applied (".." stops at the root), and a path without a drive
+// counts from the current folder ("\x" from its drive's root, "C:x" from the current folder
+// when that is on C:, else from C:\). The result is "X:\a\b", "X:\" for a root, without a
+// trailing backslash otherwise. Wildcards are kept. nullopt for an empty path, a server path
+// (\\server\share), a ':' anywhere but after the drive letter, a control character or one of
+// < > | ".
+std::optional<std::string> fullWindowsPath(std::string_view path);
+
+// The host path of the existing file or folder that a Windows path names; nullopt when the
+// path is malformed, its drive is not mapped, a component holds a wildcard or any component is
+// missing.
+std::optional<std::string> hostPathOf(std::string_view windowsPath);
+
+// The host path at which to create or truncate what a Windows path names: its folder must
+// exist (as for hostPathOf); the last component reuses an existing entry whose name differs
+// only in case, else it is the name as written. nullopt as for hostPathOf otherwise.
+std::optional<std::string> hostPathForCreate(std::string_view windowsPath);
+
+// The Windows form of a host path (relative to the working folder when not absolute), for
+// paths from file dialogs, the command line and the program's own location. nullopt when the
+// path lies on no mapped drive or a component has no Windows form (see DriveMap).
+std::optional<std::string> windowsPathOf(std::string_view hostPath);
+
+// The current folder in Windows form (X:\dir, X:\ at a root); "" when it lies on no drive.
+std::string currentFolder();
+
+// The folder for temporary files ($TMPDIR, else /tmp) in Windows form with a trailing
+// backslash, as Windows gives it; "" when it lies on no drive.
+std::string temporaryFolder();
+
+// The program folder with a trailing backslash: the setting ProgramDir (a Windows path, or a
+// host path starting with '/'), else the folder of the running executable; "" when it lies on
+// no drive.
+std::string programFolder();
+
+// The Windows folder and the system folder, without a trailing backslash: the settings
+// WindowsDir and SystemDir (Windows or host form as for ProgramDir); else, with a Wine prefix
+// that holds drive_c\windows, C:\windows and C:\windows\system32 (C:\windows\syswow64 on a
+// 64-bit prefix); else C:\WINDOWS and C:\WINDOWS\SYSTEM.
+std::string windowsFolder();
+std::string systemFolder();
+
+} // namespace halden::platform

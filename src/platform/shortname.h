@@ -1,0 +1,32 @@
+// 8.3 short names. This host keeps none, so they are made the same way every time: a name
+// that is a valid 8.3 name is its own short name, case kept; any other becomes the first six
+// valid characters of its base in upper case, "~N" and the first three valid characters of
+// its extension (after the last dot; leading dots are dropped first). N is the smallest number
+// from 1 that no earlier entry of the folder, in the fixed order, has taken and that no valid
+// 8.3 name of the folder spells (without regard to case); from ~10 on the base gives up
+// characters so the name keeps eight. Valid characters are letters, digits and
+// ! # $ % & ' ( ) - @ ^ _ ` { } ~; others (blanks, dots, + , ; = [ ], bytes above 0x7F) are
+// dropped.
+// Example: "Long File Name.text" and "LongFile2.txt" in one folder give LONGFI~1.TEX and
+// LONGFI~2.TXT.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halden::platform {
+
+// A name of one to eight valid characters, optionally a dot and one to three more.
+bool isValidShortName(std::string_view name);
+
+// The short names of a folder's entries, given all their names in the fixed order
+// (readHostFolder's): element i is the short name of names[i].
+std::vector<std::string> shortNamesOf(const std::vector<std::string>& sortedNames);
+
+// The short form of the whole path of an existing file or folder: the drive as written, each
+// component's short name in its folder. nullopt when the path names nothing.
+std::optional<std::string> getShortPath(std::string_view windowsPath);
+
+} // namespace halden::platform

@@ -1,0 +1,522 @@
+// The script document: row arrays, line typing, edit operations, selection and notifications.
+#include "script/haldendoc.h"
+
+#include "platform/asciicase.h"
+
+#include <algorithm>
+
+using halden::IfKind;
+using halden::platform::startsWithNoCase;
+
+namespace {
+
+// Depths are 16-bit and wrap: an ENDIF at depth 0 stands at 65535.
+std::uint16_t depthValue(int depth)
+{
+    return static_cast<std::uint16_t>(depth);
+}
+
+bool opensIfLevel(IfKind kind)
+{
+    return kind == IfKind::If || kind == IfKind::Else;
+}
+
+// A body given as rows separated by CR LF, split from its end. A CR as the body's first
+// character still yields a leading row, holding one blank.
+std::vector<std::string> splitBody(std::string_view body)
+{
+    std::vector<std::string> rowsFromEnd;
+    std::string rest(body);
+    while (!rest.empty()) {
+        const std::size_t cr = rest.rfind('\r');
+        if (cr == std::string::npos) {
+            rowsFromEnd.push_back(rest);
+            rest.clear();
+        } else {
+            rowsFromEnd.push_back(cr + 2 < rest.size() ? rest.substr(cr + 2) : std::string());
+            rest = cr == 0 ? std::string(" ") : rest.substr(0, cr);
+        }
+    }
+    return {rowsFromEnd.rbegin(), rowsFromEnd.rend()};
+}
+
+} // namespace
+
+CHaldenDoc::CHaldenDoc(halden::Vocabulary& vocabulary) : m_vocabulary(vocabulary)
+{
+    m_vocabulary.fillBlockCommandTypes();
+}
+
+bool CHaldenDoc::OnNewDocument()
+{
+    m_modified = false;
+    m_diskCount = 0;
+    m_lines.clear();
+    m_lineTypes.clear();
+    m_ifDepths.clear();
+    m_curRow = -1;
+    SendToScriptView(std::monostate());
+    if (m_scriptView)
+        m_scriptView->ReturnToAddMode();
+    if (m_editorPane)
+        m_editorPane->SetAddCaption();
+    return true;
+}
+
+void CHaldenDoc::SetAllLines(std::vector<std::string> rows)
+{
+    m_lines = std::move(rows);
+    m_curRow = m_lines.empty() ? -1 : 0;
+    RebuildLineTypes();
+    SelectRecordAt(m_curRow);
+}
+
+// ---------------------------------------------------------------- queries
+
+void CHaldenDoc::GetLine(int row, std::string& text) const
+{
+    if (row >= 0 && row < GetLineCount())
+        text = m_lines[row];
+}
+
+int CHaldenDoc::GetRecordRange(int row, int& first, int& extra) const
+{
+    first = 0;
+    extra = 0;
+    if (row < 0 || row >= GetLineCount())
+        return 0;
+    first = row;
+    while (first > 0 && m_lineTypes[first] == TYPE_BLOCKBODY)
+        --first;
+    while (first + extra + 1 < GetLineCount() && m_lineTypes[first + extra + 1] == TYPE_BLOCKBODY)
+        ++extra;
+    return extra;
+}
+
+int CHaldenDoc::InsertionPoint() const
+{
+    if (!HasCurrentRecord())
+        return 0;
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(m_curRow, first, extra);
+    return first + extra + 1;
+}
+
+int CHaldenDoc::RecordFirst(int row) const
+{
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(row, first, extra);
+    return first;
+}
+
+void CHaldenDoc::GetRecordText(std::string& text) const
+{
+    text.clear();
+    if (!HasCurrentRecord())
+        return;
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(m_curRow, first, extra);
+    // Only a real end row is left out: a block that runs to the end of the script without one
+    // keeps its last row, so storing the text back loses nothing.
+    int last = first + extra;
+    const int block = m_vocabulary.blockOfType(m_lineTypes[first]);
+    if (extra > 0 && block >= 0 && halden::Vocabulary::endsBlock(block, m_lines[last]))
+        --last;
+    text = m_lines[first];
+    for (int row = first + 1; row <= last; ++row) {
+        text += "\r\n";
+        text += m_lines[row];
+    }
+}
+
+int CHaldenDoc::PaletteRowToType(int row, std::string& name) const
+{
+    const int type = m_vocabulary.paletteRowToType(row);
+    name = m_vocabulary.typeName(type);
+    return type;
+}
+
+// ---------------------------------------------------------------- typing
+
+int CHaldenDoc::GetLineType(int row)
+{
+    if (row == -1)
+        return TYPE_UNRECOGNISED;
+    if (row < 0 || row >= GetLineCount())
+        return -1;
+    return GetCommandType(m_lines[row]);
+}
+
+int CHaldenDoc::ComputeIfDepth(int row) const
+{
+    if (row < 1 || row >= static_cast<int>(m_lineTypes.size()))
+        return 0;
+    int depth = m_ifDepths[row - 1];
+    if (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[row - 1])))
+        ++depth;
+    const IfKind kind = m_vocabulary.ifKind(m_lineTypes[row]);
+    if (kind == IfKind::Else || kind == IfKind::EndIf)
+        --depth;
+    return depthValue(depth);
+}
+
+void CHaldenDoc::RebuildLineTypes()
+{
+    m_lineTypes.clear();
+    m_ifDepths.clear();
+    m_lineTypes.reserve(m_lines.size());
+    m_ifDepths.reserve(m_lines.size());
+    int openBlock = -1;
+    for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        if (openBlock < 0) {
+            const int type = GetCommandType(m_lines[i]);
+            openBlock = m_vocabulary.blockOfType(type);
+            m_lineTypes.push_back(static_cast<std::uint16_t>(type));
+            m_ifDepths.push_back(depthValue(ComputeIfDepth(static_cast<int>(i))));
+        } else {
+            if (halden::Vocabulary::endsBlock(openBlock, m_lines[i]))
+                openBlock = -1;
+            m_lineTypes.push_back(TYPE_BLOCKBODY);
+            m_ifDepths.push_back(m_ifDepths[i - 1]);
+        }
+    }
+    // New types can move record boundaries; the current row stays the first row of a record.
+    if (HasCurrentRecord())
+        m_curRow = RecordFirst(m_curRow);
+}
+
+bool CHaldenDoc::InsertLineInfo(int after, int type)
+{
+    const bool afterIsRow = after >= 0 && after < static_cast<int>(m_ifDepths.size());
+    int depth = 0;
+    if (afterIsRow)
+        depth = m_ifDepths[after] + (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[after])) ? 1 : 0);
+    int shift = 0;
+    if (type != TYPE_BLOCKBODY) {
+        switch (m_vocabulary.ifKind(type)) {
+        case IfKind::If: shift = 1; break;
+        case IfKind::EndIf: shift = -1; --depth; break;
+        case IfKind::Else: --depth; break;
+        case IfKind::None: break;
+        }
+    }
+    m_lineTypes.insert(m_lineTypes.begin() + (after + 1), static_cast<std::uint16_t>(type));
+    m_ifDepths.insert(m_ifDepths.begin() + (after + 1), depthValue(depth));
+    if (shift == 0)
+        return false;
+    for (int row = after + 2; row < static_cast<int>(m_ifDepths.size()); ++row) {
+        m_ifDepths[row] = depthValue(m_ifDepths[row] + shift);
+        RedrawRow(row);
+    }
+    return true;
+}
+
+void CHaldenDoc::InsertRecordInfo(int after, int type, int extraRows)
+{
+    int depth = 0;
+    if (after >= 0 && after < static_cast<int>(m_ifDepths.size()))
+        depth = m_ifDepths[after] + (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[after])) ? 1 : 0);
+    const auto at = after + 1;
+    m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::size_t>(extraRows), TYPE_BLOCKBODY);
+    m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::uint16_t>(type));
+    m_ifDepths.insert(m_ifDepths.begin() + at, static_cast<std::size_t>(extraRows) + 1, depthValue(depth));
+}
+
+// ---------------------------------------------------------------- edits
+
+bool CHaldenDoc::InsertLine(std::string_view text, int /*type*/)
+{
+    const int at = InsertionPoint();
+    m_lines.insert(m_lines.begin() + at, std::string(text));
+    // The row may join a block that runs to the end of the script; the current row is then
+    // that block's first row, so the next insertion still lands inside the script.
+    m_curRow = at;
+    RebuildLineTypes();
+    NotifyInsert(m_curRow);
+    m_modified = true;
+    return true;
+}
+
+bool CHaldenDoc::InsertRecord(std::string_view beginLine, std::string_view body,
+                              std::string_view endLine, int type)
+{
+    const int at = InsertionPoint();
+    std::vector<std::string> rows = splitBody(body);
+    const int bodyRows = static_cast<int>(rows.size());
+    rows.insert(rows.begin(), std::string(beginLine));
+    rows.emplace_back(endLine);
+    m_lines.insert(m_lines.begin() + at, rows.begin(), rows.end());
+    InsertRecordInfo(at - 1, type, bodyRows + 1);
+    m_curRow = at;
+    NotifyInsert(m_curRow);
+    m_selFirst = m_curRow;
+    m_selExtra = bodyRows + 1;
+    m_modified = true;
+    return true;
+}
+
+bool CHaldenDoc::ReplaceLine(std::string_view text, int /*type*/)
+{
+    if (!HasCurrentRecord())
+        return false;
+    std::string_view current = m_lines[m_curRow];
+    current.remove_prefix(std::min(current.find_first_not_of('\t'), current.size()));
+    if (current == text)
+        return false;
+    m_lines[m_curRow] = std::string(text);
+    m_modified = true;
+    SelectLine(m_curRow);
+    return true;
+}
+
+bool CHaldenDoc::ReplaceRecord(std::string_view beginLine, std::string_view body,
+                               std::string_view endLine, int type)
+{
+    if (!HasCurrentRecord())
+        return false;
+    const int row = m_curRow;
+    m_replacing = true;
+    SelectRecordAt(row);
+    InsertRecord(beginLine, body, endLine, type);
+    m_curRow = row;
+    SelectRecordAt(row);
+    DeleteRecord();
+    SelectRecordAt(m_curRow);
+    m_replacing = false;
+    return true;
+}
+
+int CHaldenDoc::DeleteRecord()
+{
+    if (!SelectionInScript())
+        return 0;
+    const auto first = m_lines.begin() + m_selFirst;
+    const auto end = first + m_selExtra + 1;
+    int shift = 0;
+    for (int row = m_selFirst; row <= m_selFirst + m_selExtra; ++row) {
+        const IfKind kind = m_vocabulary.ifKind(m_lineTypes[row]);
+        shift += kind == IfKind::If ? -1 : kind == IfKind::EndIf ? 1 : 0;
+    }
+    m_lines.erase(first, end);
+    m_lineTypes.erase(m_lineTypes.begin() + m_selFirst, m_lineTypes.begin() + m_selFirst + m_selExtra + 1);
+    m_ifDepths.erase(m_ifDepths.begin() + m_selFirst, m_ifDepths.begin() + m_selFirst + m_selExtra + 1);
+    m_modified = true;
+    if (shift != 0)
+        for (std::size_t row = m_selFirst; row < m_ifDepths.size(); ++row)
+            m_ifDepths[row] = depthValue(m_ifDepths[row] + shift);
+    // The record that now stands where the deleted rows began (or ends the script) is current.
+    m_curRow = m_lines.empty() ? -1 : RecordFirst(std::min(m_selFirst, GetLastLine()));
+    NotifyDelete();
+    if (m_scriptView)
+        m_scriptView->SetFocus();
+    return shift;
+}
+
+void CHaldenDoc::PasteLines()
+{
+    const int after = PasteAfterRow();
+    if (m_clipLines.empty() || after >= GetLineCount())
+        return;
+    for (std::size_t i = 0; i < m_clipLines.size(); ++i) {
+        m_lines.insert(m_lines.begin() + (after + 1), m_clipLines[i]);
+        InsertLineInfo(after, m_clipTypes[i]);
+    }
+    m_modified = true;
+    NotifyPaste();
+}
+
+void CHaldenDoc::SetRemark(bool rem)
+{
+    if (!SelectionInScript())
+        return;
+    m_modified = true;
+    for (int row = m_selFirst; row <= m_selFirst + m_selExtra; ++row) {
+        std::string& line = m_lines[row];
+        const bool remarked = startsWithNoCase(line, "REM ");
+        if (rem && !remarked)
+            line.insert(0, "REM ");
+        else if (!rem && remarked)
+            line.erase(0, 4);
+    }
+    RebuildLineTypes();
+    // Keep the selection to whole records when the new types moved their boundaries.
+    int lastFirst = 0;
+    int lastExtra = 0;
+    GetRecordRange(m_selFirst + m_selExtra, lastFirst, lastExtra);
+    m_selFirst = RecordFirst(m_selFirst);
+    m_selExtra = lastFirst + lastExtra - m_selFirst;
+    const int position = m_scriptView ? m_scriptView->ScrollPosition() : 0;
+    SendToScriptView(CFixedLenRecHint {m_selFirst, GetLastLine() - m_selFirst});
+    if (m_scriptView)
+        m_scriptView->SetScrollPosition(position);
+}
+
+// ---------------------------------------------------------------- selection
+
+bool CHaldenDoc::SelectionInScript() const
+{
+    return HasCurrentRecord() && m_selFirst >= 0 && m_selExtra >= 0
+        && m_selFirst + m_selExtra < GetLineCount();
+}
+
+void CHaldenDoc::SelectRecordAt(int row)
+{
+    GetRecordRange(row, m_selFirst, m_selExtra);
+}
+
+void CHaldenDoc::SetSelection(int first, int extra)
+{
+    m_selFirst = first;
+    m_selExtra = extra;
+}
+
+void CHaldenDoc::SelectLine(int row)
+{
+    if (row < 0 || row >= GetLineCount()) {
+        m_curRow = -1;
+        SelectRecordAt(-1);
+        SendToScriptView(std::monostate());
+        return;
+    }
+    m_curRow = RecordFirst(row);
+    SendToScriptView(CFixedLenRecHint {m_curRow, 0});
+    SelectRecordAt(m_curRow);
+}
+
+void CHaldenDoc::MoveLineSelection(bool down)
+{
+    if (!HasCurrentRecord())
+        return;
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(m_curRow, first, extra);
+    m_curRow = first;
+    if (down && first + extra < GetLastLine())
+        m_curRow = first + extra + 1;
+    else if (!down && first > 0)
+        m_curRow = RecordFirst(first - 1);
+    else
+        return;
+    SendToScriptView(CFixedLenRecHint {m_curRow, 0});
+    SelectRecordAt(m_curRow);
+}
+
+void CHaldenDoc::SelectPaletteRow(int row)
+{
+    std::string name;
+    m_paletteRow = row;
+    m_paletteType = PaletteRowToType(row, name);
+    if (m_paletteView)
+        m_paletteView->OnUpdate(CFixedLenRecHint {row, 0});
+}
+
+void CHaldenDoc::MovePaletteSelection(bool down)
+{
+    int row = m_vocabulary.typeToPaletteRow(m_paletteType);
+    m_paletteRow = row;
+    // Opening a category moves the heading rows below it; the palette redraws everything.
+    const auto open = [this](int category) {
+        m_vocabulary.setCategoryExpanded(category, true);
+        if (m_paletteView)
+            m_paletteView->OnUpdate(std::monostate());
+    };
+    if (down) {
+        if (row >= GetPaletteLastRow())
+            return;
+        ++row;
+        if (m_vocabulary.isHeadingRow(row)) {
+            const int category = halden::Vocabulary::categoryOfType(m_vocabulary.paletteRowToType(row));
+            if (!m_vocabulary.categoryExpanded(category))
+                open(category);
+            ++row;
+        }
+    } else {
+        if (row <= 0)
+            return;
+        --row;
+        while (m_vocabulary.isHeadingRow(row)) {
+            const int category = halden::Vocabulary::categoryOfType(m_vocabulary.paletteRowToType(row));
+            if (!m_vocabulary.categoryExpanded(category)) {
+                open(category);
+                row += CategoryRowCounts[category] - 1;
+                break;
+            }
+            if (row == 0) {
+                row = 1;
+                break;
+            }
+            --row;
+        }
+    }
+    m_paletteRow = row;
+    m_paletteType = m_vocabulary.paletteRowToType(row);
+    if (m_paletteView) {
+        m_paletteView->OnUpdate(CFixedLenRecHint {row, 0});
+        m_paletteView->UpdateNow();
+    }
+}
+
+// ---------------------------------------------------------------- notifications
+
+void CHaldenDoc::SendToScriptView(const UpdateHint& hint)
+{
+    if (m_scriptView)
+        m_scriptView->OnUpdate(hint);
+}
+
+void CHaldenDoc::RedrawRow(int row)
+{
+    SendToScriptView(CFixedLenRecHint {row, 0});
+}
+
+void CHaldenDoc::NotifyInsert(int row)
+{
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(row, first, extra);
+    if (extra == 0)
+        SendToScriptView(CInsertHint {m_curRow, 0});
+    else
+        for (int r = first; r <= first + extra; ++r)
+            SendToScriptView(CInsertHint {r, 0});
+    SelectRecordAt(m_curRow);
+}
+
+void CHaldenDoc::NotifyPaste()
+{
+    const int after = PasteAfterRow();
+    const int count = static_cast<int>(m_clipLines.size());
+    SendToScriptView(CPasteHint {after, count});
+    // The first pasted row becomes current and the pasted rows are selected.
+    m_curRow = RecordFirst(after + 1);
+    m_selFirst = m_curRow;
+    m_selExtra = after + count - m_curRow;
+}
+
+void CHaldenDoc::NotifyDelete()
+{
+    SendToScriptView(CDeleteHint {m_selFirst, m_selExtra});
+    SelectRecordAt(m_curRow);
+    if (m_replacing)
+        return;
+    // With the script now empty there is no record to load: the editor goes back to Add mode.
+    if (m_curRow < 0) {
+        if (m_scriptView)
+            m_scriptView->ReturnToAddMode();
+    } else if (m_editorPane) {
+        m_editorPane->OnScriptLineSelected(m_curRow);
+    }
+}
+
+// ---------------------------------------------------------------- clipboard
+
+void CHaldenDoc::SetClipboard(std::vector<std::string> linesLastFirst, std::vector<std::uint16_t> types)
+{
+    m_clipLines = std::move(linesLastFirst);
+    m_clipTypes = std::move(types);
+    // Paste reads both arrays row by row, so they stay the same length.
+    m_clipTypes.resize(m_clipLines.size(), TYPE_UNRECOGNISED);
+}

@@ -1,0 +1,163 @@
+// CHaldenDoc: the installation script as rows of text, each with its command type and IF depth,
+// plus the current record, the selection, the palette selection and the document's clipboard.
+// Every change goes through the edit operations here, which keep the three row arrays in step
+// and tell the views what changed.
+#pragma once
+
+#include "script/docviews.h"
+#include "script/vocabulary.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CHaldenDoc {
+public:
+    explicit CHaldenDoc(halden::Vocabulary& vocabulary = halden::Vocabulary::processWide());
+
+    // The panes; any may be null (the document then tells nobody). Not owned.
+    void SetScriptView(halden::IScriptView* view) { m_scriptView = view; }
+    void SetPaletteView(halden::IPaletteView* view) { m_paletteView = view; }
+    void SetEditorPane(halden::IEditorPane* pane) { m_editorPane = pane; }
+
+    // --- lifecycle
+    // A new, empty script: no rows, no current record, disk count 0, not modified. The
+    // clipboard, the palette selection and the editor type stay.
+    bool OnNewDocument();
+    // Puts a whole script in place (as read from a file), types every row and makes the first
+    // row current. Leaves the modified flag and the views alone.
+    void SetAllLines(std::vector<std::string> rows);
+
+    // --- queries
+    int GetLineCount() const { return static_cast<int>(m_lines.size()); }
+    int GetLastLine() const { return GetLineCount() - 1; }
+    int GetCurrentRow() const { return m_curRow; }
+    int GetPaletteRow() const { return m_paletteRow; }
+    int GetPaletteType() const { return m_paletteType; }
+    // The row's text; `text` is left as it was for a row outside the script.
+    void GetLine(int row, std::string& text) const;
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    const std::vector<std::uint16_t>& LineTypes() const { return m_lineTypes; }
+    const std::vector<std::uint16_t>& IfDepths() const { return m_ifDepths; }
+    // First row and number of body rows of the record that holds `row`; returns the body row
+    // count. A row outside the script gives first 0 and extra 0.
+    int GetRecordRange(int row, int& first, int& extra) const;
+    // The current record's rows joined with CR LF, without its end row; empty without a
+    // current record.
+    void GetRecordText(std::string& text) const;
+
+    // --- palette
+    int GetPaletteFirstRow() const { return 0; }
+    int GetPaletteLastRow() const { return m_vocabulary.paletteRowCount() - 1; }
+    // The type shown on a visible palette row and its name; -1 and an empty name past the end.
+    int PaletteRowToType(int row, std::string& name) const;
+
+    // --- typing
+    // The command type of one line of text (0..62 or TYPE_UNRECOGNISED).
+    int GetCommandType(std::string_view line) { return m_vocabulary.classify(line); }
+    // The type of a row's present text, classified afresh: TYPE_UNRECOGNISED for row -1, -1 for
+    // any other row outside the script.
+    int GetLineType(int row);
+    // Types and depths of every row from its text.
+    void RebuildLineTypes();
+    // Depth of a typed row from the row above; 0 for row 0.
+    int ComputeIfDepth(int row) const;
+    // Type and depth of one row whose text is already at after + 1; shifts the depths below
+    // when it is an If or EndIf row, and returns true exactly then.
+    bool InsertLineInfo(int after, int type);
+    // Type and depths of a block record of 1 + extraRows rows whose text is already at
+    // after + 1: the begin row gets `type`, the others TYPE_BLOCKBODY.
+    void InsertRecordInfo(int after, int type, int extraRows);
+
+    // --- edits (each sets the modified flag unless said otherwise)
+    // One row after the current record (at the top without one); it becomes current. The type
+    // argument is not used: the row is classified with the rest.
+    bool InsertLine(std::string_view text, int type);
+    // A block record after the current record; the begin row gets `type`, the body (rows
+    // separated by CR LF) and the end row are body rows. The record becomes current and
+    // selected.
+    bool InsertRecord(std::string_view beginLine, std::string_view body, std::string_view endLine,
+                      int type);
+    // New text for the current row; the row keeps its type and depth. False, changing nothing,
+    // without a current record or when the text equals the row's text without its leading tabs.
+    bool ReplaceLine(std::string_view text, int type);
+    // The current record replaced by a new block record. False, changing nothing, without a
+    // current record.
+    bool ReplaceRecord(std::string_view beginLine, std::string_view body, std::string_view endLine,
+                       int type);
+    // Removes the selected rows; returns the depth shift applied to the rows below. Without a
+    // current record or selection inside the script, nothing happens and 0 is returned.
+    int DeleteRecord();
+    // The clipboard rows after the selection (at the top without a current record); the first
+    // pasted row becomes current and the pasted rows are selected.
+    void PasteLines();
+    // Rem (true) or UnRem (false) the selected rows.
+    void SetRemark(bool rem);
+    // Disks of the last build; does not mark the script modified.
+    void SetDiskCount(int n) { m_diskCount = n; }
+    int GetDiskCount() const { return m_diskCount; }
+
+    // --- selection
+    void SelectLine(int row);
+    void MoveLineSelection(bool down);
+    void SelectPaletteRow(int row);
+    void MovePaletteSelection(bool down);
+    // Rows first .. first + extra, as the script view's mouse drag extends them.
+    void SetSelection(int first, int extra);
+    int GetSelectionFirst() const { return m_selFirst; }
+    int GetSelectionExtra() const { return m_selExtra; }
+
+    // --- notifications to the script view
+    void RedrawRow(int row);
+    void NotifyInsert(int row);
+    void NotifyPaste();
+    void NotifyDelete();
+
+    // --- the document's clipboard, filled by the script view's Copy and Cut: rows and their
+    // types, last row first.
+    void SetClipboard(std::vector<std::string> linesLastFirst, std::vector<std::uint16_t> types);
+    const std::vector<std::string>& GetClipLines() const { return m_clipLines; }
+    const std::vector<std::uint16_t>& GetClipTypes() const { return m_clipTypes; }
+
+    // --- flags
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    bool IsCutIdle() const { return m_cutIdle; }
+    void SetCutIdle(bool idle) { m_cutIdle = idle; }
+    int GetEditorType() const { return m_editorType; }
+    void SetEditorType(int type) { m_editorType = type; }
+
+private:
+    bool HasCurrentRecord() const { return m_curRow >= 0 && m_curRow < GetLineCount(); }
+    // The selection counts only while a record is current and it lies inside the script.
+    bool SelectionInScript() const;
+    int RecordFirst(int row) const;
+    // Where an inserted line or record goes: right after the current record, else row 0.
+    int InsertionPoint() const;
+    void SelectRecordAt(int row);
+    // Where a paste goes: after this row (-1: at the top).
+    int PasteAfterRow() const { return HasCurrentRecord() ? m_curRow + m_selExtra : -1; }
+    void SendToScriptView(const UpdateHint& hint);
+
+    halden::Vocabulary& m_vocabulary;
+    halden::IScriptView* m_scriptView = nullptr;
+    halden::IPaletteView* m_paletteView = nullptr;
+    halden::IEditorPane* m_editorPane = nullptr;
+
+    std::vector<std::uint16_t> m_clipTypes;
+    std::vector<std::string> m_clipLines;
+    std::vector<std::string> m_lines;
+    std::vector<std::uint16_t> m_lineTypes;
+    std::vector<std::uint16_t> m_ifDepths;
+    int m_paletteRow = 1;
+    int m_paletteType = 1;
+    int m_curRow = -1;
+    int m_selFirst = 0;
+    int m_selExtra = 0;
+    int m_editorType = -1;
+    bool m_replacing = false;
+    bool m_cutIdle = true;
+    bool m_modified = false;
+    int m_diskCount = 0;
+};

@@ -1,0 +1,208 @@
+// The running vocabulary: translated headings, the palette's open categories, the block types
+// and the line classifier.
+#include "script/vocabulary.h"
+
+#include "platform/asciicase.h"
+
+using halden::platform::equalsNoCase;
+using halden::platform::startsWithNoCase;
+
+namespace halden {
+
+namespace {
+
+// The white space that the script grammar skips: blank, tab, CR, LF, VT and FF.
+std::string_view withoutLeadingWhiteSpace(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(" \t\r\n\v\f");
+    return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+int exactTypeOf(const std::array<std::string, CommandTypeCount>& names, std::string_view name)
+{
+    for (int t = 0; t < CommandTypeCount; ++t)
+        if (equalsNoCase(names[t], name))
+            return t;
+    return -1;
+}
+
+// Type of the first entry of each category: the heading.
+constexpr std::array<int, CategoryCount> categoryBases()
+{
+    std::array<int, CategoryCount> bases {};
+    int type = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        bases[c] = type;
+        type += CategoryRowCounts[c];
+    }
+    return bases;
+}
+constexpr std::array<int, CategoryCount> CategoryBases = categoryBases();
+
+} // namespace
+
+Vocabulary::Vocabulary()
+{
+    for (int t = 0; t < CommandTypeCount; ++t) {
+        const std::string_view name = CommandTypeNames[t];
+        m_names[t] = std::string(name);
+        m_ifKinds[t] = name.starts_with("If ") ? IfKind::If
+            : name == "Else"                   ? IfKind::Else
+            : name == "EndIf"                  ? IfKind::EndIf
+                                               : IfKind::None;
+    }
+    for (int c = 0; c < CategoryCount; ++c)
+        m_headings[c] = std::string(CategoryHeadings[c]);
+    for (std::size_t i = 0; i < CommandAliases.size(); ++i)
+        m_aliasTypes[i] = exactTypeOf(m_names, CommandAliases[i].typeName);
+    m_promptsType = exactTypeOf(m_names, "Prompts");
+    m_blockTypes.fill(-1);
+    recomputeHeadingRows();
+}
+
+Vocabulary& Vocabulary::processWide()
+{
+    static Vocabulary vocabulary;
+    return vocabulary;
+}
+
+std::string_view Vocabulary::typeName(int type) const
+{
+    return type >= 0 && type < CommandTypeCount ? std::string_view(m_names[type]) : std::string_view();
+}
+
+std::string_view Vocabulary::heading(int category) const
+{
+    return m_headings[category];
+}
+
+void Vocabulary::replaceHeading(int category, std::string_view text)
+{
+    const std::string replacement(text.substr(0, TypeNameMaxLength));
+    for (std::string& name : m_names) {
+        if (name == m_headings[category]) {
+            name = replacement;
+            m_headings[category] = replacement;
+            return;
+        }
+    }
+}
+
+int Vocabulary::findCommandIndex(std::string_view text) const
+{
+    for (int t = 0; t < CommandTypeCount; ++t)
+        if (startsWithNoCase(text, m_names[t]))
+            return t;
+    return -1;
+}
+
+int Vocabulary::classify(std::string_view line)
+{
+    const std::string_view trimmed = withoutLeadingWhiteSpace(line);
+    if (trimmed.empty())
+        return TYPE_UNRECOGNISED;
+
+    // The keyword ends before the first colon, then before the first blank; a colon or blank
+    // at the very start cuts nothing.
+    std::string_view keyword = trimmed;
+    if (const std::size_t colon = keyword.find(':'); colon != std::string_view::npos && colon > 0)
+        keyword = keyword.substr(0, colon);
+    if (const std::size_t blank = keyword.find(' '); blank != std::string_view::npos && blank > 0)
+        keyword = keyword.substr(0, blank);
+
+    if (keyword == m_memoKeyword)
+        return m_memoType;
+    for (int t = 0; t < CommandTypeCount; ++t) {
+        if (equalsNoCase(keyword, m_names[t])) {
+            m_memoKeyword = keyword;
+            m_memoType = t;
+            return t;
+        }
+    }
+
+    // Lines typed by what follows their keyword (all IF lines share the keyword IF) never
+    // touch the memo, so each gets its own type.
+    if (!equalsNoCase(keyword, "SubTitleColor"))
+        for (std::size_t i = 0; i < CommandAliases.size(); ++i)
+            if (startsWithNoCase(trimmed, CommandAliases[i].prefix))
+                return m_aliasTypes[i];
+    for (const PromptKeyword& prompt : PromptKeywords)
+        if (startsWithNoCase(trimmed, prompt.keyword))
+            return m_promptsType;
+    return TYPE_UNRECOGNISED;
+}
+
+void Vocabulary::fillBlockCommandTypes()
+{
+    for (int b = 0; b < BlockCount; ++b)
+        m_blockTypes[b] = classify(BlockBeginKeywords[b]);
+}
+
+int Vocabulary::blockOfType(int type) const
+{
+    for (int b = 0; b < BlockCount; ++b)
+        if (m_blockTypes[b] == type)
+            return b;
+    return -1;
+}
+
+bool Vocabulary::endsBlock(int block, std::string_view line)
+{
+    return startsWithNoCase(withoutLeadingWhiteSpace(line), BlockEndKeywords[block]);
+}
+
+void Vocabulary::setCategoryExpanded(int category, bool open)
+{
+    m_expanded[category] = open;
+    recomputeHeadingRows();
+}
+
+void Vocabulary::recomputeHeadingRows()
+{
+    int row = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        m_firstRows[c] = row;
+        row += m_expanded[c] ? CategoryRowCounts[c] : 1;
+    }
+    m_paletteRows = row;
+}
+
+int Vocabulary::paletteRowToType(int row) const
+{
+    for (int c = 0; c < CategoryCount; ++c) {
+        const int item = row - m_firstRows[c];
+        const int shown = m_expanded[c] ? CategoryRowCounts[c] : 1;
+        if (item >= 0 && item < shown)
+            return CategoryBases[c] + item;
+    }
+    return -1;
+}
+
+int Vocabulary::typeToPaletteRow(int type) const
+{
+    if (type < 0 || type >= CommandTypeCount)
+        return -1;
+    const int c = categoryOfType(type);
+    return m_firstRows[c] + (m_expanded[c] ? type - CategoryBases[c] : 0);
+}
+
+int Vocabulary::categoryOfType(int type)
+{
+    int c = CategoryCount - 1;
+    while (c > 0 && type < CategoryBases[c])
+        --c;
+    return c;
+}
+
+bool Vocabulary::isHeadingRow(int row) const
+{
+    const int type = paletteRowToType(row);
+    return type >= 0 && type == CategoryBases[categoryOfType(type)];
+}
+
+} // namespace halden
+
+int FindCommandIndex(std::string_view text)
+{
+    return halden::Vocabulary::processWide().findCommandIndex(text);
+}

@@ -1,0 +1,98 @@
+// The vocabulary as the running program sees it: the type names with any translated headings,
+// which palette categories are open and where their headings stand, the block types, and the
+// classifier with its memo. The program keeps one for the whole process; tests make their own.
+#pragma once
+
+#include "script/commandtables.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace halden {
+
+// How a row's type takes part in the IF depth rule.
+enum class IfKind : std::uint8_t { None, If, Else, EndIf };
+
+class Vocabulary {
+public:
+    Vocabulary();
+
+    // The instance the program's document, palette and editors share.
+    static Vocabulary& processWide();
+
+    // --- names
+    // The name of a command type; empty for anything outside 0..62 (TYPE_UNRECOGNISED,
+    // TYPE_BLOCKBODY, -1), which therefore matches no keyword.
+    std::string_view typeName(int type) const;
+    std::string_view heading(int category) const;
+    // The language switch: the heading of `category` gets `text` (at most 20 characters kept),
+    // here and in the type-name entry that equals the old heading.
+    void replaceHeading(int category, std::string_view text);
+    // The first type name, headings included, with which `text` begins without regard to case;
+    // -1 when none does.
+    int findCommandIndex(std::string_view text) const;
+
+    // --- classifier
+    // The command type of one line: 0..62 or TYPE_UNRECOGNISED. Depends on the text alone; a
+    // memo of the last keyword that matched a type name by itself spares the table scan for
+    // runs of lines with the same keyword.
+    int classify(std::string_view line);
+    // If, Else or EndIf row for the depth rule; None for headings, 100, 101 and anything else.
+    IfKind ifKind(int type) const
+    {
+        return type >= 0 && type < CommandTypeCount ? m_ifKinds[type] : IfKind::None;
+    }
+
+    // --- blocks
+    // Types of the six block commands, found by classifying their begin keywords. The document
+    // does this when it is made.
+    void fillBlockCommandTypes();
+    int blockCommandType(int block) const { return m_blockTypes[block]; }
+    // The first block whose type is `type`, or -1 when the type opens no block.
+    int blockOfType(int type) const;
+    // True when `line`, without its leading white space, begins with the end keyword of `block`.
+    static bool endsBlock(int block, std::string_view line);
+
+    // --- palette
+    bool categoryExpanded(int category) const { return m_expanded[category]; }
+    // Opens or closes a category; the heading rows follow at once.
+    void setCategoryExpanded(int category, bool open);
+    // The visible palette row of a category's heading.
+    int categoryFirstRow(int category) const { return m_firstRows[category]; }
+    int paletteRowCount() const { return m_paletteRows; }
+    // The type shown on a visible palette row (a heading row gives the heading's type); -1 for a
+    // row outside the palette.
+    int paletteRowToType(int row) const;
+    // The visible row of a type; a type inside a closed category gives its heading's row, and
+    // anything outside 0..62 gives -1.
+    int typeToPaletteRow(int type) const;
+    bool isHeadingRow(int row) const;
+    // The category that a type 0..62 belongs to.
+    static int categoryOfType(int type);
+
+private:
+    void recomputeHeadingRows();
+
+    std::array<std::string, CommandTypeCount> m_names;
+    std::array<std::string, CategoryCount> m_headings;
+    std::array<IfKind, CommandTypeCount> m_ifKinds {};
+    std::array<int, CommandAliases.size()> m_aliasTypes {};
+    int m_promptsType = -1;
+    std::array<int, BlockCount> m_blockTypes {};
+
+    std::array<bool, CategoryCount> m_expanded = CategoryExpandedAtStart;
+    std::array<int, CategoryCount> m_firstRows {};
+    int m_paletteRows = 0;
+
+    // Classifier memo: a keyword that equalled a type name, and that type. Empty at start.
+    std::string m_memoKeyword;
+    int m_memoType = TYPE_UNRECOGNISED;
+};
+
+} // namespace halden
+
+// The command type of a name: the first type name with which `text` begins, compared without
+// regard to case, in the process-wide vocabulary; -1 when none.
+int FindCommandIndex(std::string_view text);
