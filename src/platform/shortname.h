@@ -7,8 +7,8 @@
 // characters so the name keeps eight. Valid characters are letters, digits and
 // ! # $ % & ' ( ) - @ ^ _ ` { } ~; others (blanks, dots, + , ; = [ ], bytes above 0x7F) are
 // dropped.
-// Example: "Long File Name.text" and "LongFile2.txt" in one folder give LONGFI~1.TEX and
-// LONGFI~2.TXT.
+// Example: "LongFile1.txt", "LongFile2.txt" and "Long File.text" in one folder give
+// LONGFI~1.TXT, LONGFI~2.TXT and LONGFI~1.TEX.
 #pragma once
 
 #include <optional>

@@ -1,0 +1,143 @@
+// File status and attributes, the atomic write, copying with time stamps (also onto itself),
+// deleting, and open files.
+#include "platform/filesystem.h"
+
+#include "hostfolder.h"
+#include "platform/hostfile.h"
+
+using namespace halden::platform;
+
+using FilesystemTest = HostFolder;
+
+TEST_F(FilesystemTest, AttributesComeFromTheOwnersWriteBit)
+{
+    makeHostFile("a.txt", "12345");
+    makeHostFolder("dir");
+    auto file = fileStatus("C:\\A.TXT");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->attributes, FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(file->size, 5u);
+    EXPECT_FALSE(file->isFolder);
+    EXPECT_TRUE(setReadOnly("C:\\a.txt", true));
+    EXPECT_EQ(fileStatus("C:\\a.txt")->attributes, FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(setReadOnly("C:\\a.txt", false));
+    EXPECT_EQ(fileStatus("C:\\a.txt")->attributes, FILE_ATTRIBUTE_ARCHIVE);
+    EXPECT_EQ(fileStatus("C:\\Dir")->attributes, FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_TRUE(fileStatus("C:\\Dir")->isFolder);
+    EXPECT_TRUE(canOpenForReading("C:\\a.txt"));
+    EXPECT_FALSE(canOpenForReading("C:\\dir"));
+    EXPECT_FALSE(canOpenForReading("C:\\none"));
+}
+
+TEST_F(FilesystemTest, AFailedWriteKeepsTheOldFile)
+{
+    makeHostFile("keep.cfg", "old script");
+    ::chmod(host("keep.cfg").c_str(), 0640);
+    // The writer fails half-way: the target is untouched and no temporary file stays.
+    int err = replaceHostFile(host("keep.cfg"), [](int fd) {
+        writeAll(fd, "half");
+        errno = ENOSPC;
+        return false;
+    });
+    EXPECT_EQ(err, ENOSPC);
+    EXPECT_EQ(contents(host("keep.cfg")), "old script");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
+
+    EXPECT_TRUE(writeFileAtomic("C:\\Keep.cfg", "new script"));
+    EXPECT_EQ(contents(host("keep.cfg")), "new script");
+    struct stat st {};
+    ::stat(host("keep.cfg").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // A read-only target is refused, as on Windows, whoever runs the program.
+    ::chmod(host("keep.cfg").c_str(), 0444);
+    EXPECT_FALSE(writeFileAtomic("C:\\keep.cfg", "lost"));
+    EXPECT_EQ(contents(host("keep.cfg")), "new script");
+
+    // Through a link the linked file is replaced and the link stays a link.
+    makeHostFile("real.ini", "a");
+    std::filesystem::create_symlink(host("real.ini"), host("link.ini"));
+    EXPECT_TRUE(writeFileAtomic("C:\\link.ini", "b"));
+    EXPECT_TRUE(std::filesystem::is_symlink(host("link.ini")));
+    EXPECT_EQ(contents(host("real.ini")), "b");
+}
+
+TEST_F(FilesystemTest, CopyKeepsTimesToTheNanosecondAndTheReadOnlyBit)
+{
+    makeHostFile("src/data.bin", std::string(100000, 'd'));
+    setTime(host("src/data.bin"), 1000000000, 123456789);
+    makeHostFolder("out");
+    ASSERT_TRUE(copyFileKeepTime("C:\\Src\\DATA.BIN", "C:\\out\\Data.bin"));
+    EXPECT_EQ(contents(host("out/Data.bin")), std::string(100000, 'd'));
+    EXPECT_EQ(fileStatus("C:\\out\\data.bin")->modified, (FileTime{1000000000, 123456789}));
+
+    ::chmod(host("src/data.bin").c_str(), 0444);
+    makeHostFile("out/ro.bin", "old");
+    ASSERT_TRUE(copyFileKeepTime("C:\\src\\data.bin", "C:\\out\\RO.BIN"));
+    EXPECT_EQ(fileStatus("C:\\out\\ro.bin")->attributes & FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_READONLY);
+    // Now the target itself is read-only: refused, nothing copied.
+    makeHostFile("src/other.bin", "other");
+    EXPECT_FALSE(copyFileKeepTime("C:\\src\\other.bin", "C:\\out\\ro.bin"));
+    EXPECT_EQ(contents(host("out/ro.bin")), std::string(100000, 'd'));
+
+    EXPECT_FALSE(copyFileKeepTime("C:\\src\\missing.bin", "C:\\out\\m.bin"));
+    EXPECT_FALSE(std::filesystem::exists(host("out/m.bin")));
+    EXPECT_FALSE(copyFileKeepTime("C:\\src\\other.bin", "C:\\nowhere\\o.bin"));
+}
+
+TEST_F(FilesystemTest, CopyOntoTheSameFileLeavesItIntact)
+{
+    makeHostFile("build/SETUP.000", "precompressed");
+    std::filesystem::create_symlink(host("build/SETUP.000"), host("build/alias.000"));
+    for (const char* target : {"C:\\build\\SETUP.000", "C:\\Build\\setup.000", "C:\\build\\.\\..\\build\\Setup.000",
+                               "C:\\build\\alias.000"}) {
+        EXPECT_TRUE(copyFileKeepTime("C:\\build\\SETUP.000", target)) << target;
+        EXPECT_EQ(contents(host("build/SETUP.000")), "precompressed") << target;
+    }
+}
+
+TEST_F(FilesystemTest, DeleteTakesFilesOnlyAndMakeFolderNeedsTheParent)
+{
+    makeHostFile("d/ro.txt");
+    ::chmod(host("d/ro.txt").c_str(), 0444);
+    makeHostFolder("d/sub");
+    EXPECT_TRUE(deleteFile("C:\\D\\RO.TXT"));
+    EXPECT_FALSE(std::filesystem::exists(host("d/ro.txt")));
+    EXPECT_FALSE(deleteFile("C:\\d\\sub"));
+    EXPECT_FALSE(deleteFile("C:\\d\\ro.txt"));
+    EXPECT_FALSE(makeFolder("C:\\d\\missing\\new"));
+    EXPECT_TRUE(makeFolder("C:\\d\\New"));
+    EXPECT_TRUE(std::filesystem::is_directory(host("d/New")));
+}
+
+TEST_F(FilesystemTest, OpenFilesReadWriteAndSeekByMode)
+{
+    makeHostFolder("dir");
+    EXPECT_FALSE(File::open("C:\\dir", File::Mode::Read));
+    EXPECT_FALSE(File::open("C:\\dir", File::Mode::Create));
+    EXPECT_FALSE(File::open("C:\\absent.bin", File::Mode::Update));
+
+    auto part = File::open("C:\\Part.001", File::Mode::Create);
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(part->write("HEADER-body"));
+    EXPECT_EQ(part->seek(0), 0u);
+    EXPECT_TRUE(part->write("header"));
+    EXPECT_EQ(part->seek(0, File::Origin::End), 11u);
+    EXPECT_EQ(part->status()->size, 11u);
+    EXPECT_TRUE(part->close());
+    EXPECT_EQ(contents(host("Part.001")), "header-body");
+
+    auto update = File::open("C:\\part.001", File::Mode::Update);
+    ASSERT_TRUE(update);
+    char buffer[16] = {};
+    EXPECT_EQ(update->read(buffer, sizeof buffer), 11);
+    EXPECT_EQ(update->read(buffer, sizeof buffer), 0);
+    EXPECT_TRUE(update->write("+"));
+    update.reset();
+    EXPECT_EQ(contents(host("Part.001")), "header-body+");
+
+    ::chmod(host("Part.001").c_str(), 0444);
+    EXPECT_FALSE(File::open("C:\\part.001", File::Mode::Create));
+    EXPECT_FALSE(File::open("C:\\part.001", File::Mode::Update));
+    EXPECT_TRUE(File::open("C:\\part.001", File::Mode::Read));
+}

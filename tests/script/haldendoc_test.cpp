@@ -1,0 +1,482 @@
+// The script document's edits, selection and notifications, driven against recording panes.
+#include "script/haldendoc.h"
+
+#include "recordingviews.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using halden::Vocabulary;
+using halden::testing::RecordingViews;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+std::vector<int> asInts(const std::vector<std::uint16_t>& values)
+{
+    return {values.begin(), values.end()};
+}
+
+struct Scenario {
+    const char* name;
+    Strings rows;                           // the script before
+    int select;                             // SelectLine before the operation
+    std::function<void(CHaldenDoc&)> operation;
+    Strings lines;                          // the script after
+    std::vector<int> types;
+    std::vector<int> depths;
+    int current;
+    int selFirst;
+    int selExtra;
+    bool modified;
+    Strings script;                         // what the script view was told, in order
+    Strings editor;                         // what the editor pane was told
+};
+
+void run(const Scenario& s)
+{
+    SCOPED_TRACE(s.name);
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    RecordingViews views(doc);
+    doc.SetAllLines(s.rows);
+    doc.SelectLine(s.select);
+    views.clear();
+
+    s.operation(doc);
+
+    EXPECT_EQ(doc.Lines(), s.lines);
+    EXPECT_EQ(asInts(doc.LineTypes()), s.types);
+    EXPECT_EQ(asInts(doc.IfDepths()), s.depths);
+    EXPECT_EQ(doc.GetCurrentRow(), s.current);
+    EXPECT_EQ(doc.GetSelectionFirst(), s.selFirst);
+    EXPECT_EQ(doc.GetSelectionExtra(), s.selExtra);
+    EXPECT_EQ(doc.IsModified(), s.modified);
+    EXPECT_EQ(views.script, s.script);
+    EXPECT_EQ(views.editor, s.editor);
+}
+
+const Strings group = {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "FILE: b"};
+const Strings ifEndif = {"IF CPU() > 3", "FILE: a", "ENDIF", "FILE: b"};
+
+} // namespace
+
+TEST(HaldenDoc, InsertScenarios)
+{
+    const Scenario scenarios[] = {
+        {"three lines into an empty script", {}, -1,
+         [](CHaldenDoc& d) {
+             EXPECT_TRUE(d.InsertLine("FILE: a", 4));
+             d.InsertLine("FILE: b", 4);
+             d.InsertLine("FILE: c", 4);
+         },
+         {"FILE: a", "FILE: b", "FILE: c"}, {4, 4, 4}, {0, 0, 0}, 2, 2, 0, true,
+         {"insert 0+0", "insert 1+0", "insert 2+0"}, {}},
+
+        {"a line goes after the whole block", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: z"}, 1,
+         [](CHaldenDoc& d) { d.InsertLine("TITLE: n", 0); },
+         {"BEGINGROUP x", "A", "ENDGROUP", "TITLE: n", "FILE: z"}, {16, 101, 101, 1, 4},
+         {0, 0, 0, 0, 0}, 3, 3, 0, true, {"insert 3+0"}, {}},
+
+        // The rows join the open block; its first row stays current, so the second insertion
+        // still lands at the end of the script.
+        {"two lines after an unterminated block at the end", {"FILE: a", "BEGINGROUP x", "A"}, 2,
+         [](CHaldenDoc& d) {
+             d.InsertLine("FILE: n", 4);
+             d.InsertLine("FILE: m", 4);
+         },
+         {"FILE: a", "BEGINGROUP x", "A", "FILE: n", "FILE: m"}, {4, 16, 101, 101, 101},
+         {0, 0, 0, 0, 0}, 1, 1, 3, true,
+         {"insert 1+0", "insert 2+0", "insert 3+0", "insert 1+0", "insert 2+0", "insert 3+0",
+          "insert 4+0"},
+         {}},
+
+        {"a record after row 4", {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "FILE: 5"}, 4,
+         [](CHaldenDoc& d) { EXPECT_TRUE(d.InsertRecord("BEGINGROUP x", "A\r\nB", "ENDGROUP", 16)); },
+         {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "BEGINGROUP x", "A", "B", "ENDGROUP",
+          "FILE: 5"},
+         {4, 4, 4, 4, 4, 16, 101, 101, 101, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 3, true,
+         {"insert 5+0", "insert 6+0", "insert 7+0", "insert 8+0"}, {}},
+
+        {"a record keeps the type it is given", {}, -1,
+         [](CHaldenDoc& d) { d.InsertRecord("POPMESSAGE", "", "ENDPOP", 16); },
+         {"POPMESSAGE", "ENDPOP"}, {16, 101}, {0, 0}, 0, 0, 1, true, {"insert 0+0", "insert 1+0"}, {}},
+
+        {"a record inside an IF stands one deeper", {"IF CPU() > 3", "ENDIF"}, 0,
+         [](CHaldenDoc& d) { d.InsertRecord("BEGINGROUP g", "A", "ENDGROUP", 16); },
+         {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"}, {38, 16, 101, 101, 52},
+         {0, 1, 1, 1, 0}, 1, 1, 2, true, {"insert 1+0", "insert 2+0", "insert 3+0"}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+TEST(HaldenDoc, RecordBodySplitsIntoRows)
+{
+    const struct {
+        const char* body;
+        Strings rows;
+    } cases[] = {
+        {"A\r\nB", {"A", "B"}},
+        {"A\r\n", {"A", ""}},
+        {"\r\nA", {" ", "A"}},
+        {"\r\n", {" ", ""}},
+        {"A\r\n\r\nB", {"A", "", "B"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.InsertRecord("BEGINGROUP g", c.body, "ENDGROUP", 16);
+        Strings expected = {"BEGINGROUP g"};
+        expected.insert(expected.end(), c.rows.begin(), c.rows.end());
+        expected.push_back("ENDGROUP");
+        EXPECT_EQ(doc.Lines(), expected) << testing::PrintToString(c.body);
+        EXPECT_EQ(doc.GetSelectionExtra(), static_cast<int>(c.rows.size()) + 1);
+    }
+}
+
+TEST(HaldenDoc, ReplaceScenarios)
+{
+    const auto block = [](CHaldenDoc& d) {
+        EXPECT_TRUE(d.ReplaceRecord("BEGINGROUP h", "C\r\nD", "ENDGROUP", 16));
+    };
+    const Scenario scenarios[] = {
+        {"a record in the middle", group, 2, block,
+         {"FILE: a", "BEGINGROUP h", "C", "D", "ENDGROUP", "FILE: b"}, {4, 16, 101, 101, 101, 4},
+         {0, 0, 0, 0, 0, 0}, 1, 1, 3, true,
+         {"insert 4+0", "insert 5+0", "insert 6+0", "insert 7+0", "delete 1+2", "focus"}, {}},
+
+        {"a line keeps its recorded type", {"FILE: a", "FILE: b"}, 1,
+         [](CHaldenDoc& d) { EXPECT_TRUE(d.ReplaceLine("TITLE: x", 1)); },
+         {"FILE: a", "TITLE: x"}, {4, 4}, {0, 0}, 1, 1, 0, true, {"rows 1+0"}, {}},
+
+        {"a line equal but for its leading tabs", {"\tFILE: a"}, 0,
+         [](CHaldenDoc& d) { EXPECT_FALSE(d.ReplaceLine("FILE: a", 4)); },
+         {"\tFILE: a"}, {4}, {0}, 0, 0, 0, false, {}, {}},
+
+        {"no current record: both refuse", {"FILE: a"}, 5,
+         [&block](CHaldenDoc& d) {
+             EXPECT_FALSE(d.ReplaceLine("TITLE: x", 1));
+             EXPECT_FALSE(d.ReplaceRecord("BEGINGROUP h", "C", "ENDGROUP", 16));
+         },
+         {"FILE: a"}, {4}, {0}, -1, 0, 0, false, {}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+TEST(HaldenDoc, DeleteScenarios)
+{
+    const auto remove = [](int shift) {
+        return [shift](CHaldenDoc& d) { EXPECT_EQ(d.DeleteRecord(), shift); };
+    };
+    const Scenario scenarios[] = {
+        {"an IF row lowers the rows below", ifEndif, 0, remove(-1),
+         {"FILE: a", "ENDIF", "FILE: b"}, {4, 52, 4}, {0, 65535, 65535}, 0, 0, 0, true,
+         {"delete 0+0", "focus"}, {"selected 0"}},
+
+        {"an ENDIF row raises the rows below", ifEndif, 2, remove(1),
+         {"IF CPU() > 3", "FILE: a", "FILE: b"}, {38, 4, 4}, {0, 1, 1}, 2, 2, 0, true,
+         {"delete 2+0", "focus"}, {"selected 2"}},
+
+        {"an ELSE row changes no depth", {"IF CPU() > 3", "FILE: a", "ELSE", "FILE: b", "ENDIF"}, 2,
+         remove(0), {"IF CPU() > 3", "FILE: a", "FILE: b", "ENDIF"}, {38, 4, 4, 52}, {0, 1, 1, 0},
+         2, 2, 0, true, {"delete 2+0", "focus"}, {"selected 2"}},
+
+        // Nothing is left to load, so the editor goes back to Add mode.
+        {"the only row", {"FILE: a"}, 0, remove(0), {}, {}, {}, -1, 0, 0, true,
+         {"delete 0+0", "focus"}, {"add mode"}},
+
+        {"the last record: the one above becomes current", {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP"},
+         1, remove(0), {"FILE: a"}, {4}, {0}, 0, 0, 0, true, {"delete 1+2", "focus"}, {"selected 0"}},
+
+        {"a selection of two records",
+         {"FILE: a", "FILE: b", "BEGINGROUP g", "A", "ENDGROUP", "FILE: c"}, 1,
+         [](CHaldenDoc& d) {
+             d.SetSelection(1, 3);
+             d.DeleteRecord();
+         },
+         {"FILE: a", "FILE: c"}, {4, 4}, {0, 0}, 1, 1, 0, true, {"delete 1+3", "focus"}, {"selected 1"}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+TEST(HaldenDoc, PasteScenarios)
+{
+    const auto paste = [](Strings lines, std::vector<std::uint16_t> types) {
+        return [lines, types](CHaldenDoc& d) {
+            d.SetClipboard(lines, types);
+            d.PasteLines();
+        };
+    };
+    const Scenario scenarios[] = {
+        // Rows come last first, with the types they had; each If or EndIf row redraws the rows
+        // whose depth it shifts.
+        {"after the current record", {"FILE: a", "FILE: b"}, 0,
+         paste({"ENDIF", "FILE: c", "IF CPU() > 3"}, {52, 4, 38}),
+         {"FILE: a", "IF CPU() > 3", "FILE: c", "ENDIF", "FILE: b"}, {4, 38, 4, 52, 4}, {0, 0, 1, 0, 0},
+         1, 1, 2, true, {"rows 2+0", "rows 2+0", "rows 3+0", "rows 4+0", "paste 0+3"}, {}},
+
+        {"after a block record, keeping the pasted types", group, 1,
+         paste({"TITLE: kept as file"}, {4}),
+         {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "TITLE: kept as file", "FILE: b"},
+         {4, 16, 101, 101, 4, 4}, {0, 0, 0, 0, 0, 0}, 4, 4, 0, true, {"paste 3+1"}, {}},
+
+        {"no current record: at the top, the first pasted row current", {"FILE: a"}, -1,
+         paste({"FILE: y", "FILE: x"}, {4, 4}), {"FILE: x", "FILE: y", "FILE: a"}, {4, 4, 4}, {0, 0, 0},
+         0, 0, 1, true, {"paste -1+2"}, {}},
+
+        {"into an empty script", {}, -1, paste({"TITLE: t"}, {1}), {"TITLE: t"}, {1}, {0}, 0, 0, 0,
+         true, {"paste -1+1"}, {}},
+
+        {"an empty clipboard pastes nothing", {"FILE: a"}, 0, paste({}, {}), {"FILE: a"}, {4}, {0},
+         0, 0, 0, false, {}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+TEST(HaldenDoc, RemarkScenarios)
+{
+    const Strings rows = {"REM x", "FILE: a", "rem y", "REMARK z", "\tREM w"};
+    const auto remark = [](bool rem) {
+        return [rem](CHaldenDoc& d) {
+            d.SetSelection(0, 4);
+            d.SetRemark(rem);
+        };
+    };
+    const Scenario scenarios[] = {
+        {"rem", rows, 0, remark(true), {"REM x", "REM FILE: a", "rem y", "REM REMARK z", "REM \tREM w"},
+         {59, 59, 59, 59, 59}, {0, 0, 0, 0, 0}, 0, 0, 4, true, {"rows 0+4", "scroll 42"}, {}},
+
+        {"unrem", rows, 0, remark(false), {"x", "FILE: a", "y", "REMARK z", "\tREM w"},
+         {100, 4, 100, 100, 59}, {0, 0, 0, 0, 0}, 0, 0, 4, true, {"rows 0+4", "scroll 42"}, {}},
+
+        // The row opens a block again; the selection grows to that whole record.
+        {"unrem of a block's begin row", {"FILE: a", "REM BEGINGROUP g", "FILE: b", "ENDGROUP", "FILE: c"},
+         1, [](CHaldenDoc& d) { d.SetRemark(false); },
+         {"FILE: a", "BEGINGROUP g", "FILE: b", "ENDGROUP", "FILE: c"}, {4, 16, 101, 101, 4},
+         {0, 0, 0, 0, 0}, 1, 1, 2, true, {"rows 1+3", "scroll 42"}, {}},
+
+        {"rem of an IF row retypes the depths", ifEndif, 0, [](CHaldenDoc& d) { d.SetRemark(true); },
+         {"REM IF CPU() > 3", "FILE: a", "ENDIF", "FILE: b"}, {59, 4, 52, 4}, {0, 0, 65535, 65535}, 0,
+         0, 0, true, {"rows 0+3", "scroll 42"}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+// A selection left over from an earlier script, or lying past the end, is no selection: the
+// operations that work on it leave everything as it was.
+TEST(HaldenDoc, StaleSelectionScenarios)
+{
+    const auto allEdits = [](CHaldenDoc& d) {
+        EXPECT_EQ(d.DeleteRecord(), 0);
+        d.SetRemark(true);
+        d.SetRemark(false);
+    };
+    const Scenario scenarios[] = {
+        {"after a new script", {"FILE: a", "FILE: b", "FILE: c"}, 2,
+         [&allEdits](CHaldenDoc& d) {
+             d.OnNewDocument();
+             allEdits(d);
+         },
+         {}, {}, {}, -1, 2, 0, false, {"all"}, {"add mode", "caption add"}},
+
+        {"past the end of the script", {"FILE: a", "FILE: b"}, 1,
+         [&allEdits](CHaldenDoc& d) {
+             d.SetSelection(1, 4);
+             allEdits(d);
+             d.SetClipboard({"FILE: x"}, {4});
+             d.PasteLines();
+         },
+         {"FILE: a", "FILE: b"}, {4, 4}, {0, 0}, 1, 1, 4, false, {}, {}},
+
+        {"no current record", {"FILE: a", "FILE: b"}, -1, allEdits, {"FILE: a", "FILE: b"}, {4, 4},
+         {0, 0}, -1, 0, 0, false, {}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+TEST(HaldenDoc, SelectionScenarios)
+{
+    const auto move = [](bool down) { return [down](CHaldenDoc& d) { d.MoveLineSelection(down); }; };
+    const auto select = [](int row) { return [row](CHaldenDoc& d) { d.SelectLine(row); }; };
+    const std::vector<int> t = {4, 16, 101, 101, 4};
+    const std::vector<int> z = {0, 0, 0, 0, 0};
+    const Scenario scenarios[] = {
+        {"a body row selects its record", group, 0, select(3), group, t, z, 1, 1, 2, false, {"rows 1+0"}, {}},
+        {"a row outside the script selects nothing", group, 0, select(5), group, t, z, -1, 0, 0, false,
+         {"all"}, {}},
+        {"down onto a block", group, 0, move(true), group, t, z, 1, 1, 2, false, {"rows 1+0"}, {}},
+        {"down over a block", group, 1, move(true), group, t, z, 4, 4, 0, false, {"rows 4+0"}, {}},
+        {"up onto a block's first row", group, 4, move(false), group, t, z, 1, 1, 2, false, {"rows 1+0"}, {}},
+        {"up on the first record", group, 0, move(false), group, t, z, 0, 0, 0, false, {}, {}},
+        {"down on the last record", group, 4, move(true), group, t, z, 4, 4, 0, false, {}, {}},
+        {"no current record", group, -1, move(true), group, t, z, -1, 0, 0, false, {}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
+TEST(HaldenDoc, RecordTextLeavesOutOnlyARealEndRow)
+{
+    const struct {
+        const char* name;
+        Strings rows;
+        int select;
+        const char* text;
+    } cases[] = {
+        {"pop-up message", {"POPMESSAGE", "Line 1", "Line 2", "ENDPOP"}, 0, "POPMESSAGE\r\nLine 1\r\nLine 2"},
+        {"one extra row", {"BEGINGROUP g", "ENDGROUP", "FILE: a"}, 0, "BEGINGROUP g"},
+        {"a one-row record", {"FILE: a", "FILE: b"}, 1, "FILE: b"},
+        {"unterminated block keeps its last row", {"FILE: a", "BEGINGROUP g", "A", "B"}, 2,
+         "BEGINGROUP g\r\nA\r\nB"},
+        {"exit message", {"EXITMESSAGE", "Bye", "EXIT"}, 1, "EXITMESSAGE\r\nBye"},
+        {"no current record", {"FILE: a"}, -1, ""},
+    };
+    for (const auto& c : cases) {
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(c.rows);
+        doc.SelectLine(c.select);
+        std::string text = "stale";
+        doc.GetRecordText(text);
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+}
+
+// Modify on a block without its end row: the editor's text goes back with an end row added, and
+// every row the block had is still there.
+TEST(HaldenDoc, ModifyingAnUnterminatedBlockLosesNoRow)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    doc.SetAllLines({"FILE: a", "BEGINGROUP g", "FILE: b", "FILE: c"});
+    doc.SelectLine(1);
+    std::string text;
+    doc.GetRecordText(text);
+    const std::size_t firstBreak = text.find("\r\n");
+    doc.ReplaceRecord(text.substr(0, firstBreak), text.substr(firstBreak + 2), "ENDGROUP", 16);
+    EXPECT_EQ(doc.Lines(), (Strings {"FILE: a", "BEGINGROUP g", "FILE: b", "FILE: c", "ENDGROUP"}));
+    EXPECT_EQ(doc.GetCurrentRow(), 1);
+}
+
+TEST(HaldenDoc, QueriesOutsideTheScript)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    doc.SetAllLines({"FILE: a"});
+    std::string text = "unchanged";
+    doc.GetLine(1, text);
+    doc.GetLine(-1, text);
+    EXPECT_EQ(text, "unchanged");
+    int first = 7;
+    int extra = 7;
+    EXPECT_EQ(doc.GetRecordRange(-1, first, extra), 0);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(extra, 0);
+    EXPECT_EQ(doc.GetLastLine(), 0);
+}
+
+TEST(HaldenDoc, NewDocumentKeepsClipboardPaletteAndEditorType)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    EXPECT_EQ(doc.GetPaletteRow(), 1);
+    EXPECT_EQ(doc.GetPaletteType(), 1);
+    EXPECT_EQ(doc.GetEditorType(), -1);
+    EXPECT_TRUE(doc.IsCutIdle());
+
+    doc.InsertLine("FILE: a", 4);
+    doc.SetClipboard({"FILE: a"}, {4});
+    doc.SelectPaletteRow(5);
+    doc.SetEditorType(4);
+    doc.SetDiskCount(3);
+    EXPECT_EQ(doc.GetDiskCount(), 3);
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(doc.GetLineCount(), 0);
+    EXPECT_EQ(doc.GetCurrentRow(), -1);
+    EXPECT_EQ(doc.GetDiskCount(), 0);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetClipLines(), Strings {"FILE: a"});
+    EXPECT_EQ(doc.GetPaletteType(), 5);
+    EXPECT_EQ(doc.GetEditorType(), 4);
+
+    doc.SetDiskCount(2);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(HaldenDoc, PaletteRowsAndTheirTypes)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    RecordingViews views(doc);
+    std::string name;
+    EXPECT_EQ(doc.PaletteRowToType(9, name), 14);
+    EXPECT_EQ(name, "MESSAGES & INPUTS");
+    EXPECT_EQ(doc.PaletteRowToType(13, name), -1);
+    EXPECT_EQ(name, "");
+    EXPECT_EQ(doc.GetPaletteFirstRow(), 0);
+    EXPECT_EQ(doc.GetPaletteLastRow(), 12);
+
+    doc.SelectPaletteRow(3);
+    EXPECT_EQ(doc.GetPaletteType(), 3);
+    EXPECT_EQ(views.palette, Strings {"rows 3+0"});
+    EXPECT_TRUE(views.script.empty());
+}
+
+TEST(HaldenDoc, PaletteKeysNeverStopOnAHeading)
+{
+    using Flags = std::vector<bool>;
+    const struct {
+        const char* name;
+        Flags open;    // categories open before the key
+        int type;      // palette type before the key
+        bool down;
+        int row;       // after the key
+        int newType;
+        Flags openAfter;
+        Strings palette;
+    } cases[] = {
+        {"down onto a closed heading opens it", {1, 0, 0, 0, 0, 0}, 7, true, 9, 9, {1, 1, 0, 0, 0, 0},
+         {"all", "rows 9+0", "now"}},
+        {"down onto an open heading", {1, 1, 0, 0, 0, 0}, 7, true, 9, 9, {1, 1, 0, 0, 0, 0},
+         {"rows 9+0", "now"}},
+        {"down on the last row", {0, 0, 0, 0, 0, 1}, 62, true, 13, 62, {0, 0, 0, 0, 0, 1}, {}},
+        {"down from a closed category's heading", {1, 0, 0, 0, 0, 0}, 16, true, 11, 22,
+         {1, 0, 0, 1, 0, 0}, {"all", "rows 11+0", "now"}},
+        {"up over an open heading to the last command above", {1, 1, 0, 0, 0, 0}, 9, false, 7, 7,
+         {1, 1, 0, 0, 0, 0}, {"rows 7+0", "now"}},
+        {"up over an open heading into a closed category", {0, 1, 0, 0, 0, 0}, 9, false, 7, 7,
+         {1, 1, 0, 0, 0, 0}, {"all", "rows 7+0", "now"}},
+        {"up under the first heading stays on row 1", {1, 0, 0, 0, 0, 0}, 1, false, 1, 1,
+         {1, 0, 0, 0, 0, 0}, {"rows 1+0", "now"}},
+        {"up inside a category", {1, 0, 0, 0, 0, 0}, 5, false, 4, 4, {1, 0, 0, 0, 0, 0},
+         {"rows 4+0", "now"}},
+        {"up on row 0", {1, 0, 0, 0, 0, 0}, 0, false, 0, 0, {1, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vocabulary vocabulary;
+        for (int k = 0; k < CategoryCount; ++k)
+            vocabulary.setCategoryExpanded(k, c.open[k]);
+        CHaldenDoc doc(vocabulary);
+        RecordingViews views(doc);
+        doc.SelectPaletteRow(vocabulary.typeToPaletteRow(c.type));
+        views.clear();
+
+        doc.MovePaletteSelection(c.down);
+
+        EXPECT_EQ(doc.GetPaletteRow(), c.row);
+        EXPECT_EQ(doc.GetPaletteType(), c.newType);
+        for (int k = 0; k < CategoryCount; ++k)
+            EXPECT_EQ(vocabulary.categoryExpanded(k), c.openAfter[k]) << k;
+        EXPECT_EQ(views.palette, c.palette);
+    }
+}

@@ -1,0 +1,272 @@
+// Classifying lines, typing whole scripts (blocks and IF depths), and the incremental typing of
+// pasted and deleted rows against a full recomputation.
+#include "script/haldendoc.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using halden::Vocabulary;
+
+namespace {
+
+std::vector<int> typesOf(const CHaldenDoc& doc)
+{
+    return {doc.LineTypes().begin(), doc.LineTypes().end()};
+}
+
+std::vector<int> depthsOf(const CHaldenDoc& doc)
+{
+    return {doc.IfDepths().begin(), doc.IfDepths().end()};
+}
+
+bool leadsWithElseOrEndIf(const Vocabulary& vocabulary, const CHaldenDoc& doc)
+{
+    if (doc.GetLineCount() == 0)
+        return false;
+    const halden::IfKind kind = vocabulary.ifKind(doc.LineTypes()[0]);
+    return kind == halden::IfKind::Else || kind == halden::IfKind::EndIf;
+}
+
+// Retypes the script without its leading Else and EndIf rows; true when there were any.
+bool dropLeadingElseAndEndIf(const Vocabulary& vocabulary, CHaldenDoc& doc)
+{
+    if (!leadsWithElseOrEndIf(vocabulary, doc))
+        return false;
+    std::vector<std::string> lines = doc.Lines();
+    while (leadsWithElseOrEndIf(vocabulary, doc)) {
+        lines.erase(lines.begin());
+        doc.SetAllLines(lines);
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Classifier, TypesLinesByKeywordAliasAndPrompt)
+{
+    const struct {
+        const char* line;
+        int type;
+    } cases[] = {
+        // nothing to classify
+        {"", 100}, {"   ", 100}, {"\t\t", 100}, {" ", 100}, {"\r\n", 100},
+        // a type name as keyword, cut at the colon, then at the blank
+        {"title: x", 1}, {"TITLE: x", 1}, {"  FILE: a.exe", 4}, {"FILE:a", 4},
+        {"\tRUNATEXIT: x", 62}, {"APPEARANCE: x", 8}, {"REM x", 59}, {"Rem", 59}, {"REM:x", 59},
+        {"ENDIF ", 52}, {"ELSE", 51}, {"POPMESSAGE", 18}, {"EXITMESSAGE", 53}, {"GROUP: x", 16},
+        // only the blank ends a keyword, and a colon at the start cuts nothing
+        {"REM\tx", 100}, {"Files: x", 100}, {":TITLE: x", 100},
+        // alias prefixes against the whole line
+        {"SubTitle: x", 1}, {"SUBTITLECOLOR: red", 100}, {"SubTitleColor2: x", 1},
+        {"ASK1: x", 15}, {"ASKING", 15}, {"DIR2: C:\\x", 3}, {"DEFAULTDIR: C:\\x", 3},
+        {"WINITEM: x", 5}, {"BEGINFIRSTSCREEN", 2}, {"BEGINLASTSCREEN", 6}, {"BEGINGROUP x", 16},
+        {"BEGINREGISTRY", 30},
+        {"IF $ASK1$ = \"Y\"", 36}, {"IF $SYS2$ = 1", 37}, {"IF CPU() > 3", 38},
+        {"IF CPU () > 3", 100}, {"IF CPU > 3", 100}, {"IF DiskSpace(C:) > 5", 39},
+        {"IF WinVer() >= 3", 50}, {"IF DOSVer() > 5", 40}, {"IF FileVer(x) > 1", 41},
+        {"IF Search(x)", 47}, {"IF IsFile(x)", 44}, {"IF Locate(x)", 45}, {"IF Video() = VGA", 49},
+        {"IF Memory() > 4", 46}, {"IF SoundCard()", 48}, {"IF FindModem()", 42}, {"IF GROUP 3", 43},
+        // prompts
+        {"OkPrompt: \"OK\"", 19}, {"okprompt: \"OK\"", 19}, {"RecoverPrompt: \"x\"", 19},
+        // recognised by nothing
+        {"TITLECOLOR: red", 100}, {"MINDISKSPACE: 5", 100}, {"MINCPUTYPE: 3", 100},
+        {"BOXGRAPHIC: x", 100}, {"KEY: x", 100}, {"VALUE: x", 100}, {"ENDGROUP", 100}, {"EXIT", 100},
+    };
+    for (const auto& c : cases) {
+        Vocabulary vocabulary;
+        EXPECT_EQ(vocabulary.classify(c.line), c.type) << '"' << c.line << '"';
+    }
+}
+
+TEST(Classifier, MemoNeverLendsOneLinesTypeToTheNext)
+{
+    Vocabulary vocabulary;
+    const struct {
+        const char* line;
+        int type;
+    } sequence[] = {
+        {"IF $ASK1$ = \"Y\"", 36}, {"IF CPU() > 3", 38}, {"TITLE: a", 1}, {"title: b", 1},
+        {"TITLE: c", 1}, {"TITLECOLOR: x", 100}, {"TITLE: d", 1}, {"OkPrompt: x", 19}, {"Rem", 59},
+        {"Rem x", 59}, {"IF Video()", 49}, {"IF Memory()", 46},
+    };
+    for (const auto& s : sequence)
+        EXPECT_EQ(vocabulary.classify(s.line), s.type) << s.line;
+}
+
+TEST(LineTyping, BlocksRunToTheirOwnEndKeyword)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<int> types;
+    } cases[] = {
+        {"closed group", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: f"}, {16, 101, 101, 4}},
+        {"group without end", {"BEGINGROUP x", "A", "FILE: f"}, {16, 101, 101}},
+        {"begin row never ends its block", {"EXITMESSAGE", "line", "EXIT", "FILE: f"}, {53, 101, 101, 4}},
+        {"any Exit row ends an exit message", {"EXITMESSAGE", "Exiting now", "FILE: f"}, {53, 101, 4}},
+        {"end row after white space", {"POPMESSAGE", " \t EndPop", "FILE: f"}, {18, 101, 4}},
+        {"a type name opens a block too", {"GROUP: x", "FILE: a", "ENDGROUP", "FILE: b"}, {16, 101, 101, 4}},
+        {"another block's end keeps it open",
+         {"BEGINREGISTRY", "ENDGROUP", "ENDREGISTRY", "FILE: f"}, {30, 101, 101, 4}},
+        {"blocks do not nest",
+         {"BEGINGROUP a", "BEGINGROUP b", "ENDGROUP", "ENDGROUP"}, {16, 101, 101, 100}},
+        {"first screen", {"BEGINFIRSTSCREEN", "x", "ENDFIRSTSCREEN", "REM"}, {2, 101, 101, 59}},
+    };
+    for (const auto& c : cases) {
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(c.rows);
+        EXPECT_EQ(typesOf(doc), c.types) << c.name;
+    }
+}
+
+TEST(LineTyping, DepthsFollowIfElseAndEndIfAndWrap)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::vector<int> depths;
+    } cases[] = {
+        {"if else endif",
+         {"IF CPU() > 3", "FILE: a", "ELSE", "FILE: b", "ENDIF", "FILE: c"}, {0, 1, 0, 1, 0, 0}},
+        {"nested", {"IF $ASK1$ = 1", "IF CPU() > 3", "FILE: a", "ENDIF", "ENDIF"}, {0, 1, 2, 1, 0}},
+        {"block body keeps the depth",
+         {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"}, {0, 1, 1, 1, 0}},
+        {"row 0 stays 0, the next wraps", {"ENDIF", "ENDIF"}, {0, 65535}},
+        {"else at the top still opens a level", {"ELSE", "FILE: a"}, {0, 1}},
+        {"wrap below zero", {"FILE: a", "ENDIF", "ENDIF"}, {0, 65535, 65534}},
+        {"wrap back up", {"FILE: a", "ENDIF", "IF Video() = VGA", "FILE: b"}, {0, 65535, 65535, 0}},
+        {"if in a block body is no if row",
+         {"BEGINGROUP g", "IF CPU() > 3", "ENDGROUP", "FILE: a"}, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(c.rows);
+        EXPECT_EQ(depthsOf(doc), c.depths) << c.name;
+    }
+}
+
+TEST(LineTyping, LineTypeClassifiesTheRowsOwnText)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    doc.SetAllLines({"BEGINREGISTRY", "KEY: x", "FILE: inside", "ENDREGISTRY"});
+    EXPECT_EQ(doc.GetLineType(-1), TYPE_UNRECOGNISED);
+    EXPECT_EQ(doc.GetLineType(4), -1);
+    EXPECT_EQ(doc.GetLineType(-2), -1);
+    EXPECT_EQ(doc.GetLineType(1), TYPE_UNRECOGNISED);
+    EXPECT_EQ(doc.GetLineType(2), 4);
+    EXPECT_EQ(doc.LineTypes()[2], TYPE_BLOCKBODY);
+}
+
+TEST(LineTyping, PastedRowShiftsTheRowsBelowOnlyForIfAndEndIf)
+{
+    const std::vector<std::string> plain = {"FILE: a", "FILE: b", "FILE: c"};
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        int after;
+        std::string line;
+        int type;
+        std::vector<int> depths;
+    } cases[] = {
+        {"if", plain, 0, "IF CPU() > 3", 38, {0, 0, 1, 1}},
+        {"endif", plain, 0, "ENDIF", 52, {0, 65535, 65535, 65535}},
+        {"else", plain, 0, "ELSE", 51, {0, 65535, 0, 0}},
+        {"kept body type", plain, 0, "ENDIF", TYPE_BLOCKBODY, {0, 0, 0, 0}},
+        {"at the top", plain, -1, "IF CPU() > 3", 38, {0, 1, 1, 1}},
+        {"after an if row", {"FILE: a", "IF CPU() > 3", "FILE: c"}, 1, "FILE: x", 4, {0, 0, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(c.rows);
+        doc.SetClipboard({c.line}, {static_cast<std::uint16_t>(c.type)});
+        doc.SelectLine(c.after);
+        doc.PasteLines();
+        std::vector<std::string> lines = c.rows;
+        lines.insert(lines.begin() + (c.after + 1), c.line);
+        EXPECT_EQ(doc.Lines(), lines) << c.name;
+        EXPECT_EQ(typesOf(doc)[c.after + 1], c.type) << c.name;
+        EXPECT_EQ(depthsOf(doc), c.depths) << c.name;
+    }
+}
+
+// Pasting and deleting whole records row by row keeps the same types and depths as typing the
+// script afresh. The one known difference is row 0: a full recomputation puts it at depth 0
+// whatever it is, while the rows below an Else or EndIf row there are typed as if it stood at
+// depth -1; so states whose first row is an Else or EndIf row are not compared.
+TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
+{
+    const std::vector<std::vector<std::string>> records = {
+        {"FILE: a.exe"}, {"TITLE: x"}, {"IF CPU() > 3"}, {"IF $ASK1$ = \"Y\""}, {"ELSE"},
+        {"ENDIF"}, {"REM note"}, {"KEY: stray"}, {""},
+        {"BEGINGROUP g", "FILE: in", "ENDGROUP"},
+        {"POPMESSAGE", "Hello", "IF CPU() > 3", "EndPop"},
+        {"EXITMESSAGE", "Bye", "EXIT"},
+        {"BEGINREGISTRY", "KEY: k", "VALUE: v", "ENDREGISTRY"},
+    };
+    std::mt19937 random(20240611);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    Vocabulary vocabulary;
+    int compared = 0;
+    for (int round = 0; round < 8; ++round) {
+        CHaldenDoc doc(vocabulary);
+        std::vector<std::string> start;
+        for (int i = pick(12); i > 0; --i)
+            for (const std::string& row : records[pick(static_cast<int>(records.size()))])
+                start.push_back(row);
+        doc.SetAllLines(start);
+        dropLeadingElseAndEndIf(vocabulary, doc);
+
+        for (int step = 0; step < 200; ++step) {
+            const int count = doc.GetLineCount();
+            if (count > 0 && pick(3) == 0) {
+                doc.SelectLine(pick(count));
+                doc.DeleteRecord();
+            } else {
+                // Copy a record of the script or of the list, then paste it after a record
+                // or, with no record current, at the top.
+                std::vector<std::string> lines;
+                std::vector<std::uint16_t> types;
+                if (count > 0 && pick(2) == 0) {
+                    int first = 0;
+                    int extra = 0;
+                    doc.GetRecordRange(pick(count), first, extra);
+                    for (int row = first + extra; row >= first; --row) {
+                        lines.push_back(doc.Lines()[row]);
+                        types.push_back(doc.LineTypes()[row]);
+                    }
+                } else {
+                    CHaldenDoc source(vocabulary);
+                    source.SetAllLines(records[pick(static_cast<int>(records.size()))]);
+                    for (int row = source.GetLastLine(); row >= 0; --row) {
+                        lines.push_back(source.Lines()[row]);
+                        types.push_back(source.LineTypes()[row]);
+                    }
+                }
+                doc.SetClipboard(lines, types);
+                doc.SelectLine(count > 0 && pick(4) != 0 ? pick(count) : -1);
+                doc.PasteLines();
+            }
+
+            // Such a state is left out, and the next step starts from the script without its
+            // leading Else and EndIf rows.
+            if (dropLeadingElseAndEndIf(vocabulary, doc))
+                continue;
+            ++compared;
+            CHaldenDoc fresh(vocabulary);
+            fresh.SetAllLines(doc.Lines());
+            ASSERT_EQ(typesOf(doc), typesOf(fresh)) << "round " << round << " step " << step;
+            ASSERT_EQ(depthsOf(doc), depthsOf(fresh)) << "round " << round << " step " << step;
+            // The current row is always the first row of a record inside the script.
+            const int current = doc.GetCurrentRow();
+            ASSERT_TRUE(current == -1 || (current < doc.GetLineCount()
+                                          && doc.LineTypes()[current] != TYPE_BLOCKBODY));
+        }
+    }
+    EXPECT_GT(compared, 1000); // most states take part
+}
