@@ -4,6 +4,7 @@
 // Delete, Cut, Copy and the paste keys on the selected rows.
 #pragma once
 
+#include "framework/cmdtarget.h"
 #include "rowviews/rowview.h"
 #include "script/docviews.h"
 
@@ -12,16 +13,14 @@
 #include <vector>
 
 class CHaldenDoc;
+class CSplitter2;
 
-class CCfgView : public CRowView, public halden::IScriptView {
+class CCfgView : public CRowView, public halden::IScriptView, public CCmdTarget {
     Q_OBJECT
 public:
-    explicit CCfgView(QWidget* parent = nullptr);
+    // The view registers itself as the document's script view.
+    CCfgView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent = nullptr);
 
-    // The document and the editor pane; not owned. The view registers itself as the script
-    // view.
-    void SetDocument(CHaldenDoc* document);
-    void SetEditorPane(halden::IEditorPane* pane) { m_pane = pane; }
     // The document's Paste command, which the paste keys reach.
     void SetPasteCommand(std::function<void()> paste) { m_paste = std::move(paste); }
 
@@ -64,6 +63,10 @@ public:
     void SetScrollPosition(int position) override { ScrollTo(position); }
     void ReturnToAddMode() override;
 
+    // CCmdTarget: Edit > Copy and Edit > Cut
+    bool OnCmdMsg(int id) override;
+    bool HasCommandHandler(int id) const override;
+
 protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -77,7 +80,7 @@ private:
     // The selected rows into the document's clipboard, last row first.
     void FillClipboard();
 
-    CHaldenDoc* m_doc = nullptr;
-    halden::IEditorPane* m_pane = nullptr;
+    CHaldenDoc& m_doc;
+    CSplitter2& m_editorPane;
     std::function<void()> m_paste;
 };

@@ -2,6 +2,8 @@
 // and close a category, and the Add-mode pick of a command type.
 #include "rowviews/cmdview.h"
 
+#include "app/splitter2.h"
+#include "editors/blankview.h"
 #include "framework/qtext.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
@@ -21,8 +23,10 @@ const QColor kInactiveBorder(192, 192, 192);
 
 } // namespace
 
-CCmdView::CCmdView(QWidget* parent) : CRowView(parent)
+CCmdView::CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent)
+    : CRowView(parent), m_doc(document), m_editorPane(editorPane)
 {
+    m_doc.SetPaletteView(this);
     m_columns = 15;
     setFocusPolicy(Qt::ClickFocus);
     m_font = QFont(QStringLiteral("Arial"));
@@ -34,23 +38,16 @@ CCmdView::CCmdView(QWidget* parent) : CRowView(parent)
     }
 }
 
-void CCmdView::SetDocument(CHaldenDoc* document)
-{
-    m_doc = document;
-    if (m_doc)
-        m_doc->SetPaletteView(this);
-}
-
 // ---------------------------------------------------------------- rows
 
 bool CCmdView::IsHeadingRow(int row) const
 {
-    return m_doc->GetVocabulary().isHeadingRow(row);
+    return m_doc.GetVocabulary().isHeadingRow(row);
 }
 
 bool CCmdView::IsHeadingName(std::string_view name) const
 {
-    const halden::Vocabulary& vocabulary = m_doc->GetVocabulary();
+    const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
     for (int c = 0; c < CategoryCount; ++c)
         if (vocabulary.heading(c) == name)
             return true;
@@ -59,7 +56,7 @@ bool CCmdView::IsHeadingName(std::string_view name) const
 
 int CCmdView::RowToCategoryItem(int row, int& cat, int& item) const
 {
-    const halden::Vocabulary& vocabulary = m_doc->GetVocabulary();
+    const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
     const int type = vocabulary.paletteRowToType(row);
     if (type < 0)
         return -1;
@@ -70,7 +67,7 @@ int CCmdView::RowToCategoryItem(int row, int& cat, int& item) const
 
 int CCmdView::CategoryItemToRow(int cat, int item) const
 {
-    const halden::Vocabulary& vocabulary = m_doc->GetVocabulary();
+    const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
     if (cat < 0 || cat >= CategoryCount || item < 0 || item >= CategoryRowCounts[cat])
         return -1;
     return TypeToRow(vocabulary.paletteRowToType(vocabulary.categoryFirstRow(cat)) + item);
@@ -78,12 +75,12 @@ int CCmdView::CategoryItemToRow(int cat, int item) const
 
 int CCmdView::TypeToRow(int type) const
 {
-    return m_doc->GetVocabulary().typeToPaletteRow(type);
+    return m_doc.GetVocabulary().typeToPaletteRow(type);
 }
 
 int CCmdView::CurrentRow() const
 {
-    return TypeToRow(m_doc->GetPaletteType());
+    return TypeToRow(m_doc.GetPaletteType());
 }
 
 void CCmdView::ItemRows(int row, int& first, int& extra) const
@@ -99,7 +96,7 @@ void CCmdView::SelectionRows(int row, int& first, int& extra) const
 
 int CCmdView::RowTotal() const
 {
-    return m_doc->GetVocabulary().paletteRowCount();
+    return m_doc.GetVocabulary().paletteRowCount();
 }
 
 void CCmdView::RememberCategoryItem(int row)
@@ -114,29 +111,20 @@ void CCmdView::RememberCategoryItem(int row)
 
 void CCmdView::StepSelection(bool next)
 {
-    m_doc->MovePaletteSelection(next);
-    RememberCategoryItem(m_doc->GetPaletteRow());
+    m_doc.MovePaletteSelection(next);
+    RememberCategoryItem(m_doc.GetPaletteRow());
     PickPaletteType();
 }
 
 void CCmdView::SelectRow(int row)
 {
-    m_doc->SelectPaletteRow(row);
+    m_doc.SelectPaletteRow(row);
     PickPaletteType();
 }
 
 void CCmdView::PickPaletteType()
 {
-    if (!m_pane)
-        return;
-    if (m_doc->GetEditorType() != m_doc->GetPaletteType())
-        m_pane->ShowCommandView(m_doc->GetPaletteType());
-    if (m_pane->ShowsBlankView())
-        return;
-    m_pane->SetAddCaption();
-    // When the type has not changed the editor keeps its fields; the FILE editor goes back to
-    // its list and Prompts shows every prompt.
-    m_pane->PrepareAddLayout();
+    m_editorPane.OnPalettePick();
 }
 
 // ---------------------------------------------------------------- painting
@@ -150,7 +138,7 @@ void CCmdView::RowSize(int& width, int& height) const
 
 void CCmdView::PaintRow(QPainter& dc, int row, int y, bool selected, bool fill)
 {
-    const halden::Vocabulary& vocabulary = m_doc->GetVocabulary();
+    const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
     const int type = vocabulary.paletteRowToType(row);
     const bool heading = vocabulary.isHeadingRow(row);
     const QRect band(0, y, BandWidth(), m_rowHeight);
@@ -210,7 +198,7 @@ void CCmdView::mousePressEvent(QMouseEvent* event)
         return;
     const int row = RowAt(LogicalY(event->position().toPoint().y()));
     if (row >= 0 && IsHeadingRow(row)) {
-        halden::Vocabulary& vocabulary = m_doc->GetVocabulary();
+        halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
         const int cat = halden::Vocabulary::categoryOfType(vocabulary.paletteRowToType(row));
         const bool opened = !vocabulary.categoryExpanded(cat);
         vocabulary.setCategoryExpanded(cat, opened);
@@ -234,7 +222,7 @@ void CCmdView::focusInEvent(QFocusEvent* event)
     CRowView::focusInEvent(event);
     m_hasFocus = true;
     RepaintSelection();
-    if (m_otherView && m_doc->GetLineCount() > 0)
+    if (m_otherView && m_doc.GetLineCount() > 0)
         m_otherView->DropFocusFlag();
 }
 
@@ -243,8 +231,9 @@ bool CCmdView::event(QEvent* event)
     // Tab would move the focus along Qt's chain before keyPressEvent: it goes to the editor,
     // unless the pane shows the empty form.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-        if (m_pane && !m_pane->ShowsBlankView())
-            m_pane->FocusEditor();
+        CInputView* editor = m_editorPane.Editor();
+        if (editor && !qobject_cast<CBlankView*>(editor))
+            editor->setFocus();
         return true;
     }
     return CRowView::event(event);

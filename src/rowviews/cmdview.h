@@ -9,15 +9,13 @@
 #include <string_view>
 
 class CHaldenDoc;
+class CSplitter2;
 
 class CCmdView : public CRowView, public halden::IPaletteView {
     Q_OBJECT
 public:
-    explicit CCmdView(QWidget* parent = nullptr);
-
-    // The document and the editor pane; not owned. The view registers itself as the palette.
-    void SetDocument(CHaldenDoc* document);
-    void SetEditorPane(halden::IEditorPane* pane) { m_pane = pane; }
+    // The view registers itself as the document's palette.
+    CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent = nullptr);
 
     // Shows the editor of the palette's type in Add mode (after every palette selection).
     void PickPaletteType();
@@ -59,6 +57,6 @@ protected:
 private:
     void RememberCategoryItem(int row);
 
-    CHaldenDoc* m_doc = nullptr;
-    halden::IEditorPane* m_pane = nullptr;
+    CHaldenDoc& m_doc;
+    CSplitter2& m_editorPane;
 };

@@ -34,18 +34,6 @@ public:
     virtual bool OnScriptLineSelected(int line) = 0;
     // Button 1 of the shown editor reads "&Add".
     virtual void SetAddCaption() = 0;
-    // Replace the editor by the one of `type` (the Add-mode paths of the palette and the script
-    // view); the pane records the type as the document's editor type.
-    virtual void ShowCommandView(int type) = 0;
-    // The pane shows the empty form (a category heading or an unrecognised line).
-    virtual bool ShowsBlankView() const = 0;
-    // The shown editor's defaults, shown in its fields.
-    virtual void ResetForm() = 0;
-    // The shown editor's own layout for adding after a palette pick (the FILE editor's list,
-    // every prompt of the Prompts editor); nothing for the others.
-    virtual void PrepareAddLayout() = 0;
-    // The keyboard focus goes to the shown editor.
-    virtual void FocusEditor() = 0;
 };
 
 } // namespace halden

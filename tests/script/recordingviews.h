@@ -47,11 +47,6 @@ struct RecordingViews : IScriptView, IEditorPane {
         return true;
     }
     void SetAddCaption() override { editor.push_back("caption add"); }
-    void ShowCommandView(int type) override { editor.push_back("show " + std::to_string(type)); }
-    bool ShowsBlankView() const override { return false; }
-    void ResetForm() override { editor.push_back("reset"); }
-    void PrepareAddLayout() override { editor.push_back("add layout"); }
-    void FocusEditor() override { editor.push_back("focus editor"); }
 
     explicit RecordingViews(CHaldenDoc& doc)
     {
