@@ -116,3 +116,5 @@ std::string RefuseBuildValues(const CommandLineValues& values)
         return "Invalid disk size. The minimum size is 720KB.";
     return {};
 }
+
+std::string g_buildScriptPath;

@@ -59,3 +59,6 @@ CommandLineValues ParseCommandLine(const CScriptString& line);
 // Why the values cannot start a build (empty when they can): a build mode or build type that
 // does not exist, or a disk size that does not fit or is below the smallest disk.
 std::string RefuseBuildValues(const CommandLineValues& values);
+
+// The path of the script a command-line build builds (Windows form); empty otherwise.
+extern std::string g_buildScriptPath;

@@ -3,8 +3,14 @@
 
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "res/commandids.h"
 
 namespace {
+
+constexpr MessageMapEntry<CScriptDocument> kMessageMap[] = {
+    {ID_OPEN_SAMPLE, &CScriptDocument::OnOpenSample, nullptr},
+};
 
 constexpr std::string_view kContinuation = "\\n";
 
@@ -73,4 +79,21 @@ bool CScriptDocument::OnOpenDocument(const std::string& path)
 bool CScriptDocument::OnSaveDocument(const std::string& path)
 {
     return halden::platform::writeFileAtomic(path, JoinScriptRows(m_doc.Lines()));
+}
+
+void CScriptDocument::OnOpenSample()
+{
+    const std::string sample = halden::platform::programFolder() + "sample.cfg";
+    if (const auto status = halden::platform::fileStatus(sample); status && !status->isFolder)
+        OnOpenDocument(sample);
+}
+
+bool CScriptDocument::OnCmdMsg(int id)
+{
+    return DispatchCommand<CScriptDocument>(*this, kMessageMap, id);
+}
+
+bool CScriptDocument::HasCommandHandler(int id) const
+{
+    return MapHasCommand<CScriptDocument>(kMessageMap, id);
 }

@@ -25,6 +25,14 @@ public:
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
 
+    // Command 1126, posted at start-up: the program folder's sample.cfg read into this document,
+    // which keeps its untitled name and its modified flag.
+    void OnOpenSample();
+
+    // CCmdTarget
+    bool OnCmdMsg(int id) override;
+    bool HasCommandHandler(int id) const override;
+
     // The rows of a script file: CR LF or LF ends a line, a lone CR stays in the text, a line
     // break at the end adds no row; a line that ends with backslash and n continues on the next
     // one, joined with CR LF.

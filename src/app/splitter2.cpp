@@ -48,7 +48,7 @@ bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
             shownType = TYPE_UNRECOGNISED;
     const std::string_view name = shownType == TYPE_UNRECOGNISED ? std::string_view() : m_vocabulary.typeName(shownType);
     const QList<int> paneSizes = sizes();
-    m_editor = CreateEditorFor(name, this);
+    m_editor = CreateEditorFor(name);
     m_editor->SetDocument(&m_document);
     replaceWidget(kEditorRow, m_editor);
     setSizes(paneSizes);

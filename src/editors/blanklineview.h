@@ -7,7 +7,7 @@
 class CBlankLineView : public CInputView {
     Q_OBJECT
 public:
-    explicit CBlankLineView(QWidget* parent = nullptr) : CInputView(149, parent) {}
+    explicit CBlankLineView(QWidget* parent = nullptr);
 
     int GetHelpId() override;
     void Store() override;

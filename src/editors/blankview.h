@@ -7,5 +7,5 @@
 class CBlankView : public CInputView {
     Q_OBJECT
 public:
-    explicit CBlankView(QWidget* parent = nullptr) : CInputView(148, parent) {}
+    explicit CBlankView(QWidget* parent = nullptr);
 };
