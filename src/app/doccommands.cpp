@@ -1,8 +1,9 @@
 // The document's commands: the script check, the stub check, the build entry, the unattended
-// build, Run, Rem and UnRem, Paste, the options and the sample script, and their update rules.
+// build, Run, Rem and UnRem, Paste and the options, and their update rules.
 #include "app/doccommands.h"
 
 #include "app/commandlineoptions.h"
+#include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "framework/afxmessagebox.h"
 #include "framework/singledoctemplate.h"
@@ -12,7 +13,6 @@
 #include "platform/runner.h"
 #include "platform/versioninfo.h"
 #include "res/commandids.h"
-#include "script/processglobals.h"
 
 #include <array>
 
@@ -114,7 +114,6 @@ std::span<const MessageMapEntry<CDocCommands>> CDocCommands::MessageMap()
         {ID_BITMAP_FILE, &T::OnBitmapFile, nullptr},
         {ID_OPTIONS_LOAD_SAMPLE, &T::OnOptionsLoadSample, &T::OnUpdateRule},
         {ID_OPTIONS_WIZARD, &T::OnOptionsWizard, &T::OnUpdateRule},
-        {ID_OPEN_SAMPLE, &T::OnOpenSample, nullptr},
         {ID_BATCH_BUILD, &T::OnBatchBuild, nullptr},
     };
     return map;
@@ -297,13 +296,4 @@ void CDocCommands::OnOptionsLoadSample()
 void CDocCommands::OnOptionsWizard()
 {
     g_wizardAtStartup = !g_wizardAtStartup;
-}
-
-void CDocCommands::OnOpenSample()
-{
-    // Read straight into the document: it stays untitled and unmodified, so saving it asks for
-    // a name.
-    const std::string path = programFolder() + "sample.cfg";
-    if (fileStatus(path))
-        m_document.OnOpenDocument(path);
 }

@@ -1,8 +1,8 @@
 // CDocCommands: the commands of the Build, Tools and Edit menus that concern the whole script,
 // with their update rules: the build entry (script check, stub version check, save), the
-// unattended build, Run, Rem and UnRem, Paste, the bitmap choice, the start-up options and the
-// sample script. It follows the document in the command routing; what it needs of the window
-// comes through Window.
+// unattended build, Run, Rem and UnRem, Paste, the bitmap choice and the start-up options. The
+// document hands it what it does not handle itself; what it needs of the window comes through
+// Window.
 #pragma once
 
 #include "framework/cmdtarget.h"
@@ -92,7 +92,6 @@ public:
     void OnBitmapFile();
     void OnOptionsLoadSample();
     void OnOptionsWizard();
-    void OnOpenSample();
     void OnBatchBuild();
 
     // --- update handlers
