@@ -92,17 +92,14 @@ bool CFileFinder::FindFirst(std::string_view pattern)
 {
     Close();
     std::size_t slash = pattern.find_last_of("\\/");
-    std::string folder;
-    std::string_view mask;
+    std::string_view folder = ".";
+    std::string_view mask = pattern;
     if (slash != std::string_view::npos) {
-        folder = std::string(pattern.substr(0, slash + 1));
+        folder = pattern.substr(0, slash + 1);
         mask = pattern.substr(slash + 1);
     } else if (pattern.size() >= 2 && pattern[1] == ':') {
-        folder = std::string(pattern.substr(0, 2));
+        folder = pattern.substr(0, 2);
         mask = pattern.substr(2);
-    } else {
-        folder = ".";
-        mask = pattern;
     }
     auto host = mask.empty() ? std::nullopt : hostPathOf(folder);
     auto entries = host ? readHostFolder(*host) : std::nullopt;

@@ -171,7 +171,11 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
         section.find(']') != std::string_view::npos)
         return false;
 
-    std::string bytes = readHostFile(m_hostPath).value_or(std::string());
+    auto existing = readHostFile(m_hostPath);
+    struct stat st {};
+    if (!existing && ::stat(m_hostPath.c_str(), &st) == 0)
+        return false; // there but unreadable: writing would lose what it holds
+    std::string bytes = existing.value_or(std::string());
     std::vector<Line> lines = splitLines(bytes);
     Location where = locate(bytes, lines, section, key);
     if (where.key) {

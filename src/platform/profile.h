@@ -44,7 +44,7 @@ public:
     // through a temporary file and a rename, so a failed write leaves the old file whole.
     // Refused (false, nothing written): an empty section or key, a CR or LF in any of the three
     // (it would add lines to the file), a key with '=' or starting with '[' or ';', a section
-    // with ']'. False also when the file cannot be written.
+    // with ']'. False also when the file exists but cannot be read, or cannot be written.
     bool writeString(std::string_view section, std::string_view key, std::string_view value) const;
 
     // The host path ("" for a Windows path that maps to nothing).

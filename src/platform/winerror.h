@@ -6,7 +6,6 @@ namespace halden::platform {
 
 constexpr int ERROR_SUCCESS = 0;
 constexpr int ERROR_FILE_NOT_FOUND = 2;
-constexpr int ERROR_PATH_NOT_FOUND = 3;
 constexpr int ERROR_ACCESS_DENIED = 5;
 constexpr int ERROR_INVALID_PARAMETER = 87;
 

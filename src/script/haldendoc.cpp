@@ -2,6 +2,7 @@
 #include "script/haldendoc.h"
 
 #include "platform/asciicase.h"
+#include "script/scriptstring.h"
 
 #include <algorithm>
 
@@ -150,17 +151,19 @@ int CHaldenDoc::GetLineType(int row)
     return GetCommandType(m_lines[row]);
 }
 
+int CHaldenDoc::DepthAfter(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_ifDepths.size()))
+        return 0;
+    return m_ifDepths[row] + (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[row])) ? 1 : 0);
+}
+
 int CHaldenDoc::ComputeIfDepth(int row) const
 {
     if (row < 1 || row >= static_cast<int>(m_lineTypes.size()))
         return 0;
-    int depth = m_ifDepths[row - 1];
-    if (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[row - 1])))
-        ++depth;
     const IfKind kind = m_vocabulary.ifKind(m_lineTypes[row]);
-    if (kind == IfKind::Else || kind == IfKind::EndIf)
-        --depth;
-    return depthValue(depth);
+    return depthValue(DepthAfter(row - 1) - (kind == IfKind::Else || kind == IfKind::EndIf ? 1 : 0));
 }
 
 void CHaldenDoc::RebuildLineTypes()
@@ -190,10 +193,7 @@ void CHaldenDoc::RebuildLineTypes()
 
 bool CHaldenDoc::InsertLineInfo(int after, int type)
 {
-    const bool afterIsRow = after >= 0 && after < static_cast<int>(m_ifDepths.size());
-    int depth = 0;
-    if (afterIsRow)
-        depth = m_ifDepths[after] + (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[after])) ? 1 : 0);
+    int depth = DepthAfter(after);
     int shift = 0;
     if (type != TYPE_BLOCKBODY) {
         switch (m_vocabulary.ifKind(type)) {
@@ -216,9 +216,7 @@ bool CHaldenDoc::InsertLineInfo(int after, int type)
 
 void CHaldenDoc::InsertRecordInfo(int after, int type, int extraRows)
 {
-    int depth = 0;
-    if (after >= 0 && after < static_cast<int>(m_ifDepths.size()))
-        depth = m_ifDepths[after] + (opensIfLevel(m_vocabulary.ifKind(m_lineTypes[after])) ? 1 : 0);
+    const int depth = DepthAfter(after);
     const auto at = after + 1;
     m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::size_t>(extraRows), TYPE_BLOCKBODY);
     m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::uint16_t>(type));
@@ -262,9 +260,7 @@ bool CHaldenDoc::ReplaceLine(std::string_view text, int /*type*/)
 {
     if (!HasCurrentRecord())
         return false;
-    std::string_view current = m_lines[m_curRow];
-    current.remove_prefix(std::min(current.find_first_not_of('\t'), current.size()));
-    if (current == text)
+    if (CScriptString(m_lines[m_curRow]).StripLeadingTabs() == text)
         return false;
     m_lines[m_curRow] = std::string(text);
     m_modified = true;
@@ -293,16 +289,15 @@ int CHaldenDoc::DeleteRecord()
 {
     if (!SelectionInScript())
         return 0;
-    const auto first = m_lines.begin() + m_selFirst;
-    const auto end = first + m_selExtra + 1;
+    const int end = m_selFirst + m_selExtra + 1;
     int shift = 0;
-    for (int row = m_selFirst; row <= m_selFirst + m_selExtra; ++row) {
+    for (int row = m_selFirst; row < end; ++row) {
         const IfKind kind = m_vocabulary.ifKind(m_lineTypes[row]);
         shift += kind == IfKind::If ? -1 : kind == IfKind::EndIf ? 1 : 0;
     }
-    m_lines.erase(first, end);
-    m_lineTypes.erase(m_lineTypes.begin() + m_selFirst, m_lineTypes.begin() + m_selFirst + m_selExtra + 1);
-    m_ifDepths.erase(m_ifDepths.begin() + m_selFirst, m_ifDepths.begin() + m_selFirst + m_selExtra + 1);
+    m_lines.erase(m_lines.begin() + m_selFirst, m_lines.begin() + end);
+    m_lineTypes.erase(m_lineTypes.begin() + m_selFirst, m_lineTypes.begin() + end);
+    m_ifDepths.erase(m_ifDepths.begin() + m_selFirst, m_ifDepths.begin() + end);
     m_modified = true;
     if (shift != 0)
         for (std::size_t row = m_selFirst; row < m_ifDepths.size(); ++row)

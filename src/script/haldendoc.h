@@ -136,6 +136,9 @@ private:
     // The selection counts only while a record is current and it lies inside the script.
     bool SelectionInScript() const;
     int RecordFirst(int row) const;
+    // The depth a row placed right after `row` starts from: that row's depth, one more below an
+    // If or Else row; 0 when `row` is not a row of the script.
+    int DepthAfter(int row) const;
     // Where an inserted line or record goes: right after the current record, else row 0.
     int InsertionPoint() const;
     void SelectRecordAt(int row);

@@ -18,6 +18,11 @@ std::string_view withoutLeadingWhiteSpace(std::string_view text)
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
 }
 
+std::uint8_t firstByte(std::string_view text)
+{
+    return static_cast<std::uint8_t>(halden::platform::toUpperAscii(text.front()));
+}
+
 int exactTypeOf(const std::array<std::string, CommandTypeCount>& names, std::string_view name)
 {
     for (int t = 0; t < CommandTypeCount; ++t)
@@ -53,11 +58,25 @@ Vocabulary::Vocabulary()
     }
     for (int c = 0; c < CategoryCount; ++c)
         m_headings[c] = std::string(CategoryHeadings[c]);
-    for (std::size_t i = 0; i < CommandAliases.size(); ++i)
+    for (std::size_t i = 0; i < CommandAliases.size(); ++i) {
         m_aliasTypes[i] = exactTypeOf(m_names, CommandAliases[i].typeName);
+        m_aliasesByFirst[firstByte(CommandAliases[i].prefix)].push_back(static_cast<std::uint8_t>(i));
+    }
     m_promptsType = exactTypeOf(m_names, "Prompts");
+    for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
+        m_promptsByFirst[firstByte(PromptKeywords[i].keyword)].push_back(static_cast<std::uint8_t>(i));
+    indexNames();
     m_blockTypes.fill(-1);
     recomputeHeadingRows();
+}
+
+void Vocabulary::indexNames()
+{
+    for (std::vector<std::uint8_t>& entries : m_namesByFirst)
+        entries.clear();
+    for (int t = 0; t < CommandTypeCount; ++t)
+        if (!m_names[t].empty())
+            m_namesByFirst[firstByte(m_names[t])].push_back(static_cast<std::uint8_t>(t));
 }
 
 Vocabulary& Vocabulary::processWide()
@@ -83,6 +102,7 @@ void Vocabulary::replaceHeading(int category, std::string_view text)
         if (name == m_headings[category]) {
             name = replacement;
             m_headings[category] = replacement;
+            indexNames();
             return;
         }
     }
@@ -112,7 +132,8 @@ int Vocabulary::classify(std::string_view line)
 
     if (keyword == m_memoKeyword)
         return m_memoType;
-    for (int t = 0; t < CommandTypeCount; ++t) {
+    const std::uint8_t first = firstByte(trimmed);
+    for (const std::uint8_t t : m_namesByFirst[first]) {
         if (equalsNoCase(keyword, m_names[t])) {
             m_memoKeyword = keyword;
             m_memoType = t;
@@ -123,11 +144,11 @@ int Vocabulary::classify(std::string_view line)
     // Lines typed by what follows their keyword (all IF lines share the keyword IF) never
     // touch the memo, so each gets its own type.
     if (!equalsNoCase(keyword, "SubTitleColor"))
-        for (std::size_t i = 0; i < CommandAliases.size(); ++i)
+        for (const std::uint8_t i : m_aliasesByFirst[first])
             if (startsWithNoCase(trimmed, CommandAliases[i].prefix))
                 return m_aliasTypes[i];
-    for (const PromptKeyword& prompt : PromptKeywords)
-        if (startsWithNoCase(trimmed, prompt.keyword))
+    for (const std::uint8_t i : m_promptsByFirst[first])
+        if (startsWithNoCase(trimmed, PromptKeywords[i].keyword))
             return m_promptsType;
     return TYPE_UNRECOGNISED;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace halden {
 
@@ -74,11 +75,20 @@ public:
 
 private:
     void recomputeHeadingRows();
+    void indexNames();
+
+    // Entries of a table whose text starts with a given byte (in upper case), in table order.
+    // A line can only equal or begin with an entry that starts like it, so the classifier
+    // scans just these.
+    using FirstByteIndex = std::array<std::vector<std::uint8_t>, 256>;
 
     std::array<std::string, CommandTypeCount> m_names;
     std::array<std::string, CategoryCount> m_headings;
     std::array<IfKind, CommandTypeCount> m_ifKinds {};
     std::array<int, CommandAliases.size()> m_aliasTypes {};
+    FirstByteIndex m_namesByFirst;
+    FirstByteIndex m_aliasesByFirst;
+    FirstByteIndex m_promptsByFirst;
     int m_promptsType = -1;
     std::array<int, BlockCount> m_blockTypes {};
 

@@ -93,6 +93,15 @@ TEST(HaldenDoc, InsertScenarios)
           "insert 4+0"},
          {}},
 
+        {"a line and a record after an unterminated block", {"BEGINGROUP x", "A"}, 0,
+         [](CHaldenDoc& d) {
+             d.InsertLine("FILE: n", 4);
+             d.InsertRecord("POPMESSAGE", "T", "ENDPOP", 18);
+         },
+         {"BEGINGROUP x", "A", "FILE: n", "POPMESSAGE", "T", "ENDPOP"}, {16, 101, 101, 18, 101, 101},
+         {0, 0, 0, 0, 0, 0}, 3, 3, 2, true,
+         {"insert 0+0", "insert 1+0", "insert 2+0", "insert 3+0", "insert 4+0", "insert 5+0"}, {}},
+
         {"a record after row 4", {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "FILE: 5"}, 4,
          [](CHaldenDoc& d) { EXPECT_TRUE(d.InsertRecord("BEGINGROUP x", "A\r\nB", "ENDGROUP", 16)); },
          {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "BEGINGROUP x", "A", "B", "ENDGROUP",

@@ -94,56 +94,50 @@ TEST(Classifier, MemoNeverLendsOneLinesTypeToTheNext)
         EXPECT_EQ(vocabulary.classify(s.line), s.type) << s.line;
 }
 
-TEST(LineTyping, BlocksRunToTheirOwnEndKeyword)
+// Blocks run from their begin row to the first later row that begins with their own end
+// keyword; depths follow If, Else and EndIf rows and wrap at 16 bits.
+TEST(LineTyping, ScriptsGetTypesAndDepths)
 {
+    const std::vector<int> flat = {0, 0, 0, 0};
     const struct {
         const char* name;
         std::vector<std::string> rows;
         std::vector<int> types;
+        std::vector<int> depths;
     } cases[] = {
-        {"closed group", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: f"}, {16, 101, 101, 4}},
-        {"group without end", {"BEGINGROUP x", "A", "FILE: f"}, {16, 101, 101}},
-        {"begin row never ends its block", {"EXITMESSAGE", "line", "EXIT", "FILE: f"}, {53, 101, 101, 4}},
-        {"any Exit row ends an exit message", {"EXITMESSAGE", "Exiting now", "FILE: f"}, {53, 101, 4}},
-        {"end row after white space", {"POPMESSAGE", " \t EndPop", "FILE: f"}, {18, 101, 4}},
-        {"a type name opens a block too", {"GROUP: x", "FILE: a", "ENDGROUP", "FILE: b"}, {16, 101, 101, 4}},
-        {"another block's end keeps it open",
-         {"BEGINREGISTRY", "ENDGROUP", "ENDREGISTRY", "FILE: f"}, {30, 101, 101, 4}},
-        {"blocks do not nest",
-         {"BEGINGROUP a", "BEGINGROUP b", "ENDGROUP", "ENDGROUP"}, {16, 101, 101, 100}},
-        {"first screen", {"BEGINFIRSTSCREEN", "x", "ENDFIRSTSCREEN", "REM"}, {2, 101, 101, 59}},
+        {"closed group", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: f"}, {16, 101, 101, 4}, flat},
+        {"group without end", {"BEGINGROUP x", "A", "FILE: f"}, {16, 101, 101}, {0, 0, 0}},
+        {"begin row never ends its block", {"EXITMESSAGE", "line", "EXIT", "FILE: f"}, {53, 101, 101, 4},
+         flat},
+        {"any Exit row ends an exit message", {"EXITMESSAGE", "Exiting now", "FILE: f"}, {53, 101, 4},
+         {0, 0, 0}},
+        {"end row after white space", {"POPMESSAGE", " \t EndPop", "FILE: f"}, {18, 101, 4}, {0, 0, 0}},
+        {"a type name opens a block too", {"GROUP: x", "FILE: a", "ENDGROUP", "FILE: b"},
+         {16, 101, 101, 4}, flat},
+        {"another block's end keeps it open", {"BEGINREGISTRY", "ENDGROUP", "ENDREGISTRY", "FILE: f"},
+         {30, 101, 101, 4}, flat},
+        {"blocks do not nest", {"BEGINGROUP a", "BEGINGROUP b", "ENDGROUP", "ENDGROUP"},
+         {16, 101, 101, 100}, flat},
+        {"first screen", {"BEGINFIRSTSCREEN", "x", "ENDFIRSTSCREEN", "REM"}, {2, 101, 101, 59}, flat},
+        {"if else endif", {"IF CPU() > 3", "FILE: a", "ELSE", "FILE: b", "ENDIF", "FILE: c"},
+         {38, 4, 51, 4, 52, 4}, {0, 1, 0, 1, 0, 0}},
+        {"nested", {"IF $ASK1$ = 1", "IF CPU() > 3", "FILE: a", "ENDIF", "ENDIF"}, {36, 38, 4, 52, 52},
+         {0, 1, 2, 1, 0}},
+        {"block body keeps the depth", {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"},
+         {38, 16, 101, 101, 52}, {0, 1, 1, 1, 0}},
+        {"row 0 stays 0, the next wraps", {"ENDIF", "ENDIF"}, {52, 52}, {0, 65535}},
+        {"else at the top still opens a level", {"ELSE", "FILE: a"}, {51, 4}, {0, 1}},
+        {"wrap below zero", {"FILE: a", "ENDIF", "ENDIF"}, {4, 52, 52}, {0, 65535, 65534}},
+        {"wrap back up", {"FILE: a", "ENDIF", "IF Video() = VGA", "FILE: b"}, {4, 52, 49, 4},
+         {0, 65535, 65535, 0}},
+        {"if in a block body is no if row", {"BEGINGROUP g", "IF CPU() > 3", "ENDGROUP", "FILE: a"},
+         {16, 101, 101, 4}, flat},
     };
     for (const auto& c : cases) {
         Vocabulary vocabulary;
         CHaldenDoc doc(vocabulary);
         doc.SetAllLines(c.rows);
         EXPECT_EQ(typesOf(doc), c.types) << c.name;
-    }
-}
-
-TEST(LineTyping, DepthsFollowIfElseAndEndIfAndWrap)
-{
-    const struct {
-        const char* name;
-        std::vector<std::string> rows;
-        std::vector<int> depths;
-    } cases[] = {
-        {"if else endif",
-         {"IF CPU() > 3", "FILE: a", "ELSE", "FILE: b", "ENDIF", "FILE: c"}, {0, 1, 0, 1, 0, 0}},
-        {"nested", {"IF $ASK1$ = 1", "IF CPU() > 3", "FILE: a", "ENDIF", "ENDIF"}, {0, 1, 2, 1, 0}},
-        {"block body keeps the depth",
-         {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"}, {0, 1, 1, 1, 0}},
-        {"row 0 stays 0, the next wraps", {"ENDIF", "ENDIF"}, {0, 65535}},
-        {"else at the top still opens a level", {"ELSE", "FILE: a"}, {0, 1}},
-        {"wrap below zero", {"FILE: a", "ENDIF", "ENDIF"}, {0, 65535, 65534}},
-        {"wrap back up", {"FILE: a", "ENDIF", "IF Video() = VGA", "FILE: b"}, {0, 65535, 65535, 0}},
-        {"if in a block body is no if row",
-         {"BEGINGROUP g", "IF CPU() > 3", "ENDGROUP", "FILE: a"}, {0, 0, 0, 0}},
-    };
-    for (const auto& c : cases) {
-        Vocabulary vocabulary;
-        CHaldenDoc doc(vocabulary);
-        doc.SetAllLines(c.rows);
         EXPECT_EQ(depthsOf(doc), c.depths) << c.name;
     }
 }
