@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using halden::testing::ViewHarness;
@@ -246,6 +248,26 @@ TEST(ScriptViewTest, FocusMovesTheHighlightBetweenTheViews)
     QApplication::processEvents();
     EXPECT_TRUE(h.palette->m_hasFocus);
     EXPECT_FALSE(h.script->m_hasFocus);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptViewTest, ScreenshotWithAScriptLoaded)
+{
+    ViewHarness h;
+    h.window.resize(900, 600);
+    h.doc.GetVocabulary().setCategoryExpanded(4, true);
+    h.palette->OnUpdate(std::monostate());
+    h.Load(sampleScript());
+    clickRow(h.script, h.ScriptRowY(4));
+    QApplication::processEvents();
+    const std::filesystem::path shots = std::filesystem::path(HALDEN_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path file = shots / "script-view.png";
+    ASSERT_TRUE(h.window.grab().save(QString::fromStdString(file.string())));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
 }
 
 } // namespace
