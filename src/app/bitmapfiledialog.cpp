@@ -4,6 +4,7 @@
 #include "framework/qtext.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "script/scriptstring.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -28,11 +29,6 @@ QString browseForBitmap(QWidget* owner)
 }
 
 CBitmapFileDialog::BrowseFunction g_browse = browseForBitmap;
-
-bool hasFolderPart(const std::string& name)
-{
-    return name.find_first_of("\\/:") != std::string::npos;
-}
 
 } // namespace
 
@@ -76,7 +72,7 @@ std::string CBitmapFileDialog::ProfileValue(bool browsed, const std::string& bro
         return browsedPath;
     // An empty field names no file; putting the program folder in front of it would store a
     // folder as the bitmap.
-    if (typed.empty() || hasFolderPart(typed) || typed == kDefaultBitmap)
+    if (typed.empty() || !CScriptString(typed).GetFileDir().empty() || typed == kDefaultBitmap)
         return typed;
     return programFolder + typed;
 }

@@ -8,11 +8,11 @@
 #include "framework/afxmessagebox.h"
 #include "framework/singledoctemplate.h"
 #include "platform/asciicase.h"
-#include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "platform/runner.h"
 #include "platform/versioninfo.h"
 #include "res/commandids.h"
+#include "script/scriptstring.h"
 
 #include <array>
 
@@ -139,7 +139,7 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
     const CHaldenDoc& doc = m_document.Doc();
     DocCommandState state;
     state.hasRows = doc.GetLineCount() > 0;
-    state.runTargetExists = !g_runTarget.empty() && fileStatus(g_runTarget).has_value();
+    state.runTargetExists = CScriptString(g_runTarget).Exists();
     state.scriptViewFocused = m_window.ScriptViewHasFocus();
     state.cutIdle = doc.IsCutIdle();
     state.clipboardHasRows = !doc.GetClipLines().empty();
