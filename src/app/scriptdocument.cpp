@@ -1,6 +1,7 @@
 // The framework's side of the script document: open, save and the sample script.
 #include "app/scriptdocument.h"
 
+#include "app/commandlineoptions.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -14,6 +15,12 @@ constexpr MessageMapEntry<CScriptDocument> kMessageMap[] = {
 
 } // namespace
 
+bool CScriptDocument::OnNewDocument()
+{
+    g_runTarget.clear();
+    return m_doc.OnNewDocument();
+}
+
 bool CScriptDocument::OnOpenDocument(const std::string& path)
 {
     using namespace halden::platform;
@@ -21,6 +28,7 @@ bool CScriptDocument::OnOpenDocument(const std::string& path)
         MessageBox("Can not open file " + path, "Warning", MB_OK | MB_ICONERROR);
         return false;
     }
+    g_runTarget.clear();
     return true;
 }
 
@@ -38,10 +46,15 @@ void CScriptDocument::OnOpenSample()
 
 bool CScriptDocument::OnCmdMsg(int id)
 {
-    return DispatchCommand<CScriptDocument>(*this, kMessageMap, id);
+    return DispatchCommand<CScriptDocument>(*this, kMessageMap, id) || (m_commands && m_commands->OnCmdMsg(id));
 }
 
 bool CScriptDocument::HasCommandHandler(int id) const
 {
-    return MapHasCommand<CScriptDocument>(kMessageMap, id);
+    return MapHasCommand<CScriptDocument>(kMessageMap, id) || (m_commands && m_commands->HasCommandHandler(id));
+}
+
+bool CScriptDocument::OnUpdateCmdUI(CCmdUI& ui)
+{
+    return m_commands && m_commands->OnUpdateCmdUI(ui);
 }

@@ -15,7 +15,9 @@ public:
     CHaldenDoc& Doc() const { return m_doc; }
     bool IsModified() const override { return m_doc.IsModified(); }
     void SetModifiedFlag(bool modified = true) override { m_doc.SetModifiedFlag(modified); }
-    bool OnNewDocument() override { return m_doc.OnNewDocument(); }
+    // New and Open forget the program of the last build: Run and Make Diskettes wait for the
+    // next one.
+    bool OnNewDocument() override;
     // A file that cannot be read is reported ("Can not open file ...") and leaves the script as
     // it was.
     bool OnOpenDocument(const std::string& path) override;
@@ -25,10 +27,16 @@ public:
     // which keeps its untitled name and its modified flag.
     void OnOpenSample();
 
+    // The commands of the whole script (build, Run, Rem, Paste, options), tried after this
+    // document's own; not owned.
+    void SetCommands(CCmdTarget* commands) { m_commands = commands; }
+
     // CCmdTarget
     bool OnCmdMsg(int id) override;
     bool HasCommandHandler(int id) const override;
+    bool OnUpdateCmdUI(CCmdUI& ui) override;
 
 private:
     CHaldenDoc& m_doc;
+    CCmdTarget* m_commands = nullptr;
 };
