@@ -40,7 +40,6 @@ struct Window {
     Window()
     {
         doc.SetEditorPane(&splitter);
-        document.SetScriptView(view);
         splitter.CreateStatic(view, 500, 10);
         splitter.resize(900, 800);
         splitter.show();

@@ -66,7 +66,6 @@ struct ViewHarness {
         palette->SetOtherView(script);
         script->SetPasteCommand([this] { commands.OnEditPaste(); });
         commandWindow.script = script;
-        scriptDoc.SetScriptView(script);
         doc.SetEditorPane(splitter);
         layout->addWidget(palette);
         layout->addWidget(splitter, 1);
