@@ -15,8 +15,10 @@
 #include "zpkbytes.h"
 #include "zpkrecords.h"
 
+#include <csignal>
 #include <cstring>
 #include <random>
+#include <sys/resource.h>
 
 using halden::FileFacts;
 using halden::PlatformFiles;
@@ -75,6 +77,59 @@ std::string randomBytes(std::size_t n, unsigned seed)
         c = static_cast<char>(gen() & 0xFF);
     return s;
 }
+
+// Real files may grow only to `bytes` while it lives: a write beyond fails as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// Real files, except that one source's reads fail after its first piece, as on a bad sector.
+class BadSectorFiles : public PlatformFiles {
+public:
+    explicit BadSectorFiles(std::string path) : m_path(std::move(path)) {}
+    std::unique_ptr<halden::ContainerFile> openRead(std::string_view path) override
+    {
+        std::unique_ptr<halden::ContainerFile> file = PlatformFiles::openRead(path);
+        return file && path == m_path ? std::make_unique<BadSector>(std::move(file)) : std::move(file);
+    }
+
+private:
+    struct BadSector : halden::ContainerFile {
+        explicit BadSector(std::unique_ptr<halden::ContainerFile> file) : real(std::move(file)) {}
+        std::optional<std::size_t> read(void* buffer, std::size_t size) override
+        {
+            return reads++ == 0 ? real->read(buffer, size) : std::nullopt;
+        }
+        bool write(const void* data, std::size_t size) override { return real->write(data, size); }
+        bool seek(std::uint64_t offset) override { return real->seek(offset); }
+        bool seekEnd() override { return real->seekEnd(); }
+        std::optional<std::uint64_t> tell() override { return real->tell(); }
+        std::optional<std::uint64_t> size() override { return real->size(); }
+        bool truncate(std::uint64_t size) override { return real->truncate(size); }
+        std::unique_ptr<halden::ContainerFile> real;
+        int reads = 0;
+    };
+    std::string m_path;
+};
 
 std::uint32_t u32At(const std::string& bytes, std::size_t at)
 {
@@ -286,6 +341,91 @@ TEST_F(RealFiles, ABoundFileReadsBackThroughItsTrailer)
     }
     EXPECT_EQ(at, 0u);
     EXPECT_EQ(u32At(bound, trailer + 12), last);
+}
+
+TEST_F(RealFiles, AFailedReadOrWriteLeavesNoContainerBehind)
+{
+    const std::string big = randomBytes(200000, 8);
+    makeDatedFile("Src/OK.TXT", "fine");
+    makeDatedFile("Src/BIG.BIN", big);
+    makeHostFolder("Out/Temp");
+    const struct {
+        const char* name;
+        bool store;
+        bool readFails; // else the disk fills
+        int result;
+    } cases[] = {
+        {"read error while storing", true, true, PACK_ERR_READ},
+        {"read error while imploding", false, true, PACK_ERR_READ},
+        {"disk full while storing", true, false, PACK_ERR_WRITE},
+        {"disk full while imploding", false, false, PACK_ERR_WRITE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BadSectorFiles disk(c.readFails ? "C:\\Src\\BIG.BIN" : "");
+        int flag = 0;
+        ZpkWriter w(disk, [] {}, flag);
+        ZpkOutput out(disk, w);
+        ASSERT_TRUE(out.Begin("C:\\Out\\Temp\\APP.000"));
+        ASSERT_EQ(w.PackAddFile(out.file(), "C:\\Src\\OK.TXT", "", true), PACK_OK);
+        {
+            std::optional<FileSizeLimit> full;
+            if (!c.readFails)
+                full.emplace(100000);
+            EXPECT_EQ(w.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.result);
+        }
+        ASSERT_EQ(w.PackGetAbort(), 1);
+        out.Discard();
+        EXPECT_FALSE(std::filesystem::exists(host("Out/Temp/APP.000")));
+    }
+}
+
+TEST_F(RealFiles, BinderFailuresAreFailuresAndNeverAppendToAnOlderFile)
+{
+    makeDatedFile("In/A.TXT", "aaaa");
+    makeDatedFile("In/BIG.BIN", randomBytes(300000, 2));
+    makeHostFolder("Out");
+    halden::Binder binder(files, [] {});
+
+    // An earlier build's disk file: a failed start deletes it and binds nothing to it after.
+    ASSERT_TRUE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\Disk1.bnd"));
+    ASSERT_TRUE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\Disk2.bnd"));
+    const std::string disk2 = contents(host("Out/Disk2.bnd"));
+    const struct {
+        const char* name;
+        std::optional<std::string_view> stub;
+        const char* first;
+        const char* bound;
+    } refused[] = {
+        {"missing stub", "C:\\Prog\\PROLOG.EXE", "C:\\In\\A.TXT", "C:\\Out\\Disk1.bnd"},
+        {"missing first file", std::nullopt, "C:\\In\\NONE.TXT", "C:\\Out\\Disk1.bnd"},
+        {"missing folder", std::nullopt, "C:\\In\\A.TXT", "C:\\NoFolder\\Disk1.bnd"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_FALSE(binder.BindStart(c.stub, c.first, c.bound)) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(host("Out/Disk1.bnd"))) << c.name;
+        EXPECT_FALSE(binder.BindAppend("C:\\In\\A.TXT")) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(host("Out/Disk1.bnd"))) << c.name;
+        EXPECT_TRUE(contents(host("Out/Disk2.bnd")) == disk2) << c.name << ": the last good start is not appended to";
+    }
+
+    // The disk fills while the first file is bound: no bound file stays, nothing is appended.
+    {
+        FileSizeLimit full(100000);
+        EXPECT_FALSE(binder.BindStart(std::nullopt, "C:\\In\\BIG.BIN", "C:\\Out\\Disk3.bnd"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(host("Out/Disk3.bnd")));
+    EXPECT_FALSE(binder.BindAppend("C:\\In\\A.TXT"));
+
+    // The disk fills while a later file is bound: false, the bound file as it was.
+    ASSERT_TRUE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\Disk4.bnd"));
+    const std::string before = contents(host("Out/Disk4.bnd"));
+    {
+        FileSizeLimit full(100000);
+        EXPECT_FALSE(binder.BindAppend("C:\\In\\BIG.BIN"));
+    }
+    EXPECT_TRUE(contents(host("Out/Disk4.bnd")) == before);
+    EXPECT_TRUE(binder.BindAppend("C:\\In\\BIG.BIN")) << "with room again";
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+// The writer's output container: whatever cuts a container short (a failed read or write, a
+// Cancel, a run given up) leaves no file behind; only a finished container stays.
+#include "build/zpkoutput.h"
+
+#include "memoryfiles.h"
+#include "zpkrecords.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using halden::ZpkOutput;
+using halden::ZpkWriter;
+using halden::test::MemoryFiles;
+
+namespace {
+
+constexpr const char* kPath = "C:\\Out\\Temp\\APP.000";
+
+struct OutputFixture : ::testing::Test {
+    MemoryFiles files;
+    int abortFlag = 0;
+    std::function<void()> onPump = [] {};
+    ZpkWriter writer{files, [this] { onPump(); }, abortFlag};
+};
+
+TEST_F(OutputFixture, AContainerCutShortIsDeleted)
+{
+    // Random bytes, so the imploded stream too outgrows the disk.
+    std::mt19937 gen(5);
+    std::string big(100000, '\0');
+    for (char& ch : big)
+        ch = static_cast<char>(gen() & 0xFF);
+    const struct {
+        const char* name;
+        bool store;
+        bool readFails;
+        bool cancel;
+        int result;
+    } cases[] = {
+        {"read error while storing", true, true, false, PACK_ERR_READ},
+        {"read error while imploding", false, true, false, PACK_ERR_READ},
+        {"disk full while storing", true, false, false, PACK_ERR_WRITE},
+        {"disk full while imploding", false, false, false, PACK_ERR_WRITE},
+        {"Cancel while imploding", false, false, true, PACK_OK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.put("C:\\Src\\OK.TXT", "fine");
+        MemoryFiles::Entry& source = files.put("C:\\Src\\BIG.BIN", big);
+        if (c.readFails)
+            source.failReadAt = 40000;
+        onPump = c.cancel ? std::function<void()>([this] { writer.PackSetAbort(1); }) : [] {};
+        ZpkOutput out(files, writer);
+        ASSERT_TRUE(out.Begin(kPath));
+        ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\OK.TXT", "", true), PACK_OK);
+        if (!c.readFails && !c.cancel)
+            files.entry(kPath).writeLimit = 50000;
+        EXPECT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.result);
+        // The owner acts on the flag alone, as the compress step and the Zolpak tool do.
+        ASSERT_EQ(writer.PackGetAbort(), 1);
+        out.Discard();
+        EXPECT_FALSE(out.isOpen());
+        EXPECT_FALSE(files.exists(kPath));
+    }
+}
+
+TEST_F(OutputFixture, OnlyAFinishedContainerStays)
+{
+    files.put("C:\\Src\\A.TXT", "a");
+    {
+        ZpkOutput out(files, writer);
+        ASSERT_TRUE(out.Begin(kPath));
+        ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\A.TXT", "", true), PACK_OK);
+    }
+    EXPECT_FALSE(files.exists(kPath)) << "a run given up before Finish";
+
+    ZpkOutput out(files, writer);
+    ASSERT_TRUE(out.Begin(kPath));
+    ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\A.TXT", "", true), PACK_OK);
+    ASSERT_TRUE(out.Finish());
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_FALSE(out.Finish()) << "nothing open";
+    out.Discard(); // nothing open: the finished container is not touched
+    int count = 0;
+    EXPECT_EQ(halden::test::records(files.bytes(kPath), count).size(), 1u);
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(OutputFixture, FailedStartsAndFinishesLeaveNoFile)
+{
+    files.refuse("C:\\Out\\LOCKED.000");
+    ZpkOutput out(files, writer);
+    EXPECT_FALSE(out.Begin("C:\\Out\\LOCKED.000"));
+    EXPECT_FALSE(out.isOpen());
+
+    files.setCreateWriteLimit(10); // the header does not fit
+    EXPECT_FALSE(out.Begin(kPath));
+    EXPECT_FALSE(files.exists(kPath));
+
+    files.setCreateWriteLimit(UINT64_MAX);
+    ASSERT_TRUE(out.Begin(kPath));
+    files.entry(kPath).writeLimit = 0; // the final header cannot be written
+    EXPECT_FALSE(out.Finish());
+    EXPECT_FALSE(files.exists(kPath)) << "a container whose header still counts no files";
+}
+
+} // namespace
