@@ -12,6 +12,7 @@
 #include "explodeoracle.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "testinputs.h"
 #include "zpkbytes.h"
 #include "zpkrecords.h"
 
@@ -24,6 +25,7 @@ using halden::FileFacts;
 using halden::PlatformFiles;
 using halden::ZpkOutput;
 using halden::ZpkWriter;
+using halden::test::randomBytes;
 
 namespace {
 
@@ -67,15 +69,6 @@ std::string textOf(std::size_t lines)
     for (std::size_t i = 0; i < lines; ++i)
         text += "Setup copies file " + std::to_string(i % 53) + " to the target folder.\r\n";
     return text;
-}
-
-std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (char& c : s)
-        c = static_cast<char>(gen() & 0xFF);
-    return s;
 }
 
 // Real files may grow only to `bytes` while it lives: a write beyond fails as on a full disk.
@@ -349,18 +342,7 @@ TEST_F(RealFiles, AFailedReadOrWriteLeavesNoContainerBehind)
     makeDatedFile("Src/OK.TXT", "fine");
     makeDatedFile("Src/BIG.BIN", big);
     makeHostFolder("Out/Temp");
-    const struct {
-        const char* name;
-        bool store;
-        bool readFails; // else the disk fills
-        int result;
-    } cases[] = {
-        {"read error while storing", true, true, PACK_ERR_READ},
-        {"read error while imploding", false, true, PACK_ERR_READ},
-        {"disk full while storing", true, false, PACK_ERR_WRITE},
-        {"disk full while imploding", false, false, PACK_ERR_WRITE},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : halden::test::kAddFailures) {
         SCOPED_TRACE(c.name);
         BadSectorFiles disk(c.readFails ? "C:\\Src\\BIG.BIN" : "");
         int flag = 0;
@@ -372,7 +354,7 @@ TEST_F(RealFiles, AFailedReadOrWriteLeavesNoContainerBehind)
             std::optional<FileSizeLimit> full;
             if (!c.readFails)
                 full.emplace(100000);
-            EXPECT_EQ(w.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.result);
+            EXPECT_EQ(w.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.expected);
         }
         ASSERT_EQ(w.PackGetAbort(), 1);
         out.Discard();

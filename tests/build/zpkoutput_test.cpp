@@ -3,11 +3,12 @@
 #include "build/zpkoutput.h"
 
 #include "memoryfiles.h"
+#include "testinputs.h"
 #include "zpkrecords.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <vector>
 
 using halden::ZpkOutput;
 using halden::ZpkWriter;
@@ -27,36 +28,28 @@ struct OutputFixture : ::testing::Test {
 TEST_F(OutputFixture, AContainerCutShortIsDeleted)
 {
     // Random bytes, so the imploded stream too outgrows the disk.
-    std::mt19937 gen(5);
-    std::string big(100000, '\0');
-    for (char& ch : big)
-        ch = static_cast<char>(gen() & 0xFF);
-    const struct {
-        const char* name;
-        bool store;
-        bool readFails;
+    const std::string big = halden::test::randomBytes(100000, 5);
+    struct Case {
+        halden::test::AddFailure failure;
         bool cancel;
-        int result;
-    } cases[] = {
-        {"read error while storing", true, true, false, PACK_ERR_READ},
-        {"read error while imploding", false, true, false, PACK_ERR_READ},
-        {"disk full while storing", true, false, false, PACK_ERR_WRITE},
-        {"disk full while imploding", false, false, false, PACK_ERR_WRITE},
-        {"Cancel while imploding", false, false, true, PACK_OK},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases;
+    for (const auto& f : halden::test::kAddFailures)
+        cases.push_back({f, false});
+    cases.push_back({{"Cancel while imploding", false, false, PACK_OK}, true});
+    for (const auto& [c, cancel] : cases) {
         SCOPED_TRACE(c.name);
         files.put("C:\\Src\\OK.TXT", "fine");
         MemoryFiles::Entry& source = files.put("C:\\Src\\BIG.BIN", big);
         if (c.readFails)
             source.failReadAt = 40000;
-        onPump = c.cancel ? std::function<void()>([this] { writer.PackSetAbort(1); }) : [] {};
+        onPump = cancel ? std::function<void()>([this] { writer.PackSetAbort(1); }) : [] {};
         ZpkOutput out(files, writer);
         ASSERT_TRUE(out.Begin(kPath));
         ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\OK.TXT", "", true), PACK_OK);
-        if (!c.readFails && !c.cancel)
+        if (!c.readFails && !cancel)
             files.entry(kPath).writeLimit = 50000;
-        EXPECT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.result);
+        EXPECT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.expected);
         // The owner acts on the flag alone, as the compress step and the Zolpak tool do.
         ASSERT_EQ(writer.PackGetAbort(), 1);
         out.Discard();

@@ -5,6 +5,7 @@
 #include "explodeoracle.h"
 #include "memoryfiles.h"
 #include "zpkbytes.h"
+#include "testinputs.h"
 #include "zpkrecords.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,12 @@ using halden::FileFacts;
 using halden::ZpkWriter;
 using halden::test::MemoryFiles;
 using halden::test::Record;
+using halden::test::randomBytes;
 using halden::test::records;
 
 namespace {
 
 constexpr FileFacts kFacts{0x20, 0x279F, 0xBF7D, 0, 0};
-
-std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (char& c : s)
-        c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
 
 struct WriterFixture : ::testing::Test {
     MemoryFiles files;
@@ -161,18 +154,7 @@ TEST_F(WriterFixture, CancelEndsTheFileButKeepsItsRecord)
 TEST_F(WriterFixture, FailuresAreResultsAndLeaveOnlyWholeRecords)
 {
     const std::string data = randomBytes(50000, 5);
-    const struct {
-        const char* name;
-        bool store;
-        bool readFails;  // else the container's disk fills up
-        int expected;
-    } cases[] = {
-        {"read error while storing", true, true, PACK_ERR_READ},
-        {"read error while imploding", false, true, PACK_ERR_READ},
-        {"disk full while storing", true, false, PACK_ERR_WRITE},
-        {"disk full while imploding", false, false, PACK_ERR_WRITE},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : halden::test::kAddFailures) {
         files.put("C:\\Src\\GOOD.TXT", "good");
         files.put("C:\\Src\\BAD.BIN", data).failReadAt = c.readFails ? 40000 : UINT64_MAX;
         begin();
