@@ -151,4 +151,10 @@ std::string_view LoadString(int id)
     return {};
 }
 
+std::string_view ProgramTitle()
+{
+    const std::string_view strings = LoadString(IDR_MAINFRAME);
+    return strings.substr(0, strings.find('\n'));
+}
+
 } // namespace halden

@@ -20,6 +20,10 @@ std::span<const StringEntry> StringTable();
 // category headings 81-86, which only a build for another language supplies).
 std::string_view LoadString(int id);
 
+// The program's title, the caption of its own message boxes: the first part of the document
+// template's string (IDR_MAINFRAME).
+std::string_view ProgramTitle();
+
 } // namespace halden
 
 // Ids of the texts that the program loads one by one. The default texts of the prompt keywords

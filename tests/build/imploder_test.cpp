@@ -5,6 +5,7 @@
 #include "build/imploder.h"
 
 #include "explodeoracle.h"
+#include "testinputs.h"
 
 #include <gtest/gtest.h>
 
@@ -70,15 +71,6 @@ void expectRoundTrip(std::string_view input, const std::string& stream, const st
         EXPECT_TRUE(out == input) << label << ", " << oracleName(oracle) << ": output differs ("
                                   << out.size() << " bytes of " << input.size() << ")";
     }
-}
-
-std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 rng(seed);
-    std::string s(n, '\0');
-    for (char& c : s)
-        c = static_cast<char>(rng());
-    return s;
 }
 
 // Bytes in which no two neighbours repeat an earlier pair of neighbours, so the only match the

@@ -5,6 +5,8 @@
 #include "explodeoracle.h"
 #include "memoryfiles.h"
 #include "zpkbytes.h"
+#include "testinputs.h"
+#include "zpkrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,48 +16,13 @@
 using halden::FileFacts;
 using halden::ZpkWriter;
 using halden::test::MemoryFiles;
+using halden::test::Record;
+using halden::test::randomBytes;
+using halden::test::records;
 
 namespace {
 
 constexpr FileFacts kFacts{0x20, 0x279F, 0xBF7D, 0, 0};
-
-std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (char& c : s)
-        c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
-
-struct Record {
-    ZpkDirEntry entry;
-    std::string data;
-};
-
-// Walks a container's records by their sizes; fails the test on a malformed one.
-std::vector<Record> records(const std::string& container, int& count)
-{
-    std::vector<Record> out;
-    ZpkHeaderBytes h{};
-    std::memcpy(h.data(), container.data(), h.size());
-    count = ZpkHeader::fromBytes(h).entryCount;
-    std::size_t at = kZpkHeaderSize;
-    while (at < container.size()) {
-        ZpkDirEntryBytes r{};
-        EXPECT_LE(at + r.size(), container.size());
-        if (at + r.size() > container.size())
-            break;
-        std::memcpy(r.data(), container.data() + at, r.size());
-        Record rec{ZpkDirEntry::fromBytes(r), {}};
-        at += r.size();
-        EXPECT_LE(at + rec.entry.storedSize, container.size());
-        rec.data = container.substr(at, rec.entry.storedSize);
-        at += rec.entry.storedSize;
-        out.push_back(rec);
-    }
-    return out;
-}
 
 struct WriterFixture : ::testing::Test {
     MemoryFiles files;
@@ -187,18 +154,7 @@ TEST_F(WriterFixture, CancelEndsTheFileButKeepsItsRecord)
 TEST_F(WriterFixture, FailuresAreResultsAndLeaveOnlyWholeRecords)
 {
     const std::string data = randomBytes(50000, 5);
-    const struct {
-        const char* name;
-        bool store;
-        bool readFails;  // else the container's disk fills up
-        int expected;
-    } cases[] = {
-        {"read error while storing", true, true, PACK_ERR_READ},
-        {"read error while imploding", false, true, PACK_ERR_READ},
-        {"disk full while storing", true, false, PACK_ERR_WRITE},
-        {"disk full while imploding", false, false, PACK_ERR_WRITE},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : halden::test::kAddFailures) {
         files.put("C:\\Src\\GOOD.TXT", "good");
         files.put("C:\\Src\\BAD.BIN", data).failReadAt = c.readFails ? 40000 : UINT64_MAX;
         begin();
