@@ -2,6 +2,8 @@
 // complete bound file.
 #include "build/binder.h"
 
+#include "script/scriptstring.h"
+
 #include "build/recordfields.h"
 #include "build/zpkformat.h"
 
@@ -94,7 +96,7 @@ bool Binder::bindOne(std::string_view file)
     const std::unique_ptr<ContainerFile> in = m_files.openRead(file);
     const std::optional<std::uint64_t> length = in ? in->size() : std::nullopt;
     BoundFileRecord record;
-    if (!length || *length > std::numeric_limits<std::uint32_t>::max() || !record.setFileName(BaseNameOf(file)))
+    if (!length || *length > std::numeric_limits<std::uint32_t>::max() || !record.setFileName(GetFileNameExt(file)))
         return false;
     const FileFacts facts = m_files.facts(file);
     record.attributes = facts.attributes;

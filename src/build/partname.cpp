@@ -1,6 +1,8 @@
 // Split part names: one rule for the part files and for the names the script copy gives them.
 #include "build/partname.h"
 
+#include "script/scriptstring.h"
+
 #include "build/zpkformat.h"
 #include "platform/asciicase.h"
 
@@ -21,7 +23,7 @@ std::string MakePartName(std::string_view path, int k)
     if (c == 0)
         return {};
     // Only the file name's own dot starts an extension: C:\build.v2\README has none.
-    const std::size_t nameStart = path.size() - BaseNameOf(path).size();
+    const std::size_t nameStart = path.size() - GetFileNameExt(path).size();
     const std::size_t dot = path.rfind('.');
     std::string name;
     if (dot == std::string_view::npos || dot < nameStart) {
@@ -32,7 +34,7 @@ std::string MakePartName(std::string_view path, int k)
         name += ext.find(".ZPK") != std::string::npos ? std::string(".00") : ext.substr(0, 3);
         name += c;
     }
-    if (BaseNameOf(name).size() > kZpkPartNameMax)
+    if (GetFileNameExt(name).size() > kZpkPartNameMax)
         return {};
     return name;
 }

@@ -2,10 +2,10 @@
 // resources.
 #include "build/platformfiles.h"
 
-#include "platform/dostime.h"
+#include "script/scriptstring.h"
+
 #include "platform/filesystem.h"
 #include "platform/paths.h"
-#include "platform/versioninfo.h"
 
 #include <limits>
 
@@ -79,15 +79,12 @@ FileFacts PlatformFiles::facts(std::string_view path)
     FileFacts facts;
     if (const std::optional<platform::FileStatus> status = platform::fileStatus(path))
         facts.attributes = status->attributes;
-    platform::DosDateTime when;
-    platform::getDosDateTime(path, when); // zeroed when the time cannot be told
-    facts.dosDate = when.date;
-    facts.dosTime = when.time;
-    platform::FixedFileInfo info;
-    const std::optional<std::string> host = platform::hostPathOf(path);
-    if (host && platform::readFixedFileInfoOfFile(*host, info) == platform::VersionStatus::Found && info.fileType != 0) {
-        facts.versionMS = info.fileVersionMS;
-        facts.versionLS = info.fileVersionLS;
+    const CScriptString file(path);
+    file.GetDosDateTime(facts.dosDate, facts.dosTime); // zeroed when the time cannot be told
+    std::uint32_t ms = 0, ls = 0;
+    if (file.GetFileVersion(ms, ls)) {
+        facts.versionMS = ms;
+        facts.versionLS = ls;
     }
     return facts;
 }

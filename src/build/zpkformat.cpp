@@ -10,12 +10,6 @@ using namespace halden;
 using halden::platform::le16;
 using halden::platform::le32;
 
-std::string_view BaseNameOf(std::string_view path)
-{
-    const auto slash = path.rfind('\\');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 ZpkHeaderBytes ZpkHeader::toBytes() const
 {
     ZpkHeaderBytes b{};

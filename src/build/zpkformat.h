@@ -56,10 +56,6 @@ constexpr std::size_t kZpkStoredPathMax = 127;
 using ZpkHeaderBytes = std::array<std::uint8_t, kZpkHeaderSize>;
 using ZpkDirEntryBytes = std::array<std::uint8_t, kZpkDirEntrySize>;
 
-// The part of a path after its last backslash (the whole text when it has none): the file name
-// and extension that records and part headers carry. Paths in the program are in Windows form.
-std::string_view BaseNameOf(std::string_view path);
-
 // The 58-byte header at the start of a container and of each split part. The reserved bytes are
 // kept as read, so a part's header is the container's with only partName and partMark changed.
 struct ZpkHeader {

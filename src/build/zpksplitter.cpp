@@ -1,6 +1,8 @@
 // Reading containers back and cutting them into split parts.
 #include "build/zpksplitter.h"
 
+#include "script/scriptstring.h"
+
 #include "build/partname.h"
 #include "platform/messagebox.h"
 #include "res/stringtable.h"
@@ -104,7 +106,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         m_part = m_files.create(name);
         if (!m_part)
             return fail(IDS_CANNOT_CREATE_OUTPUT);
-        m_header.setPartName(BaseNameOf(name));
+        m_header.setPartName(GetFileNameExt(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
         headerBytes = m_header.toBytes();
@@ -137,7 +139,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
         // The finished part now names the next one.
-        m_header.setPartName(BaseNameOf(name));
+        m_header.setPartName(GetFileNameExt(name));
         headerBytes = m_header.toBytes();
         if (!m_part->seek(0) || !m_part->write(headerBytes.data(), headerBytes.size()))
             return fail(IDS_WRITE_ERROR);

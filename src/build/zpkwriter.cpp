@@ -1,6 +1,8 @@
 // The container writer: records, their data (stored or imploded) and the header count.
 #include "build/zpkwriter.h"
 
+#include "script/scriptstring.h"
+
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -44,7 +46,7 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     std::string stored(destFolder);
     if (!stored.empty())
         stored += '\\';
-    stored += BaseNameOf(source);
+    stored += GetFileNameExt(source);
     if (!m_record.setStoredPath(stored) || *length > kMaxSize || m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
         m_abort = 1;
         return PACK_ERR_LIMIT;

@@ -5,8 +5,7 @@
 
 std::string AfxGetAppTitle()
 {
-    const std::string_view templateText = halden::LoadString(IDR_MAINFRAME);
-    return std::string(templateText.substr(0, templateText.find('\n')));
+    return std::string(halden::ProgramTitle());
 }
 
 int AfxMessageBox(std::string_view text, unsigned flags)

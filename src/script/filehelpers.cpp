@@ -40,14 +40,6 @@ PathParts splitPath(std::string_view path)
     const std::size_t dot = std::min(file.rfind('.'), file.size());
     return {path.substr(0, nameStart), file.substr(0, dot), file.substr(dot)};
 }
-
-// The program's title, the caption of the framework's own message boxes.
-std::string programTitle()
-{
-    const std::string_view strings = halden::LoadString(IDR_MAINFRAME);
-    return std::string(strings.substr(0, strings.find('\n')));
-}
-
 } // namespace
 
 CScriptString CScriptString::GetFileDir() const { return CScriptString(splitPath(*this).dir); }
@@ -118,7 +110,7 @@ bool CScriptString::GetFileVersion(std::uint32_t& mostSignificant, std::uint32_t
         if (platform::readFixedFileInfoOfFile(*host, info) != platform::VersionStatus::Found)
             return false;
     } catch (const std::bad_alloc&) {
-        platform::MessageBox("Insufficient memory.", programTitle(), platform::MB_ICONEXCLAMATION);
+        platform::MessageBox("Insufficient memory.", halden::ProgramTitle(), platform::MB_ICONEXCLAMATION);
         return false;
     }
     if (info.fileType == 0)

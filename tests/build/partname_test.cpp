@@ -1,4 +1,5 @@
 // Split part names: the examples of the naming rule, its limits, and the stepping the layouts do.
+#include "script/scriptstring.h"
 #include "build/partname.h"
 
 #include "build/zpkformat.h"
@@ -77,7 +78,7 @@ TEST(PartName, MarkFirstPartNamesTheFileTheSplitterWrites)
     const CScriptString line("FILE: SETUP.ZPK, From=C:\\X\\SETUP.EXE");
     std::string marked;
     ASSERT_TRUE(CScriptString(MarkFirstPart(line)).GetArg(0, marked));
-    EXPECT_EQ(marked, BaseNameOf(MakePartName("C:\\Build\\Temp\\SETUP.ZPK", 1)));
+    EXPECT_EQ(marked, GetFileNameExt(MakePartName("C:\\Build\\Temp\\SETUP.ZPK", 1)));
 }
 
 } // namespace
