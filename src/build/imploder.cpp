@@ -43,15 +43,11 @@ constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
-// Search effort. A match of kNiceLength or more ends the search and is taken as it is (then
-// stretched as far as it goes), which keeps runs and repeated passages fast; the positions it
-// covers enter the tree with a shallow walk of kSkipDepth. kTreeDepth bounds the candidates met
-// per searched position.
+// Search effort. kChainDepth bounds the candidates tried per position; a match of kNiceLength
+// or more ends the search and is taken without weighing the next position.
 constexpr unsigned kNiceLength = 32;
-constexpr unsigned kTreeDepth = 16;
-constexpr unsigned kSkipDepth = 4;
-constexpr unsigned kHashBits = 15;
-constexpr unsigned kTreeSlots = 2 * kWindow; // a node's slot is reused only once it is out of reach
+constexpr unsigned kChainDepth = 16;
+constexpr unsigned kHashBits = 14;
 
 struct Code {
     std::uint8_t value; // the code's bits, first bit out in bit 0
@@ -142,9 +138,18 @@ inline unsigned commonLength(const std::uint8_t* a, const std::uint8_t* b, unsig
 }
 
 struct Match {
-    std::uint16_t length;
+    std::uint16_t length; // 0: none
     std::uint16_t distance;
 };
+
+// Bits a match saves against the same bytes as literals; 0 for a length the stream cannot write
+// at that distance.
+constexpr int gain(unsigned length, unsigned distance)
+{
+    if (length < kMinMatch || (length == kMinMatch && distance > kShortMatchMaxDistance))
+        return 0;
+    return int(kLiteralCost * length) - int(matchCost(length, distance));
+}
 
 } // namespace
 
@@ -156,15 +161,10 @@ struct Imploder::State {
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock); // window, then the block
     std::uint32_t base = 0;     // stream offset of buffer[0]
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
-    // Match finder: per hash of 3 bytes, a binary search tree of the window's positions, ordered
-    // by the bytes that follow them (up to kNiceLength), newest at the root.
-    std::vector<std::uint32_t> root = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
-    std::vector<std::uint32_t> children = std::vector<std::uint32_t>(2 * kTreeSlots); // smaller, larger; by offset % slots
-    std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536);   // newest offset of each 2-byte value
-    // Parse of one segment: per position, the cheapest cost to reach it and the step that does.
-    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kBlock + 1);
-    std::vector<Match> step = std::vector<Match>(kBlock + 1); // length 1 means a literal
-    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kBlock + 1);
+    // Match finder: per hash of 3 bytes, a chain of the window's positions, newest first.
+    std::vector<std::uint32_t> head = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older = std::vector<std::uint32_t>(kWindow); // next in the chain, by offset % window
+    std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
     // Output.
     std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
     std::size_t outUsed = 0;
@@ -178,10 +178,9 @@ struct Imploder::State {
     void put(std::uint32_t value, unsigned count);
     void putMatch(unsigned length, unsigned distance);
     void finish();
-    unsigned enter(std::size_t index, std::size_t end, Match* met);
-    Match nearestPair(std::size_t index) const;
-    void encode(std::size_t begin, std::size_t end);
-    void emit(std::size_t begin, std::size_t steps);
+    void enterUpTo(std::size_t index, std::size_t end);
+    Match find(std::size_t index, std::size_t end) const;
+    std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
 };
 
 void Imploder::State::reset(const ImplodeSink& s)
@@ -190,8 +189,8 @@ void Imploder::State::reset(const ImplodeSink& s)
     // and more after the zeros, so that no zero entry reads as a position in the window.
     base = kWindow + 1;
     inserted = 0;
-    std::fill(root.begin(), root.end(), 0);
-    std::fill(children.begin(), children.end(), 0);
+    std::fill(head.begin(), head.end(), 0);
+    std::fill(older.begin(), older.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
     sink = &s;
     failed = false;
@@ -245,152 +244,96 @@ void Imploder::State::finish()
     flush();
 }
 
-// Enters the position at `index` (at least 3 bytes before `end`) into the tables, putting it at
-// the root of its tree. The tree is searched on the way down: when `met` is given, every match
-// of 3 or more met goes there (returns their number).
-unsigned Imploder::State::enter(std::size_t index, std::size_t end, Match* met)
+// Enters the positions before `index` that are not in the tables yet, as far as 3 bytes of
+// each are known (the rest wait for the next block).
+void Imploder::State::enterUpTo(std::size_t index, std::size_t end)
+{
+    std::size_t last = std::min(index, end - std::min<std::size_t>(end, 2));
+    for (; inserted < last; ++inserted) {
+        const std::uint8_t* p = buffer.data() + inserted;
+        std::uint32_t offset = base + std::uint32_t(inserted);
+        std::uint32_t& top = head[hash3(p)];
+        older[offset % kWindow] = top;
+        top = offset;
+        lastPair[pairOf(p)] = offset;
+    }
+}
+
+// The longest match at `index` among the first kChainDepth candidates of its chain, the nearest
+// of equal ones; failing that, the nearest length-2 match. All positions before `index` must be
+// in the tables.
+Match Imploder::State::find(std::size_t index, std::size_t end) const
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t offset = base + std::uint32_t(index);
     std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow; // farthest distance
-    unsigned limit = end - index < kNiceLength ? unsigned(end - index) : kNiceLength;
-    lastPair[pairOf(p)] = offset;
-    std::uint32_t& top = root[hash3(p)];
-    std::uint32_t candidate = top;
-    top = offset;
-    // The new node's two subtrees are built from the path: `smaller` and `larger` are the links
-    // still to fill, below the last node found smaller and larger than the new one.
-    std::uint32_t* smaller = &children[2 * (offset % kTreeSlots)];
-    std::uint32_t* larger = smaller + 1;
-    unsigned count = 0;
-    for (unsigned depth = met ? kTreeDepth : kSkipDepth; depth > 0; --depth) {
-        std::uint32_t distance = offset - candidate;
-        if (distance - 1 >= reach) // also a link left empty (see below)
-            break;
-        const std::uint8_t* m = p - distance;
-        unsigned length = commonLength(m, p, limit);
-        if (met && length >= 3)
-            met[count++] = {std::uint16_t(length), std::uint16_t(distance)};
-        std::uint32_t* below = &children[2 * (candidate % kTreeSlots)];
-        if (length >= limit) { // the same bytes as far as the tree compares: it takes this place
-            *smaller = below[0];
-            *larger = below[1];
-            return count;
-        }
-        if (m[length] < p[length]) {
-            *smaller = candidate;
-            smaller = below + 1;
-        } else {
-            *larger = candidate;
-            larger = below;
-        }
-        candidate = m[length] < p[length] ? below[1] : below[0];
-    }
-    // An empty link: an offset more than a window behind every position that will read it.
-    *smaller = *larger = offset - kWindow - 1;
-    return count;
-}
-
-// The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
-// (length 0 when none).
-Match Imploder::State::nearestPair(std::size_t index) const
-{
-    const std::uint8_t* p = buffer.data() + index;
-    std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
-    std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
-    if (distance - 1 < reach && p[0] == (p - distance)[0] && p[1] == (p - distance)[1])
-        return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
-    return {0, 0};
-}
-
-// Writes the steps path[0..steps) of the segment that starts at buffer index `begin`.
-void Imploder::State::emit(std::size_t begin, std::size_t steps)
-{
-    for (std::size_t k = steps; k-- > 0;) {
-        std::uint32_t at = path[k];
-        const Match& s = step[at];
-        if (s.length == 1)
-            put(std::uint32_t(buffer[begin + at - 1]) << 1, kLiteralCost);
-        else
-            putMatch(s.length, s.distance);
-    }
-}
-
-// Encodes buffer[begin, end). Each position's cheapest way to be reached is found from the
-// positions before it (literal, length-2 match, every length of every match found); then the
-// cheapest path is written. A match of kNiceLength or more closes the segment there.
-void Imploder::State::encode(std::size_t begin, std::size_t end)
-{
-    Match met[kTreeDepth];
-    while (begin < end) {
-        std::size_t n = end - begin;
-        std::size_t stop = n;   // the segment ends here, or at a long match
-        Match closing{0, 0};
-        std::size_t initialised = 0;
-        cost[0] = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            std::size_t horizon = std::min(n, i + kMaxMatch);
-            while (initialised < horizon)
-                cost[++initialised] = UINT32_MAX;
-            std::uint32_t here = cost[i];
-            if (here + kLiteralCost < cost[i + 1]) {
-                cost[i + 1] = here + kLiteralCost;
-                step[i + 1] = {1, 0};
-            }
-            std::size_t index = begin + i;
-            if (n - i < kMinMatch)
-                continue;
-            while (inserted < index)
-                enter(inserted++, end, nullptr);
-            Match pair = nearestPair(index);
-            if (pair.length) {
-                std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
-                if (c < cost[i + 2]) {
-                    cost[i + 2] = c;
-                    step[i + 2] = pair;
-                }
-            }
-            if (n - i < 3) // entered with the next block, when the bytes after it are known
-                continue;
-            unsigned count = enter(index, end, met);
-            inserted = index + 1;
-            // Nearest first (the cheaper distance), keeping each that is longer than all nearer.
-            for (unsigned k = 1; k < count; ++k)
-                for (unsigned j = k; j > 0 && met[j - 1].distance > met[j].distance; --j)
-                    std::swap(met[j - 1], met[j]);
-            Match longest{kMinMatch, 0};
-            for (unsigned k = 0; k < count; ++k) {
-                if (met[k].length <= longest.length)
-                    continue;
-                unsigned distance = met[k].distance;
-                std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-                for (unsigned length = longest.length + 1u; length <= met[k].length; ++length) {
-                    std::uint32_t c = c0 + kLengthFields[length].bits;
-                    if (c < cost[i + length]) {
-                        cost[i + length] = c;
-                        step[i + length] = {std::uint16_t(length), std::uint16_t(distance)};
-                    }
-                }
-                longest = met[k];
-            }
-            if (longest.length >= kNiceLength) {
-                stop = i;
-                const std::uint8_t* p = buffer.data() + index;
-                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, n - i));
-                closing = {std::uint16_t(commonLength(p - longest.distance, p, limit)), longest.distance};
+    unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
+    Match best{0, 0};
+    if (limit >= 3) {
+        unsigned enough = std::min(limit, kNiceLength);
+        unsigned longest = kMinMatch; // a candidate must beat this
+        std::uint32_t candidate = head[hash3(p)];
+        for (unsigned depth = kChainDepth; depth > 0; --depth) {
+            std::uint32_t distance = offset - candidate;
+            if (distance - 1 >= reach)
                 break;
+            const std::uint8_t* m = p - distance;
+            if (m[longest] == p[longest]) {
+                unsigned length = commonLength(m, p, limit);
+                if (length > longest) {
+                    longest = length;
+                    best = {std::uint16_t(length), std::uint16_t(distance)};
+                    if (length >= enough)
+                        break;
+                }
+            }
+            candidate = older[candidate % kWindow];
+        }
+        if (best.length)
+            return best;
+    }
+    if (limit >= kMinMatch) {
+        std::uint32_t distance = offset - lastPair[pairOf(p)];
+        const std::uint8_t* m = p - distance;
+        if (distance - 1 < std::min(reach, kShortMatchMaxDistance) && m[0] == p[0] && m[1] == p[1])
+            best = {std::uint16_t(kMinMatch), std::uint16_t(distance)};
+    }
+    return best;
+}
+
+// Encodes from buffer index `begin` until a step ends at or after `stop`, with matches reaching
+// as far as `end`; returns where it stopped. Each match found is weighed against a literal
+// followed by the match at the next position: the one that saves more bits over the same bytes
+// is written (the first match's side counts what is left of the second after it).
+std::size_t Imploder::State::encode(std::size_t begin, std::size_t stop, std::size_t end)
+{
+    std::size_t at = begin;
+    enterUpTo(at, end);
+    Match here = find(at, end);
+    while (at < stop) {
+        if (here.length && here.length < kNiceLength) {
+            enterUpTo(at + 1, end);
+            Match next = find(at + 1, end);
+            int rest = next.length + 1 - here.length;
+            if (gain(next.length, next.distance)
+                > gain(here.length, here.distance) + (rest > 0 ? gain(unsigned(rest), next.distance) : 0)) {
+                put(std::uint32_t(buffer[at]) << 1, kLiteralCost);
+                ++at;
+                here = next;
+                continue;
             }
         }
-        std::size_t steps = 0;
-        for (std::size_t at = stop; at > 0; at -= step[at].length)
-            path[steps++] = std::uint32_t(at);
-        emit(begin, steps);
-        if (closing.length)
-            putMatch(closing.length, closing.distance);
-        begin += stop + closing.length;
-        if (failed)
-            return;
+        if (here.length) {
+            putMatch(here.length, here.distance);
+            at += here.length;
+        } else {
+            put(std::uint32_t(buffer[at]) << 1, kLiteralCost);
+            ++at;
+        }
+        enterUpTo(at, end);
+        here = find(at, end);
     }
+    return at;
 }
 
 Imploder::Imploder() : state_(std::make_unique<State>()) {}
@@ -406,22 +349,23 @@ ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& 
     std::size_t filled = 0;  // buffer index after the last byte read
     bool ended = false;
     while (!s.failed) {
-        if (current > kWindow) { // keep the window, make room for the next block
+        if (current > kWindow) { // keep the window and what is read past `current`
             std::size_t shift = current - kWindow;
-            std::memmove(s.buffer.data(), s.buffer.data() + shift, kWindow);
+            std::memmove(s.buffer.data(), s.buffer.data() + shift, filled - shift);
             s.base += std::uint32_t(shift);
             s.inserted -= shift;
-            current = filled = kWindow;
+            current -= shift;
+            filled -= shift;
         }
-        while (!ended && filled < current + kBlock) {
-            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, current + kBlock - filled));
+        while (!ended && filled < s.buffer.size()) {
+            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, s.buffer.size() - filled));
             ended = got == 0;
             filled += got;
         }
         if (filled == current)
             break;
-        s.encode(current, filled);
-        current = filled;
+        // Until the end, the longest match's worth stays unread by the parse for the next block.
+        current = s.encode(current, ended ? filled : filled - kMaxMatch, filled);
     }
     if (!s.failed)
         s.finish();
