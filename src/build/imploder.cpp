@@ -47,7 +47,9 @@ constexpr std::size_t kOutSize = 16384; // output collected before it goes to th
 // or more ends the search and is taken without weighing the next position.
 constexpr unsigned kNiceLength = 32;
 constexpr unsigned kChainDepth = 16;
+constexpr unsigned kShortDepth = 4;
 constexpr unsigned kHashBits = 14;
+constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 
 struct Code {
     std::uint8_t value; // the code's bits, first bit out in bit 0
@@ -115,6 +117,13 @@ inline std::uint32_t hash3(const std::uint8_t* p)
     return (v * 2654435761u) >> (32 - kHashBits);
 }
 
+inline std::uint32_t hash5(const std::uint8_t* p)
+{
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return std::uint32_t(((v << 24) * 0x9E3779B97F4A7C15u) >> (64 - kHashBits));
+}
+
 inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
 
 // Length of the common run of a and b, at most limit bytes.
@@ -142,15 +151,6 @@ struct Match {
     std::uint16_t distance;
 };
 
-// Bits a match saves against the same bytes as literals; 0 for a length the stream cannot write
-// at that distance.
-constexpr int gain(unsigned length, unsigned distance)
-{
-    if (length < kMinMatch || (length == kMinMatch && distance > kShortMatchMaxDistance))
-        return 0;
-    return int(kLiteralCost * length) - int(matchCost(length, distance));
-}
-
 } // namespace
 
 // Positions in the tables are stream offsets modulo 2^32; buffer index = offset - base. An entry
@@ -158,13 +158,21 @@ constexpr int gain(unsigned length, unsigned distance)
 // always measured on the bytes themselves.
 struct Imploder::State {
     // Input.
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock); // window, then the block
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + 8); // window, block, room for an 8-byte read
     std::uint32_t base = 0;     // stream offset of buffer[0]
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
-    // Match finder: per hash of 3 bytes, a chain of the window's positions, newest first.
+    std::size_t enterable = 0;  // buffer index of the first position that cannot enter yet
+    // Match finder: the newest position of each hash of 3 bytes, and per hash of 5 bytes a chain
+    // of the window's positions, newest first.
+    std::vector<std::uint32_t> head3 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older3 = std::vector<std::uint32_t>(kWindow);
     std::vector<std::uint32_t> head = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
     std::vector<std::uint32_t> older = std::vector<std::uint32_t>(kWindow); // next in the chain, by offset % window
     std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
+    // Parse of one segment: per position, the cheapest cost to reach it and the step that does.
+    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
+    std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
+    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kWindow + kBlock + 1);
     // Output.
     std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
     std::size_t outUsed = 0;
@@ -178,9 +186,12 @@ struct Imploder::State {
     void put(std::uint32_t value, unsigned count);
     void putMatch(unsigned length, unsigned distance);
     void finish();
-    void enterUpTo(std::size_t index, std::size_t end);
-    Match find(std::size_t index, std::size_t end) const;
-    std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
+    void enterUpTo(std::size_t index);
+    void prefetch(std::size_t index) const;
+    unsigned find(std::size_t index, std::size_t stop, Match* met) const;
+    Match nearestPair(std::size_t index) const;
+    void emit(std::size_t begin, std::size_t steps);
+    void encode(std::size_t begin, std::size_t stop);
 };
 
 void Imploder::State::reset(const ImplodeSink& s)
@@ -189,6 +200,9 @@ void Imploder::State::reset(const ImplodeSink& s)
     // and more after the zeros, so that no zero entry reads as a position in the window.
     base = kWindow + 1;
     inserted = 0;
+    enterable = 0;
+    std::fill(head3.begin(), head3.end(), 0);
+    std::fill(older3.begin(), older3.end(), 0);
     std::fill(head.begin(), head.end(), 0);
     std::fill(older.begin(), older.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
@@ -244,96 +258,177 @@ void Imploder::State::finish()
     flush();
 }
 
-// Enters the positions before `index` that are not in the tables yet, as far as 3 bytes of
-// each are known (the rest wait for the next block).
-void Imploder::State::enterUpTo(std::size_t index, std::size_t end)
+// Asks the cache for the table entries of the position at `index`, read and written soon.
+void Imploder::State::prefetch(std::size_t index) const
 {
-    std::size_t last = std::min(index, end - std::min<std::size_t>(end, 2));
-    for (; inserted < last; ++inserted) {
+    const std::uint8_t* p = buffer.data() + index;
+    __builtin_prefetch(&head3[hash3(p)]);
+    __builtin_prefetch(&head[hash5(p)]);
+    __builtin_prefetch(&lastPair[pairOf(p)]);
+}
+
+// Enters the positions before `index` (and before `enterable`) not in the tables yet.
+void Imploder::State::enterUpTo(std::size_t index)
+{
+    for (std::size_t last = std::min(index, enterable); inserted < last; ++inserted) {
         const std::uint8_t* p = buffer.data() + inserted;
         std::uint32_t offset = base + std::uint32_t(inserted);
-        std::uint32_t& top = head[hash3(p)];
+        std::uint32_t& top3 = head3[hash3(p)];
+        older3[offset % kWindow] = top3;
+        top3 = offset;
+        std::uint32_t& top = head[hash5(p)];
         older[offset % kWindow] = top;
         top = offset;
         lastPair[pairOf(p)] = offset;
     }
 }
 
-// The longest match at `index` among the first kChainDepth candidates of its chain, the nearest
-// of equal ones; failing that, the nearest length-2 match. All positions before `index` must be
-// in the tables.
-Match Imploder::State::find(std::size_t index, std::size_t end) const
+// The matches at `index` (3 bytes or more, ending by `stop`) among the first kChainDepth
+// candidates of its chain that are longer than every nearer one, nearest first, into `met`
+// (returns their number). The search ends at a match of kNiceLength. All positions before
+// `index` must be in the tables.
+unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) const
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t offset = base + std::uint32_t(index);
     std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow; // farthest distance
-    unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
-    Match best{0, 0};
-    if (limit >= 3) {
-        unsigned enough = std::min(limit, kNiceLength);
-        unsigned longest = kMinMatch; // a candidate must beat this
-        std::uint32_t candidate = head[hash3(p)];
-        for (unsigned depth = kChainDepth; depth > 0; --depth) {
-            std::uint32_t distance = offset - candidate;
-            if (distance - 1 >= reach)
-                break;
-            const std::uint8_t* m = p - distance;
-            if (m[longest] == p[longest]) {
-                unsigned length = commonLength(m, p, limit);
-                if (length > longest) {
-                    longest = length;
-                    best = {std::uint16_t(length), std::uint16_t(distance)};
-                    if (length >= enough)
-                        break;
-                }
-            }
-            candidate = older[candidate % kWindow];
-        }
-        if (best.length)
-            return best;
-    }
-    if (limit >= kMinMatch) {
-        std::uint32_t distance = offset - lastPair[pairOf(p)];
+    unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, stop - index));
+    if (limit < 3)
+        return 0;
+    unsigned enough = std::min(limit, kNiceLength);
+    unsigned longest = kMinMatch; // a candidate must beat this
+    unsigned count = 0;
+    std::uint32_t candidate = head3[hash3(p)];
+    for (unsigned depth = kShortDepth; depth > 0; --depth) {
+        std::uint32_t distance = offset - candidate;
+        if (distance - 1 >= reach)
+            break;
         const std::uint8_t* m = p - distance;
-        if (distance - 1 < std::min(reach, kShortMatchMaxDistance) && m[0] == p[0] && m[1] == p[1])
-            best = {std::uint16_t(kMinMatch), std::uint16_t(distance)};
+        if (m[0] == p[0] && m[1] == p[1] && m[2] == p[2]) {
+            longest = commonLength(m, p, limit);
+            met[count++] = {std::uint16_t(longest), std::uint16_t(distance)};
+            if (longest >= enough)
+                return count;
+            break;
+        }
+        candidate = older3[candidate % kWindow];
     }
-    return best;
+    if (limit < 5)
+        return count;
+    candidate = head[hash5(p)];
+    for (unsigned depth = kChainDepth; depth > 0; --depth) {
+        std::uint32_t distance = offset - candidate;
+        if (distance - 1 >= reach)
+            break;
+        const std::uint8_t* m = p - distance;
+        if (m[longest] == p[longest]) {
+            unsigned length = commonLength(m, p, limit);
+            if (length > longest) {
+                longest = length;
+                met[count++] = {std::uint16_t(length), std::uint16_t(distance)};
+                if (length >= enough)
+                    break;
+            }
+        }
+        candidate = older[candidate % kWindow];
+    }
+    return count;
 }
 
-// Encodes from buffer index `begin` until a step ends at or after `stop`, with matches reaching
-// as far as `end`; returns where it stopped. Each match found is weighed against a literal
-// followed by the match at the next position: the one that saves more bits over the same bytes
-// is written (the first match's side counts what is left of the second after it).
-std::size_t Imploder::State::encode(std::size_t begin, std::size_t stop, std::size_t end)
+// The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
+// (length 0 when none).
+Match Imploder::State::nearestPair(std::size_t index) const
 {
-    std::size_t at = begin;
-    enterUpTo(at, end);
-    Match here = find(at, end);
-    while (at < stop) {
-        if (here.length && here.length < kNiceLength) {
-            enterUpTo(at + 1, end);
-            Match next = find(at + 1, end);
-            int rest = next.length + 1 - here.length;
-            if (gain(next.length, next.distance)
-                > gain(here.length, here.distance) + (rest > 0 ? gain(unsigned(rest), next.distance) : 0)) {
-                put(std::uint32_t(buffer[at]) << 1, kLiteralCost);
-                ++at;
-                here = next;
+    const std::uint8_t* p = buffer.data() + index;
+    std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
+    std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
+    const std::uint8_t* m = p - distance;
+    if (distance - 1 < reach && m[0] == p[0] && m[1] == p[1])
+        return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
+    return {0, 0};
+}
+
+// Writes the steps path[0..steps) of the segment that starts at buffer index `begin`.
+void Imploder::State::emit(std::size_t begin, std::size_t steps)
+{
+    for (std::size_t k = steps; k-- > 0;) {
+        std::uint32_t at = path[k];
+        const Match& s = step[at];
+        if (s.length == 1)
+            put(std::uint32_t(buffer[begin + at - 1]) << 1, kLiteralCost);
+        else
+            putMatch(s.length, s.distance);
+    }
+}
+
+// Encodes buffer[begin, stop). Each position's cheapest
+// way to be reached is found from the positions before it (literal, length-2 match, every
+// length of every match found); then the cheapest path is written. A match of kNiceLength or
+// more closes the segment there.
+void Imploder::State::encode(std::size_t begin, std::size_t stop)
+{
+    Match met[kChainDepth + 2];
+    while (begin < stop) {
+        std::size_t n = stop - begin;
+        std::size_t last = n;   // the segment ends here, or at a long match
+        Match closing{0, 0};
+        std::size_t initialised = 0;
+        cost[0] = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t horizon = std::min(n, i + kMaxMatch);
+            while (initialised < horizon)
+                cost[++initialised] = UINT32_MAX;
+            std::uint32_t here = cost[i];
+            if (here + kLiteralCost < cost[i + 1]) {
+                cost[i + 1] = here + kLiteralCost;
+                step[i + 1] = {1, 0};
+            }
+            std::size_t index = begin + i;
+            if (n - i < kMinMatch)
                 continue;
+            prefetch(index + kPrefetchAhead);
+            enterUpTo(index);
+            Match pair = nearestPair(index);
+            if (pair.length) {
+                std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
+                if (c < cost[i + 2]) {
+                    cost[i + 2] = c;
+                    step[i + 2] = pair;
+                }
+            }
+            unsigned count = find(index, stop, met);
+            if (count && met[count - 1].length >= kNiceLength) {
+                last = i;
+                closing = met[count - 1];
+                break;
+            }
+            unsigned longest = kMinMatch;
+            for (unsigned k = 0; k < count; ++k) {
+                unsigned distance = met[k].distance;
+                std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+                for (unsigned length = longest + 1; length <= met[k].length; ++length) {
+                    if (length < met[k].length && kLengthFields[length + 1].bits == kLengthFields[length].bits)
+                        continue; // a longer length costs the same
+                    std::uint32_t c = c0 + kLengthFields[length].bits;
+                    if (c < cost[i + length]) {
+                        cost[i + length] = c;
+                        step[i + length] = {std::uint16_t(length), std::uint16_t(distance)};
+                    }
+                }
+                longest = met[k].length;
             }
         }
-        if (here.length) {
-            putMatch(here.length, here.distance);
-            at += here.length;
-        } else {
-            put(std::uint32_t(buffer[at]) << 1, kLiteralCost);
-            ++at;
-        }
-        enterUpTo(at, end);
-        here = find(at, end);
+        std::size_t steps = 0;
+        for (std::size_t at = last; at > 0; at -= step[at].length)
+            path[steps++] = std::uint32_t(at);
+        emit(begin, steps);
+        if (closing.length)
+            putMatch(closing.length, closing.distance);
+        begin += last + closing.length;
+        enterUpTo(begin);
+        if (failed)
+            return;
     }
-    return at;
 }
 
 Imploder::Imploder() : state_(std::make_unique<State>()) {}
@@ -357,15 +452,27 @@ ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& 
             current -= shift;
             filled -= shift;
         }
-        while (!ended && filled < s.buffer.size()) {
-            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, s.buffer.size() - filled));
+        std::size_t room = s.buffer.size() - 8;
+        while (!ended && filled < room) {
+            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, room - filled));
             ended = got == 0;
             filled += got;
         }
         if (filled == current)
             break;
-        // Until the end, the longest match's worth stays unread by the parse for the next block.
-        current = s.encode(current, ended ? filled : filled - kMaxMatch, filled);
+        // A position enters the tables once the 8 bytes its hashes read are known; at the end,
+        // zeros stand for the bytes after the last, so that every position with 3 bytes enters.
+        // Until then the longest match's worth of bytes waits for the next block.
+        std::size_t stop = filled;
+        if (ended) {
+            std::memset(s.buffer.data() + filled, 0, 8);
+            s.enterable = filled - std::min<std::size_t>(filled, 2);
+        } else {
+            s.enterable = filled - 7;
+            stop -= kMaxMatch;
+        }
+        s.encode(current, stop);
+        current = stop;
     }
     if (!s.failed)
         s.finish();
