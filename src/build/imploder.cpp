@@ -1,6 +1,8 @@
-// The imploded stream and our encoder of it: a binary-tree match finder over the 4096-byte window
-// and a parse that picks, block by block, the cheapest path through the matches found, priced
-// with the stream's fixed code lengths.
+// The imploded stream and our encoder of it: hash chains over the 4096-byte window (one on 3
+// bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
+// path through the matches found, priced with the stream's fixed code lengths. A position that
+// the parse reaches about as cheaply as the one before it is not searched: whatever a match
+// from it offers, the same match one byte shorter offers from the next.
 //
 // Layout, as the decoders read it (described after zlib's contrib/blast):
 //   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
@@ -43,12 +45,15 @@ constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
-// Search effort. kChainDepth bounds the candidates tried per position; a match of kNiceLength
-// or more ends the search and is taken without weighing the next position.
+// Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
+// chain of kLongHash bytes. A match of kNiceLength or more ends the search and closes the
+// parse's segment.
 constexpr unsigned kNiceLength = 32;
-constexpr unsigned kChainDepth = 16;
-constexpr unsigned kShortDepth = 4;
+constexpr unsigned kShortDepth = 8;
+constexpr unsigned kChainDepth = 12;
+constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
+constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 
 struct Code {
@@ -117,11 +122,12 @@ inline std::uint32_t hash3(const std::uint8_t* p)
     return (v * 2654435761u) >> (32 - kHashBits);
 }
 
-inline std::uint32_t hash5(const std::uint8_t* p)
+inline std::uint32_t hash8(const std::uint8_t* p)
 {
+    static_assert(kLongHash == 8);
     std::uint64_t v;
     std::memcpy(&v, p, 8);
-    return std::uint32_t(((v << 24) * 0x9E3779B97F4A7C15u) >> (64 - kHashBits));
+    return std::uint32_t((v * 0x9E3779B97F4A7C15u) >> (64 - kHashBits));
 }
 
 inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
@@ -158,18 +164,20 @@ struct Match {
 // always measured on the bytes themselves.
 struct Imploder::State {
     // Input.
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + 8); // window, block, room for an 8-byte read
+    // The window, the block, and room for one 8-byte read of the hash past the last byte.
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + kLongHash);
     std::uint32_t base = 0;     // stream offset of buffer[0]
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
     std::size_t enterable = 0;  // buffer index of the first position that cannot enter yet
-    // Match finder: the newest position of each hash of 3 bytes, and per hash of 5 bytes a chain
-    // of the window's positions, newest first.
+    // Match finder: per hash of 3 bytes and per hash of kLongHash bytes, a chain of the window's
+    // positions, newest first: the newest in head, the next of each in older (by offset % window).
     std::vector<std::uint32_t> head3 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
     std::vector<std::uint32_t> older3 = std::vector<std::uint32_t>(kWindow);
-    std::vector<std::uint32_t> head = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
-    std::vector<std::uint32_t> older = std::vector<std::uint32_t>(kWindow); // next in the chain, by offset % window
+    std::vector<std::uint32_t> head8 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older8 = std::vector<std::uint32_t>(kWindow);
     std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
-    // Parse of one segment: per position, the cheapest cost to reach it and the step that does.
+    // Parse of one segment (at most the buffer): per position, the cheapest cost to reach it and
+    // the step that does.
     std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
     std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
     std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kWindow + kBlock + 1);
@@ -188,6 +196,9 @@ struct Imploder::State {
     void finish();
     void enterUpTo(std::size_t index);
     void prefetch(std::size_t index) const;
+    struct Search;
+    void follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain, unsigned depth,
+                unsigned enough) const;
     unsigned find(std::size_t index, std::size_t stop, Match* met) const;
     Match nearestPair(std::size_t index) const;
     void emit(std::size_t begin, std::size_t steps);
@@ -203,8 +214,8 @@ void Imploder::State::reset(const ImplodeSink& s)
     enterable = 0;
     std::fill(head3.begin(), head3.end(), 0);
     std::fill(older3.begin(), older3.end(), 0);
-    std::fill(head.begin(), head.end(), 0);
-    std::fill(older.begin(), older.end(), 0);
+    std::fill(head8.begin(), head8.end(), 0);
+    std::fill(older8.begin(), older8.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
     sink = &s;
     failed = false;
@@ -263,7 +274,7 @@ void Imploder::State::prefetch(std::size_t index) const
 {
     const std::uint8_t* p = buffer.data() + index;
     __builtin_prefetch(&head3[hash3(p)]);
-    __builtin_prefetch(&head[hash5(p)]);
+    __builtin_prefetch(&head8[hash8(p)]);
     __builtin_prefetch(&lastPair[pairOf(p)]);
 }
 
@@ -276,63 +287,65 @@ void Imploder::State::enterUpTo(std::size_t index)
         std::uint32_t& top3 = head3[hash3(p)];
         older3[offset % kWindow] = top3;
         top3 = offset;
-        std::uint32_t& top = head[hash5(p)];
-        older[offset % kWindow] = top;
+        std::uint32_t& top = head8[hash8(p)];
+        older8[offset % kWindow] = top;
         top = offset;
         lastPair[pairOf(p)] = offset;
     }
 }
 
-// The matches at `index` (3 bytes or more, ending by `stop`) among the first kChainDepth
-// candidates of its chain that are longer than every nearer one, nearest first, into `met`
-// (returns their number). The search ends at a match of kNiceLength. All positions before
-// `index` must be in the tables.
-unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) const
-{
-    const std::uint8_t* p = buffer.data() + index;
-    std::uint32_t offset = base + std::uint32_t(index);
-    std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow; // farthest distance
-    unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, stop - index));
-    if (limit < 3)
-        return 0;
-    unsigned enough = std::min(limit, kNiceLength);
-    unsigned longest = kMinMatch; // a candidate must beat this
+// One search at a position: the matches found so far, nearest first, each longer than the one
+// before.
+struct Imploder::State::Search {
+    const std::uint8_t* p;   // the bytes searched for
+    std::uint32_t offset;    // their stream offset
+    std::uint32_t reach;     // the farthest distance allowed
+    unsigned limit;          // the longest length allowed
+    unsigned longest = kMinMatch; // a match must be longer than this to count
     unsigned count = 0;
-    std::uint32_t candidate = head3[hash3(p)];
-    for (unsigned depth = kShortDepth; depth > 0; --depth) {
-        std::uint32_t distance = offset - candidate;
-        if (distance - 1 >= reach)
-            break;
-        const std::uint8_t* m = p - distance;
-        if (m[0] == p[0] && m[1] == p[1] && m[2] == p[2]) {
-            longest = commonLength(m, p, limit);
-            met[count++] = {std::uint16_t(longest), std::uint16_t(distance)};
-            if (longest >= enough)
-                return count;
-            break;
-        }
-        candidate = older3[candidate % kWindow];
-    }
-    if (limit < 5)
-        return count;
-    candidate = head[hash5(p)];
-    for (unsigned depth = kChainDepth; depth > 0; --depth) {
-        std::uint32_t distance = offset - candidate;
-        if (distance - 1 >= reach)
-            break;
-        const std::uint8_t* m = p - distance;
-        if (m[longest] == p[longest]) {
-            unsigned length = commonLength(m, p, limit);
-            if (length > longest) {
-                longest = length;
-                met[count++] = {std::uint16_t(length), std::uint16_t(distance)};
+    Match* met;
+};
+
+// Tries at most `depth` candidates of a chain from `candidate` on, adding each longer match to
+// the search, until one reaches `enough`.
+void Imploder::State::follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain,
+                             unsigned depth, unsigned enough) const
+{
+    for (; depth > 0; --depth) {
+        std::uint32_t distance = s.offset - candidate;
+        if (distance - 1 >= s.reach)
+            return;
+        const std::uint8_t* m = s.p - distance;
+        if (m[s.longest] == s.p[s.longest]) {
+            unsigned length = commonLength(m, s.p, s.limit);
+            if (length > s.longest) {
+                s.longest = length;
+                s.met[s.count++] = {std::uint16_t(length), std::uint16_t(distance)};
                 if (length >= enough)
-                    break;
+                    return;
             }
         }
-        candidate = older[candidate % kWindow];
+        candidate = chain[candidate % kWindow];
     }
-    return count;
+}
+
+// The matches at `index` (3 bytes or more, ending by `stop`) that are longer than every nearer
+// one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
+// bytes, then from the chain of kLongHash bytes. The search ends at a match of kNiceLength. All
+// positions before `index` must be in the tables.
+unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) const
+{
+    Search s{buffer.data() + index, base + std::uint32_t(index),
+             index < kWindow ? std::uint32_t(index) : kWindow,
+             unsigned(std::min<std::size_t>(kMaxMatch, stop - index)), kMinMatch, 0, met};
+    if (s.limit < 3)
+        return 0;
+    unsigned enough = std::min(s.limit, kNiceLength);
+    bool longHash = s.limit >= kLongHash;
+    follow(s, head3[hash3(s.p)], older3, kShortDepth, longHash ? kLongHash : enough);
+    if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
+        follow(s, head8[hash8(s.p)], older8, kChainDepth, enough);
+    return s.count;
 }
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
@@ -361,13 +374,13 @@ void Imploder::State::emit(std::size_t begin, std::size_t steps)
     }
 }
 
-// Encodes buffer[begin, stop). Each position's cheapest
-// way to be reached is found from the positions before it (literal, length-2 match, every
-// length of every match found); then the cheapest path is written. A match of kNiceLength or
-// more closes the segment there.
+// Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
+// positions before it (literal, length-2 match, every length of every match found, but for a
+// length that the next one equals in bits); then the cheapest path is written. A match of
+// kNiceLength or more closes the segment there.
 void Imploder::State::encode(std::size_t begin, std::size_t stop)
 {
-    Match met[kChainDepth + 2];
+    Match met[kChainDepth + kShortDepth];
     while (begin < stop) {
         std::size_t n = stop - begin;
         std::size_t last = n;   // the segment ends here, or at a long match
@@ -386,7 +399,8 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
             std::size_t index = begin + i;
             if (n - i < kMinMatch)
                 continue;
-            prefetch(index + kPrefetchAhead);
+            if (index + kPrefetchAhead < enterable)
+                prefetch(index + kPrefetchAhead);
             enterUpTo(index);
             Match pair = nearestPair(index);
             if (pair.length) {
@@ -396,6 +410,8 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
                     step[i + 2] = pair;
                 }
             }
+            if (cost[i + 1] <= here + kSlack)
+                continue;
             unsigned count = find(index, stop, met);
             if (count && met[count - 1].length >= kNiceLength) {
                 last = i;
@@ -408,7 +424,7 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
                 std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
                 for (unsigned length = longest + 1; length <= met[k].length; ++length) {
                     if (length < met[k].length && kLengthFields[length + 1].bits == kLengthFields[length].bits)
-                        continue; // a longer length costs the same
+                        continue; // the next length reaches further for the same bits
                     std::uint32_t c = c0 + kLengthFields[length].bits;
                     if (c < cost[i + length]) {
                         cost[i + length] = c;
@@ -452,7 +468,7 @@ ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& 
             current -= shift;
             filled -= shift;
         }
-        std::size_t room = s.buffer.size() - 8;
+        std::size_t room = s.buffer.size() - kLongHash;
         while (!ended && filled < room) {
             std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, room - filled));
             ended = got == 0;
@@ -460,16 +476,16 @@ ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& 
         }
         if (filled == current)
             break;
-        // A position enters the tables once the 8 bytes its hashes read are known; at the end,
-        // zeros stand for the bytes after the last, so that every position with 3 bytes enters.
-        // Until then the longest match's worth of bytes waits for the next block.
+        // A position enters the tables once the bytes its hashes read are known: the block's
+        // last few wait for the next block; at the end, zeros stand for the bytes after the last,
+        // so that every position with 3 bytes enters.
         std::size_t stop = filled;
         if (ended) {
-            std::memset(s.buffer.data() + filled, 0, 8);
+            std::memset(s.buffer.data() + filled, 0, kLongHash);
             s.enterable = filled - std::min<std::size_t>(filled, 2);
         } else {
-            s.enterable = filled - 7;
-            stop -= kMaxMatch;
+            stop -= kLongHash - 1;
+            s.enterable = stop;
         }
         s.encode(current, stop);
         current = stop;
