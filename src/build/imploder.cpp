@@ -105,6 +105,15 @@ constexpr std::array<LengthField, kMaxMatch + 2> kLengthFields = [] {
     return fields;
 }();
 
+// Per match length, the longest length whose field has as many bits.
+constexpr std::array<std::uint16_t, kMaxMatch + 1> kSameBitsUpTo = [] {
+    std::array<std::uint16_t, kMaxMatch + 1> upTo{};
+    for (unsigned length = kMaxMatch + 1; length-- > kMinMatch;)
+        upTo[length] = length < kMaxMatch && kLengthFields[length + 1].bits == kLengthFields[length].bits
+                           ? upTo[length + 1] : std::uint16_t(length);
+    return upTo;
+}();
+
 constexpr unsigned lowDistanceBits(unsigned length) { return length == kMinMatch ? 2 : 6; }
 
 constexpr unsigned kLiteralCost = 9;
@@ -376,7 +385,7 @@ void Imploder::State::emit(std::size_t begin, std::size_t steps)
 
 // Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
 // positions before it (literal, length-2 match, every length of every match found, but for a
-// length that the next one equals in bits); then the cheapest path is written. A match of
+// length that a longer one equals in bits); then the cheapest path is written. A match of
 // kNiceLength or more closes the segment there.
 void Imploder::State::encode(std::size_t begin, std::size_t stop)
 {
@@ -422,9 +431,9 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
             for (unsigned k = 0; k < count; ++k) {
                 unsigned distance = met[k].distance;
                 std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-                for (unsigned length = longest + 1; length <= met[k].length; ++length) {
-                    if (length < met[k].length && kLengthFields[length + 1].bits == kLengthFields[length].bits)
-                        continue; // the next length reaches further for the same bits
+                // Of the lengths that cost the same, the longest (or the match's own).
+                for (unsigned from = longest + 1; from <= met[k].length; from = kSameBitsUpTo[from] + 1u) {
+                    unsigned length = std::min<unsigned>(kSameBitsUpTo[from], met[k].length);
                     std::uint32_t c = c0 + kLengthFields[length].bits;
                     if (c < cost[i + length]) {
                         cost[i + length] = c;
