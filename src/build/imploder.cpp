@@ -1,6 +1,8 @@
-// The imploded stream and our encoder of it: a binary-tree match finder over the 4096-byte window
-// and a parse that picks, block by block, the cheapest path through the matches found, priced
-// with the stream's fixed code lengths.
+// The imploded stream and our encoder of it: hash chains over the 4096-byte window (one on 3
+// bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
+// path through the matches found, priced with the stream's fixed code lengths. A position that
+// the parse reaches about as cheaply as the one before it is not searched: whatever a match
+// from it offers, the same match one byte shorter offers from the next.
 //
 // Layout, as the decoders read it (described after zlib's contrib/blast):
 //   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
@@ -43,15 +45,16 @@ constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
-// Search effort. A match of kNiceLength or more ends the search and is taken as it is (then
-// stretched as far as it goes), which keeps runs and repeated passages fast; the positions it
-// covers enter the tree with a shallow walk of kSkipDepth. kTreeDepth bounds the candidates met
-// per searched position.
+// Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
+// chain of kLongHash bytes. A match of kNiceLength or more ends the search and closes the
+// parse's segment.
 constexpr unsigned kNiceLength = 32;
-constexpr unsigned kTreeDepth = 16;
-constexpr unsigned kSkipDepth = 4;
-constexpr unsigned kHashBits = 15;
-constexpr unsigned kTreeSlots = 2 * kWindow; // a node's slot is reused only once it is out of reach
+constexpr unsigned kShortDepth = 8;
+constexpr unsigned kChainDepth = 12;
+constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
+constexpr unsigned kHashBits = 14;
+constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
+constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 
 struct Code {
     std::uint8_t value; // the code's bits, first bit out in bit 0
@@ -102,6 +105,15 @@ constexpr std::array<LengthField, kMaxMatch + 2> kLengthFields = [] {
     return fields;
 }();
 
+// Per match length, the longest length whose field has as many bits.
+constexpr std::array<std::uint16_t, kMaxMatch + 1> kSameBitsUpTo = [] {
+    std::array<std::uint16_t, kMaxMatch + 1> upTo{};
+    for (unsigned length = kMaxMatch + 1; length-- > kMinMatch;)
+        upTo[length] = length < kMaxMatch && kLengthFields[length + 1].bits == kLengthFields[length].bits
+                           ? upTo[length + 1] : std::uint16_t(length);
+    return upTo;
+}();
+
 constexpr unsigned lowDistanceBits(unsigned length) { return length == kMinMatch ? 2 : 6; }
 
 constexpr unsigned kLiteralCost = 9;
@@ -117,6 +129,14 @@ inline std::uint32_t hash3(const std::uint8_t* p)
 {
     std::uint32_t v = p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
     return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+inline std::uint32_t hash8(const std::uint8_t* p)
+{
+    static_assert(kLongHash == 8);
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return std::uint32_t((v * 0x9E3779B97F4A7C15u) >> (64 - kHashBits));
 }
 
 inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
@@ -142,7 +162,7 @@ inline unsigned commonLength(const std::uint8_t* a, const std::uint8_t* b, unsig
 }
 
 struct Match {
-    std::uint16_t length;
+    std::uint16_t length; // 0: none
     std::uint16_t distance;
 };
 
@@ -153,18 +173,23 @@ struct Match {
 // always measured on the bytes themselves.
 struct Imploder::State {
     // Input.
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock); // window, then the block
+    // The window, the block, and room for one 8-byte read of the hash past the last byte.
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + kLongHash);
     std::uint32_t base = 0;     // stream offset of buffer[0]
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
-    // Match finder: per hash of 3 bytes, a binary search tree of the window's positions, ordered
-    // by the bytes that follow them (up to kNiceLength), newest at the root.
-    std::vector<std::uint32_t> root = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
-    std::vector<std::uint32_t> children = std::vector<std::uint32_t>(2 * kTreeSlots); // smaller, larger; by offset % slots
-    std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536);   // newest offset of each 2-byte value
-    // Parse of one segment: per position, the cheapest cost to reach it and the step that does.
-    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kBlock + 1);
-    std::vector<Match> step = std::vector<Match>(kBlock + 1); // length 1 means a literal
-    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kBlock + 1);
+    std::size_t enterable = 0;  // buffer index of the first position that cannot enter yet
+    // Match finder: per hash of 3 bytes and per hash of kLongHash bytes, a chain of the window's
+    // positions, newest first: the newest in head, the next of each in older (by offset % window).
+    std::vector<std::uint32_t> head3 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older3 = std::vector<std::uint32_t>(kWindow);
+    std::vector<std::uint32_t> head8 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older8 = std::vector<std::uint32_t>(kWindow);
+    std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
+    // Parse of one segment (at most the buffer): per position, the cheapest cost to reach it and
+    // the step that does.
+    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
+    std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
+    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kWindow + kBlock + 1);
     // Output.
     std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
     std::size_t outUsed = 0;
@@ -178,10 +203,15 @@ struct Imploder::State {
     void put(std::uint32_t value, unsigned count);
     void putMatch(unsigned length, unsigned distance);
     void finish();
-    unsigned enter(std::size_t index, std::size_t end, Match* met);
+    void enterUpTo(std::size_t index);
+    void prefetch(std::size_t index) const;
+    struct Search;
+    void follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain, unsigned depth,
+                unsigned enough) const;
+    unsigned find(std::size_t index, std::size_t stop, Match* met) const;
     Match nearestPair(std::size_t index) const;
-    void encode(std::size_t begin, std::size_t end);
     void emit(std::size_t begin, std::size_t steps);
+    void encode(std::size_t begin, std::size_t stop);
 };
 
 void Imploder::State::reset(const ImplodeSink& s)
@@ -190,8 +220,11 @@ void Imploder::State::reset(const ImplodeSink& s)
     // and more after the zeros, so that no zero entry reads as a position in the window.
     base = kWindow + 1;
     inserted = 0;
-    std::fill(root.begin(), root.end(), 0);
-    std::fill(children.begin(), children.end(), 0);
+    enterable = 0;
+    std::fill(head3.begin(), head3.end(), 0);
+    std::fill(older3.begin(), older3.end(), 0);
+    std::fill(head8.begin(), head8.end(), 0);
+    std::fill(older8.begin(), older8.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
     sink = &s;
     failed = false;
@@ -245,50 +278,83 @@ void Imploder::State::finish()
     flush();
 }
 
-// Enters the position at `index` (at least 3 bytes before `end`) into the tables, putting it at
-// the root of its tree. The tree is searched on the way down: when `met` is given, every match
-// of 3 or more met goes there (returns their number).
-unsigned Imploder::State::enter(std::size_t index, std::size_t end, Match* met)
+// Asks the cache for the table entries of the position at `index`, read and written soon.
+void Imploder::State::prefetch(std::size_t index) const
 {
     const std::uint8_t* p = buffer.data() + index;
-    std::uint32_t offset = base + std::uint32_t(index);
-    std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow; // farthest distance
-    unsigned limit = end - index < kNiceLength ? unsigned(end - index) : kNiceLength;
-    lastPair[pairOf(p)] = offset;
-    std::uint32_t& top = root[hash3(p)];
-    std::uint32_t candidate = top;
-    top = offset;
-    // The new node's two subtrees are built from the path: `smaller` and `larger` are the links
-    // still to fill, below the last node found smaller and larger than the new one.
-    std::uint32_t* smaller = &children[2 * (offset % kTreeSlots)];
-    std::uint32_t* larger = smaller + 1;
-    unsigned count = 0;
-    for (unsigned depth = met ? kTreeDepth : kSkipDepth; depth > 0; --depth) {
-        std::uint32_t distance = offset - candidate;
-        if (distance - 1 >= reach) // also a link left empty (see below)
-            break;
-        const std::uint8_t* m = p - distance;
-        unsigned length = commonLength(m, p, limit);
-        if (met && length >= 3)
-            met[count++] = {std::uint16_t(length), std::uint16_t(distance)};
-        std::uint32_t* below = &children[2 * (candidate % kTreeSlots)];
-        if (length >= limit) { // the same bytes as far as the tree compares: it takes this place
-            *smaller = below[0];
-            *larger = below[1];
-            return count;
-        }
-        if (m[length] < p[length]) {
-            *smaller = candidate;
-            smaller = below + 1;
-        } else {
-            *larger = candidate;
-            larger = below;
-        }
-        candidate = m[length] < p[length] ? below[1] : below[0];
+    __builtin_prefetch(&head3[hash3(p)]);
+    __builtin_prefetch(&head8[hash8(p)]);
+    __builtin_prefetch(&lastPair[pairOf(p)]);
+}
+
+// Enters the positions before `index` (and before `enterable`) not in the tables yet.
+void Imploder::State::enterUpTo(std::size_t index)
+{
+    for (std::size_t last = std::min(index, enterable); inserted < last; ++inserted) {
+        const std::uint8_t* p = buffer.data() + inserted;
+        std::uint32_t offset = base + std::uint32_t(inserted);
+        std::uint32_t& top3 = head3[hash3(p)];
+        older3[offset % kWindow] = top3;
+        top3 = offset;
+        std::uint32_t& top = head8[hash8(p)];
+        older8[offset % kWindow] = top;
+        top = offset;
+        lastPair[pairOf(p)] = offset;
     }
-    // An empty link: an offset more than a window behind every position that will read it.
-    *smaller = *larger = offset - kWindow - 1;
-    return count;
+}
+
+// One search at a position: the matches found so far, nearest first, each longer than the one
+// before.
+struct Imploder::State::Search {
+    const std::uint8_t* p;   // the bytes searched for
+    std::uint32_t offset;    // their stream offset
+    std::uint32_t reach;     // the farthest distance allowed
+    unsigned limit;          // the longest length allowed
+    unsigned longest = kMinMatch; // a match must be longer than this to count
+    unsigned count = 0;
+    Match* met;
+};
+
+// Tries at most `depth` candidates of a chain from `candidate` on, adding each longer match to
+// the search, until one reaches `enough`.
+void Imploder::State::follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain,
+                             unsigned depth, unsigned enough) const
+{
+    for (; depth > 0; --depth) {
+        std::uint32_t distance = s.offset - candidate;
+        if (distance - 1 >= s.reach)
+            return;
+        const std::uint8_t* m = s.p - distance;
+        if (m[s.longest] == s.p[s.longest]) {
+            unsigned length = commonLength(m, s.p, s.limit);
+            if (length > s.longest) {
+                s.longest = length;
+                s.met[s.count++] = {std::uint16_t(length), std::uint16_t(distance)};
+                if (length >= enough)
+                    return;
+            }
+        }
+        candidate = chain[candidate % kWindow];
+    }
+}
+
+// The matches at `index` (3 bytes or more, ending by `stop`) that are longer than every nearer
+// one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
+// bytes, then from the chain of kLongHash bytes. The search ends at a match of kNiceLength. All
+// positions before `index` must be in the tables.
+unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) const
+{
+    Search s{buffer.data() + index, base + std::uint32_t(index),
+             index < kWindow ? std::uint32_t(index) : kWindow,
+             unsigned(std::min<std::size_t>(kMaxMatch, stop - index)), kMinMatch, 0, met};
+    if (s.limit < 3)
+        return 0;
+    unsigned enough = std::min(s.limit, kNiceLength);
+    bool longHash = s.limit >= kLongHash;
+    follow(s, head3[hash3(s.p)], older3, kShortDepth, longHash ? kLongHash : enough);
+    if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
+        follow(s, head8[hash8(s.p)], older8, kChainDepth, enough);
+    return s.count;
 }
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
@@ -298,7 +364,8 @@ Match Imploder::State::nearestPair(std::size_t index) const
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
     std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
-    if (distance - 1 < reach && p[0] == (p - distance)[0] && p[1] == (p - distance)[1])
+    const std::uint8_t* m = p - distance;
+    if (distance - 1 < reach && m[0] == p[0] && m[1] == p[1])
         return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
     return {0, 0};
 }
@@ -316,15 +383,16 @@ void Imploder::State::emit(std::size_t begin, std::size_t steps)
     }
 }
 
-// Encodes buffer[begin, end). Each position's cheapest way to be reached is found from the
-// positions before it (literal, length-2 match, every length of every match found); then the
-// cheapest path is written. A match of kNiceLength or more closes the segment there.
-void Imploder::State::encode(std::size_t begin, std::size_t end)
+// Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
+// positions before it (literal, length-2 match, every length of every match found, but for a
+// length that a longer one equals in bits); then the cheapest path is written. A match of
+// kNiceLength or more closes the segment there.
+void Imploder::State::encode(std::size_t begin, std::size_t stop)
 {
-    Match met[kTreeDepth];
-    while (begin < end) {
-        std::size_t n = end - begin;
-        std::size_t stop = n;   // the segment ends here, or at a long match
+    Match met[kChainDepth + kShortDepth];
+    while (begin < stop) {
+        std::size_t n = stop - begin;
+        std::size_t last = n;   // the segment ends here, or at a long match
         Match closing{0, 0};
         std::size_t initialised = 0;
         cost[0] = 0;
@@ -340,8 +408,9 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
             std::size_t index = begin + i;
             if (n - i < kMinMatch)
                 continue;
-            while (inserted < index)
-                enter(inserted++, end, nullptr);
+            if (index + kPrefetchAhead < enterable)
+                prefetch(index + kPrefetchAhead);
+            enterUpTo(index);
             Match pair = nearestPair(index);
             if (pair.length) {
                 std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
@@ -350,44 +419,38 @@ void Imploder::State::encode(std::size_t begin, std::size_t end)
                     step[i + 2] = pair;
                 }
             }
-            if (n - i < 3) // entered with the next block, when the bytes after it are known
+            if (cost[i + 1] <= here + kSlack)
                 continue;
-            unsigned count = enter(index, end, met);
-            inserted = index + 1;
-            // Nearest first (the cheaper distance), keeping each that is longer than all nearer.
-            for (unsigned k = 1; k < count; ++k)
-                for (unsigned j = k; j > 0 && met[j - 1].distance > met[j].distance; --j)
-                    std::swap(met[j - 1], met[j]);
-            Match longest{kMinMatch, 0};
+            unsigned count = find(index, stop, met);
+            if (count && met[count - 1].length >= kNiceLength) {
+                last = i;
+                closing = met[count - 1];
+                break;
+            }
+            unsigned longest = kMinMatch;
             for (unsigned k = 0; k < count; ++k) {
-                if (met[k].length <= longest.length)
-                    continue;
                 unsigned distance = met[k].distance;
                 std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-                for (unsigned length = longest.length + 1u; length <= met[k].length; ++length) {
+                // Of the lengths that cost the same, the longest (or the match's own).
+                for (unsigned from = longest + 1; from <= met[k].length; from = kSameBitsUpTo[from] + 1u) {
+                    unsigned length = std::min<unsigned>(kSameBitsUpTo[from], met[k].length);
                     std::uint32_t c = c0 + kLengthFields[length].bits;
                     if (c < cost[i + length]) {
                         cost[i + length] = c;
                         step[i + length] = {std::uint16_t(length), std::uint16_t(distance)};
                     }
                 }
-                longest = met[k];
-            }
-            if (longest.length >= kNiceLength) {
-                stop = i;
-                const std::uint8_t* p = buffer.data() + index;
-                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, n - i));
-                closing = {std::uint16_t(commonLength(p - longest.distance, p, limit)), longest.distance};
-                break;
+                longest = met[k].length;
             }
         }
         std::size_t steps = 0;
-        for (std::size_t at = stop; at > 0; at -= step[at].length)
+        for (std::size_t at = last; at > 0; at -= step[at].length)
             path[steps++] = std::uint32_t(at);
         emit(begin, steps);
         if (closing.length)
             putMatch(closing.length, closing.distance);
-        begin += stop + closing.length;
+        begin += last + closing.length;
+        enterUpTo(begin);
         if (failed)
             return;
     }
@@ -406,22 +469,35 @@ ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& 
     std::size_t filled = 0;  // buffer index after the last byte read
     bool ended = false;
     while (!s.failed) {
-        if (current > kWindow) { // keep the window, make room for the next block
+        if (current > kWindow) { // keep the window and what is read past `current`
             std::size_t shift = current - kWindow;
-            std::memmove(s.buffer.data(), s.buffer.data() + shift, kWindow);
+            std::memmove(s.buffer.data(), s.buffer.data() + shift, filled - shift);
             s.base += std::uint32_t(shift);
             s.inserted -= shift;
-            current = filled = kWindow;
+            current -= shift;
+            filled -= shift;
         }
-        while (!ended && filled < current + kBlock) {
-            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, current + kBlock - filled));
+        std::size_t room = s.buffer.size() - kLongHash;
+        while (!ended && filled < room) {
+            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, room - filled));
             ended = got == 0;
             filled += got;
         }
         if (filled == current)
             break;
-        s.encode(current, filled);
-        current = filled;
+        // A position enters the tables once the bytes its hashes read are known: the block's
+        // last few wait for the next block; at the end, zeros stand for the bytes after the last,
+        // so that every position with 3 bytes enters.
+        std::size_t stop = filled;
+        if (ended) {
+            std::memset(s.buffer.data() + filled, 0, kLongHash);
+            s.enterable = filled - std::min<std::size_t>(filled, 2);
+        } else {
+            stop -= kLongHash - 1;
+            s.enterable = stop;
+        }
+        s.encode(current, stop);
+        current = stop;
     }
     if (!s.failed)
         s.finish();
