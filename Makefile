@@ -10,7 +10,7 @@ PACKAGES = g++ cmake ninja-build pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libdynamite-dev libstorm-dev python3 python3-pefile zip nsis
 
-.PHONY: deps build test bench clean
+.PHONY: deps build test bench run clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -34,6 +34,10 @@ test: build $(ASAN)/build.ninja
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) --timeout 600
+
+# Opens the editor window with the sample script (needs a display).
+run: build
+	$(BUILD)/bin/halden
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

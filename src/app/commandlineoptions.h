@@ -1,0 +1,64 @@
+// The command line of the program: what it asks for (a script, and a build folder with the
+// build's settings for an unattended build), parsed without any window, and the process-wide
+// values an unattended build reads.
+#pragma once
+
+#include "script/scriptstring.h"
+
+#include <span>
+#include <string>
+
+// The values of the unattended build, written once at start-up (batchState later by the
+// build). All 0 and empty when no build was started from the command line.
+struct CommandLineOptions {
+    std::string builddir;
+    int type = 0;       // build mode: 0 disks, 1 one file, 2 Internet
+    int rebuild = 0;    // 1 rebuild every file, 0 only changed ones
+    int disk1 = 0;      // size of the first disk, bytes
+    int diskn = 0;      // size of every further disk, bytes
+    int buildType = 0;  // 1 16-bit, 2 32-bit, 3 both: the command line's ver plus one
+    int show = 0;       // the main window's first show state: 0 minimised, 1 normal, 2 maximised
+    int batchState = 0; // 0 interactive, 1 a command-line build has been started, 2 it has completed
+
+    static CommandLineOptions& processWide();
+};
+
+// What one command line says, before the script is looked for.
+struct CommandLineValues {
+    std::string cfg;
+    std::string builddir;
+    int type = 1;
+    int rebuild = 1;
+    int disk1 = 1474560;
+    int diskn = 1474560;
+    int ver = 1;
+    int show = 0;
+    // A disk size does not fit an int (3000M); other numbers that do not fit read as INT_MAX.
+    bool sizeTooLarge = false;
+};
+
+// The command line as one text, from the arguments after the program's name: joined with single
+// blanks; an argument that holds white space is quoted again, as name="value" when it is an
+// option, else as a whole, so the parsers see what the user typed.
+std::string JoinCommandLine(std::span<const std::string> args);
+
+// The long form (options written as name=value, separated by blanks): false, with nothing
+// changed, when the line holds no "=". cfg and builddir become empty when absent; absent
+// numbers keep their values.
+bool ParseCommandOptions(const CScriptString& line, CommandLineValues& values);
+
+// The short form: script name, one of the words disks, onefile or internet, build folder. The
+// words are tried in that order and count only after the first character; with none the whole
+// line stays the script name and no build folder is set.
+void ParseShortCommandLine(const CScriptString& line, CommandLineValues& values);
+
+// Both forms with their defaults: the long form when the line holds "=", else the short form,
+// which always shows the window maximised (show 2). cfg and builddir are trimmed.
+CommandLineValues ParseCommandLine(const CScriptString& line);
+
+// Why the values cannot start a build (empty when they can): a build mode or build type that
+// does not exist, or a disk size that does not fit or is below the smallest disk.
+std::string RefuseBuildValues(const CommandLineValues& values);
+
+// The path of the script a command-line build builds (Windows form); empty otherwise.
+extern std::string g_buildScriptPath;

@@ -1,0 +1,99 @@
+// CHaldenApp: the application object. It runs the start-up (the document template, the language
+// code, the start-up options, the command line and the first document), owns the profile section
+// Setup and the recent-file list, gives help for the current editor, and writes the two start-up
+// options back at exit.
+#pragma once
+
+#include "app/scriptdocument.h"
+#include "framework/cmdtarget.h"
+#include "framework/commandrouter.h"
+#include "framework/qtmessagesink.h"
+#include "framework/singledoctemplate.h"
+#include "script/haldendoc.h"
+#include "script/scriptstring.h"
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+
+// The start-up options (profile keys Wizard and DefaultCfg), and the command-line start's
+// request to end the program.
+extern bool g_wizardAtStartup;
+extern bool g_sampleAtStartup;
+extern bool g_quitAtStartup;
+
+// Exit codes of a start that ends before the window opens.
+inline constexpr int EXIT_SCRIPT_MISSING = 1001;
+inline constexpr int EXIT_BUILD_REFUSED = 1004;
+
+class CHaldenApp : public QObject, public CCmdTarget {
+    Q_OBJECT
+public:
+    CHaldenApp();
+    ~CHaldenApp() override;
+
+    // The start-up with the program's arguments (after its name, as the host gives them). False
+    // ends the program before its event loop, with ExitCode().
+    bool InitInstance(const std::vector<std::string>& args);
+    // Writes DefaultCfg and Wizard; returns `exitCode`.
+    int ExitInstance(int exitCode);
+    int ExitCode() const { return m_exitCode; }
+
+    void StartUp(const std::string& commandLine);
+    void ApplyLanguage();
+    // True when the command line opened a script; false with g_quitAtStartup set when the
+    // program is to end.
+    bool ProcessCommandLine(const CScriptString& line);
+
+    // Commands.
+    void OnHelp();
+    void OnHelpIndex();
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileMru1();
+    void OnFileMru2();
+    void OnFileMru3();
+    void OnFileMru4();
+
+    // Opens a script (Windows path) through the template, and remembers it among the recent files.
+    bool OpenDocumentFile(const std::string& path);
+    const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
+
+    CMainFrame* GetMainWnd() const { return m_frame.get(); }
+    CHaldenDoc& Doc() { return m_doc; }
+    CScriptDocument& Document() { return m_document; }
+    CSingleDocTemplate& Template() { return *m_template; }
+    CCommandRouter& Router() { return m_router; }
+
+    // Set by the wizard's generator when the wizard has run to its end.
+    bool m_wizardRan = false;
+    // The help file: the program folder and "Halden.hlp".
+    std::string m_helpPath;
+
+    // CCmdTarget
+    bool OnCmdMsg(int id) override;
+    bool HasCommandHandler(int id) const override;
+
+private:
+    void OpenRecentFile(std::size_t index);
+    void AddRecentFile(const std::string& path);
+    void ShowRecentFiles();
+
+    QtMessageSink m_messageSink;
+    halden::platform::MessageSink* m_previousSink = nullptr;
+    CCommandRouter m_router;
+    CHaldenDoc m_doc;
+    CScriptDocument m_document;
+    std::unique_ptr<CSingleDocTemplate> m_template;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::vector<std::string> m_recentFiles;
+    int m_showState = 1;
+    int m_exitCode = 0;
+};

@@ -1,0 +1,229 @@
+// The main window: bars, menus and keys from the resource tables, the splitters, the active
+// view and the frame's own commands.
+#include "app/mainframe.h"
+
+#include "app/haldenapp.h"
+#include "app/palettepane.h"
+#include "app/scriptdocument.h"
+#include "app/scriptpane.h"
+#include "app/splitter1.h"
+#include "app/splitter2.h"
+#include "editors/inputview.h"
+#include "framework/afxmessagebox.h"
+#include "framework/commandrouter.h"
+#include "framework/qtext.h"
+#include "res/commandids.h"
+#include "res/mainmenu.h"
+#include "res/stringtable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kIntroScreenType = 10;
+
+constexpr MessageMapEntry<CMainFrame> kMessageMap[] = {
+    {ID_OPTIONS_CONJUROR, &CMainFrame::OnOptionsConjuror, nullptr},
+    {ID_NEXT_PANE, &CMainFrame::OnNextPane, nullptr},
+    {ID_PREV_PANE, &CMainFrame::OnPrevPane, nullptr},
+    {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar, &CMainFrame::OnUpdateViewToolbar},
+    {ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar},
+    {ID_APP_EXIT, &CMainFrame::OnAppExit, nullptr},
+};
+
+// A command's status-bar prompt: its string up to the tool tip after '\n'.
+QString promptOf(int id)
+{
+    const std::string_view text = halden::LoadString(id);
+    return halden::toQString(text.substr(0, text.find('\n')));
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CScriptDocument& document, CCommandRouter& router, CCmdTarget* app, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_router(router), m_app(app)
+{
+    m_router.SetChain([this] {
+        return std::vector<CCmdTarget*>{dynamic_cast<CCmdTarget*>(m_activeView.data()), &m_document, this, m_app};
+    });
+    // The active view follows the focus into any of the three panes.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        for (QWidget* pane : {static_cast<QWidget*>(m_palette), static_cast<QWidget*>(m_scriptView),
+                              m_wndSplitter2 ? static_cast<QWidget*>(m_wndSplitter2->Editor()) : nullptr})
+            if (pane && now && (pane == now || pane->isAncestorOf(now)))
+                m_activeView = pane;
+    });
+}
+
+int CMainFrame::PaletteWidth(std::string_view languageCode)
+{
+    return languageCode == "GER" ? 153 : 145;
+}
+
+int CMainFrame::ScriptViewHeight(int screenWidth)
+{
+    return screenWidth == 640 ? 210 : screenWidth == 800 ? 300 : 500;
+}
+
+int CMainFrame::OnCreate()
+{
+    BuildMenus();
+    m_wndToolBar = addToolBar(QStringLiteral("Standard"));
+    m_wndToolBar->setMovable(false);
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    for (const halden::ToolBarButton& button : halden::ToolBarButtons()) {
+        if (button.id == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_router.Action(button.id, this);
+        if (action->text().isEmpty())
+            action->setText(halden::toQString(button.tip));
+        action->setToolTip(halden::toQString(button.tip));
+        m_wndToolBar->addAction(action);
+    }
+    m_router.WatchIdle(m_wndToolBar);
+    // The idle text stays in the status bar; a command's prompt covers it while shown.
+    m_idleText = new QLabel(halden::toQString(halden::LoadString(AFX_IDS_IDLEMESSAGE)));
+    statusBar()->addWidget(m_idleText, 1);
+    return 0;
+}
+
+void CMainFrame::BuildMenus()
+{
+    const std::function<void(QMenu*, std::span<const halden::MenuItem>)> fill =
+        [this, &fill](QMenu* menu, std::span<const halden::MenuItem> items) {
+            for (const halden::MenuItem& item : items) {
+                if (item.kind == halden::MenuItemKind::Separator) {
+                    menu->addSeparator();
+                } else if (item.kind == halden::MenuItemKind::Popup) {
+                    QMenu* sub = menu->addMenu(halden::toQString(item.caption));
+                    m_router.WatchMenu(sub);
+                    fill(sub, item.items);
+                } else {
+                    QAction* action = m_router.Action(item.id, this);
+                    action->setText(halden::toQString(item.caption));
+                    action->setStatusTip(promptOf(item.id));
+                    menu->addAction(action);
+                }
+            }
+        };
+    for (const halden::MenuItem& popup : halden::MainMenu()) {
+        QMenu* menu = menuBar()->addMenu(halden::toQString(popup.caption));
+        m_router.WatchMenu(menu);
+        fill(menu, popup.items);
+    }
+    // Keys work wherever the focus is in the window, also for commands without a menu item.
+    for (const halden::Accelerator& key : halden::KeyboardTable()) {
+        QAction* action = m_router.Action(key.id, this);
+        action->setShortcut(QKeySequence(halden::toQString(key.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
+bool CMainFrame::OnCreateClient()
+{
+    CHaldenDoc& doc = m_document.Doc();
+    m_wndSplitter1 = new CSplitter1(this);
+    m_wndSplitter2 = new CSplitter2(doc);
+    m_palette = new CPalettePane(doc, *m_wndSplitter2);
+    m_scriptView = new CScriptPane(doc, *m_wndSplitter2);
+    m_wndSplitter1->CreateStatic(m_palette, m_wndSplitter2, PaletteWidth(halden::LoadString(IDS_LANGUAGE)));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_wndSplitter2->CreateStatic(m_scriptView, ScriptViewHeight(screen ? screen->geometry().width() : 0),
+                                 kIntroScreenType);
+    m_wndSplitter2->SetEditorReplaced([this](CInputView* old, CInputView* now) {
+        if (!m_activeView || m_activeView == old)
+            m_activeView = now;
+    });
+    setCentralWidget(m_wndSplitter1);
+    doc.SetScriptView(m_scriptView);
+    doc.SetPaletteView(m_palette);
+    doc.SetEditorPane(m_wndSplitter2);
+    m_document.SetScriptView(m_scriptView);
+    return true;
+}
+
+void CMainFrame::InitialUpdateFrame(int showState)
+{
+    m_palette->OnInitialUpdate();
+    m_scriptView->OnInitialUpdate();
+    m_wndSplitter2->Editor()->OnInitialUpdate();
+    OnUpdateFrameTitle();
+    if (m_shown)
+        return;
+    m_shown = true;
+    if (showState == 0)
+        showMinimized();
+    else if (showState == 2)
+        showMaximized();
+    else
+        showNormal();
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    const std::string title = m_document.GetTitle() + " - " + AfxGetAppTitle();
+    setWindowTitle(halden::toQString(title));
+}
+
+void CMainFrame::OnOptionsConjuror()
+{
+    // The check mark starts clear at every start, whatever the profile says.
+    if (m_router.GetCheck(ID_OPTIONS_CONJUROR)) {
+        g_wizardAtStartup = false;
+        m_router.SetCheck(ID_OPTIONS_CONJUROR, false);
+    } else {
+        g_wizardAtStartup = true;
+        m_router.SetCheck(ID_OPTIONS_CONJUROR, true);
+    }
+}
+
+void CMainFrame::CyclePane(int step)
+{
+    QWidget* panes[] = {m_palette, m_scriptView, m_wndSplitter2->Editor()};
+    int at = 0;
+    for (int i = 0; i < 3; ++i)
+        if (panes[i] == m_activeView)
+            at = i;
+    QWidget* next = panes[(at + step + 3) % 3];
+    m_activeView = next;
+    next->setFocus(Qt::OtherFocusReason);
+}
+
+void CMainFrame::OnNextPane() { CyclePane(1); }
+void CMainFrame::OnPrevPane() { CyclePane(-1); }
+
+void CMainFrame::OnViewToolbar() { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); }
+void CMainFrame::OnUpdateViewToolbar(CCmdUI& ui) { ui.SetCheck(m_wndToolBar->isVisible() ? 1 : 0); }
+void CMainFrame::OnViewStatusBar() { statusBar()->setVisible(!statusBar()->isVisible()); }
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI& ui) { ui.SetCheck(statusBar()->isVisible() ? 1 : 0); }
+void CMainFrame::OnAppExit() { close(); }
+
+bool CMainFrame::OnCmdMsg(int id) { return DispatchCommand<CMainFrame>(*this, kMessageMap, id); }
+bool CMainFrame::HasCommandHandler(int id) const { return MapHasCommand<CMainFrame>(kMessageMap, id); }
+bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) { return DispatchUpdate<CMainFrame>(*this, kMessageMap, ui); }
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            emit FileDropped(url.toLocalFile());
+    event->acceptProposedAction();
+}

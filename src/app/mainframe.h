@@ -1,0 +1,92 @@
+// CMainFrame: the main window: menu bar, tool bar, status bar and keys, all routed through one
+// command router, and a client area split twice: the palette on the left, the script view above
+// the editor pane on the right. It keeps the active view, the first target of every command.
+#pragma once
+
+#include "framework/cmdtarget.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <string_view>
+
+class CCommandRouter;
+class CHaldenDoc;
+class CInputView;
+class CPalettePane;
+class CScriptDocument;
+class CScriptPane;
+class CSplitter1;
+class CSplitter2;
+class QLabel;
+class QToolBar;
+
+class CMainFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    // `app` is the last target of the routing chain.
+    CMainFrame(CScriptDocument& document, CCommandRouter& router, CCmdTarget* app, QWidget* parent = nullptr);
+
+    // Pane sizes: the palette's width for a language code, the script view's height for the
+    // width of the display.
+    static int PaletteWidth(std::string_view languageCode);
+    static int ScriptViewHeight(int screenWidth);
+
+    // Tool bar, status bar, menus and keys; 0.
+    int OnCreate();
+    // The two splitters and the three panes; the editor pane starts with the IntroScreen
+    // editor.
+    bool OnCreateClient();
+    // The first update of every pane (after each New and Open), then the window is shown in
+    // `showState` the first time (0 minimised, 1 normal, 2 maximised).
+    void InitialUpdateFrame(int showState);
+    // The window title from the document's title.
+    void OnUpdateFrameTitle();
+
+    void OnOptionsConjuror();
+    void OnNextPane();
+    void OnPrevPane();
+    void OnViewToolbar();
+    void OnUpdateViewToolbar(CCmdUI& ui);
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(CCmdUI& ui);
+    void OnAppExit();
+
+    CSplitter1* Splitter1() const { return m_wndSplitter1; }
+    CSplitter2* Splitter2() const { return m_wndSplitter2; }
+    CPalettePane* Palette() const { return m_palette; }
+    CScriptPane* ScriptView() const { return m_scriptView; }
+    QToolBar* ToolBar() const { return m_wndToolBar; }
+    // The pane that last had the focus; null before the first.
+    QWidget* GetActiveView() const { return m_activeView; }
+    void SetActiveView(QWidget* view) { m_activeView = view; }
+
+    // CCmdTarget
+    bool OnCmdMsg(int id) override;
+    bool HasCommandHandler(int id) const override;
+    bool OnUpdateCmdUI(CCmdUI& ui) override;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+signals:
+    // A file dropped on the window, as a host path.
+    void FileDropped(const QString& hostPath);
+
+private:
+    void BuildMenus();
+    void CyclePane(int step);
+
+    CScriptDocument& m_document;
+    CCommandRouter& m_router;
+    CCmdTarget* m_app;
+    CSplitter1* m_wndSplitter1 = nullptr;
+    CSplitter2* m_wndSplitter2 = nullptr;
+    CPalettePane* m_palette = nullptr;
+    CScriptPane* m_scriptView = nullptr;
+    QToolBar* m_wndToolBar = nullptr;
+    QLabel* m_idleText = nullptr;
+    QPointer<QWidget> m_activeView;
+    bool m_shown = false;
+};

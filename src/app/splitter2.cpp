@@ -1,0 +1,141 @@
+// The editor pane: which editor it shows, and the Add and Modify paths into it.
+#include "app/splitter2.h"
+
+#include "editors/blankview.h"
+#include "editors/editorfactory.h"
+#include "editors/inputview.h"
+#include "platform/asciicase.h"
+#include "script/haldendoc.h"
+#include "script/vocabulary.h"
+
+#include <QScrollBar>
+
+namespace {
+
+constexpr int kEditorRow = 1;
+
+} // namespace
+
+CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
+    : QSplitter(Qt::Vertical, parent), m_document(document), m_vocabulary(halden::Vocabulary::processWide())
+{
+    setChildrenCollapsible(false);
+}
+
+void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstType)
+{
+    addWidget(scriptView);
+    m_editor = CreateEditorFor(m_vocabulary.typeName(firstType), this);
+    m_editor->SetDocument(&m_document);
+    addWidget(m_editor);
+    // A larger window gives its extra room to the editor pane.
+    setStretchFactor(0, 0);
+    setStretchFactor(1, 1);
+    setSizes({scriptHeight, qMax(1, height() - scriptHeight)});
+    m_editor->SetType(firstType);
+    m_editor->OnInitialUpdate();
+}
+
+bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
+{
+    if (row != kEditorRow || col != 0 || !m_editor)
+        return false;
+    CInputView* old = m_editor;
+    m_document.SetEditorType(type);
+    int shownType = type;
+    for (int category = 0; category < CategoryCount; ++category)
+        if (m_vocabulary.findCommandIndex(m_vocabulary.heading(category)) == type)
+            shownType = TYPE_UNRECOGNISED;
+    const std::string_view name = shownType == TYPE_UNRECOGNISED ? std::string_view() : m_vocabulary.typeName(shownType);
+    const QList<int> paneSizes = sizes();
+    m_editor = CreateEditorFor(name);
+    m_editor->SetDocument(&m_document);
+    replaceWidget(kEditorRow, m_editor);
+    setSizes(paneSizes);
+    old->hide();
+    // The old editor may be the caller: it goes once its handler has returned.
+    old->deleteLater();
+    if (m_editorReplaced)
+        m_editorReplaced(old, m_editor);
+    m_editor->SetType(shownType);
+    m_editor->OnInitialUpdate();
+    return true;
+}
+
+bool CSplitter2::OnScriptLineSelected(int row, int col, int line, QSize size)
+{
+    const int type = m_document.GetLineType(line);
+    if (type < 0)
+        return false;
+    int first = 0;
+    int recordExtra = 0;
+    m_document.GetRecordRange(m_document.GetCurrentRow(), first, recordExtra);
+    const bool severalFiles = halden::platform::equalsNoCase(m_vocabulary.typeName(type), "FILE")
+                              && m_document.GetSelectionExtra() > recordExtra;
+    if (severalFiles || m_document.GetEditorType() != type) {
+        ShowCommandView(row, col, type, size);
+        LoadSelectedLines(row, col, line);
+        m_editor->repaint();
+    } else {
+        LoadSelectedLines(row, col, line);
+        m_editor->UpdateData(false);
+    }
+    m_editor->SetModeCaption(false);
+    return true;
+}
+
+bool CSplitter2::LoadSelectedLines(int, int, int)
+{
+    std::string text;
+    m_document.GetRecordText(text);
+    const int current = m_document.GetCurrentRow();
+    int first = 0;
+    int recordExtra = 0;
+    m_document.GetRecordRange(current, first, recordExtra);
+    for (int i = recordExtra + 1; i <= m_document.GetSelectionExtra() && current + i < m_document.GetLineCount(); ++i) {
+        std::string row;
+        m_document.GetLine(current + i, row);
+        text += "\r\n" + row;
+    }
+    m_editor->horizontalScrollBar()->setValue(0);
+    m_editor->verticalScrollBar()->setValue(0);
+    m_editor->Load(CScriptString(text));
+    return true;
+}
+
+void CSplitter2::OnPalettePick()
+{
+    if (m_document.GetEditorType() != m_document.GetPaletteType())
+        ShowCommandView(kEditorRow, 0, m_document.GetPaletteType(), QSize(0, 0));
+    if (IsBlankEditor())
+        return;
+    m_editor->SetModeCaption(true);
+}
+
+void CSplitter2::OnReturnToAddMode()
+{
+    if (m_document.GetEditorType() != m_document.GetPaletteType()) {
+        ShowCommandView(kEditorRow, 0, m_document.GetPaletteType(), QSize(0, 0));
+        if (!IsBlankEditor())
+            m_editor->SetModeCaption(true);
+    } else if (!IsBlankEditor()) {
+        m_editor->SetModeCaption(true);
+        m_editor->ResetForm();
+    }
+}
+
+bool CSplitter2::OnScriptLineSelected(int line)
+{
+    return OnScriptLineSelected(kEditorRow, 0, line, QSize(0, 0));
+}
+
+void CSplitter2::SetAddCaption()
+{
+    if (m_editor)
+        m_editor->SetModeCaption(true);
+}
+
+bool CSplitter2::IsBlankEditor() const
+{
+    return qobject_cast<CBlankView*>(m_editor) != nullptr;
+}

@@ -1,0 +1,66 @@
+// CSplitter2: the right-hand column, the script view above the editor pane. It owns the editor
+// pane: it replaces the editor when another command type is to be edited, loads the current
+// record into it (Modify mode) and puts it back into Add mode.
+#pragma once
+
+#include "script/docviews.h"
+#include "script/scriptstring.h"
+
+#include <QSize>
+#include <QSplitter>
+
+#include <functional>
+
+class CHaldenDoc;
+class CInputView;
+namespace halden { class Vocabulary; }
+
+class CSplitter2 : public QSplitter, public halden::IEditorPane {
+    Q_OBJECT
+public:
+    explicit CSplitter2(CHaldenDoc& document, QWidget* parent = nullptr);
+
+    // Puts the script view in row 0, `scriptHeight` pixels high, and the first editor, given
+    // `firstType` before its first update, in row 1.
+    void CreateStatic(QWidget* scriptView, int scriptHeight, int firstType);
+
+    CHaldenDoc* GetDocument() const { return &m_document; }
+    // The editor the pane shows now (never one that is being replaced).
+    CInputView* Editor() const { return m_editor; }
+
+    // Replaces pane (row, col) by a new editor of `type`; a category heading gets the empty
+    // form. The old editor is deleted once control is back in the event loop, so a handler of
+    // that editor may run to its end. `size` is kept for the callers; the pane takes the room
+    // the splitter gives it.
+    bool ShowCommandView(int row, int col, int type, QSize size);
+    // Shows and loads the editor of the record at `line` and puts it in Modify mode; false for
+    // a line beyond the script.
+    bool OnScriptLineSelected(int row, int col, int line, QSize size);
+    // Hands the current record's text (with the selected rows beyond it) to the editor.
+    bool LoadSelectedLines(int row, int col, int line);
+
+    // After a palette pick: the palette's editor (replaced only when the type differs), in Add
+    // mode unless it is the empty form.
+    void OnPalettePick();
+    // After New, an open and the deletion of the last row: the palette's editor in Add mode, a
+    // kept editor with its defaults back.
+    void OnReturnToAddMode();
+
+    // Told when the editor pane gets a new editor (the frame's active view follows).
+    void SetEditorReplaced(std::function<void(CInputView* old, CInputView* now)> callback)
+    {
+        m_editorReplaced = std::move(callback);
+    }
+
+    // halden::IEditorPane
+    bool OnScriptLineSelected(int line) override;
+    void SetAddCaption() override;
+
+private:
+    bool IsBlankEditor() const;
+
+    CHaldenDoc& m_document;
+    halden::Vocabulary& m_vocabulary;
+    CInputView* m_editor = nullptr;
+    std::function<void(CInputView*, CInputView*)> m_editorReplaced;
+};

@@ -1,0 +1,246 @@
+// The editor base: mode by caption, the two store operations, placeholders, the numeric
+// validators and the control mover.
+#include "editors/inputview.h"
+
+#include "editors/varbutton.h"
+#include "editors/varedit.h"
+#include "framework/afxmessagebox.h"
+#include "framework/qtext.h"
+#include "platform/messagebox.h"
+#include "res/stringtable.h"
+#include "script/haldendoc.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+// Where the editors' input fields start on every form.
+constexpr QPoint kInputOrigin(15, 50);
+
+QWidget* makeVariableControl(const halden::ControlTemplate& control, QWidget* page)
+{
+    if (control.kind == halden::ControlKind::VarEdit)
+        return new CVarEdit(page);
+    if (control.kind == halden::ControlKind::VarButton) {
+        auto* button = new CVarButton(halden::toQString(control.caption), page);
+        button->setAutoDefault(true);
+        return button;
+    }
+    return nullptr;
+}
+
+bool isDigits(std::string_view text, bool dotAllowed)
+{
+    for (char c : text)
+        if (!(c >= '0' && c <= '9') && !(dotAllowed && c == '.'))
+            return false;
+    return true;
+}
+
+// A bound as "%4.2f" writes it, independent of the locale.
+std::string formatBound(float value)
+{
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (text.size() < 4)
+        text.insert(0, 4 - text.size(), ' ');
+    return text;
+}
+
+std::string trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n\v\f";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
+} // namespace
+
+CInputView::CInputView(int templateId, QWidget* parent)
+    : CFormView(templateId, makeVariableControl, parent),
+      m_addCaption(halden::LoadString(IDS_ADD)),
+      m_defaultText(halden::LoadString(IDS_DEFAULT)),
+      m_noneText(halden::LoadString(IDS_NONE))
+{
+}
+
+void CInputView::Load(const CScriptString&) {}
+
+void CInputView::Reset() {}
+
+void CInputView::ResetForm()
+{
+    Reset();
+    UpdateData(false);
+}
+
+int CInputView::GetHelpId() { return 0; }
+
+bool CInputView::Validate() { return true; }
+
+void CInputView::Store() {}
+
+void CInputView::OnApply()
+{
+    UpdateData(true);
+    if (Validate())
+        Store();
+    else
+        halden::platform::MessageBeep(halden::platform::MB_ICONASTERISK);
+}
+
+bool CInputView::OnCmdMsg(int id)
+{
+    if (id != halden::IDOK)
+        return false;
+    OnApply();
+    return true;
+}
+
+bool CInputView::HasCommandHandler(int id) const { return id == halden::IDOK; }
+
+void CInputView::SetModeCaption(bool add)
+{
+    if (GetDlgItem(halden::IDOK))
+        SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+}
+
+void CInputView::StoreLine(const std::string& line, int type)
+{
+    if (!m_document)
+        return;
+    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+        m_document->InsertLine(line, type);
+    else
+        m_document->ReplaceLine(line, type);
+}
+
+void CInputView::StoreBlock(const std::string& begin, const std::string& body, const std::string& end, int type)
+{
+    if (!m_document)
+        return;
+    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+        m_document->InsertRecord(begin, body, end, type);
+    else
+        m_document->ReplaceRecord(begin, body, end, type);
+}
+
+void CInputView::ShowDefault(std::string& field) const
+{
+    if (field.empty())
+        field = m_defaultText;
+}
+
+void CInputView::ShowNone(std::string& field) const
+{
+    if (field.empty())
+        field = m_noneText;
+}
+
+void CInputView::StripDefault(std::string& field) const
+{
+    if (field.find(m_defaultText) != std::string::npos)
+        field.clear();
+}
+
+void CInputView::StripNone(std::string& field) const
+{
+    if (field.find(m_noneText) != std::string::npos)
+        field.clear();
+}
+
+bool CInputView::ValidateInt(std::string& field, int ctrlId, int min, int max)
+{
+    field = trimmed(field);
+    // More digits than any int has can only be out of range; fewer are read in 64 bits.
+    constexpr std::size_t kMaxDigits = 18;
+    if (isDigits(field, false) && field.size() <= kMaxDigits) {
+        long long value = 0;
+        for (char c : field)
+            value = value * 10 + (c - '0');
+        if (value >= min && value <= max)
+            return true;
+    }
+    AfxMessageBox("Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".",
+                  halden::platform::MB_OK);
+    FocusField(ctrlId);
+    return false;
+}
+
+bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min, float max)
+{
+    constexpr std::size_t kMaxLength = 4;
+    const std::size_t dots = static_cast<std::size_t>(std::count(field.begin(), field.end(), '.'));
+    const bool wellFormed = isDigits(field, true) && field.size() <= kMaxLength && dots <= 1
+                            && (field.empty() || field.size() > dots);
+    if (wellFormed) {
+        float value = 0;
+        if (!field.empty())
+            std::from_chars(field.data(), field.data() + field.size(), value);
+        if (value >= min && value <= max)
+            return true;
+    }
+    AfxMessageBox("Please enter a number between " + formatBound(min) + " and " + formatBound(max) + ".",
+                  halden::platform::MB_OK);
+    FocusField(ctrlId);
+    return false;
+}
+
+void CInputView::FocusField(int ctrlId)
+{
+    if (ctrlId == 0)
+        return;
+    QWidget* control = GetDlgItem(ctrlId);
+    if (!control)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
+        multi->selectAll();
+    ensureWidgetVisible(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void CInputView::MoveControl(int id, const QRect& refRect)
+{
+    QWidget* control = GetDlgItem(id);
+    if (!control)
+        return;
+    const QPoint screenTopLeft = control->mapToGlobal(QPoint(0, 0));
+    const QPoint shifted = screenTopLeft - refRect.topLeft() + kInputOrigin;
+    control->move(shifted);
+    control->setEnabled(true);
+    control->show();
+}
+
+void CInputView::OnInitialUpdate()
+{
+    CFormView::OnInitialUpdate();
+    if (m_fontMade)
+        return;
+    m_fontMade = true;
+    const bool japanese = halden::LoadString(IDS_LANGUAGE) == "JPN";
+    m_descFont = QFont(japanese ? QString() : QStringLiteral("Arial"));
+    m_descFont.setPixelSize(12);
+    m_descFont.setWeight(QFont::Thin);
+    if (QWidget* description = GetDlgItem(halden::IDC_DESCRIPTION))
+        description->setFont(m_descFont);
+}
+
+void CInputView::OnUpdate()
+{
+    UpdateData(true);
+}
+
+void CInputView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormView::DoDataExchange(pDX);
+}

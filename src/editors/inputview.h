@@ -1,0 +1,93 @@
+// CInputView: the form view every command editor derives from, and the protocol through which
+// the splitter and the row views drive an editor: set the type, load a command's text, reset,
+// validate, store, help context. The editor's mode is nothing but the caption of button 1:
+// "&Add" inserts after the current record, anything else replaces it.
+#pragma once
+
+#include "framework/formview.h"
+#include "script/scriptstring.h"
+
+#include <QFont>
+#include <QRect>
+
+#include <string>
+
+class CHaldenDoc;
+
+class CInputView : public CFormView {
+    Q_OBJECT
+public:
+    // The editor of form `templateId`; form 102 (button 1 and System Variable) by default.
+    explicit CInputView(int templateId = 102, QWidget* parent = nullptr);
+
+    void SetDocument(CHaldenDoc* document) { m_document = document; }
+    CHaldenDoc* GetDocument() const { return m_document; }
+
+    // --- the protocol
+    // Parses a command's text (one line, or a record's rows joined with CR LF) into the
+    // members and shows them.
+    virtual void Load(const CScriptString& text);
+    // The command type this editor edits (editors of several types tell them apart by it).
+    void SetType(int type) { m_type = type; }
+    int GetType() const { return m_type; }
+    // The members get their defaults.
+    virtual void Reset();
+    // Reset, then the members are shown.
+    void ResetForm();
+    // Help context of the editor; 0 opens the help contents.
+    virtual int GetHelpId();
+    // The members are fit to store; false refuses (OnApply then beeps).
+    virtual bool Validate();
+    // Formats the command and stores it through StoreLine or StoreBlock.
+    virtual void Store();
+    // Button 1 and Enter: read the controls, validate, store; a refusal beeps.
+    void OnApply();
+
+    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone.
+    void SetModeCaption(bool add);
+
+    // --- for the editors
+    // Add mode inserts `line` after the current record, Modify mode replaces the current row.
+    void StoreLine(const std::string& line, int type);
+    // The same for a block record; the body's rows are separated by CR LF.
+    void StoreBlock(const std::string& begin, const std::string& body, const std::string& end, int type);
+
+    // Placeholders: an empty field shows "(default)" or "(none)"; a field holding one anywhere
+    // is stored empty.
+    void ShowDefault(std::string& field) const;
+    void ShowNone(std::string& field) const;
+    void StripDefault(std::string& field) const;
+    void StripNone(std::string& field) const;
+
+    // The field (trimmed in place) is decimal digits whose value lies in min..max; empty is 0.
+    // Otherwise says so, puts the focus on control `ctrlId` (when not 0) and returns false.
+    bool ValidateInt(std::string& field, int ctrlId, int min, int max);
+    // The field is at most four characters of digits with at most one '.', and its value lies
+    // in min..max; otherwise as ValidateInt.
+    bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
+
+    // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
+    // the form input origin (15, 50), keeping its size; enables and shows it.
+    void MoveControl(int id, const QRect& refRect);
+
+    // CFormView
+    bool OnCmdMsg(int id) override;
+    bool HasCommandHandler(int id) const override;
+    void OnInitialUpdate() override;
+    void OnUpdate() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+
+protected:
+    int m_type = 0;
+
+private:
+    // Puts the focus on a refused field, its whole text selected.
+    void FocusField(int ctrlId);
+
+    CHaldenDoc* m_document = nullptr;
+    QFont m_descFont;
+    bool m_fontMade = false;
+    std::string m_addCaption;
+    std::string m_defaultText;
+    std::string m_noneText;
+};
