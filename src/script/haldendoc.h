@@ -43,6 +43,9 @@ public:
     int GetLineCount() const { return static_cast<int>(m_lines.size()); }
     int GetLastLine() const { return GetLineCount() - 1; }
     int GetCurrentRow() const { return m_curRow; }
+    // The script view's mouse selection makes the topmost dragged record current.
+    void SetCurrentRow(int row) { m_curRow = row; }
+    halden::Vocabulary& GetVocabulary() const { return m_vocabulary; }
     int GetPaletteRow() const { return m_paletteRow; }
     int GetPaletteType() const { return m_paletteType; }
     // The row's text; `text` is left as it was for a row outside the script.
