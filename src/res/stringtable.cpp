@@ -151,4 +151,12 @@ std::string_view LoadString(int id)
     return {};
 }
 
+std::string FormatString(int id, std::string_view arg)
+{
+    std::string text(LoadString(id));
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, arg);
+    return text;
+}
+
 } // namespace halden
