@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,6 +200,18 @@ std::optional<std::uint64_t> File::seek(std::int64_t offset, Origin origin)
     int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
     off_t at = ::lseek(m_fd, offset, whence);
     return at < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(at));
+}
+
+bool File::truncate(std::uint64_t size)
+{
+    if (m_fd < 0 || size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return false;
+    for (;;) {
+        if (::ftruncate(m_fd, static_cast<off_t>(size)) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
 }
 
 std::optional<FileStatus> File::status() const

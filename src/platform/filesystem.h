@@ -99,6 +99,10 @@ public:
     // Moves the position; the new offset from the start, or nullopt on error.
     std::optional<std::uint64_t> seek(std::int64_t offset, Origin origin = Origin::Begin);
 
+    // Cuts or extends the file to `size` bytes (extended with zero bytes); the position stays
+    // where it was. False on error, or for a file opened to read.
+    bool truncate(std::uint64_t size);
+
     // The status of the open file; nullopt when the host cannot tell.
     std::optional<FileStatus> status() const;
 

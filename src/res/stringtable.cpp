@@ -159,4 +159,10 @@ std::string FormatString(int id, std::string_view arg)
     return text;
 }
 
+std::string_view ProgramTitle()
+{
+    const std::string_view strings = LoadString(IDR_MAINFRAME);
+    return strings.substr(0, strings.find('\n'));
+}
+
 } // namespace halden

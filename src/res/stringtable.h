@@ -25,6 +25,10 @@ std::string_view LoadString(int id);
 // format, so a path or a script's text that holds a % comes out as it is.
 std::string FormatString(int id, std::string_view arg);
 
+// The program's title, the caption of its own message boxes: the first part of the document
+// template's string (IDR_MAINFRAME).
+std::string_view ProgramTitle();
+
 } // namespace halden
 
 // Ids of the texts that the program loads one by one. The default texts of the prompt keywords
