@@ -52,6 +52,9 @@ QString promptOf(int id)
 CMainFrame::CMainFrame(CScriptDocument& document, CCommandRouter& router, CCmdTarget* app, QWidget* parent)
     : QMainWindow(parent), m_document(document), m_router(router), m_app(app)
 {
+    // A new window takes most of the screen, as the desktop's default window size does.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size() * 9 / 10);
     m_router.SetChain([this] {
         return std::vector<CCmdTarget*>{dynamic_cast<CCmdTarget*>(m_activeView.data()), &m_document, this, m_app};
     });
@@ -88,6 +91,7 @@ int CMainFrame::OnCreate()
         QAction* action = m_router.Action(button.id, this);
         if (action->text().isEmpty())
             action->setText(halden::toQString(button.tip));
+        action->setIconText(halden::toQString(button.tip));
         action->setToolTip(halden::toQString(button.tip));
         m_wndToolBar->addAction(action);
     }

@@ -31,9 +31,18 @@ void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstTy
     // A larger window gives its extra room to the editor pane.
     setStretchFactor(0, 0);
     setStretchFactor(1, 1);
-    setSizes({scriptHeight, qMax(1, height() - scriptHeight)});
+    m_scriptHeight = scriptHeight;
     m_editor->SetType(firstType);
     m_editor->OnInitialUpdate();
+}
+
+void CSplitter2::resizeEvent(QResizeEvent* event)
+{
+    QSplitter::resizeEvent(event);
+    if (m_sized || height() <= m_scriptHeight)
+        return;
+    m_sized = true;
+    setSizes({m_scriptHeight, height() - m_scriptHeight - handleWidth()});
 }
 
 bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)

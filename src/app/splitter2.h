@@ -56,11 +56,17 @@ public:
     bool OnScriptLineSelected(int line) override;
     void SetAddCaption() override;
 
+protected:
+    // The script view gets its height once the column has a size of its own.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     bool IsBlankEditor() const;
 
     CHaldenDoc& m_document;
     halden::Vocabulary& m_vocabulary;
     CInputView* m_editor = nullptr;
+    int m_scriptHeight = 0;
+    bool m_sized = false;
     std::function<void(CInputView*, CInputView*)> m_editorReplaced;
 };

@@ -1,0 +1,370 @@
+// The application on the offscreen platform with its real window: start-up with and without a
+// command line and profile, the panes and their sizes, the editor pane switched by a palette
+// pick and by a selected record, help, the frame's commands, and a picture of the main window.
+#include "app/commandlineoptions.h"
+#include "app/haldenapp.h"
+#include "app/mainframe.h"
+#include "app/palettepane.h"
+#include "app/scriptpane.h"
+#include "app/splitter1.h"
+#include "app/splitter2.h"
+#include "editors/blanklineview.h"
+#include "editors/blankview.h"
+#include "platform/filesystem.h"
+#include "platform/help.h"
+#include "platform/hostsettings.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "res/commandids.h"
+#include "res/formtemplate.h"
+#include "script/vocabulary.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QScreen>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace halden::platform;
+namespace fs = std::filesystem;
+
+const char* const kSample = "TITLE: \"Sample\"\r\nREM from the sample";
+const char* const kScript = "TITLE: \"A\"\r\nBlankLine\r\nBLANKLINE: again\r\nREM end";
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Each test gets its own program folder (sample.cfg, a.cfg) and its own profile, and the
+// process-wide start-up state as at a fresh start.
+struct AppFixture : ::testing::Test {
+    fs::path folder;
+    RecordingMessageSink sink;
+    ScopedMessageSink scoped{sink};
+    std::optional<CHaldenApp> app;
+
+    AppFixture()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::path(HALDEN_TEST_TMP) / (std::string("app-") + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        writeFile(folder / "sample.cfg", kSample);
+        writeFile(folder / "a.cfg", kScript);
+        setenv("HALDEN_PROFILE", (folder / "halden.ini").c_str(), 1);
+        setenv("HALDEN_PROGRAMDIR", folder.c_str(), 1);
+        reloadHostSettings();
+        ResetProcessState();
+    }
+
+    static void ResetProcessState()
+    {
+        g_wizardAtStartup = g_sampleAtStartup = g_quitAtStartup = false;
+        CommandLineOptions::processWide() = CommandLineOptions();
+        g_buildScriptPath.clear();
+    }
+
+    // A fresh start with `args`; pending posted commands (the sample, the batch build) run.
+    bool Start(const std::vector<std::string>& args)
+    {
+        app.reset();
+        ResetProcessState();
+        app.emplace();
+        const bool started = app->InitInstance(args);
+        QApplication::processEvents();
+        return started;
+    }
+
+    std::string Setup(const char* key) const { return ProfileFile::program().getString("Setup", key); }
+    std::string ProgramFile(const char* name) const { return programFolder() + name; }
+    CMainFrame& Frame() { return *app->GetMainWnd(); }
+};
+
+TEST(MainFramePanes, SizesByLanguageAndDisplayWidth)
+{
+    EXPECT_EQ(CMainFrame::PaletteWidth("US"), 145);
+    EXPECT_EQ(CMainFrame::PaletteWidth("GER"), 153);
+    EXPECT_EQ(CMainFrame::PaletteWidth("JPN"), 145);
+    const std::pair<int, int> heights[] = {{640, 210}, {800, 300}, {1024, 500}, {1280, 500}, {0, 500}};
+    for (const auto& [width, height] : heights)
+        EXPECT_EQ(CMainFrame::ScriptViewHeight(width), height) << width;
+}
+
+TEST_F(AppFixture, StartWithoutCommandLineOrProfileOpensTheSample)
+{
+    ASSERT_TRUE(Start({}));
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(app->Doc().Lines(), (std::vector<std::string>{"TITLE: \"Sample\"", "REM from the sample"}));
+    // The sample goes into the untitled document: saving it asks for a name.
+    EXPECT_EQ(app->Document().GetTitle(), "install");
+    EXPECT_EQ(app->Document().GetPathName(), "");
+    EXPECT_FALSE(app->Doc().IsModified());
+    EXPECT_TRUE(sink.boxes().empty());
+
+    // The panes: palette 145 wide, script view by the display's width, the editor below.
+    EXPECT_EQ(Frame().Palette()->width(), 145);
+    const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+    EXPECT_EQ(Frame().Splitter2()->sizes().value(0), CMainFrame::ScriptViewHeight(screenWidth));
+    EXPECT_EQ(Frame().Splitter2()->widget(0), static_cast<QWidget*>(Frame().ScriptView()));
+    EXPECT_EQ(Frame().Splitter2()->widget(1), static_cast<QWidget*>(Frame().Splitter2()->Editor()));
+    EXPECT_FALSE(Frame().Splitter1()->handle(1)->isEnabled());
+    // New replaced the first editor by the palette's type, Title.
+    EXPECT_EQ(app->Doc().GetEditorType(), 1);
+    EXPECT_EQ(Frame().windowTitle(), QStringLiteral("install - Tarnwell"));
+    EXPECT_EQ(Frame().ToolBar()->actions().size(), 14);
+
+    EXPECT_EQ(app->ExitInstance(0), 0);
+    EXPECT_EQ(Setup("DefaultCfg"), "1");
+    EXPECT_EQ(Setup("Wizard"), "0");
+}
+
+TEST_F(AppFixture, ProfileDefaultCfgZeroKeepsTheScriptEmpty)
+{
+    ProfileFile::program().writeString("Setup", "DefaultCfg", "0");
+    ProfileFile::program().writeString("Setup", "Wizard", "1");
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(app->Doc().GetLineCount(), 0);
+    EXPECT_FALSE(g_sampleAtStartup);
+    EXPECT_TRUE(g_wizardAtStartup);
+    app->ExitInstance(0);
+    EXPECT_EQ(Setup("DefaultCfg"), "0");
+    EXPECT_EQ(Setup("Wizard"), "1");
+}
+
+TEST_F(AppFixture, CommandLineStarts)
+{
+    const std::string outDir = (folder / "out").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        bool started;
+        int exitCode;
+        const char* message;  // the one box shown, or null
+        const char* firstRow; // of the document after start-up; null when empty
+        int batchState;
+    };
+    const Case cases[] = {
+        // Short form without a build word; a.cfg is found in the program folder.
+        {"ShortForm", {"a.cfg"}, true, 0, nullptr, "TITLE: \"A\"", 0},
+        {"MissingUnattended", {"cfg=nothere.cfg"}, false, 1001, "CFG file does not exist!", nullptr, 0},
+        // The short form shows the window maximised: the start goes on as an interactive one.
+        {"MissingInteractive", {"nothere.cfg"}, true, 0, "CFG file does not exist!", "TITLE: \"Sample\"", 0},
+        {"BadTypeUnattended", {"cfg=a.cfg", "builddir=" + outDir, "type=7"}, false, 1004,
+         "Invalid build mode on the command line: type must be 0 (disks), 1 (one file) or 2 (Internet).", nullptr, 0},
+        {"BadVerShown", {"cfg=a.cfg", "builddir=" + outDir, "ver=5", "show=1"}, true, 0,
+         "Invalid build type on the command line: ver must be 0 (16-bit), 1 (32-bit) or 2 (both).", "TITLE: \"A\"", 0},
+        {"DiskTooLargeUnattended", {"cfg=a.cfg", "builddir=" + outDir, "type=0", "disk1=3000M"}, false, 1004,
+         "Invalid disk size. The minimum size is 720KB.", nullptr, 0},
+        {"DiskTooSmallUnattended", {"cfg=a.cfg", "builddir=" + outDir, "type=0", "diskn=100K"}, false, 1004,
+         "Invalid disk size. The minimum size is 720KB.", nullptr, 0},
+        {"BatchBuild", {"cfg=a.cfg", "builddir=" + outDir, "disk1=720K"}, true, 0, nullptr, "TITLE: \"A\"", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder / "halden.ini");
+        const std::size_t boxesBefore = sink.boxes().size();
+        EXPECT_EQ(Start(c.args), c.started);
+        EXPECT_EQ(app->ExitCode(), c.exitCode);
+        ASSERT_EQ(sink.boxes().size() - boxesBefore, c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(sink.boxes().back().text, c.message);
+        }
+        if (c.firstRow) {
+            ASSERT_GT(app->Doc().GetLineCount(), 0);
+            EXPECT_EQ(app->Doc().Lines().front(), c.firstRow);
+        } else {
+            EXPECT_EQ(app->Doc().GetLineCount(), 0);
+        }
+        EXPECT_EQ(CommandLineOptions::processWide().batchState, c.batchState);
+        // A start that ends at once shows no window and leaves the profile alone.
+        if (!c.started) {
+            EXPECT_FALSE(Frame().isVisible());
+            EXPECT_FALSE(fs::exists(folder / "halden.ini"));
+        }
+    }
+}
+
+TEST_F(AppFixture, CommandLineBuildFillsTheOptionsAndTheProfile)
+{
+    ASSERT_TRUE(Start({"cfg=a.cfg", "builddir=C:\\out", "disk1=720K"}));
+    const CommandLineOptions& options = CommandLineOptions::processWide();
+    EXPECT_EQ(options.builddir, "C:\\out");
+    EXPECT_EQ(options.type, 1);
+    EXPECT_EQ(options.rebuild, 1);
+    EXPECT_EQ(options.disk1, 737280);
+    EXPECT_EQ(options.diskn, 1474560);
+    EXPECT_EQ(options.buildType, 2);
+    EXPECT_EQ(options.show, 0);
+    EXPECT_EQ(options.batchState, 1);
+    // The script found in the program folder is the one opened and the one built.
+    EXPECT_EQ(g_buildScriptPath, ProgramFile("a.cfg"));
+    EXPECT_EQ(app->Document().GetPathName(), ProgramFile("a.cfg"));
+    EXPECT_EQ(app->Document().GetTitle(), "a.cfg");
+    EXPECT_TRUE(Frame().isMinimized());
+    EXPECT_EQ(Setup("BuildDir"), "C:\\out");
+    EXPECT_EQ(Setup("BuildType"), "16&32-bit");
+    EXPECT_EQ(Setup("ExeType"), "DiskBuild");
+    EXPECT_EQ(Setup("InternetType"), "FALSE");
+    EXPECT_EQ(Setup("Bitmap"), "backdrop.bmp");
+}
+
+TEST_F(AppFixture, UnreadableScriptNeverBuildsAnEmptyScript)
+{
+    // A regular file that cannot be read: this process's memory file reads as an error.
+    const std::string unreadable = *windowsPathOf("/proc/" + std::to_string(getpid()) + "/mem");
+    ASSERT_TRUE(fileStatus(unreadable).has_value());
+    ASSERT_FALSE(readFile(unreadable).has_value());
+
+    EXPECT_FALSE(Start({"cfg=" + unreadable, "builddir=C:\\out"}));
+    EXPECT_EQ(app->ExitCode(), 1001);
+    EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
+    EXPECT_TRUE(g_buildScriptPath.empty());
+    ASSERT_FALSE(sink.boxes().empty());
+    EXPECT_EQ(sink.boxes().back().text, "Can not open file " + unreadable);
+
+    // Shown, the start goes on as an interactive one, and no build is posted.
+    EXPECT_TRUE(Start({"cfg=" + unreadable, "builddir=C:\\out", "show=1"}));
+    EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(app->Doc().Lines().front(), "TITLE: \"Sample\"");
+}
+
+TEST_F(AppFixture, PaletteTypeSwitchesTheEditorPane)
+{
+    ASSERT_TRUE(Start({}));
+    CSplitter2& pane = *Frame().Splitter2();
+    halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
+    vocabulary.setCategoryExpanded(5, true);
+
+    QPointer<CInputView> before = pane.Editor();
+    app->Doc().SelectPaletteRow(vocabulary.typeToPaletteRow(55));
+    pane.OnPalettePick();
+    auto* blankLine = qobject_cast<CBlankLineView*>(pane.Editor());
+    ASSERT_NE(blankLine, nullptr);
+    EXPECT_EQ(blankLine->GetType(), 55);
+    EXPECT_EQ(app->Doc().GetEditorType(), 55);
+    EXPECT_EQ(blankLine->GetDlgItemText(halden::IDOK), "&Add");
+    EXPECT_EQ(pane.widget(1), static_cast<QWidget*>(blankLine));
+    // The replaced editor lives until control is back in the event loop.
+    EXPECT_FALSE(before.isNull());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(before.isNull());
+
+    // The same type again keeps the editor.
+    pane.OnPalettePick();
+    EXPECT_EQ(pane.Editor(), blankLine);
+
+    // A category heading shows the empty form; the document keeps the heading's type.
+    app->Doc().SelectPaletteRow(vocabulary.categoryFirstRow(5));
+    pane.OnPalettePick();
+    auto* blank = qobject_cast<CBlankView*>(pane.Editor());
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->GetType(), TYPE_UNRECOGNISED);
+    EXPECT_EQ(app->Doc().GetEditorType(), 54);
+    vocabulary.setCategoryExpanded(5, false);
+}
+
+TEST_F(AppFixture, SelectedRecordLoadsInModifyModeAndStoresBack)
+{
+    ASSERT_TRUE(Start({"a.cfg"}));
+    CSplitter2& pane = *Frame().Splitter2();
+    CHaldenDoc& doc = app->Doc();
+
+    doc.SelectLine(1);
+    ASSERT_TRUE(pane.OnScriptLineSelected(doc.GetCurrentRow()));
+    auto* editor = qobject_cast<CBlankLineView*>(pane.Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetDlgItemText(halden::IDOK), "&Modify");
+
+    // A record of the same type reloads the same editor object.
+    doc.SelectLine(2);
+    ASSERT_TRUE(pane.OnScriptLineSelected(doc.GetCurrentRow()));
+    EXPECT_EQ(pane.Editor(), editor);
+    editor->OnApply();
+    EXPECT_EQ(doc.Lines(), (std::vector<std::string>{"TITLE: \"A\"", "BlankLine", " ", "REM end"}));
+    EXPECT_TRUE(doc.IsModified());
+
+    // A line beyond the script is refused; an unrecognised one shows the empty form.
+    EXPECT_FALSE(pane.OnScriptLineSelected(99));
+    doc.SelectLine(2);
+    ASSERT_TRUE(pane.OnScriptLineSelected(2));
+    EXPECT_NE(qobject_cast<CBlankView*>(pane.Editor()), nullptr);
+
+    // New asks about the changes first, then returns to the palette's editor in Add mode.
+    sink.answerWith({IDNO});
+    app->OnFileNew();
+    EXPECT_EQ(sink.boxes().back().text, "Save changes to a.cfg?");
+    EXPECT_EQ(doc.GetLineCount(), 0);
+    EXPECT_EQ(doc.GetEditorType(), doc.GetPaletteType());
+}
+
+TEST_F(AppFixture, HelpAsksForTheContextOfTheShownEditor)
+{
+    ASSERT_TRUE(Start({"a.cfg"}));
+    CHaldenDoc& doc = app->Doc();
+    Frame().SetActiveView(Frame().ScriptView());
+    app->OnHelp();
+    ASSERT_TRUE(lastHelpRequest().has_value());
+    EXPECT_EQ(lastHelpRequest()->context, 0u);
+    EXPECT_EQ(lastHelpRequest()->file, ProgramFile("Halden.hlp"));
+
+    doc.SelectLine(1);
+    Frame().Splitter2()->OnScriptLineSelected(1);
+    Frame().SetActiveView(Frame().Splitter2()->Editor());
+    app->OnHelp();
+    EXPECT_EQ(lastHelpRequest()->context, 3049u);
+}
+
+TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
+{
+    ASSERT_TRUE(Start({}));
+    CCommandRouter& router = app->Router();
+    // The option's mark starts clear whatever the profile says; each choice flips the flag.
+    EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
+    EXPECT_TRUE(g_wizardAtStartup);
+    EXPECT_TRUE(router.GetCheck(ID_OPTIONS_CONJUROR));
+    EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
+    EXPECT_FALSE(g_wizardAtStartup);
+
+    // Nobody carries out Build yet: disabled, and dropped when it comes all the same.
+    router.UpdateIdleWidgets();
+    EXPECT_FALSE(router.FindAction(ID_BUILD)->isEnabled());
+    EXPECT_TRUE(router.FindAction(ID_FILE_NEW)->isEnabled());
+    EXPECT_FALSE(router.OnCommand(ID_BUILD));
+
+    // F6 moves the active view through the three panes.
+    Frame().SetActiveView(Frame().Palette());
+    EXPECT_TRUE(router.OnCommand(ID_NEXT_PANE));
+    EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().ScriptView()));
+    EXPECT_TRUE(router.OnCommand(ID_NEXT_PANE));
+    EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().Splitter2()->Editor()));
+    EXPECT_TRUE(router.OnCommand(ID_PREV_PANE));
+    EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().ScriptView()));
+}
+
+TEST_F(AppFixture, MainWindowScreenshot)
+{
+    ASSERT_TRUE(Start({}));
+    Frame().resize(1024, 768);
+    QApplication::processEvents();
+    const fs::path shots = fs::path(HALDEN_BIN_DIR).parent_path() / "screenshots";
+    fs::create_directories(shots);
+    const QString file = QString::fromStdString((shots / "main-window.png").string());
+    ASSERT_TRUE(Frame().grab().save(file));
+    EXPECT_GT(fs::file_size(shots / "main-window.png"), 1000u);
+}
+
+} // namespace
