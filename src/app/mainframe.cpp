@@ -7,6 +7,7 @@
 #include "app/scriptdocument.h"
 #include "app/splitter1.h"
 #include "app/splitter2.h"
+#include "build/dialogs/builddialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/commandrouter.h"
@@ -266,13 +267,23 @@ constexpr std::string_view kNoBuildYet =
 
 void CMainFrame::RunBuildInstallDialog(int)
 {
+    // One build at a time: the build running owns the build folder and its containers.
+    if (halden::BuildPipeline::IsRunning()) {
+        halden::platform::MessageBeep(halden::platform::MB_ICONEXCLAMATION);
+        return;
+    }
     AfxMessageBox(kNoBuildYet, halden::platform::MB_ICONINFORMATION);
 }
 
-bool CMainFrame::StartBatchBuild(const BatchBuildSettings&)
+bool CMainFrame::StartBatchBuild(const BatchBuildSettings& settings)
 {
-    AfxMessageBox(kNoBuildYet, halden::platform::MB_ICONINFORMATION);
-    return false;
+    CBuildDialog* dialog = CBuildDialog::Create(m_document.Doc(), this);
+    if (!dialog)
+        return false;
+    dialog->Configure(m_document.Doc().Lines(), settings.buildDir, settings.mode, settings.buildType, settings.rebuild,
+                      settings.capacities.first, settings.capacities.other);
+    dialog->Start();
+    return true;
 }
 
 void CMainFrame::ExitProgram(int code)

@@ -106,6 +106,16 @@ bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath)
     return (from.st_mode & S_IWUSR) || (statHost(*target, to) && changeWriteBits(*target, to, true));
 }
 
+bool sameFile(std::string_view a, std::string_view b)
+{
+    const auto hostA = hostPathOf(a);
+    const auto hostB = hostPathOf(b);
+    struct stat stA {};
+    struct stat stB {};
+    return hostA && hostB && statHost(*hostA, stA) && statHost(*hostB, stB) && stA.st_dev == stB.st_dev &&
+           stA.st_ino == stB.st_ino;
+}
+
 bool deleteFile(std::string_view windowsPath)
 {
     auto host = hostPathOf(windowsPath);

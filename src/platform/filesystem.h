@@ -55,6 +55,10 @@ bool canOpenForReading(std::string_view windowsPath);
 // fails.
 bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath);
 
+// Both paths name one existing file or folder (same device and inode, under any spelling or
+// link).
+bool sameFile(std::string_view a, std::string_view b);
+
 // Deletes a file (read-only or not; a link itself, not what it names). False for a folder or a
 // missing file.
 bool deleteFile(std::string_view windowsPath);

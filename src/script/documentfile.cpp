@@ -29,10 +29,7 @@ bool CHaldenDoc::OnSaveDocument(std::string_view path)
 {
     const auto status = platform::fileStatus(path);
     if (status && (status->attributes & platform::FILE_ATTRIBUTE_READONLY)) {
-        // The path goes in by substitution: it is never read as a format.
-        std::string question(halden::LoadString(IDS_READ_ONLY_OVERWRITE));
-        if (const std::size_t at = question.find("%s"); at != std::string::npos)
-            question.replace(at, 2, path);
+        const std::string question = halden::FormatString(IDS_READ_ONLY_OVERWRITE, path);
         if (platform::MessageBox(question, "Warning", platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
             return false;
         platform::setReadOnly(path, false);

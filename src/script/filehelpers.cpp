@@ -157,14 +157,19 @@ std::string& CScriptString::GetTypeLibPath(std::string& path, bool win32) const
     return path;
 }
 
-bool CScriptString::DeleteFolderFiles() const
+bool CScriptString::DeleteFolderFiles(std::span<const std::string> keep) const
 {
     const CScriptString folder = GetFileDir();
     CFileFinder finder;
     if (!finder.FindFirst(*this))
         return true;
     while (finder.FindNext()) {
-        if (finder.IsFile() && !platform::deleteFile(folder + finder.GetFoundName()))
+        const std::string path = folder + finder.GetFoundName();
+        if (!finder.IsFile() || std::any_of(keep.begin(), keep.end(), [&](const std::string& k) {
+                return platform::sameFile(path, k);
+            }))
+            continue;
+        if (!platform::deleteFile(path))
             return false;
     }
     return true;

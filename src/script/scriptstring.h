@@ -162,8 +162,10 @@ public:
 
     // The string is a search pattern (folder\*.*): deletes every file that matches it, whatever
     // its attributes; folders are skipped. False at the first file that cannot be deleted, the
-    // rest untouched; true otherwise, also when nothing matches.
-    bool DeleteFolderFiles() const;
+    // rest untouched; true otherwise, also when nothing matches. A file that is one of `keep`
+    // (the same file under any spelling) is left in place: the build empties its folders
+    // without losing a source the script names in them.
+    bool DeleteFolderFiles(std::span<const std::string> keep = {}) const;
 };
 
 // The name and extension of a path (C:\A\x.txt gives x.txt).
