@@ -118,3 +118,4 @@ std::string RefuseBuildValues(const CommandLineValues& values)
 }
 
 std::string g_buildScriptPath;
+std::string g_runTarget;

@@ -62,3 +62,5 @@ std::string RefuseBuildValues(const CommandLineValues& values);
 
 // The path of the script a command-line build builds (Windows form); empty otherwise.
 extern std::string g_buildScriptPath;
+// The executable of the last disk or one-file build, which Run starts; empty after New and Open.
+extern std::string g_runTarget;

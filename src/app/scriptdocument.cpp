@@ -1,6 +1,7 @@
 // Reading and writing the script file of the document.
 #include "app/scriptdocument.h"
 
+#include "app/commandlineoptions.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -60,6 +61,12 @@ std::string CScriptDocument::JoinScriptRows(const std::vector<std::string>& rows
     return bytes;
 }
 
+bool CScriptDocument::OnNewDocument()
+{
+    g_runTarget.clear();
+    return m_doc.OnNewDocument();
+}
+
 bool CScriptDocument::OnOpenDocument(const std::string& path)
 {
     using namespace halden::platform;
@@ -68,6 +75,7 @@ bool CScriptDocument::OnOpenDocument(const std::string& path)
         MessageBox("Can not open file " + path, "Warning", MB_OK | MB_ICONERROR);
         return false;
     }
+    g_runTarget.clear();
     m_doc.SetAllLines(SplitScriptRows(*bytes));
     if (m_scriptView) {
         m_scriptView->OnUpdate(std::monostate());
@@ -90,10 +98,15 @@ void CScriptDocument::OnOpenSample()
 
 bool CScriptDocument::OnCmdMsg(int id)
 {
-    return DispatchCommand<CScriptDocument>(*this, kMessageMap, id);
+    return DispatchCommand<CScriptDocument>(*this, kMessageMap, id) || (m_commands && m_commands->OnCmdMsg(id));
 }
 
 bool CScriptDocument::HasCommandHandler(int id) const
 {
-    return MapHasCommand<CScriptDocument>(kMessageMap, id);
+    return MapHasCommand<CScriptDocument>(kMessageMap, id) || (m_commands && m_commands->HasCommandHandler(id));
+}
+
+bool CScriptDocument::OnUpdateCmdUI(CCmdUI& ui)
+{
+    return m_commands && m_commands->OnUpdateCmdUI(ui);
 }

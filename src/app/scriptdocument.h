@@ -19,7 +19,9 @@ public:
 
     bool IsModified() const override { return m_doc.IsModified(); }
     void SetModifiedFlag(bool modified = true) override { m_doc.SetModifiedFlag(modified); }
-    bool OnNewDocument() override { return m_doc.OnNewDocument(); }
+    // New and Open forget the program of the last build: Run and Make Diskettes wait for the
+    // next one.
+    bool OnNewDocument() override;
     // A file that cannot be read is reported ("Can not open file ...") and leaves the script as
     // it was.
     bool OnOpenDocument(const std::string& path) override;
@@ -29,9 +31,14 @@ public:
     // which keeps its untitled name and its modified flag.
     void OnOpenSample();
 
+    // The commands of the whole script (build, Run, Rem, Paste, options), tried after this
+    // document's own; not owned.
+    void SetCommands(CCmdTarget* commands) { m_commands = commands; }
+
     // CCmdTarget
     bool OnCmdMsg(int id) override;
     bool HasCommandHandler(int id) const override;
+    bool OnUpdateCmdUI(CCmdUI& ui) override;
 
     // The rows of a script file: CR LF or LF ends a line, a lone CR stays in the text, a line
     // break at the end adds no row; a line that ends with backslash and n continues on the next
@@ -44,4 +51,5 @@ public:
 private:
     CHaldenDoc& m_doc;
     halden::IScriptView* m_scriptView = nullptr;
+    CCmdTarget* m_commands = nullptr;
 };

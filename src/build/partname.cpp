@@ -46,3 +46,18 @@ std::string SetPartDigit(std::string_view name, int k)
     out.back() = c;
     return out;
 }
+
+std::string MarkFirstPart(const CScriptString& line)
+{
+    std::string value;
+    if (!line.GetArg(0, value))
+        return line;
+    const std::string part = MakePartName(value, 1);
+    // The value lies after the colon; the keyword before it is never searched.
+    const std::size_t at = line.find(value, line.find(':'));
+    if (part.empty() || at == std::string::npos)
+        return line;
+    std::string out(line);
+    out.replace(at, value.size(), part);
+    return out;
+}

@@ -2,6 +2,8 @@
 #include "build/zpksplitter.h"
 
 #include "build/partname.h"
+#include "platform/messagebox.h"
+#include "res/stringtable.h"
 
 #include <algorithm>
 #include <array>
@@ -50,28 +52,27 @@ namespace {
 
 constexpr std::int64_t kCopyPiece = 4096;
 
-// Texts of the splitter's messages (string table 25, 31-34), and ours for the refused sizes.
-constexpr const char* kCannotOpen = "Cannot open file";
-constexpr const char* kNotZolpaked = "Not a zolpaked file";
-constexpr const char* kCannotCreate = "Cannot create output file";
-constexpr const char* kInvalidZolpaked = "Invalid zolpaked file";
-constexpr const char* kWriteError = "Write file error";
-constexpr const char* kSizeTooSmall = "Disk or pack size too small to split file";
+// Ours: the refused capacities have no text of their own in the string table.
+constexpr std::string_view kSizeTooSmall = "Disk or pack size too small to split file";
 
 } // namespace
 
-ZpkSplitter::ZpkSplitter(ContainerFiles& files, std::function<void(std::string_view text)> show)
-    : m_files(files), m_show(std::move(show))
+ZpkSplitter::ZpkSplitter(ContainerFiles& files) : m_files(files) {}
+
+void ZpkSplitter::message(std::string_view text) const
 {
+    // As the framework's own boxes: OK, the program's title and the exclamation icon.
+    platform::MessageBox(text, ProgramTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
-void ZpkSplitter::message(const char* text) const { m_show(text); }
+void ZpkSplitter::message(int id) const { message(LoadString(id)); }
 
 int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize)
 {
-    const auto fail = [this](const char* text) {
-        if (text)
-            message(text);
+    // Fails after the message of string `id`; 0 when a message was shown already.
+    const auto fail = [this](int id) {
+        if (id != 0)
+            message(id);
         m_part.reset();
         m_container.reset();
         return 0;
@@ -79,16 +80,19 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     // A part must hold its header and one record with room to spare, or the parts never end.
     const auto minimum = static_cast<std::int64_t>(kZpkFirstDataOffset);
     if (first <= minimum || later <= minimum)
-        return fail(kSizeTooSmall);
+        {
+        message(kSizeTooSmall);
+        return fail(0);
+    }
     m_container = m_files.openRead(path);
     if (!m_container)
-        return fail(kCannotOpen);
+        return fail(IDS_CANNOT_OPEN_FILE);
     ZpkHeaderBytes headerBytes{};
     if (!readExactly(*m_container, headerBytes))
-        return fail(kNotZolpaked);
+        return fail(IDS_NOT_ZOLPAKED);
     m_header = ZpkHeader::fromBytes(headerBytes);
     if (!m_header.isContainer())
-        return fail(kNotZolpaked);
+        return fail(IDS_NOT_ZOLPAKED);
 
     m_recordsLeft = m_header.entryCount;
     m_dataLeft = 0;
@@ -96,47 +100,47 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     std::string name = MakePartName(path, k);
     for (;;) {
         if (name.empty())
-            return fail(kCannotCreate);
+            return fail(IDS_CANNOT_CREATE_OUTPUT);
         m_part = m_files.create(name);
         if (!m_part)
-            return fail(kCannotCreate);
+            return fail(IDS_CANNOT_CREATE_OUTPUT);
         m_header.setPartName(BaseNameOf(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
         headerBytes = m_header.toBytes();
         if (!m_part->write(headerBytes.data(), headerBytes.size()))
-            return fail(kWriteError);
+            return fail(IDS_WRITE_ERROR);
         std::int64_t budget = later - static_cast<std::int64_t>(kZpkHeaderSize);
         if (k == 1) {
             bool complete = false;
             if (!readRecord(complete))
-                return fail(nullptr);
+                return fail(0);
             if (!complete)
-                return fail(kInvalidZolpaked);
+                return fail(IDS_INVALID_ZOLPAKED);
             if (!writeRecord())
-                return fail(nullptr);
+                return fail(0);
             budget = first - minimum;
         }
         const Fill filled = FillSplitPart(budget);
         if (filled == Fill::Failed)
-            return fail(nullptr);
+            return fail(0);
         if (filled == Fill::Done) {
             if (lastSize) {
                 const std::optional<std::uint64_t> size = m_part->size();
                 *lastSize = k == 1 || !size ? 0 : *size;
             }
-            fail(nullptr);
+            fail(0);
             return k;
         }
         ++k;
         name = MakePartName(path, k);
         if (name.empty())
-            return fail(kCannotCreate);
+            return fail(IDS_CANNOT_CREATE_OUTPUT);
         // The finished part now names the next one.
         m_header.setPartName(BaseNameOf(name));
         headerBytes = m_header.toBytes();
         if (!m_part->seek(0) || !m_part->write(headerBytes.data(), headerBytes.size()))
-            return fail(kWriteError);
+            return fail(IDS_WRITE_ERROR);
         m_part.reset();
     }
 }
@@ -184,7 +188,7 @@ bool ZpkSplitter::readRecord(bool& complete)
 {
     const std::optional<std::size_t> got = m_container->read(m_record.data(), m_record.size());
     if (!got) {
-        message(kInvalidZolpaked);
+        message(IDS_INVALID_ZOLPAKED);
         return false;
     }
     complete = *got == m_record.size();
@@ -194,7 +198,7 @@ bool ZpkSplitter::readRecord(bool& complete)
 bool ZpkSplitter::writeRecord()
 {
     if (!m_part->write(m_record.data(), m_record.size())) {
-        message(kWriteError);
+        message(IDS_WRITE_ERROR);
         return false;
     }
     --m_recordsLeft;
@@ -211,11 +215,11 @@ bool ZpkSplitter::CopySplitBytes(std::int64_t n)
         // would otherwise hold bytes that are no part of the container.
         const std::optional<std::size_t> got = m_container->read(buffer.data(), piece);
         if (!got || *got != piece) {
-            message(kInvalidZolpaked);
+            message(IDS_INVALID_ZOLPAKED);
             return false;
         }
         if (!m_part->write(buffer.data(), piece)) {
-            message(kWriteError);
+            message(IDS_WRITE_ERROR);
             return false;
         }
         n -= static_cast<std::int64_t>(piece);

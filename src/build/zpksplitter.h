@@ -9,7 +9,6 @@
 #include "build/zpkformat.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,11 +21,11 @@ std::int64_t GetContainerOriginalSize(halden::ContainerFiles& files, std::string
 namespace halden {
 
 // Splits one container at a time; its owner (the disk and Internet layouts) keeps it for the
-// build. Files are opened through `files`; each message text goes to `show`, which the owner
-// puts in a message box with OK and the program's title. Both must outlive the splitter.
+// build. Files are opened through `files`, which must outlive the splitter. Its messages are
+// message boxes (the platform's sink) with OK and the program's title.
 class ZpkSplitter {
 public:
-    ZpkSplitter(ContainerFiles& files, std::function<void(std::string_view text)> show);
+    explicit ZpkSplitter(ContainerFiles& files);
 
     // Cuts the container at `path` into parts named by MakePartName (same folder): part 1 at
     // most `first` bytes, the others at most `later` bytes. Returns the number of parts, 0 after
@@ -45,10 +44,10 @@ private:
     bool CopySplitBytes(std::int64_t n);
     bool readRecord(bool& complete);
     bool writeRecord();
-    void message(const char* text) const;
+    void message(std::string_view text) const;
+    void message(int id) const; // the text of string `id`
 
     ContainerFiles& m_files;                        // opens the container and the parts
-    std::function<void(std::string_view)> m_show;   // shows a message
     std::unique_ptr<ContainerFile> m_container;     // the container being read
     std::unique_ptr<ContainerFile> m_part;          // the part being written
     ZpkHeader m_header;                             // the container's, partName/partMark per part

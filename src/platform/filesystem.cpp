@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,16 @@ bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath)
     return (from.st_mode & S_IWUSR) || (statHost(*target, to) && changeWriteBits(*target, to, true));
 }
 
+bool sameFile(std::string_view a, std::string_view b)
+{
+    const auto hostA = hostPathOf(a);
+    const auto hostB = hostPathOf(b);
+    struct stat stA {};
+    struct stat stB {};
+    return hostA && hostB && statHost(*hostA, stA) && statHost(*hostB, stB) && stA.st_dev == stB.st_dev &&
+           stA.st_ino == stB.st_ino;
+}
+
 bool deleteFile(std::string_view windowsPath)
 {
     auto host = hostPathOf(windowsPath);
@@ -189,6 +200,18 @@ std::optional<std::uint64_t> File::seek(std::int64_t offset, Origin origin)
     int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
     off_t at = ::lseek(m_fd, offset, whence);
     return at < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(at));
+}
+
+bool File::truncate(std::uint64_t size)
+{
+    if (m_fd < 0 || size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return false;
+    for (;;) {
+        if (::ftruncate(m_fd, static_cast<off_t>(size)) == 0)
+            return true;
+        if (errno != EINTR)
+            return false;
+    }
 }
 
 std::optional<FileStatus> File::status() const

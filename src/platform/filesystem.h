@@ -55,6 +55,10 @@ bool canOpenForReading(std::string_view windowsPath);
 // fails.
 bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath);
 
+// Both paths name one existing file or folder (same device and inode, under any spelling or
+// link).
+bool sameFile(std::string_view a, std::string_view b);
+
 // Deletes a file (read-only or not; a link itself, not what it names). False for a folder or a
 // missing file.
 bool deleteFile(std::string_view windowsPath);
@@ -94,6 +98,10 @@ public:
 
     // Moves the position; the new offset from the start, or nullopt on error.
     std::optional<std::uint64_t> seek(std::int64_t offset, Origin origin = Origin::Begin);
+
+    // Cuts or extends the file to `size` bytes (extended with zero bytes); the position stays
+    // where it was. False on error, or for a file opened to read.
+    bool truncate(std::uint64_t size);
 
     // The status of the open file; nullopt when the host cannot tell.
     std::optional<FileStatus> status() const;

@@ -151,4 +151,18 @@ std::string_view LoadString(int id)
     return {};
 }
 
+std::string FormatString(int id, std::string_view arg)
+{
+    std::string text(LoadString(id));
+    if (const std::size_t at = text.find("%s"); at != std::string::npos)
+        text.replace(at, 2, arg);
+    return text;
+}
+
+std::string_view ProgramTitle()
+{
+    const std::string_view strings = LoadString(IDR_MAINFRAME);
+    return strings.substr(0, strings.find('\n'));
+}
+
 } // namespace halden

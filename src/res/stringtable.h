@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace halden {
@@ -19,6 +20,14 @@ std::span<const StringEntry> StringTable();
 // The text of string `id`; empty when the table has no such entry (as for the translated
 // category headings 81-86, which only a build for another language supplies).
 std::string_view LoadString(int id);
+
+// String `id` with `arg` in place of its first %s. The argument is put in, never read as a
+// format, so a path or a script's text that holds a % comes out as it is.
+std::string FormatString(int id, std::string_view arg);
+
+// The program's title, the caption of its own message boxes: the first part of the document
+// template's string (IDR_MAINFRAME).
+std::string_view ProgramTitle();
 
 } // namespace halden
 

@@ -484,11 +484,12 @@ void CHaldenDoc::NotifyPaste()
 {
     const int after = PasteAfterRow();
     const int count = static_cast<int>(m_clipLines.size());
-    SendToScriptView(CPasteHint {after, count});
-    // The first pasted row becomes current and the pasted rows are selected.
+    // The first pasted row becomes current and the pasted rows are selected before the view
+    // hears of them, so it shows and loads the new selection.
     m_curRow = RecordFirst(after + 1);
     m_selFirst = m_curRow;
     m_selExtra = after + count - m_curRow;
+    SendToScriptView(CPasteHint {after, count});
 }
 
 void CHaldenDoc::NotifyDelete()

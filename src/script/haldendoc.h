@@ -28,11 +28,24 @@ public:
     // Puts a whole script in place (as read from a file), types every row and makes the first
     // row current. Leaves the modified flag and the views alone.
     void SetAllLines(std::vector<std::string> rows);
+    // Opens the script at `path` (documentfile.cpp): reads it, rejoining continued lines, types
+    // every row, makes the first row current and shows it from the top in Add mode. False, with
+    // the document exactly as it was, after the reader's message when the file cannot be read.
+    // The modified flag is not touched.
+    bool OnOpenDocument(std::string_view path);
+    // Saves the rows to `path` through a temporary file and a rename. A read-only target is
+    // overwritten only after Yes to the question, which clears its read-only attribute. False,
+    // with the old file whole and the document still modified, after No or when the file cannot
+    // be written (with a message); true, with the modified flag cleared, otherwise.
+    bool OnSaveDocument(std::string_view path);
 
     // --- queries
     int GetLineCount() const { return static_cast<int>(m_lines.size()); }
     int GetLastLine() const { return GetLineCount() - 1; }
     int GetCurrentRow() const { return m_curRow; }
+    // The script view's mouse selection makes the topmost dragged record current.
+    void SetCurrentRow(int row) { m_curRow = row; }
+    halden::Vocabulary& GetVocabulary() const { return m_vocabulary; }
     int GetPaletteRow() const { return m_paletteRow; }
     int GetPaletteType() const { return m_paletteType; }
     // The row's text; `text` is left as it was for a row outside the script.

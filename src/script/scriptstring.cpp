@@ -95,25 +95,6 @@ bool readOptionNumber(const CScriptString& line, std::string_view name, char sep
     return true;
 }
 
-// Base name and extension (with its dot) of a path's last component; a drive's colon and either
-// slash end the folder part.
-struct NameParts {
-    std::string_view base;
-    std::string_view ext;
-};
-
-NameParts splitName(std::string_view path)
-{
-    std::size_t cut = path.find_last_of("\\/");
-    if (cut == npos && path.size() >= 2 && path[1] == ':')
-        cut = 1;
-    const std::string_view name = cut == npos ? path : path.substr(cut + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == npos)
-        return {name, {}};
-    return {name.substr(0, dot), name.substr(dot)};
-}
-
 constexpr int kCountDigits = 36;
 
 bool isCountDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); }
@@ -250,7 +231,7 @@ int CScriptString::CountChar(char c) const
 
 CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) const
 {
-    const std::string_view base = splitName(*this).base;
+    const CScriptString base = GetFileName();
     const std::string wanted = halden::platform::upperAscii(base);
 
     // Extensions of the counting rows with this base name, all in upper case.
@@ -262,12 +243,12 @@ CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) 
         std::string arg;
         if (!CScriptString(upper).GetArg(0, arg))
             continue;
-        const NameParts parts = splitName(arg);
-        if (parts.base == wanted)
-            taken.emplace(parts.ext);
+        const CScriptString nameExt = GetFileNameExt(arg);
+        if (nameExt.GetFileName() == wanted)
+            taken.emplace(nameExt.GetFileExt());
     }
     if (taken.empty())
-        return CScriptString(std::string(base) + ".000");
+        return CScriptString(base + ".000");
 
     // One above the greatest in character order, which for well-formed extensions is the highest
     // count. Odd extensions count from their counting form, which may land on a name that is
@@ -277,7 +258,7 @@ CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) 
         if (!IncrementArchiveExt(ext))
             ext = std::string(".00") + ext[3];
         if (!taken.contains(ext))
-            return CScriptString(std::string(base) + ext);
+            return CScriptString(base + ext);
     }
     return {};
 }

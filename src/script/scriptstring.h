@@ -1,11 +1,14 @@
 // CScriptString: the program's string, a std::string of Windows-1252 bytes with the parsing
 // operations every editor, build step and generator uses on script lines, so that all of them
-// agree on where an argument or an option value ends and when quotes come off.
+// agree on where an argument or an option value ends and when quotes come off. As a path it
+// also carries the script-file readers and writer and the file and path operations.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Script-line grammar: KEYWORD: arg, arg, name=value, ... where any argument or value may be in
 // double quotes and a quoted text may hold the separator. White space is blank, tab, CR, LF,
@@ -13,7 +16,7 @@
 // quoted passage). Case-blind comparisons use the ASCII case map only.
 //
 // The class adds no data to std::string: any std::string converts to it and back by copying.
-// Every operation leaves the string unchanged.
+// Every operation leaves the string unchanged, except SetToTempPath.
 class CScriptString : public std::string {
 public:
     using std::string::string;
@@ -74,7 +77,110 @@ public:
     // case, ".000" when there is none. Never a name such a row already has; empty only when all
     // 1296 counts of that extension's third character are taken.
     CScriptString NextArchiveName(std::span<const std::string> rows) const;
+
+    // ---- Script files (scriptfile.cpp). The string names the file.
+    //
+    // Script file: 8-bit text, one physical line per row, CR LF between lines and none after
+    // the last (an empty script is an empty file). A row holding CR LF pairs is written as
+    // several physical lines, each but the last ending with the two characters backslash and
+    // n. The scrambled copy for the installer engine starts with the scrambled marker word
+    // and CR LF, then holds the same lines, each physical line scrambled on its own (its
+    // backslash-n mark with it); the line breaks stay plain.
+
+    // Writes `rows` as a script file (with `scramble`, as the scrambled copy), replacing the
+    // file through a temporary file beside it: false, with the old file whole, when the file
+    // cannot be created or written.
+    bool WriteScriptFile(std::span<const std::string> rows, bool scramble) const;
+
+    // The string scrambled: character i combined with key character i mod 8 by exclusive or,
+    // except that a CR or an LF, and a character that would become CR, LF or a zero byte, is
+    // kept. Applying it twice gives back a text without zero bytes.
+    CScriptString ScrambleLine() const;
+
+    // Empties `rows`, then reads the file one row per physical line: CR LF or a lone LF ends a
+    // line, a lone CR stays in the row, a break at the very end adds no row, and a backslash-n
+    // mark stays in its row. False after the message "Can not open file <name>" when the file
+    // cannot be read.
+    bool ReadLines(std::vector<std::string>& rows) const;
+
+    // Empties `texts`, then reads the file split at CR LF, a lone CR or a lone LF (a break at
+    // the very end adds no line, empty lines stay) with continued lines rejoined as
+    // JoinContinuedLines does. False after the same message as ReadLines.
+    bool ReadTextLines(std::vector<std::string>& texts) const;
+
+    // ---- Paths (filehelpers.cpp), split as the C runtime splits them: a drive of a letter and
+    // a colon, a folder part up to the last backslash or slash, the name, and the extension
+    // from the name's last dot on (".bashrc" is all extension).
+
+    // Drive and folder, with the folder's trailing backslash (C:\A\x.txt gives C:\A\; x.txt gives "").
+    CScriptString GetFileDir() const;
+    // The name without folder and extension.
+    CScriptString GetFileName() const;
+    // The extension with its dot; "" when the name has none.
+    CScriptString GetFileExt() const;
+    // `prefix` followed by the string.
+    CScriptString PrefixedBy(std::string_view prefix) const;
+    // The string becomes the folder for temporary files, with a trailing backslash.
+    void SetToTempPath();
+    // A shorter form for display: unchanged when `maxLength` is below 20, the second character
+    // is not a colon or the path is shorter than `maxLength`; otherwise the first three
+    // characters, "..." and as many trailing components (each with its backslash) as fit into
+    // maxLength - 6 characters.
+    CScriptString AbbreviatePath(int maxLength) const;
+
+    // ---- File facts (filehelpers.cpp)
+
+    // The string is not empty and names an existing file or folder.
+    bool Exists() const;
+    // The size of the file opened for reading, in 32 bits as callers store it; 0 when it
+    // cannot be opened.
+    std::uint32_t GetFileLen() const;
+    // The file exists and can be opened for reading.
+    bool CanOpen() const;
+    // The name and extension of the first file or folder that matches the path (wildcards
+    // allowed), as stored; "" when none does.
+    CScriptString GetLongName() const;
+    // The 8.3 form of the whole path of an existing file or folder; "" when it names nothing.
+    CScriptString GetShortPath() const;
+    // The file version of the file's version resource (two 32-bit halves). False, with the
+    // outputs unchanged, when there is no version resource or its file type is 0 (unknown);
+    // false after the message "Insufficient memory." when the resource cannot be held.
+    bool GetFileVersion(std::uint32_t& mostSignificant, std::uint32_t& leastSignificant) const;
+    // The last-write time in local time as DOS date and time: 0, or a Win32 error code with
+    // both outputs 0 (a missing or unreadable file, a time outside 1980-2107).
+    int GetDosDateTime(std::uint16_t& date, std::uint16_t& time) const;
+    // -1 when this file was last written before `other`, 1 after it, 0 at the same time (to
+    // the nanosecond) or when either file is missing.
+    int CompareFileTimes(std::string_view other) const;
+    // The string is a reference line of a Visual Basic project naming a type library as
+    // {identifier}#version#locale (from the first brace to the first semicolon). `path`
+    // becomes the file registered under the class root's TypeLib\identifier\version\locale\win32
+    // (win16 when `win32` is false); "" when it is not registered. Returns `path`.
+    std::string& GetTypeLibPath(std::string& path, bool win32) const;
+
+    // ---- Changing files (filehelpers.cpp)
+
+    // The string is a search pattern (folder\*.*): deletes every file that matches it, whatever
+    // its attributes; folders are skipped. False at the first file that cannot be deleted, the
+    // rest untouched; true otherwise, also when nothing matches. A file that is one of `keep`
+    // (the same file under any spelling) is left in place: the build empties its folders
+    // without losing a source the script names in them.
+    bool DeleteFolderFiles(std::span<const std::string> keep = {}) const;
 };
+
+// The name and extension of a path (C:\A\x.txt gives x.txt).
+CScriptString GetFileNameExt(std::string_view path);
+
+// Copies a file to `target` (created or replaced) and gives the copy the source's time stamps
+// (to the nanosecond) and read-only attribute. A target that is the source itself (any
+// spelling, any link) is left as it is: true. False, with the target untouched, when the source
+// cannot be read or the target cannot be created or written.
+bool CopyFileKeepTime(std::string_view source, std::string_view target);
+
+// Rejoins continued lines in place: while a line ends with backslash and n, those two
+// characters become CR LF and the next line (when there is one) is appended to it. So A\n, B
+// and C become A CR LF B and C, and a last line A\n becomes A CR LF.
+void JoinContinuedLines(std::vector<std::string>& lines);
 
 // The archive extension after `ext` (".0Z3" gives ".103"): the first two characters after the dot
 // count through 0-9 then A-Z, the second fastest; the third is carried along. A missing character

@@ -7,6 +7,7 @@
 #include "build/zpkwriter.h"
 #include "explodeoracle.h"
 #include "memoryfiles.h"
+#include "platform/messagebox.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,26 @@ using halden::test::MemoryFiles;
 
 namespace {
 
+// Collects the texts of the splitter's boxes, each of which must have OK, the exclamation icon
+// and the program's title.
+struct SplitterMessages : halden::platform::MessageSink {
+    std::vector<std::string> texts;
+    int show(std::string_view text, std::string_view caption, unsigned flags) override
+    {
+        EXPECT_EQ(caption, "Tarnwell") << text;
+        EXPECT_EQ(flags, halden::platform::MB_OK | halden::platform::MB_ICONEXCLAMATION) << text;
+        texts.emplace_back(text);
+        return halden::platform::IDOK;
+    }
+    void beep(unsigned) override {}
+};
+
 struct SplitFixture : ::testing::Test {
     MemoryFiles files;
-    std::vector<std::string> shown;
-    ZpkSplitter splitter{files, [this](std::string_view text) { shown.emplace_back(text); }};
+    SplitterMessages messages;
+    halden::platform::ScopedMessageSink sink{messages};
+    std::vector<std::string>& shown = messages.texts;
+    ZpkSplitter splitter{files};
 
     // Writes a container of the given sources to `path`; returns its bytes.
     std::string makeContainer(const std::string& path, const std::vector<std::string>& sources, bool store)

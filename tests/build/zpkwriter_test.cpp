@@ -5,6 +5,7 @@
 #include "explodeoracle.h"
 #include "memoryfiles.h"
 #include "zpkbytes.h"
+#include "zpkrecords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 using halden::FileFacts;
 using halden::ZpkWriter;
 using halden::test::MemoryFiles;
+using halden::test::Record;
+using halden::test::records;
 
 namespace {
 
@@ -26,35 +29,6 @@ std::string randomBytes(std::size_t n, unsigned seed)
     for (char& c : s)
         c = static_cast<char>(gen() & 0xFF);
     return s;
-}
-
-struct Record {
-    ZpkDirEntry entry;
-    std::string data;
-};
-
-// Walks a container's records by their sizes; fails the test on a malformed one.
-std::vector<Record> records(const std::string& container, int& count)
-{
-    std::vector<Record> out;
-    ZpkHeaderBytes h{};
-    std::memcpy(h.data(), container.data(), h.size());
-    count = ZpkHeader::fromBytes(h).entryCount;
-    std::size_t at = kZpkHeaderSize;
-    while (at < container.size()) {
-        ZpkDirEntryBytes r{};
-        EXPECT_LE(at + r.size(), container.size());
-        if (at + r.size() > container.size())
-            break;
-        std::memcpy(r.data(), container.data() + at, r.size());
-        Record rec{ZpkDirEntry::fromBytes(r), {}};
-        at += r.size();
-        EXPECT_LE(at + rec.entry.storedSize, container.size());
-        rec.data = container.substr(at, rec.entry.storedSize);
-        at += rec.entry.storedSize;
-        out.push_back(rec);
-    }
-    return out;
 }
 
 struct WriterFixture : ::testing::Test {

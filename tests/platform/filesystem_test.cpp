@@ -141,3 +141,24 @@ TEST_F(FilesystemTest, OpenFilesReadWriteAndSeekByMode)
     EXPECT_FALSE(File::open("C:\\part.001", File::Mode::Update));
     EXPECT_TRUE(File::open("C:\\part.001", File::Mode::Read));
 }
+
+TEST_F(FilesystemTest, TruncateCutsAnOpenFileAndKeepsItsPosition)
+{
+    makeHostFile("Cont.zpk", "0123456789");
+    auto file = File::open("C:\\CONT.ZPK", File::Mode::Update);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->seek(7), 7u);
+    EXPECT_TRUE(file->truncate(4));
+    EXPECT_EQ(file->status()->size, 4u);
+    EXPECT_EQ(file->seek(0, File::Origin::Current), 7u);
+    // Writing past the end fills the gap with zero bytes, as after a cut on Windows.
+    EXPECT_TRUE(file->write("x"));
+    EXPECT_TRUE(file->truncate(10));
+    EXPECT_TRUE(file->close());
+    EXPECT_EQ(contents(host("Cont.zpk")), std::string("0123\0\0\0x\0\0", 10));
+
+    auto reader = File::open("C:\\Cont.zpk", File::Mode::Read);
+    ASSERT_TRUE(reader);
+    EXPECT_FALSE(reader->truncate(0));
+    EXPECT_EQ(reader->status()->size, 10u);
+}

@@ -71,3 +71,8 @@ TEST(StringTable, AnIdNotInTheTableLoadsEmpty)
     for (int id : {-1, 0, 1, 43, 57, 81, 86, 10023, 10024, 57346, 65535})
         EXPECT_TRUE(LoadString(id).empty()) << "string " << id;
 }
+
+TEST(StringTable, TheProgramTitleIsTheFirstPartOfTheTemplateString)
+{
+    EXPECT_EQ(halden::ProgramTitle(), "Tarnwell");
+}

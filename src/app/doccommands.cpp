@@ -1,0 +1,299 @@
+// The document's commands: the script check, the stub check, the build entry, the unattended
+// build, Run, Rem and UnRem, Paste and the options, and their update rules.
+#include "app/doccommands.h"
+
+#include "app/commandlineoptions.h"
+#include "app/haldenapp.h"
+#include "app/scriptdocument.h"
+#include "framework/afxmessagebox.h"
+#include "framework/singledoctemplate.h"
+#include "platform/asciicase.h"
+#include "platform/filesystem.h"
+#include "platform/paths.h"
+#include "platform/runner.h"
+#include "platform/versioninfo.h"
+#include "res/commandids.h"
+
+#include <array>
+
+using namespace halden::platform;
+
+namespace {
+
+// Every disk keeps this much room for the files that each disk carries besides the packs.
+constexpr std::int64_t kDiskReserve = 50000;
+constexpr std::int64_t kDefaultDisk = 1474560;
+// An unattended build refused before it starts.
+constexpr int kExitScriptRefused = 1004;
+constexpr std::uint16_t kLowestStubVersion = 6;
+
+bool containsAny(std::string_view row, std::span<const std::string_view> keywords)
+{
+    for (std::string_view keyword : keywords)
+        if (findNoCase(row, keyword) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+struct Rule {
+    int id;
+    bool (*enabled)(const DocCommandState&);
+    bool (*checked)(const DocCommandState&);
+};
+
+bool hasRows(const DocCommandState& s) { return s.hasRows; }
+bool runTarget(const DocCommandState& s) { return s.runTargetExists; }
+bool always(const DocCommandState&) { return true; }
+bool viewFocused(const DocCommandState& s) { return s.scriptViewFocused; }
+bool viewFocusedAndCutIdle(const DocCommandState& s) { return s.scriptViewFocused && s.cutIdle; }
+bool clipboard(const DocCommandState& s) { return s.clipboardHasRows; }
+bool sample(const DocCommandState& s) { return s.sampleAtStartup; }
+bool wizard(const DocCommandState& s) { return s.wizardAtStartup; }
+
+constexpr std::array<Rule, 14> kRules = {{
+    {ID_BUILD, hasRows, nullptr},
+    {ID_REBUILD_ALL, hasRows, nullptr},
+    {ID_REM, hasRows, nullptr},
+    {ID_FILE_PRINT, hasRows, nullptr},
+    {ID_FILE_PRINT_PREVIEW, hasRows, nullptr},
+    {ID_RUN, runTarget, nullptr},
+    {ID_MAKE_DISKETTES, runTarget, nullptr},
+    {ID_ZOLPAK, always, nullptr},
+    {ID_PEEK, always, nullptr},
+    {ID_EDIT_COPY, viewFocused, nullptr},
+    {ID_EDIT_CUT, viewFocusedAndCutIdle, nullptr},
+    {ID_EDIT_PASTE, clipboard, nullptr},
+    {ID_OPTIONS_LOAD_SAMPLE, nullptr, sample},
+    {ID_OPTIONS_WIZARD, nullptr, wizard},
+}};
+
+} // namespace
+
+bool ApplyDocCommandRule(const DocCommandState& state, CCmdUI& ui)
+{
+    for (const Rule& rule : kRules) {
+        if (rule.id != ui.m_nID)
+            continue;
+        if (rule.enabled)
+            ui.Enable(rule.enabled(state));
+        if (rule.checked)
+            ui.SetCheck(rule.checked(state) ? 1 : 0);
+        return true;
+    }
+    return false;
+}
+
+DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t diskn)
+{
+    if (mode == 1)
+        return {};
+    if (disk1 == -1)
+        return {kDefaultDisk - kDiskReserve, kDefaultDisk - kDiskReserve};
+    return {disk1 - kDiskReserve, (diskn == -1 ? disk1 : diskn) - kDiskReserve};
+}
+
+// ---------------------------------------------------------------- CDocCommands
+
+CDocCommands::CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window)
+    : m_document(document), m_template(docTemplate), m_window(window)
+{
+}
+
+std::span<const MessageMapEntry<CDocCommands>> CDocCommands::MessageMap()
+{
+    using T = CDocCommands;
+    static constexpr MessageMapEntry<T> map[] = {
+        {ID_BUILD, &T::OnBuild, &T::OnUpdateRule},
+        {ID_REBUILD_ALL, &T::OnRebuildAll, &T::OnUpdateRule},
+        {ID_RUN, &T::OnRun, &T::OnUpdateRule},
+        {ID_REM, &T::OnRem, &T::OnUpdateRule},
+        {ID_UNREM, &T::OnUnRem, nullptr},
+        {ID_EDIT_PASTE, &T::OnEditPaste, &T::OnUpdateRule},
+        {ID_EDIT_COPY, nullptr, &T::OnUpdateRule},
+        {ID_EDIT_CUT, nullptr, &T::OnUpdateRule},
+        {ID_BITMAP_FILE, &T::OnBitmapFile, nullptr},
+        {ID_OPTIONS_LOAD_SAMPLE, &T::OnOptionsLoadSample, &T::OnUpdateRule},
+        {ID_OPTIONS_WIZARD, &T::OnOptionsWizard, &T::OnUpdateRule},
+        {ID_BATCH_BUILD, &T::OnBatchBuild, nullptr},
+    };
+    return map;
+}
+
+bool CDocCommands::OnCmdMsg(int id)
+{
+    return DispatchCommand(*this, MessageMap(), id);
+}
+
+bool CDocCommands::HasCommandHandler(int id) const
+{
+    return MapHasCommand(MessageMap(), id);
+}
+
+bool CDocCommands::OnUpdateCmdUI(CCmdUI& ui)
+{
+    return DispatchUpdate(*this, MessageMap(), ui);
+}
+
+void CDocCommands::OnUpdateRule(CCmdUI& ui)
+{
+    const CHaldenDoc& doc = m_document.Doc();
+    DocCommandState state;
+    state.hasRows = doc.GetLineCount() > 0;
+    state.runTargetExists = !g_runTarget.empty() && fileStatus(g_runTarget).has_value();
+    state.scriptViewFocused = m_window.ScriptViewHasFocus();
+    state.cutIdle = doc.IsCutIdle();
+    state.clipboardHasRows = !doc.GetClipLines().empty();
+    state.sampleAtStartup = g_sampleAtStartup;
+    state.wizardAtStartup = g_wizardAtStartup;
+    ApplyDocCommandRule(state, ui);
+}
+
+// ---------------------------------------------------------------- checks
+
+int CDocCommands::CheckSyntax()
+{
+    const CHaldenDoc& doc = m_document.Doc();
+    const std::vector<std::string>& lines = doc.Lines();
+    const std::vector<std::uint16_t>& types = doc.LineTypes();
+    // The check tracks blocks its own way: any row that mentions a begin keyword opens one
+    // (and is not tested), any row that mentions an end keyword closes it (and is tested).
+    bool inBlock = false;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const std::string& line = lines[row];
+        if (!inBlock && containsAny(line, BlockBeginKeywords)) {
+            inBlock = true;
+            continue;
+        }
+        if (inBlock) {
+            if (!containsAny(line, BlockEndKeywords))
+                continue;
+            inBlock = false;
+        }
+        const std::size_t start = line.find_first_not_of(" \t\r\n");
+        if (types[row] != TYPE_UNRECOGNISED || start == std::string::npos
+            || startsWithNoCase(std::string_view(line).substr(start), "Rem"))
+            continue;
+        AfxMessageBox("Syntax error: " + line, MB_ICONEXCLAMATION);
+        m_window.SelectScriptRow(static_cast<int>(row));
+        return static_cast<int>(row);
+    }
+    return -1;
+}
+
+std::uint16_t CDocCommands::GetFileMajorVersion(const std::string& path)
+{
+    FixedFileInfo info;
+    const std::optional<std::string> host = hostPathOf(path);
+    const VersionStatus status = host ? readFixedFileInfoOfFile(*host, info) : VersionStatus::NoResource;
+    switch (status) {
+    case VersionStatus::Found: return static_cast<std::uint16_t>(info.fileVersionMS >> 16);
+    case VersionStatus::NoResource:
+        AfxMessageBox("Operating system unable to obtain version information on " + path);
+        return 0;
+    case VersionStatus::NoRootBlock:
+        AfxMessageBox("Unable to obtain file version information on file " + path);
+        return 0;
+    }
+    return 0;
+}
+
+bool CDocCommands::StubAccepted()
+{
+    if (GetFileMajorVersion(programFolder() + "prolog.exe") >= kLowestStubVersion)
+        return true;
+    AfxMessageBox("Cannot build due to incompatible Tarnwell system files!", MB_ICONEXCLAMATION);
+    return false;
+}
+
+// ---------------------------------------------------------------- build
+
+void CDocCommands::OnBuild()
+{
+    BuildEntry(0);
+}
+
+void CDocCommands::OnRebuildAll()
+{
+    BuildEntry(1);
+}
+
+void CDocCommands::BuildEntry(int rebuild)
+{
+    if (CheckSyntax() >= 0 || !StubAccepted() || !m_template.SaveModified())
+        return;
+    CHaldenDoc& doc = m_document.Doc();
+    if (m_document.GetPathName().empty()) {
+        // An untitled script is built only under a name: it is saved first.
+        if (doc.GetLineCount() == 0 || doc.IsModified())
+            return;
+        doc.SetModifiedFlag(true);
+        if (!m_template.SaveModified() || m_document.GetPathName().empty()) {
+            doc.SetModifiedFlag(false);
+            return;
+        }
+    }
+    g_buildScriptPath = m_document.GetPathName();
+    m_window.RunBuildInstallDialog(rebuild);
+}
+
+void CDocCommands::OnBatchBuild()
+{
+    const CommandLineOptions& options = CommandLineOptions::processWide();
+    // With show 0 nobody watches the window: a build refused before it starts ends the program
+    // instead of leaving it open.
+    const auto refuse = [&] {
+        if (options.show == 0)
+            m_window.ExitProgram(kExitScriptRefused);
+    };
+    if (CheckSyntax() >= 0 || !StubAccepted()) {
+        refuse();
+        return;
+    }
+    BatchBuildSettings settings;
+    settings.buildDir = options.builddir;
+    settings.mode = options.type;
+    settings.buildType = options.buildType;
+    settings.rebuild = options.rebuild;
+    settings.capacities = BatchDiskCapacities(options.type, options.disk1, options.diskn);
+    if (!m_window.StartBatchBuild(settings))
+        refuse();
+}
+
+// ---------------------------------------------------------------- the other commands
+
+void CDocCommands::OnRun()
+{
+    runWindowsProgram(g_runTarget, AfxGetAppTitle());
+}
+
+void CDocCommands::OnRem()
+{
+    m_document.Doc().SetRemark(true);
+}
+
+void CDocCommands::OnUnRem()
+{
+    m_document.Doc().SetRemark(false);
+}
+
+void CDocCommands::OnEditPaste()
+{
+    CHaldenDoc& doc = m_document.Doc();
+    if (!doc.GetClipLines().empty())
+        doc.PasteLines();
+}
+
+void CDocCommands::OnBitmapFile()
+{
+    m_window.RunBitmapFileDialog();
+}
+
+void CDocCommands::OnOptionsLoadSample()
+{
+    g_sampleAtStartup = !g_sampleAtStartup;
+}
+
+void CDocCommands::OnOptionsWizard()
+{
+    g_wizardAtStartup = !g_wizardAtStartup;
+}

@@ -1,0 +1,66 @@
+// Adding chosen files to a list of paths and removing the selected ones.
+#include "editors/filelist.h"
+
+#include "framework/afxmessagebox.h"
+#include "framework/qtext.h"
+#include "platform/asciicase.h"
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+QStringList chooseFiles(QWidget* owner)
+{
+    // "*" rather than "*.*": files without an extension must be choosable too.
+    return QFileDialog::getOpenFileNames(owner, QStringLiteral("Select your files..."), QString(),
+                                         QStringLiteral("Install files (*)"));
+}
+
+FileDialogFunction g_dialog = chooseFiles;
+
+} // namespace
+
+void SetFileDialogFunction(FileDialogFunction dialog)
+{
+    g_dialog = dialog ? dialog : chooseFiles;
+}
+
+void AddFilesFromDialog(QListWidget* list)
+{
+    std::vector<std::string> paths;
+    for (const QString& host : g_dialog(list->window()))
+        if (const std::optional<std::string> path = halden::platform::windowsPathOf(QFile::encodeName(host).toStdString()))
+            paths.push_back(*path);
+    AddFileEntries(list, paths);
+}
+
+void AddFileEntries(QListWidget* list, const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        bool listed = false;
+        for (int i = 0; i < list->count() && !listed; ++i)
+            listed = halden::platform::equalsNoCase(halden::toBytes(list->item(i)->text()), path);
+        if (!listed)
+            list->addItem(halden::toQString(path));
+    }
+}
+
+void RemoveSelectedFiles(QListWidget* list)
+{
+    std::vector<int> rows;
+    for (const QListWidgetItem* item : list->selectedItems())
+        rows.push_back(list->row(item));
+    if (rows.empty()) {
+        AfxMessageBox("Please select some files to delete!", halden::platform::MB_OK);
+        return;
+    }
+    // From the last to the first, so the earlier rows stay where they are.
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows)
+        delete list->takeItem(row);
+}

@@ -1,0 +1,24 @@
+// The file-list helpers of the FILE editor's list and the wizard's files page: add files chosen
+// in a file-open dialog to a list of paths, and remove the selected entries.
+#pragma once
+
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+class QListWidget;
+class QWidget;
+
+// The multiple-selection file-open dialog, replaceable by tests: the chosen files' host paths,
+// none when cancelled.
+using FileDialogFunction = QStringList (*)(QWidget* owner);
+void SetFileDialogFunction(FileDialogFunction dialog);
+
+// Lets the user choose files and adds their full paths (Windows form) to the list.
+void AddFilesFromDialog(QListWidget* list);
+// Adds each path unless the list already holds it: the whole path, compared without regard to
+// case as Windows compares names.
+void AddFileEntries(QListWidget* list, const std::vector<std::string>& paths);
+// Removes every selected entry; without a selection says so and changes nothing.
+void RemoveSelectedFiles(QListWidget* list);

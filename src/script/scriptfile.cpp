@@ -1,0 +1,126 @@
+// CScriptString's script-file operations (declared in scriptstring.h): the byte format of a
+// script and of its scrambled copy, and the two text readers. Files are reached only through
+// the platform layer, which writes by a temporary file and a rename.
+#include "script/scriptstring.h"
+
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "script/scriptcopykey.h"
+
+using halden::kScrambleKey;
+
+namespace {
+
+constexpr std::string_view kContinuation = "\\n";
+
+std::string scrambled(std::string_view line)
+{
+    std::string out(line);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const char c = out[i];
+        if (c == '\r' || c == '\n')
+            continue;
+        const char mixed = static_cast<char>(c ^ kScrambleKey[i % kScrambleKey.size()]);
+        if (mixed != '\r' && mixed != '\n' && mixed != '\0')
+            out[i] = mixed;
+    }
+    return out;
+}
+
+// The bytes of a script file, or of the scrambled copy.
+std::string scriptFileBytes(std::span<const std::string> rows, bool scramble)
+{
+    std::string bytes;
+    if (scramble)
+        bytes = scrambled(halden::kScriptCopyMarker) + "\r\n";
+    bool firstLine = true; // the marker line does not count
+    for (const std::string& row : rows) {
+        std::string_view rest = row;
+        for (;;) {
+            const std::size_t pair = rest.find("\r\n");
+            std::string part(rest.substr(0, pair));
+            if (pair != std::string_view::npos)
+                part += kContinuation;
+            if (!firstLine)
+                bytes += "\r\n";
+            firstLine = false;
+            bytes += scramble ? scrambled(part) : part;
+            if (pair == std::string_view::npos)
+                break;
+            rest.remove_prefix(pair + 2);
+        }
+    }
+    return bytes;
+}
+
+// The file's bytes; nullopt after the reader's message when it cannot be read.
+std::optional<std::string> readOrComplain(const CScriptString& path)
+{
+    auto bytes = halden::platform::readFile(path);
+    if (!bytes)
+        halden::platform::MessageBox("Can not open file " + path, "Warning", halden::platform::MB_ICONERROR);
+    return bytes;
+}
+
+} // namespace
+
+bool CScriptString::WriteScriptFile(std::span<const std::string> rows, bool scramble) const
+{
+    return halden::platform::writeFileAtomic(*this, scriptFileBytes(rows, scramble));
+}
+
+CScriptString CScriptString::ScrambleLine() const { return CScriptString(scrambled(*this)); }
+
+bool CScriptString::ReadLines(std::vector<std::string>& rows) const
+{
+    rows.clear();
+    const auto bytes = readOrComplain(*this);
+    if (!bytes)
+        return false;
+    std::string_view rest = *bytes;
+    while (!rest.empty()) {
+        const std::size_t lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        if (lf != std::string_view::npos && line.ends_with('\r'))
+            line.remove_suffix(1);
+        rows.emplace_back(line);
+        rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+    }
+    return true;
+}
+
+bool CScriptString::ReadTextLines(std::vector<std::string>& texts) const
+{
+    texts.clear();
+    const auto bytes = readOrComplain(*this);
+    if (!bytes)
+        return false;
+    std::string_view rest = *bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of("\r\n");
+        texts.emplace_back(rest.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        const bool pair = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
+        rest.remove_prefix(end + (pair ? 2 : 1));
+    }
+    JoinContinuedLines(texts);
+    return true;
+}
+
+void JoinContinuedLines(std::vector<std::string>& lines)
+{
+    std::vector<std::string> joined;
+    joined.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string text = std::move(lines[i]);
+        while (text.ends_with(kContinuation)) {
+            text.resize(text.size() - kContinuation.size());
+            text += "\r\n";
+            if (i + 1 < lines.size())
+                text += lines[++i];
+        }
+        joined.push_back(std::move(text));
+    }
+    lines = std::move(joined);
+}

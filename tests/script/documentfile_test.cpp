@@ -1,0 +1,177 @@
+// Opening and saving the script document: what a good open shows, that a failed open changes
+// nothing, the read-only question, and that a failed save keeps the old file and the modified
+// flag.
+#include "script/haldendoc.h"
+
+#include "platform/filesystem.h"
+#include "platform/hostfolder.h"
+#include "platform/messagebox.h"
+#include "recordingviews.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace halden::platform;
+using halden::testing::RecordingViews;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Snapshot {
+    Strings lines;
+    std::vector<std::uint16_t> types;
+    std::vector<std::uint16_t> depths;
+    int current;
+    int selFirst;
+    int selExtra;
+    bool modified;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const CHaldenDoc& doc)
+{
+    return {doc.Lines(), doc.LineTypes(), doc.IfDepths(), doc.GetCurrentRow(),
+            doc.GetSelectionFirst(), doc.GetSelectionExtra(), doc.IsModified()};
+}
+
+class DocumentFile : public HostFolder {
+protected:
+    CHaldenDoc doc;
+    RecordingViews views {doc};
+    RecordingMessageSink messages;
+    ScopedMessageSink scope {messages};
+};
+
+} // namespace
+
+TEST_F(DocumentFile, OpenReadsRowsRejoinsContinuedLinesAndShowsTheTop)
+{
+    makeHostFile("setup.cfg", "IF CPU() > 3\r\n\tSCREENTEXT: one\\n\r\ntwo\r\nENDIF\r\n");
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\SETUP.CFG"));
+    EXPECT_EQ(doc.Lines(), (Strings {"IF CPU() > 3", "\tSCREENTEXT: one\r\ntwo", "ENDIF"}));
+    EXPECT_EQ(doc.IfDepths(), (std::vector<std::uint16_t> {0, 1, 0}));
+    CHaldenDoc typed;
+    typed.SetAllLines(doc.Lines());
+    EXPECT_EQ(doc.LineTypes(), typed.LineTypes());
+    EXPECT_EQ(doc.GetCurrentRow(), 0);
+    EXPECT_EQ(doc.GetSelectionFirst(), 0);
+    EXPECT_EQ(doc.GetSelectionExtra(), 0);
+    EXPECT_TRUE(doc.IsModified()); // open leaves the flag to the framework
+    EXPECT_EQ(views.script, (Strings {"scroll 0", "all"}));
+    EXPECT_EQ(views.editor, (Strings {"add mode"}));
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(DocumentFile, OpeningAnEmptyFileGivesAnEmptyScriptWithoutCurrentRecord)
+{
+    makeHostFile("old.cfg", "A\r\nB");
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\old.cfg"));
+    makeHostFile("empty.cfg", "");
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\empty.cfg"));
+    EXPECT_TRUE(doc.Lines().empty());
+    EXPECT_TRUE(doc.LineTypes().empty());
+    EXPECT_EQ(doc.GetCurrentRow(), -1);
+}
+
+TEST_F(DocumentFile, AFailedOpenLeavesTheDocumentExactlyAsItWas)
+{
+    makeHostFile("good.cfg", "TITLE: \"App\"\r\nIF CPU() > 3\r\nREM x\r\nENDIF");
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\good.cfg"));
+    doc.SelectLine(2);
+    doc.SetModifiedFlag(true);
+    const Snapshot before = snapshot(doc);
+    views.clear();
+
+    makeHostFolder("folder.cfg");
+    for (const char* path : {"C:\\missing.cfg", "C:\\folder.cfg"}) {
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        EXPECT_EQ(snapshot(doc), before) << path;
+    }
+    EXPECT_TRUE(views.script.empty());
+    EXPECT_TRUE(views.editor.empty());
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_EQ(messages.boxes()[0].text, "Can not open file C:\\missing.cfg");
+}
+
+TEST_F(DocumentFile, SaveWritesTheRowsAndClearsTheModifiedFlag)
+{
+    doc.SetAllLines({"TITLE: \"App\"", "SCREENTEXT: one\r\ntwo"});
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnSaveDocument("C:\\new.cfg"));
+    EXPECT_EQ(contents(host("new.cfg")), "TITLE: \"App\"\r\nSCREENTEXT: one\\n\r\ntwo");
+    EXPECT_FALSE(doc.IsModified());
+
+    CHaldenDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument("C:\\new.cfg"));
+    EXPECT_EQ(reopened.Lines(), doc.Lines());
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(DocumentFile, AReadOnlyTargetIsOverwrittenOnlyAfterYes)
+{
+    makeHostFile("locked.cfg", "old");
+    ASSERT_TRUE(setReadOnly("C:\\locked.cfg", true));
+    doc.SetAllLines({"new"});
+    doc.SetModifiedFlag(true);
+    const std::string question = "File C:\\locked.cfg is read only. Do you want to overwrite this file?";
+
+    messages.answerWith({IDNO});
+    EXPECT_FALSE(doc.OnSaveDocument("C:\\locked.cfg"));
+    EXPECT_EQ(contents(host("locked.cfg")), "old");
+    EXPECT_TRUE(fileStatus("C:\\locked.cfg")->attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_TRUE(doc.IsModified());
+
+    messages.answerWith({IDYES});
+    EXPECT_TRUE(doc.OnSaveDocument("C:\\locked.cfg"));
+    EXPECT_EQ(contents(host("locked.cfg")), "new");
+    EXPECT_FALSE(fileStatus("C:\\locked.cfg")->attributes & FILE_ATTRIBUTE_READONLY);
+    EXPECT_FALSE(doc.IsModified());
+
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    for (const auto& box : messages.boxes()) {
+        EXPECT_EQ(box.text, question);
+        EXPECT_EQ(box.caption, "Warning");
+        EXPECT_EQ(box.flags, MB_YESNO | MB_ICONWARNING);
+    }
+}
+
+TEST_F(DocumentFile, ATargetThatCannotBeCreatedIsReportedAndTheScriptStaysModified)
+{
+    doc.SetAllLines({"A"});
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(doc.OnSaveDocument("C:\\no folder\\x.cfg"));
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, "Can not save file C:\\no folder\\x.cfg");
+    EXPECT_EQ(messages.boxes()[0].caption, "Warning");
+}
+
+// A write that fails half way (here: the file-size limit is reached) must not cost the saved
+// script: the new bytes go to a temporary file that replaces the old one only when complete.
+TEST_F(DocumentFile, AWriteThatFailsHalfWayKeepsTheOldFile)
+{
+    const std::string old = "TITLE: \"Old\"\r\nREM kept";
+    makeHostFile("script.cfg", old);
+    doc.SetAllLines(Strings(2000, "REM a row long enough to pass the limit"));
+    doc.SetModifiedFlag(true);
+
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = doc.OnSaveDocument("C:\\script.cfg");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(contents(host("script.cfg")), old);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1); // no temporary left
+    ASSERT_EQ(messages.boxes().size(), 1u);
+}
