@@ -137,7 +137,9 @@ void BuildPipeline::RunCollectStage()
     m_host.SetCaption("Collecting Files");
     m_host.ShowStatus(BuildHost::kStatusLine2, false);
     m_busy = 1;
-    // The wildcard expansion of FILE: lines replaces m_lines here.
+    std::vector<std::string> expanded;
+    if (ExpandWildcards(expanded, m_lines))
+        m_lines = std::move(expanded);
     m_busy = 0;
     m_host.ShowStatus(BuildHost::kStatusLine2, true);
 }

@@ -72,6 +72,17 @@ public:
     int ClassifyLine(std::string_view line);
     // Packs the extra files into Temp\Temp.zpk; false when it gave up (after OnCancel).
     bool BuildTempContainer(const std::vector<std::string>& list);
+    // Collecting files: when `lines` hold a FILE: line whose destination is a pattern with * or ?
+    // and whose From option names the source folder, `result` becomes the lines with every such
+    // line replaced by one line per matching file (its source the file, its destination an
+    // archive name no other line has, or the 8.3 name for nozolpak without nobind) and, for a
+    // pattern that takes every name, one folder line per subfolder before them; Rem lines are
+    // dropped and leading blanks removed. False when there is no such line, or when Cancel was
+    // pressed meanwhile (`result` is then not to be used).
+    bool ExpandWildcards(std::vector<std::string>& result, const std::vector<std::string>& lines);
+    // The file pattern of a wildcard FILE: line: from the first * (else ?) back to the last
+    // backslash or double quote and on to the next one.
+    static std::string GetWildcardPattern(std::string_view line);
     // True when the suite's runtime file exists; otherwise says so and returns false.
     bool CheckSystemFile(std::string_view path);
     void PumpMessages();
@@ -83,6 +94,21 @@ private:
     void AnimateNext();
     void RunCollectStage();
     void RunLayoutStage();
+
+    // ---- wildcard expansion (wildcardexpansion.cpp)
+    // Appends the lines of one wildcard line to `result`; `named` holds the rows the archive
+    // names count on and receives every line made. False when Cancel was pressed.
+    bool ExpandLine(const std::string& from, const std::string& line, std::vector<std::string>& result,
+                    std::vector<std::string>& named);
+    // The folder walk below `from`: files of `folder` matching `pattern` into `matches`, then,
+    // for a pattern that takes subfolders, each subfolder (its folder line into `result`),
+    // depth first. Links to folders are never followed.
+    void CollectMatches(const std::string& folder, const std::string& from, const std::string& line,
+                        const std::string& pattern, std::vector<std::string>& matches,
+                        std::vector<std::string>& result);
+    void MakeMatchLine(const std::string& match, std::string line, const std::string& pattern,
+                       const std::string& from, std::vector<std::string>& result, bool shortNames,
+                       std::vector<std::string>& named);
 
     // ---- collecting and compressing (zolpakstep.cpp)
     bool CheckResourceFile(const std::string& path);

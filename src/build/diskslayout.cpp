@@ -200,9 +200,7 @@ bool BuildPipeline::BuildDisks()
         }
 
         std::uint64_t lastSize = 0;
-        ZpkSplitter splitter(m_files, [this](std::string_view text) {
-            MessageBox(text, m_host.AppTitle(), platform::MB_OK);
-        });
+        ZpkSplitter splitter(m_files);
         const int parts = splitter.SplitContainer(zp, capacity() - used, m_otherCapacity, &lastSize);
         if (parts == 0)
             return false;
