@@ -10,7 +10,7 @@ PACKAGES = g++ cmake ninja-build pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libdynamite-dev libstorm-dev python3 python3-pefile zip nsis
 
-.PHONY: deps build test bench run clean
+.PHONY: deps build test bench run demo clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -38,6 +38,15 @@ test: build $(ASAN)/build.ninja
 # Opens the editor window with the sample script (needs a display).
 run: build
 	$(BUILD)/bin/halden
+
+# Builds the sample script into a disk set under out/demo/ unattended, with no display, and lists
+# what it wrote. A completed command-line build ends the program with exit code 1.
+demo: build
+	rm -rf out/demo && mkdir -p out/demo
+	cd $(BUILD)/bin && HALDEN_PROFILE=$(CURDIR)/$(BUILD)/demo-profile.ini QT_QPA_PLATFORM=offscreen \
+	  ./halden cfg=sample.cfg builddir=$(CURDIR)/out/demo type=0 show=0; \
+	  status=$$?; [ $$status -eq 1 ] || { echo "demo build failed: exit status $$status"; exit 1; }
+	@find out/demo -type f | sort | xargs ls -l
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true

@@ -3,8 +3,8 @@
 
 #include "app/commandlineoptions.h"
 #include "app/mainframe.h"
-#include "app/palettepane.h"
-#include "app/scriptpane.h"
+#include "rowviews/cmdview.h"
+#include "rowviews/cfgview.h"
 #include "app/splitter2.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
@@ -79,6 +79,8 @@ CHaldenApp::CHaldenApp() : m_document(m_doc) {}
 
 CHaldenApp::~CHaldenApp()
 {
+    m_document.SetCommands(nullptr);
+    m_docCommands.reset();
     m_frame.reset();
     if (m_previousSink == &m_messageSink)
         halden::platform::installMessageSink(nullptr);
@@ -112,6 +114,8 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_frame = std::make_unique<CMainFrame>(m_document, m_router, this);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
+    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame);
+    m_document.SetCommands(m_docCommands.get());
     ShowRecentFiles();
 
     // The arguments are host text; the command line is code-page text like every script text.

@@ -4,6 +4,7 @@
 // options back at exit.
 #pragma once
 
+#include "app/doccommands.h"
 #include "app/scriptdocument.h"
 #include "framework/cmdtarget.h"
 #include "framework/commandrouter.h"
@@ -93,6 +94,7 @@ private:
     CScriptDocument m_document;
     std::unique_ptr<CSingleDocTemplate> m_template;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CDocCommands> m_docCommands;
     std::vector<std::string> m_recentFiles;
     int m_showState = 1;
     int m_exitCode = 0;

@@ -2,12 +2,12 @@
 // view and the frame's own commands.
 #include "app/mainframe.h"
 
+#include "app/bitmapfiledialog.h"
 #include "app/haldenapp.h"
-#include "app/palettepane.h"
 #include "app/scriptdocument.h"
-#include "app/scriptpane.h"
 #include "app/splitter1.h"
 #include "app/splitter2.h"
+#include "build/dialogs/builddialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/commandrouter.h"
@@ -15,6 +15,8 @@
 #include "res/commandids.h"
 #include "res/mainmenu.h"
 #include "res/stringtable.h"
+#include "rowviews/cfgview.h"
+#include "rowviews/cmdview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -140,8 +142,12 @@ bool CMainFrame::OnCreateClient()
     CHaldenDoc& doc = m_document.Doc();
     m_wndSplitter1 = new CSplitter1(this);
     m_wndSplitter2 = new CSplitter2(doc);
-    m_palette = new CPalettePane(doc, *m_wndSplitter2);
-    m_scriptView = new CScriptPane(doc, *m_wndSplitter2);
+    m_palette = new CCmdView(doc, *m_wndSplitter2);
+    m_scriptView = new CCfgView(doc, *m_wndSplitter2);
+    m_palette->SetOtherView(m_scriptView);
+    m_scriptView->SetOtherView(m_palette);
+    // The script view's paste keys reach the document's Paste command, its rule included.
+    m_scriptView->SetPasteCommand([this] { m_router.OnCommand(ID_EDIT_PASTE); });
     m_wndSplitter1->CreateStatic(m_palette, m_wndSplitter2, PaletteWidth(halden::LoadString(IDS_LANGUAGE)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     m_wndSplitter2->CreateStatic(m_scriptView, ScriptViewHeight(screen ? screen->geometry().width() : 0),
@@ -230,4 +236,58 @@ void CMainFrame::dropEvent(QDropEvent* event)
         if (url.isLocalFile())
             emit FileDropped(url.toLocalFile());
     event->acceptProposedAction();
+}
+
+// ---------------------------------------------------------------- the document's commands
+
+bool CMainFrame::ScriptViewHasFocus() const
+{
+    return m_scriptView && m_scriptView->m_hasFocus;
+}
+
+void CMainFrame::SelectScriptRow(int row)
+{
+    m_scriptView->SelectRow(row);
+    m_scriptView->setFocus();
+}
+
+void CMainFrame::RunBitmapFileDialog()
+{
+    CBitmapFileDialog dialog(this);
+    dialog.exec();
+}
+
+namespace {
+
+// The build itself (the Build Install dialog and the build window) is not part of this program
+// yet: a script that passed its checks is refused here, saying why.
+constexpr std::string_view kNoBuildYet =
+    "The script passed its checks, but this version of the program cannot build it yet.";
+
+} // namespace
+
+void CMainFrame::RunBuildInstallDialog(int)
+{
+    // One build at a time: the build running owns the build folder and its containers.
+    if (halden::BuildPipeline::IsRunning()) {
+        halden::platform::MessageBeep(halden::platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    AfxMessageBox(kNoBuildYet, halden::platform::MB_ICONINFORMATION);
+}
+
+bool CMainFrame::StartBatchBuild(const BatchBuildSettings& settings)
+{
+    CBuildDialog* dialog = CBuildDialog::Create(m_document.Doc(), this);
+    if (!dialog)
+        return false;
+    dialog->Configure(m_document.Doc().Lines(), settings.buildDir, settings.mode, settings.buildType, settings.rebuild,
+                      settings.capacities.first, settings.capacities.other);
+    dialog->Start();
+    return true;
+}
+
+void CMainFrame::ExitProgram(int code)
+{
+    QCoreApplication::exit(code);
 }

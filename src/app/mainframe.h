@@ -3,6 +3,7 @@
 // the editor pane on the right. It keeps the active view, the first target of every command.
 #pragma once
 
+#include "app/doccommands.h"
 #include "framework/cmdtarget.h"
 
 #include <QMainWindow>
@@ -10,18 +11,18 @@
 
 #include <string_view>
 
+class CCfgView;
+class CCmdView;
 class CCommandRouter;
 class CHaldenDoc;
 class CInputView;
-class CPalettePane;
 class CScriptDocument;
-class CScriptPane;
 class CSplitter1;
 class CSplitter2;
 class QLabel;
 class QToolBar;
 
-class CMainFrame : public QMainWindow, public CCmdTarget {
+class CMainFrame : public QMainWindow, public CCmdTarget, public CDocCommands::Window {
     Q_OBJECT
 public:
     // `app` is the last target of the routing chain.
@@ -52,10 +53,18 @@ public:
     void OnUpdateViewStatusBar(CCmdUI& ui);
     void OnAppExit();
 
+    // CDocCommands::Window
+    bool ScriptViewHasFocus() const override;
+    void SelectScriptRow(int row) override;
+    void RunBitmapFileDialog() override;
+    void RunBuildInstallDialog(int rebuild) override;
+    bool StartBatchBuild(const BatchBuildSettings& settings) override;
+    void ExitProgram(int code) override;
+
     CSplitter1* Splitter1() const { return m_wndSplitter1; }
     CSplitter2* Splitter2() const { return m_wndSplitter2; }
-    CPalettePane* Palette() const { return m_palette; }
-    CScriptPane* ScriptView() const { return m_scriptView; }
+    CCmdView* Palette() const { return m_palette; }
+    CCfgView* ScriptView() const { return m_scriptView; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
     // The pane that last had the focus; null before the first.
     QWidget* GetActiveView() const { return m_activeView; }
@@ -83,8 +92,8 @@ private:
     CCmdTarget* m_app;
     CSplitter1* m_wndSplitter1 = nullptr;
     CSplitter2* m_wndSplitter2 = nullptr;
-    CPalettePane* m_palette = nullptr;
-    CScriptPane* m_scriptView = nullptr;
+    CCmdView* m_palette = nullptr;
+    CCfgView* m_scriptView = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_idleText = nullptr;
     QPointer<QWidget> m_activeView;

@@ -26,8 +26,6 @@ public:
     virtual void ShowFrame(int bitmapId) = 0;
     // Lets pending window messages through; a Cancel click or a timer tick may run inside.
     virtual void PumpMessages() = 0;
-    // The program's title, the caption of the build's own message boxes.
-    virtual std::string AppTitle() const = 0;
     // Ends the program with `code` once control is back in its event loop.
     virtual void PostQuit(int code) = 0;
     // Ends the program at once with `code`, from inside a step.

@@ -57,7 +57,7 @@ bool BuildPipeline::BindDisk(const std::vector<std::string>& packList, int n)
         const bool bound_ = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
         started = true;
         if (!bound_) {
-            MessageBox("File read/write error!", m_host.AppTitle(), platform::MB_ICONEXCLAMATION);
+            MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
             return false;
         }
     }
@@ -69,7 +69,7 @@ bool BuildPipeline::WriteScriptCopy(const std::string& path, const std::vector<s
     if (CScriptString(path).WriteScriptFile(lines, true))
         return true;
     // The copy of an earlier build must never go out in place of this one.
-    MessageBox("File read/write error!", m_host.AppTitle(), platform::MB_ICONEXCLAMATION);
+    MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -78,7 +78,7 @@ bool BuildPipeline::CopyNobindFile(const std::string& src, const std::string& fo
     const std::string target = folder + "\\" + GetFileNameExt(src);
     if (CopyFileKeepTime(src, target))
         return true;
-    MessageBox("File read/write error!", m_host.AppTitle(), platform::MB_ICONEXCLAMATION);
+    MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
     return false;
 }
 
@@ -243,7 +243,7 @@ bool BuildPipeline::BuildDisks()
     for (const std::string& file : records)
         bound = bound && binder.BindAppend(file);
     if (!bound) {
-        MessageBox("File read/write error!", m_host.AppTitle(), platform::MB_ICONEXCLAMATION);
+        MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
         return false;
     }
     if (m_stop)

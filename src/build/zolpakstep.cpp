@@ -4,6 +4,7 @@
 #include "build/buildpipeline.h"
 
 #include "build/zpkformat.h"
+#include "build/zpkoutput.h"
 #include "build/zpkwriter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -316,29 +317,28 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
         OnCancel();
         return;
     }
-    std::unique_ptr<ContainerFile> file = m_files.create(out);
-    if (!file) {
+    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
+    ZpkOutput output(m_files, writer);
+    if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
         OnCancel();
         return;
     }
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
-    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
-    int result = writer.PackArchiveBegin(*file) ? writer.PackAddFile(*file, src, "", store) : PACK_ERR_WRITE;
+    int result = writer.PackAddFile(output.file(), src, "", store);
     const bool cancelled = result == PACK_OK && writer.PackGetAbort();
-    if (result == PACK_OK && !cancelled && !writer.PackArchiveFinish(*file))
+    if (result != PACK_OK || cancelled)
+        output.Discard();
+    else if (!output.Finish())
         result = PACK_ERR_WRITE;
-    file.reset();
     m_containerInWork.clear();
     if (result != PACK_OK) {
-        m_files.remove(out);
         showPackFailure(result, src, out);
         OnCancel();
     } else if (cancelled) {
         m_cancelPressed = 1;
         m_stop = 1;
-        m_files.remove(out);
     }
 }
 
@@ -355,18 +355,18 @@ void BuildPipeline::CopySetupBitmap()
     try {
         bytes = platform::readFile(m_bitmapSetting);
     } catch (const std::bad_alloc&) {
-        MessageBox("Unable to allocate memory for buffer", m_host.AppTitle(), MB_OK);
+        MessageBox("Unable to allocate memory for buffer", ProgramTitle(), MB_OK);
         return;
     }
     if (!bytes) {
-        MessageBox("Unable to open file " + m_bitmapSetting, m_host.AppTitle(), MB_OK);
+        MessageBox("Unable to open file " + m_bitmapSetting, ProgramTitle(), MB_OK);
         return;
     }
     const std::string dest = TempFolder() + "backdrop.bmp";
     m_tempBitmapPath = dest;
     m_extraFiles[0] = dest;
     if (!platform::writeFileAtomic(dest, *bytes)) {
-        MessageBox("Unable to open file " + dest, m_host.AppTitle(), MB_OK);
+        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK);
         return;
     }
     m_copyBitmap = 0;
@@ -375,40 +375,38 @@ void BuildPipeline::CopySetupBitmap()
 bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
 {
     const std::string out = TempFolder() + "Temp.zpk";
-    std::unique_ptr<ContainerFile> file = m_files.create(out);
-    if (!file) {
+    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
+    ZpkOutput output(m_files, writer);
+    if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
         OnCancel();
         return false;
     }
     m_containerInWork = out;
-    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
-    int result = writer.PackArchiveBegin(*file) ? PACK_OK : PACK_ERR_WRITE;
+    int result = PACK_OK;
     std::string failedPath;
     for (const std::string& path : list) {
-        if (result != PACK_OK)
-            break;
         if (!CScriptString(path).Exists()) {
-            file.reset();
+            output.Discard();
             m_containerInWork.clear();
             MessageBox("\"" + path + "\" doesn't exist!", "Error !", MB_ICONERROR);
             OnCancel();
             return false;
         }
-        result = writer.PackAddFile(*file, path, "", false);
+        result = writer.PackAddFile(output.file(), path, "", false);
         failedPath = path;
-        // A Cancel inside one file must not be forgotten by the next addition.
-        if (result == PACK_OK && writer.PackGetAbort())
+        // Each addition clears the abort flag: a Cancel inside one file must end the packing.
+        if (result != PACK_OK || writer.PackGetAbort())
             break;
     }
     const bool cancelled = result == PACK_OK && writer.PackGetAbort();
-    if (result == PACK_OK && !cancelled && !writer.PackArchiveFinish(*file))
+    if (result != PACK_OK || cancelled)
+        output.Discard();
+    else if (!output.Finish())
         result = PACK_ERR_WRITE;
-    file.reset();
     m_containerInWork.clear();
     if (result == PACK_OK && !cancelled)
         return true;
-    m_files.remove(out);
     if (result != PACK_OK)
         showPackFailure(result, failedPath, out);
     OnCancel();

@@ -4,8 +4,8 @@
 #include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
 #include "app/mainframe.h"
-#include "app/palettepane.h"
-#include "app/scriptpane.h"
+#include "rowviews/cmdview.h"
+#include "rowviews/cfgview.h"
 #include "app/splitter1.h"
 #include "app/splitter2.h"
 #include "editors/blanklineview.h"
@@ -64,6 +64,7 @@ struct AppFixture : ::testing::Test {
         fs::create_directories(folder);
         writeFile(folder / "sample.cfg", kSample);
         writeFile(folder / "a.cfg", kScript);
+        fs::copy_file(HALDEN_FIXTURES "/pe/app32.exe", folder / "prolog.exe"); // file version 6
         setenv("HALDEN_PROFILE", (folder / "halden.ini").c_str(), 1);
         setenv("HALDEN_PROGRAMDIR", folder.c_str(), 1);
         reloadHostSettings();
@@ -170,7 +171,9 @@ TEST_F(AppFixture, CommandLineStarts)
          "Invalid disk size. The minimum size is 720KB.", nullptr, 0},
         {"DiskTooSmallUnattended", {"cfg=a.cfg", "builddir=" + outDir, "type=0", "diskn=100K"}, false, 1004,
          "Invalid disk size. The minimum size is 720KB.", nullptr, 0},
-        {"BatchBuild", {"cfg=a.cfg", "builddir=" + outDir, "disk1=720K"}, true, 0, nullptr, "TITLE: \"A\"", 1},
+        // The script and the stub pass their checks; the build itself is not there yet.
+        {"BatchBuild", {"cfg=a.cfg", "builddir=" + outDir, "disk1=720K"}, true, 0,
+         "The script passed its checks, but this version of the program cannot build it yet.", "TITLE: \"A\"", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -339,11 +342,11 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
     EXPECT_FALSE(g_wizardAtStartup);
 
-    // Nobody carries out Build yet: disabled, and dropped when it comes all the same.
+    // Nobody carries out Peek yet: disabled, and dropped when it comes all the same.
     router.UpdateIdleWidgets();
-    EXPECT_FALSE(router.FindAction(ID_BUILD)->isEnabled());
+    EXPECT_FALSE(router.QueryState(ID_PEEK).m_enabled);
     EXPECT_TRUE(router.FindAction(ID_FILE_NEW)->isEnabled());
-    EXPECT_FALSE(router.OnCommand(ID_BUILD));
+    EXPECT_FALSE(router.OnCommand(ID_PEEK));
 
     // F6 moves the active view through the three panes.
     Frame().SetActiveView(Frame().Palette());

@@ -82,7 +82,7 @@ TEST(VersionInfo, AgreesWithPefileOnEveryPeFixture)
         }
         ++files;
     }
-    EXPECT_EQ(files, 8); // every PE fixture; the NE one is beyond pefile
+    EXPECT_EQ(files, 9); // every PE fixture; the NE one is beyond pefile
 }
 
 TEST(VersionInfo, ABadSignatureOrShortValueIsNoRootBlockAndLeavesTheResultAlone)

@@ -1,0 +1,105 @@
+// The script view on a script of 65,536 rows: opening the file into the document and the view,
+// and repainting the view, which paints only the rows it shows (counted as rows_painted against
+// rows_visible).
+#include "app/scriptdocument.h"
+#include "app/splitter2.h"
+#include "platform/filesystem.h"
+#include "platform/paths.h"
+#include "rowviews/cfgview.h"
+#include "script/haldendoc.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 65536;
+
+// The script view, counting the rows it paints.
+class CountingCfgView : public CCfgView {
+public:
+    using CCfgView::CCfgView;
+    void PaintRow(QPainter& dc, int row, int y, bool selected, bool fill) override
+    {
+        ++painted;
+        CCfgView::PaintRow(dc, row, y, selected, fill);
+    }
+    long painted = 0;
+};
+
+struct Window {
+    CHaldenDoc doc;
+    CScriptDocument document {doc};
+    CSplitter2 splitter {doc};
+    CountingCfgView* view = new CountingCfgView(doc, splitter, &splitter);
+
+    Window()
+    {
+        doc.SetEditorPane(&splitter);
+        document.SetScriptView(view);
+        splitter.CreateStatic(view, 500, 10);
+        splitter.resize(900, 800);
+        splitter.show();
+        QApplication::processEvents();
+    }
+};
+
+std::string largeScriptPath()
+{
+    const std::string path = halden::platform::temporaryFolder() + "halden-bench-65536.cfg";
+    std::string bytes;
+    for (int i = 0; i < kRows; ++i) {
+        if (i > 0)
+            bytes += "\r\n";
+        bytes += i % 8 == 0 ? "IF CPU() > 3" : i % 8 == 7 ? "ENDIF" : "FILE: \"C:\\app\\file" + std::to_string(i) + ".exe\"";
+    }
+    halden::platform::writeFileAtomic(path, bytes);
+    return path;
+}
+
+void BM_OpenLargeScript(benchmark::State& state)
+{
+    const std::string path = largeScriptPath();
+    Window window;
+    for (auto _ : state) {
+        window.document.OnOpenDocument(path);
+        benchmark::DoNotOptimize(window.doc.GetLineCount());
+    }
+    state.counters["rows"] = window.doc.GetLineCount();
+}
+BENCHMARK(BM_OpenLargeScript)->Unit(benchmark::kMillisecond);
+
+void BM_RepaintLargeScript(benchmark::State& state)
+{
+    Window window;
+    window.document.OnOpenDocument(largeScriptPath());
+    window.view->ScrollTo(window.view->RowTop(kRows / 2));
+    QApplication::processEvents();
+    long repaints = 0;
+    window.view->painted = 0;
+    for (auto _ : state) {
+        window.view->viewport()->repaint();
+        ++repaints;
+    }
+    state.counters["rows_painted"] = static_cast<double>(window.view->painted) / static_cast<double>(repaints);
+    state.counters["rows_visible"] =
+        static_cast<double>(window.view->viewport()->height()) / window.view->m_rowHeight;
+}
+BENCHMARK(BM_RepaintLargeScript)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,96 @@
+// The palette, the script view and the editor pane of the main window on one test widget, over
+// a document of the process-wide vocabulary with the palette as it is at start.
+#pragma once
+
+#include "app/doccommands.h"
+#include "app/scriptdocument.h"
+#include "app/splitter2.h"
+#include "framework/singledoctemplate.h"
+#include "rowviews/cfgview.h"
+#include "rowviews/cmdview.h"
+#include "script/haldendoc.h"
+
+#include <QHBoxLayout>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace halden::testing {
+
+// The main window as the document's commands see it: exits and dialogs are written down.
+struct RecordingCommandWindow : CDocCommands::Window {
+    CCfgView* script = nullptr;
+    std::vector<int> exits;
+    std::vector<std::string> calls;
+
+    bool ScriptViewHasFocus() const override { return script->m_hasFocus; }
+    void SelectScriptRow(int row) override
+    {
+        script->SelectRow(row);
+        script->setFocus();
+    }
+    void RunBitmapFileDialog() override { calls.push_back("bitmap"); }
+    void RunBuildInstallDialog(int rebuild) override { calls.push_back("build " + std::to_string(rebuild)); }
+    bool StartBatchBuild(const BatchBuildSettings&) override
+    {
+        calls.push_back("batch");
+        return true;
+    }
+    void ExitProgram(int code) override { exits.push_back(code); }
+};
+
+struct ViewHarness {
+    QWidget window;
+    CHaldenDoc doc;
+    CScriptDocument scriptDoc {doc};
+    CSingleDocTemplate docTemplate {scriptDoc, CSingleDocTemplate::ParseStrings("Tarnwell\ninstall\n\n\n.cfg"),
+                                    [] {}, [] { return std::optional<std::string>(); }};
+    RecordingCommandWindow commandWindow;
+    CDocCommands commands {scriptDoc, docTemplate, commandWindow};
+    CSplitter2* splitter = nullptr;
+    CCfgView* script = nullptr;
+    CCmdView* palette = nullptr;
+
+    ViewHarness()
+    {
+        Vocabulary& vocabulary = doc.GetVocabulary();
+        for (int c = 0; c < CategoryCount; ++c)
+            vocabulary.setCategoryExpanded(c, CategoryExpandedAtStart[c]);
+        doc.SelectPaletteRow(1);
+        auto* layout = new QHBoxLayout(&window);
+        splitter = new CSplitter2(doc, &window);
+        script = new CCfgView(doc, *splitter, splitter);
+        palette = new CCmdView(doc, *splitter, &window);
+        script->SetOtherView(palette);
+        palette->SetOtherView(script);
+        script->SetPasteCommand([this] { commands.OnEditPaste(); });
+        commandWindow.script = script;
+        scriptDoc.SetScriptView(script);
+        doc.SetEditorPane(splitter);
+        layout->addWidget(palette);
+        layout->addWidget(splitter, 1);
+        palette->setFixedWidth(145);
+        splitter->CreateStatic(script, 300, 10);
+        window.resize(800, 600);
+        window.show();
+        palette->OnInitialUpdate();
+        script->OnInitialUpdate();
+    }
+
+    void Load(std::vector<std::string> rows)
+    {
+        doc.SetAllLines(std::move(rows));
+        script->OnUpdate(std::monostate());
+        script->OnInitialUpdate();
+    }
+
+    // Window y of the middle of a script row, as the view shows it now.
+    int ScriptRowY(int row) const { return script->RowTop(row) - script->ScrollOffset() + script->m_rowHeight / 2; }
+    int PaletteRowY(int row) const
+    {
+        return palette->RowTop(row) - palette->ScrollOffset() + palette->m_rowHeight / 2;
+    }
+};
+
+} // namespace halden::testing

@@ -1,0 +1,273 @@
+// The palette and the script view on the offscreen platform, driven by clicks and keys as a
+// user drives them, with the real editor pane beside them.
+#include "viewharness.h"
+
+#include "editors/inputview.h"
+#include "framework/qtext.h"
+#include "platform/messagebox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using halden::testing::ViewHarness;
+
+constexpr int kTitle = 1;
+constexpr int kGroup = 16;
+constexpr int kBlankLine = 55;
+
+std::vector<std::string> sampleScript()
+{
+    return {
+        "TITLE: \"Demo\"",             // 0
+        "IF CPU() > 3",                // 1
+        "FILE: \"a.exe\"",             // 2  depth 1
+        "BEGINGROUP: \"Tools\"",       // 3  depth 1, a block of 3 rows
+        "FILE: \"b.exe\"",             // 4
+        "ENDGROUP",                    // 5
+        "ENDIF",                       // 6
+        "FILE: \"c.exe\"",             // 7
+        "FILE: \"d.exe\"",             // 8
+    };
+}
+
+
+void clickRow(CRowView* view, int y)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, y));
+}
+
+std::string buttonCaption(CSplitter2* splitter)
+{
+    return splitter->Editor()->GetDlgItemText(halden::IDOK);
+}
+
+TEST(ScriptViewTest, ALargeScriptOpensAndScrollsToItsEnd)
+{
+    ViewHarness h;
+    std::vector<std::string> rows(65536, "FILE: \"x.exe\"");
+    rows[65535] = "TITLE: \"last\"";
+    h.Load(rows);
+    EXPECT_EQ(h.script->RowTotal(), 65536);
+    EXPECT_EQ(h.script->verticalScrollBar()->maximum(),
+              65536 * h.script->m_rowHeight - h.script->viewport()->height());
+
+    QTest::keyClick(h.script, Qt::Key_End);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 65535);
+    EXPECT_EQ(h.script->verticalScrollBar()->value(), h.script->verticalScrollBar()->maximum());
+    QTest::keyClick(h.script, Qt::Key_Home);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 0);
+    EXPECT_EQ(h.script->verticalScrollBar()->value(), 0);
+}
+
+TEST(ScriptViewTest, ClicksAndArrowKeysSelectWholeRecords)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    clickRow(h.script, h.ScriptRowY(4)); // a body row of the group
+    EXPECT_EQ(h.doc.GetCurrentRow(), 3);
+    EXPECT_EQ(h.doc.GetSelectionFirst(), 3);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 2);
+    QTest::keyClick(h.script, Qt::Key_Down);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 6);
+    QTest::keyClick(h.script, Qt::Key_Up);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 3);
+    QTest::keyClick(h.script, Qt::Key_Up);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 2);
+    clickRow(h.script, h.ScriptRowY(40)); // below the last row
+    EXPECT_EQ(h.doc.GetCurrentRow(), 2);
+}
+
+TEST(ScriptViewTest, ASelectedBlockLoadsIntoItsEditorInModifyMode)
+{
+    ViewHarness h;
+    h.Load({"TITLE: t", "BEGINGROUP: \"Tools\"", "FILE: \"b.exe\"", "ENDGROUP", "BLANKLINE"});
+    clickRow(h.script, h.ScriptRowY(3));
+    EXPECT_EQ(h.doc.GetEditorType(), kGroup);
+    std::string text;
+    h.doc.GetRecordText(text);
+    EXPECT_EQ(text, "BEGINGROUP: \"Tools\"\r\nFILE: \"b.exe\"");
+    EXPECT_EQ(h.doc.GetSelectionFirst(), 1);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 2);
+}
+
+TEST(ScriptViewTest, DraggingOverFileRowsSelectsThemAllForTheFileEditor)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    QTest::mousePress(h.script->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, h.ScriptRowY(8)));
+    QTest::mouseMove(h.script->viewport(), QPoint(20, h.ScriptRowY(7)));
+    QTest::mouseRelease(h.script->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, h.ScriptRowY(7)));
+    // Dragging upward makes the topmost record current; two FILE rows go to the FILE editor.
+    EXPECT_EQ(h.doc.GetCurrentRow(), 7);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 1);
+    EXPECT_EQ(h.doc.GetEditorType(), 4);
+}
+
+TEST(ScriptViewTest, CopyCutPasteAndDeleteKeepTypesAndDepths)
+{
+    halden::platform::RecordingMessageSink sink;
+    halden::platform::ScopedMessageSink scoped(sink);
+    ViewHarness h;
+    h.Load(sampleScript());
+    const std::vector<std::string> lines = h.doc.Lines();
+    const std::vector<std::uint16_t> types = h.doc.LineTypes();
+    const std::vector<std::uint16_t> depths = h.doc.IfDepths();
+
+    // Copy the group block: the system clipboard gets the rows top-down, CR LF between them.
+    clickRow(h.script, h.ScriptRowY(3));
+    QTest::keyClick(h.script, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(halden::toBytes(QGuiApplication::clipboard()->text()),
+              "BEGINGROUP: \"Tools\"\r\nFILE: \"b.exe\"\r\nENDGROUP");
+    EXPECT_EQ(h.doc.GetClipLines().front(), "ENDGROUP"); // the document's own is bottom-up
+
+    // Cut it, and paste it back after the row above: the script is as it was.
+    QTest::keyClick(h.script, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(h.doc.GetLineCount(), 6);
+    clickRow(h.script, h.ScriptRowY(2));
+    QTest::keyClick(h.script, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(h.doc.Lines(), lines);
+    EXPECT_EQ(h.doc.LineTypes(), types);
+    EXPECT_EQ(h.doc.IfDepths(), depths);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 3);
+
+    // Cut the IF line: the rows below lose a level; pasting it back restores them.
+    clickRow(h.script, h.ScriptRowY(1));
+    QTest::keyClick(h.script, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(h.doc.IfDepths()[1], 0);
+    clickRow(h.script, h.ScriptRowY(0));
+    QTest::keyClick(h.script, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(h.doc.Lines(), lines);
+    EXPECT_EQ(h.doc.LineTypes(), types);
+    EXPECT_EQ(h.doc.IfDepths(), depths);
+
+    // Shift+Insert does nothing; Delete removes the selected record.
+    QTest::keyClick(h.script, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(h.doc.GetLineCount(), 9);
+    clickRow(h.script, h.ScriptRowY(8));
+    QTest::keyClick(h.script, Qt::Key_Delete);
+    EXPECT_EQ(h.doc.GetLineCount(), 8);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 7);
+}
+
+TEST(ScriptViewTest, DeletingTheLastRowLeavesThePalettesEditorInAddMode)
+{
+    ViewHarness h;
+    // The palette's type is BlankLine, whose editor has button 1.
+    h.doc.GetVocabulary().setCategoryExpanded(5, true);
+    h.doc.SelectPaletteRow(h.palette->TypeToRow(kBlankLine));
+    h.Load({"TITLE: only"});
+    clickRow(h.script, h.ScriptRowY(0));
+    EXPECT_EQ(h.doc.GetEditorType(), kTitle);
+    QTest::keyClick(h.script, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(h.doc.GetLineCount(), 0);
+    EXPECT_EQ(h.doc.GetEditorType(), kBlankLine);
+    EXPECT_EQ(buttonCaption(h.splitter), "&Add");
+    EXPECT_FALSE(h.script->m_hasFocus);
+}
+
+TEST(ScriptViewTest, PasteIntoAnEmptyScriptMakesRowZeroCurrent)
+{
+    ViewHarness h;
+    h.Load({"TITLE: t", "FILE: \"a\"", "FILE: \"b\""});
+    clickRow(h.script, h.ScriptRowY(0));
+    h.doc.SetSelection(0, 2);
+    h.script->OnCopy();
+    h.doc.DeleteRecord();
+    ASSERT_EQ(h.doc.GetLineCount(), 0);
+    h.commands.OnEditPaste();
+    EXPECT_EQ(h.doc.GetLineCount(), 3);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 0);
+    EXPECT_EQ(h.doc.GetSelectionFirst(), 0);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 2);
+    // The next line goes after the current record, not to the top.
+    h.doc.InsertLine("REM next", 0);
+    EXPECT_EQ(h.doc.Lines()[1], "REM next");
+}
+
+TEST(ScriptViewTest, RemUnRemAndDeleteOnAnEmptyScriptChangeNothing)
+{
+    ViewHarness h;
+    h.Load({});
+    h.commands.OnRem();
+    h.commands.OnUnRem();
+    QTest::keyClick(h.script, Qt::Key_Delete);
+    QTest::keyClick(h.script, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(h.doc.GetLineCount(), 0);
+    EXPECT_FALSE(h.doc.IsModified());
+    EXPECT_EQ(h.doc.GetCurrentRow(), -1);
+}
+
+TEST(PaletteViewTest, DownOpensAClosedCategory)
+{
+    ViewHarness h;
+    // Last command of BASE INSTALLATION (row 7), then Down: APPEARANCE opens, its first command
+    // is picked.
+    clickRow(h.palette, h.PaletteRowY(7));
+    const int before = h.palette->RowTotal();
+    QTest::keyClick(h.palette, Qt::Key_Down);
+    EXPECT_TRUE(h.doc.GetVocabulary().categoryExpanded(1));
+    EXPECT_EQ(h.palette->RowTotal(), before + CategoryRowCounts[1] - 1);
+    EXPECT_EQ(h.doc.GetPaletteType(), 9);
+    EXPECT_EQ(h.palette->m_selCategory, 1);
+    EXPECT_EQ(h.doc.GetEditorType(), 9);
+}
+
+TEST(PaletteViewTest, HeadingClicksOpenAndCloseCategories)
+{
+    ViewHarness h;
+    clickRow(h.palette, h.PaletteRowY(3)); // Directory
+    ASSERT_EQ(h.doc.GetPaletteType(), 3);
+    // Closing its category keeps the selection drawn on the heading and the editor as it is.
+    clickRow(h.palette, h.PaletteRowY(0));
+    EXPECT_FALSE(h.doc.GetVocabulary().categoryExpanded(0));
+    EXPECT_EQ(h.palette->CurrentRow(), 0);
+    EXPECT_EQ(h.doc.GetEditorType(), 3);
+    clickRow(h.palette, h.PaletteRowY(0));
+    EXPECT_EQ(h.palette->CurrentRow(), 3);
+    // A click below the last row keeps the selection.
+    clickRow(h.palette, h.PaletteRowY(h.palette->RowTotal() + 3));
+    EXPECT_EQ(h.doc.GetPaletteType(), 3);
+}
+
+TEST(ScriptViewTest, FocusMovesTheHighlightBetweenTheViews)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    h.script->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(h.script->m_hasFocus);
+    clickRow(h.palette, h.PaletteRowY(1));
+    QApplication::processEvents();
+    EXPECT_TRUE(h.palette->m_hasFocus);
+    EXPECT_FALSE(h.script->m_hasFocus);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptViewTest, ScreenshotWithAScriptLoaded)
+{
+    ViewHarness h;
+    h.window.resize(900, 600);
+    h.doc.GetVocabulary().setCategoryExpanded(4, true);
+    h.palette->OnUpdate(std::monostate());
+    h.Load(sampleScript());
+    clickRow(h.script, h.ScriptRowY(4));
+    QApplication::processEvents();
+    const std::filesystem::path shots = std::filesystem::path(HALDEN_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(shots);
+    const std::filesystem::path file = shots / "script-view.png";
+    ASSERT_TRUE(h.window.grab().save(QString::fromStdString(file.string())));
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+}
+
+} // namespace
