@@ -129,6 +129,10 @@ private:
     // Binds the existing entries of `packList` into disk (pack) n; false after a message.
     bool BindDisk(const std::vector<std::string>& packList, int n);
     bool GetZolpakedPath(const std::string& line, std::string& path) const;
+    // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
+    // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
+    // message, or when the build was stopped.
+    bool PlaceContainers(std::int64_t used, std::vector<std::string>& copyList);
     bool CopyNobindFile(const std::string& src, const std::string& folder);
     // Writes the script copy scrambled; false after a message when it could not be written.
     bool WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines);

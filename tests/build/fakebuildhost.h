@@ -27,7 +27,6 @@ public:
         if (onPump)
             onPump(pumps);
     }
-    std::string AppTitle() const override { return "Tarnwell"; }
     void PostQuit(int code) override { quitCodes.push_back(code); }
     void TerminateProcess(int code) override { terminateCodes.push_back(code); }
     void BuildEnded(int count) override
