@@ -9,6 +9,7 @@
 #include "build/containerfiles.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ public:
     // Exit codes of a command-line build.
     static constexpr int kExitCompleted = 1;
     static constexpr int kExitCancelled = 1002;
+    static constexpr int kExitNotOverwritten = 1003;
 
     // A new build for the window `host`, its files opened through `files` (both must outlive
     // it); nullptr while another build lives. Reads the profile key Setup/Bitmap.
@@ -55,6 +57,10 @@ public:
     // Cancel (also Escape, and every step that gives up): the build stops at the next idle
     // tick. In a command-line build with show 0 the program ends at once with 1002.
     void OnCancel();
+
+    // The generator of the .ins file's random fields (values from 0 up); by default the C
+    // library's, seeded with the time when the file is written.
+    void SetRandomSource(std::function<int()> next);
 
     // BuildHost::BuildEnded has been called; no tick does anything any more.
     bool Ended() const { return m_ended; }
@@ -90,6 +96,13 @@ public:
 private:
     BuildPipeline(BuildHost& host, ContainerFiles& files);
 
+    // A command-line build runs with nobody to watch its window (show 0).
+    static bool UnattendedWithoutWindow();
+    // String 65 about a missing file: true for Yes (go on).
+    static bool AskFileNotFound(std::string_view path);
+    // String 66 about FILE: lines without a source: Yes stops the asking and gives true.
+    bool AskMissingFrom();
+
     void EndBuild();
     void AnimateNext();
     void RunCollectStage();
@@ -124,10 +137,28 @@ private:
     // Deletes a container left by an earlier build for a line that makes none now.
     void DropStaleContainer(const std::string& out, const std::string& src);
 
+    // ---- the one-file executable (onefilelayout.cpp)
+    // True when the layout completed, or when the user declined to replace the executable (the
+    // build then just ends; an unattended one with exit code 1003).
+    bool BuildOnefile();
+    // Binds the stub, the script copy, the runtime files, the extra files and every FILE:
+    // line's container into `exe`; false (and no executable left) when the user stopped it, a
+    // runtime file is missing or a file could not be bound.
+    bool BindOnefile(const std::string& stub, const std::string& copy, const std::string& exe);
+
+    // ---- the Internet set (internetlayout.cpp)
+    bool BuildInternet();
+    // The .ins file: header, text field and the scrambled copy of `copyList`; false after a
+    // message.
+    bool WriteInsFile(std::vector<std::string> copyList);
+
     // ---- the disk set (diskslayout.cpp)
     bool BuildDisks();
     // Binds the existing entries of `packList` into disk (pack) n; false after a message.
     bool BindDisk(const std::vector<std::string>& packList, int n);
+    // The engine and uninstaller files of the build type, in the order they are bound after
+    // cmdbox.pif (program folder).
+    std::vector<std::string> RuntimeFiles() const;
     bool GetZolpakedPath(const std::string& line, std::string& path) const;
     // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
     // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
@@ -169,6 +200,7 @@ private:
     std::ptrdiff_t m_scanPosition = 0;    // next line to look at; -1 past the end
     bool m_inRegistryBlock = false;
     int m_packAbort = 0;                  // the container writer's abort flag
+    std::function<int()> m_nextRandom;    // the .ins file's random fields; empty: the C library's
     std::string m_containerInWork;        // the container being written, deleted if the program ends
 };
 

@@ -91,10 +91,35 @@ void BuildPipeline::ReportCompletion(const std::string& folder)
         MessageBox(FormatString(IDS_BUILD_COMPLETED, folder), LoadString(IDS_DONE), platform::MB_ICONEXCLAMATION);
 }
 
+std::vector<std::string> BuildPipeline::RuntimeFiles() const
+{
+    const std::string programDir = platform::programFolder();
+    std::vector<std::string> runtime;
+    if (m_type == 1 || m_type == 3) {
+        runtime.push_back(programDir + "eng16.zpk");
+        runtime.push_back(programDir + "relay.exe");
+        if (m_removerSeen)
+            runtime.push_back(programDir + "rmv16.zpk");
+    }
+    if (m_type == 2 || m_type == 3) {
+        runtime.push_back(programDir + "eng32.zpk");
+        if (m_removerSeen)
+            runtime.push_back(programDir + "rmv32.zpk");
+    }
+    return runtime;
+}
+
 bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>& copyList)
 {
     const bool packs = m_mode == 2;
     const std::string folder = m_buildDir + (packs ? "Internet" : "Disks");
+    // A disk or pack must hold a part's header and first record, or a container split over
+    // them would never end.
+    constexpr auto smallest = static_cast<std::int64_t>(kZpkFirstDataOffset);
+    if (m_firstCapacity <= smallest || m_otherCapacity <= smallest) {
+        MessageBox(LoadString(IDS_INVALID_DISK_SIZE), ProgramTitle(), platform::MB_OK);
+        return false;
+    }
     int n = 1;
     const auto capacity = [&] { return n == 1 ? m_firstCapacity : m_otherCapacity; };
     std::vector<std::string> packList;
@@ -195,20 +220,8 @@ bool BuildPipeline::BuildDisks()
     DeleteBuildFiles(disks + "\\*.*");
     platform::makeFolder(disks);
 
-    // The runtime files of the start executable, in the order they are bound after cmdbox.pif.
     const std::string programDir = platform::programFolder();
-    std::vector<std::string> runtime;
-    if (m_type == 1 || m_type == 3) {
-        runtime.push_back(programDir + "eng16.zpk");
-        runtime.push_back(programDir + "relay.exe");
-        if (m_removerSeen)
-            runtime.push_back(programDir + "rmv16.zpk");
-    }
-    if (m_type == 2 || m_type == 3) {
-        runtime.push_back(programDir + "eng32.zpk");
-        if (m_removerSeen)
-            runtime.push_back(programDir + "rmv32.zpk");
-    }
+    const std::vector<std::string> runtime = RuntimeFiles();
     const std::string prolog = programDir + "prolog.exe";
     const std::string cmdbox = programDir + "cmdbox.pif";
     if (!CheckSystemFile(prolog))

@@ -2,8 +2,8 @@
 // without a dot, a long name, two subfolder levels), the archive names they get next to the
 // script's own FILE: lines, and the lines the expansion keeps, drops or leaves alone.
 #include "build/buildpipeline.h"
-#include "build/fakebuildhost.h"
 #include "build/platformfiles.h"
+#include "buildfixture.h"
 #include "platform/paths.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +70,7 @@ protected:
         }
     }
 
-    halden::test::FakeBuildHost host;
+    halden::test::RecordingHost host;
     halden::PlatformFiles files;
     BuildPipeline* pipeline = nullptr;
 };
@@ -190,8 +190,8 @@ TEST_F(WildcardExpansion, CancelStopsAtTheNextMatch)
     // Messages pass after every match; Cancel pressed after the first ends the expansion.
     host.onPump = [this](int) { pipeline->OnCancel(); };
     EXPECT_FALSE(expand({R"(FILE: "$DEFAULTDIR$\*.*", From="<F>")"}).has_value());
-    ASSERT_EQ(host.status1.size(), 1u);
-    EXPECT_EQ(host.status1[0], withSource("<F>App.DLL"));
+    EXPECT_EQ(host.pumps, 1);
+    EXPECT_EQ(host.status1, withSource("<F>App.DLL"));
 }
 
 TEST(WildcardPattern, FromTheWildcardToTheNextSeparator)
