@@ -253,6 +253,30 @@ TEST_F(Layouts, InternetSetSplitsAContainerOverPacks)
     EXPECT_FALSE(exists("Out/Internet/pack4.bnd"));
 }
 
+// A command-line build that was cancelled while its window was shown leaves the program open;
+// the next build is an interactive one: it reports its completion and leaves the program open.
+TEST_F(Layouts, AfterACancelledCommandLineBuildTheNextBuildIsInteractive)
+{
+    mode = 2;
+    const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\""};
+    CommandLineOptions::processWide().batchState = 1;
+    CommandLineOptions::processWide().show = 1;
+    start(lines, 1);
+    window.onPump = [this](int) { build->OnCancel(); };
+    run();
+    build.reset();
+    window.onPump = nullptr;
+    EXPECT_TRUE(texts().empty());
+    EXPECT_FALSE(exists("Out/Internet/setup.ins"));
+
+    start(lines, 1);
+    run();
+    EXPECT_EQ(texts(), std::vector<std::string>{kCompletedInternet});
+    EXPECT_TRUE(window.quits.empty());
+    EXPECT_TRUE(window.terminations.empty());
+    EXPECT_TRUE(exists("Out/Internet/setup.ins"));
+}
+
 TEST_F(Layouts, PacksAndDisksTooSmallForAPartAreRefused)
 {
     const std::pair<int, std::int64_t> cases[] = {{2, 0}, {2, 226}, {0, 226}};
