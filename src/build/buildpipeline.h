@@ -23,8 +23,11 @@ class BuildPipeline {
 public:
     enum Stage { STAGE_COLLECT = -1, STAGE_ZOLPAK = 0, STAGE_EXTRAS = 1, STAGE_LAYOUT = 2, STAGE_DONE = 3 };
     // The window's timers: the step timer and the animation timer, with their periods in ms.
+    // A step tick comes whenever the window's events have been handled (period 0) rather than
+    // every 50 ms: one step per tick and the events between ticks keep Cancel and the
+    // animation live, and a script of many small files is not held up by idle waits.
     static constexpr int kStepTimer = 1;
-    static constexpr int kStepPeriod = 50;
+    static constexpr int kStepPeriod = 0;
     static constexpr int kAnimationTimer = 2;
     static constexpr int kAnimationPeriod = 900;
     // Exit codes of a command-line build.

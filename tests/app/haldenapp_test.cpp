@@ -171,9 +171,8 @@ TEST_F(AppFixture, CommandLineStarts)
          "Invalid disk size. The minimum size is 720KB.", nullptr, 0},
         {"DiskTooSmallUnattended", {"cfg=a.cfg", "builddir=" + outDir, "type=0", "diskn=100K"}, false, 1004,
          "Invalid disk size. The minimum size is 720KB.", nullptr, 0},
-        // The script and the stub pass their checks; the build itself is not there yet.
-        {"BatchBuild", {"cfg=a.cfg", "builddir=" + outDir, "disk1=720K"}, true, 0,
-         "The script passed its checks, but this version of the program cannot build it yet.", "TITLE: \"A\"", 1},
+        // The script and the stub pass their checks: the build window starts, with no message.
+        {"BatchBuild", {"cfg=a.cfg", "builddir=" + outDir, "disk1=720K"}, true, 0, nullptr, "TITLE: \"A\"", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

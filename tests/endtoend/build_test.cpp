@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         HostFolder::SetUp();
-        makeHostFile("demo.cfg", contents(HALDEN_FIXTURES "/endtoend/demo.cfg"));
+        makeHostFile("demo.cfg", contents(HALDEN_FIXTURES "/endtoend/everymode/demo.cfg"));
         makeHostFolder("Out");
         sources = {
             {"app.bin", randomBytes(60000, 11) + textOf(400)},
