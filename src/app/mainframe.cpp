@@ -8,6 +8,7 @@
 #include "app/splitter1.h"
 #include "app/splitter2.h"
 #include "build/dialogs/builddialog.h"
+#include "build/dialogs/buildinstalldialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/commandrouter.h"
@@ -256,31 +257,34 @@ void CMainFrame::RunBitmapFileDialog()
     dialog.exec();
 }
 
-namespace {
-
-// The build itself (the Build Install dialog and the build window) is not part of this program
-// yet: a script that passed its checks is refused here, saying why.
-constexpr std::string_view kNoBuildYet =
-    "The script passed its checks, but this version of the program cannot build it yet.";
-
-} // namespace
-
-void CMainFrame::RunBuildInstallDialog(int)
+void CMainFrame::RunBuildInstallDialog(int rebuild)
 {
     // One build at a time: the build running owns the build folder and its containers.
     if (halden::BuildPipeline::IsRunning()) {
         halden::platform::MessageBeep(halden::platform::MB_ICONEXCLAMATION);
         return;
     }
-    AfxMessageBox(kNoBuildYet, halden::platform::MB_ICONINFORMATION);
+    CBuildInstallDialog dialog(this, [this](CHaldenDoc* document, const std::vector<std::string>& lines,
+                                            const BatchBuildSettings& settings) {
+        return StartBuild(*document, lines, settings);
+    });
+    dialog.SetLines(m_document.Doc().Lines(), rebuild);
+    dialog.SetDocument(&m_document.Doc());
+    dialog.exec();
 }
 
 bool CMainFrame::StartBatchBuild(const BatchBuildSettings& settings)
 {
-    CBuildDialog* dialog = CBuildDialog::Create(m_document.Doc(), this);
+    return StartBuild(m_document.Doc(), m_document.Doc().Lines(), settings);
+}
+
+bool CMainFrame::StartBuild(CHaldenDoc& document, const std::vector<std::string>& lines,
+                            const BatchBuildSettings& settings)
+{
+    CBuildDialog* dialog = CBuildDialog::Create(document, this);
     if (!dialog)
         return false;
-    dialog->Configure(m_document.Doc().Lines(), settings.buildDir, settings.mode, settings.buildType, settings.rebuild,
+    dialog->Configure(lines, settings.buildDir, settings.mode, settings.buildType, settings.rebuild,
                       settings.capacities.first, settings.capacities.other);
     dialog->Start();
     return true;

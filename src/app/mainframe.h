@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CCfgView;
 class CCmdView;
@@ -84,6 +86,10 @@ signals:
     void FileDropped(const QString& hostPath);
 
 private:
+    // Makes the build window for `document` and starts it on `lines`; false when it cannot be
+    // made (another build runs).
+    bool StartBuild(CHaldenDoc& document, const std::vector<std::string>& lines, const BatchBuildSettings& settings);
+
     void BuildMenus();
     void CyclePane(int step);
 

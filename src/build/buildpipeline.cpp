@@ -23,13 +23,13 @@ int g_animationPosition = 2;
 constexpr int kFirstFrame = 164;
 constexpr int kFrameCount = 4;
 
-bool unattendedWithoutWindow()
+} // namespace
+
+bool BuildPipeline::UnattendedWithoutWindow()
 {
     const CommandLineOptions& options = CommandLineOptions::processWide();
     return options.batchState == 1 && options.show == 0;
 }
-
-} // namespace
 
 std::unique_ptr<BuildPipeline> BuildPipeline::Create(BuildHost& host, ContainerFiles& files)
 {
@@ -137,7 +137,9 @@ void BuildPipeline::RunCollectStage()
     m_host.SetCaption("Collecting Files");
     m_host.ShowStatus(BuildHost::kStatusLine2, false);
     m_busy = 1;
-    // The wildcard expansion of FILE: lines replaces m_lines here.
+    std::vector<std::string> expanded;
+    if (ExpandWildcards(expanded, m_lines))
+        m_lines = std::move(expanded);
     m_busy = 0;
     m_host.ShowStatus(BuildHost::kStatusLine2, true);
 }
@@ -153,9 +155,14 @@ void BuildPipeline::RunLayoutStage()
     case 0:
         completed = BuildDisks();
         break;
+    case 1:
+        m_host.SetStatus(BuildHost::kStatusLine1, LoadString(IDS_BUILDING));
+        platform::makeFolder(m_buildDir + "Onefile");
+        completed = BuildOnefile();
+        break;
     default:
-        // The one-file (1) and Internet (2) layouts are not part of this program yet.
-        platform::MessageBox("This build mode is not available.", "Error !", platform::MB_ICONERROR);
+        m_host.SetStatus(BuildHost::kStatusLine1, LoadString(IDS_BUILDING));
+        completed = BuildInternet();
         break;
     }
     m_busy = 0;
@@ -176,7 +183,7 @@ void BuildPipeline::OnCancel()
     }
     if (!m_busy)
         m_stop = 1;
-    if (unattendedWithoutWindow()) {
+    if (UnattendedWithoutWindow()) {
         // The program ends inside the step: the container being written would look finished
         // to the next build's up-to-date test.
         if (!m_containerInWork.empty())

@@ -9,6 +9,7 @@
 #include "build/containerfiles.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,7 @@ public:
     // Exit codes of a command-line build.
     static constexpr int kExitCompleted = 1;
     static constexpr int kExitCancelled = 1002;
+    static constexpr int kExitNotOverwritten = 1003;
 
     // A new build for the window `host`, its files opened through `files` (both must outlive
     // it); nullptr while another build lives. Reads the profile key Setup/Bitmap.
@@ -59,6 +61,10 @@ public:
     // tick. In a command-line build with show 0 the program ends at once with 1002.
     void OnCancel();
 
+    // The generator of the .ins file's random fields (values from 0 up); by default the C
+    // library's, seeded with the time when the file is written.
+    void SetRandomSource(std::function<int()> next);
+
     // BuildHost::BuildEnded has been called; no tick does anything any more.
     bool Ended() const { return m_ended; }
     int Stage() const { return m_stage; }
@@ -75,6 +81,17 @@ public:
     int ClassifyLine(std::string_view line);
     // Packs the extra files into Temp\Temp.zpk; false when it gave up (after OnCancel).
     bool BuildTempContainer(const std::vector<std::string>& list);
+    // Collecting files: when `lines` hold a FILE: line whose destination is a pattern with * or ?
+    // and whose From option names the source folder, `result` becomes the lines with every such
+    // line replaced by one line per matching file (its source the file, its destination an
+    // archive name no other line has, or the 8.3 name for nozolpak without nobind) and, for a
+    // pattern that takes every name, one folder line per subfolder before them; Rem lines are
+    // dropped and leading blanks removed. False when there is no such line, or when Cancel was
+    // pressed meanwhile (`result` is then not to be used).
+    bool ExpandWildcards(std::vector<std::string>& result, const std::vector<std::string>& lines);
+    // The file pattern of a wildcard FILE: line: from the first * (else ?) back to the last
+    // backslash or double quote and on to the next one.
+    static std::string GetWildcardPattern(std::string_view line);
     // True when the suite's runtime file exists; otherwise says so and returns false.
     bool CheckSystemFile(std::string_view path);
     void PumpMessages();
@@ -82,10 +99,32 @@ public:
 private:
     BuildPipeline(BuildHost& host, ContainerFiles& files);
 
+    // A command-line build runs with nobody to watch its window (show 0).
+    static bool UnattendedWithoutWindow();
+    // String 65 about a missing file: true for Yes (go on).
+    static bool AskFileNotFound(std::string_view path);
+    // String 66 about FILE: lines without a source: Yes stops the asking and gives true.
+    bool AskMissingFrom();
+
     void EndBuild();
     void AnimateNext();
     void RunCollectStage();
     void RunLayoutStage();
+
+    // ---- wildcard expansion (wildcardexpansion.cpp)
+    // Appends the lines of one wildcard line to `result`; `named` holds the rows the archive
+    // names count on and receives every line made. False when Cancel was pressed.
+    bool ExpandLine(const std::string& from, const std::string& line, std::vector<std::string>& result,
+                    std::vector<std::string>& named);
+    // The folder walk below `from`: files of `folder` matching `pattern` into `matches`, then,
+    // for a pattern that takes subfolders, each subfolder (its folder line into `result`),
+    // depth first. Links to folders are never followed.
+    void CollectMatches(const std::string& folder, const std::string& from, const std::string& line,
+                        const std::string& pattern, std::vector<std::string>& matches,
+                        std::vector<std::string>& result);
+    void MakeMatchLine(const std::string& match, std::string line, const std::string& pattern,
+                       const std::string& from, std::vector<std::string>& result, bool shortNames,
+                       std::vector<std::string>& named);
 
     // ---- collecting and compressing (zolpakstep.cpp)
     bool CheckResourceFile(const std::string& path);
@@ -101,11 +140,33 @@ private:
     // Deletes a container left by an earlier build for a line that makes none now.
     void DropStaleContainer(const std::string& out, const std::string& src);
 
+    // ---- the one-file executable (onefilelayout.cpp)
+    // True when the layout completed, or when the user declined to replace the executable (the
+    // build then just ends; an unattended one with exit code 1003).
+    bool BuildOnefile();
+    // Binds the stub, the script copy, the runtime files, the extra files and every FILE:
+    // line's container into `exe`; false (and no executable left) when the user stopped it, a
+    // runtime file is missing or a file could not be bound.
+    bool BindOnefile(const std::string& stub, const std::string& copy, const std::string& exe);
+
+    // ---- the Internet set (internetlayout.cpp)
+    bool BuildInternet();
+    // The .ins file: header, text field and the scrambled copy of `copyList`; false after a
+    // message.
+    bool WriteInsFile(std::vector<std::string> copyList);
+
     // ---- the disk set (diskslayout.cpp)
     bool BuildDisks();
     // Binds the existing entries of `packList` into disk (pack) n; false after a message.
     bool BindDisk(const std::vector<std::string>& packList, int n);
+    // The engine and uninstaller files of the build type, in the order they are bound after
+    // cmdbox.pif (program folder).
+    std::vector<std::string> RuntimeFiles() const;
     bool GetZolpakedPath(const std::string& line, std::string& path) const;
+    // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
+    // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
+    // message, or when the build was stopped.
+    bool PlaceContainers(std::int64_t used, std::vector<std::string>& copyList);
     bool CopyNobindFile(const std::string& src, const std::string& folder);
     // Writes the script copy scrambled; false after a message when it could not be written.
     bool WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines);
@@ -142,6 +203,7 @@ private:
     std::ptrdiff_t m_scanPosition = 0;    // next line to look at; -1 past the end
     bool m_inRegistryBlock = false;
     int m_packAbort = 0;                  // the container writer's abort flag
+    std::function<int()> m_nextRandom;    // the .ins file's random fields; empty: the C library's
     std::string m_containerInWork;        // the container being written, deleted if the program ends
 };
 

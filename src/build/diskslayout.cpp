@@ -91,13 +91,8 @@ void BuildPipeline::ReportCompletion(const std::string& folder)
         MessageBox(FormatString(IDS_BUILD_COMPLETED, folder), LoadString(IDS_DONE), platform::MB_ICONEXCLAMATION);
 }
 
-bool BuildPipeline::BuildDisks()
+std::vector<std::string> BuildPipeline::RuntimeFiles() const
 {
-    const std::string disks = m_buildDir + "Disks";
-    DeleteBuildFiles(disks + "\\*.*");
-    platform::makeFolder(disks);
-
-    // The runtime files of the start executable, in the order they are bound after cmdbox.pif.
     const std::string programDir = platform::programFolder();
     std::vector<std::string> runtime;
     if (m_type == 1 || m_type == 3) {
@@ -111,33 +106,23 @@ bool BuildPipeline::BuildDisks()
         if (m_removerSeen)
             runtime.push_back(programDir + "rmv32.zpk");
     }
-    const std::string prolog = programDir + "prolog.exe";
-    const std::string cmdbox = programDir + "cmdbox.pif";
-    if (!CheckSystemFile(prolog))
+    return runtime;
+}
+
+bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>& copyList)
+{
+    const bool packs = m_mode == 2;
+    const std::string folder = m_buildDir + (packs ? "Internet" : "Disks");
+    // A disk or pack must hold a part's header and first record, or a container split over
+    // them would never end.
+    constexpr auto smallest = static_cast<std::int64_t>(kZpkFirstDataOffset);
+    if (m_firstCapacity <= smallest || m_otherCapacity <= smallest) {
+        MessageBox(LoadString(IDS_INVALID_DISK_SIZE), ProgramTitle(), platform::MB_OK);
         return false;
-    for (const std::string& file : runtime) {
-        if (!CheckSystemFile(file))
-            return false;
     }
-    if (!CheckSystemFile(cmdbox))
-        return false;
-
-    // Disk 1 also carries the start executable: its runtime files, the extra files and the copy.
-    const std::string tempZpk = TempFolder() + "Temp.zpk";
-    std::int64_t used = CScriptString(prolog).GetFileLen();
-    for (const std::string& file : runtime)
-        used += CScriptString(file).GetFileLen();
-    if (CScriptString(tempZpk).Exists())
-        used += CScriptString(tempZpk).GetFileLen();
-    const std::string copyPath = TempFolder() + ScriptNameExt();
-    if (!WriteScriptCopy(copyPath, m_lines))
-        return false;
-    used += 2 * static_cast<std::int64_t>(CScriptString(copyPath).GetFileLen());
-
     int n = 1;
     const auto capacity = [&] { return n == 1 ? m_firstCapacity : m_otherCapacity; };
     std::vector<std::string> packList;
-    std::vector<std::string> copyList;
     const auto bindAndNext = [&](bool insertLine) {
         m_host.SetStatus(BuildHost::kStatusLine1, "build disk #" + std::to_string(n));
         if (!BindDisk(packList, n))
@@ -162,7 +147,11 @@ bool BuildPipeline::BuildDisks()
         const bool nobind = words.HasWord("nobind");
         std::string src;
         words.GetOption("From", src);
-        if (nobind) {
+        if (nobind && packs) {
+            // Beside the packs, for the engine to fetch itself; it takes no room in a pack.
+            if (!src.empty() && CScriptString(src).Exists() && !CopyNobindFile(src, folder))
+                return false;
+        } else if (nobind) {
             if (src.empty())
                 continue;
             if (CScriptString(src).Exists()) {
@@ -172,7 +161,7 @@ bool BuildPipeline::BuildDisks()
                                platform::MB_ICONEXCLAMATION);
                     return false;
                 }
-                if (!CopyNobindFile(src, disks))
+                if (!CopyNobindFile(src, folder))
                     return false;
                 (n == 1 ? m_firstCapacity : m_otherCapacity) -= size;
             }
@@ -222,7 +211,42 @@ bool BuildPipeline::BuildDisks()
         if (!BindDisk(packList, n))
             return false;
     }
-    if (m_stop)
+    return !m_stop;
+}
+
+bool BuildPipeline::BuildDisks()
+{
+    const std::string disks = m_buildDir + "Disks";
+    DeleteBuildFiles(disks + "\\*.*");
+    platform::makeFolder(disks);
+
+    const std::string programDir = platform::programFolder();
+    const std::vector<std::string> runtime = RuntimeFiles();
+    const std::string prolog = programDir + "prolog.exe";
+    const std::string cmdbox = programDir + "cmdbox.pif";
+    if (!CheckSystemFile(prolog))
+        return false;
+    for (const std::string& file : runtime) {
+        if (!CheckSystemFile(file))
+            return false;
+    }
+    if (!CheckSystemFile(cmdbox))
+        return false;
+
+    // Disk 1 also carries the start executable: its runtime files, the extra files and the copy.
+    const std::string tempZpk = TempFolder() + "Temp.zpk";
+    std::int64_t used = CScriptString(prolog).GetFileLen();
+    for (const std::string& file : runtime)
+        used += CScriptString(file).GetFileLen();
+    if (CScriptString(tempZpk).Exists())
+        used += CScriptString(tempZpk).GetFileLen();
+    const std::string copyPath = TempFolder() + ScriptNameExt();
+    if (!WriteScriptCopy(copyPath, m_lines))
+        return false;
+    used += 2 * static_cast<std::int64_t>(CScriptString(copyPath).GetFileLen());
+
+    std::vector<std::string> copyList;
+    if (!PlaceContainers(used, copyList))
         return false;
 
     AnnotateFileLines(m_files, copyList);

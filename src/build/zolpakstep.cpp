@@ -45,12 +45,6 @@ std::string withoutLeadingBlanks(std::string_view line)
     return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
 }
 
-bool askContinue(std::string_view path)
-{
-    return MessageBox(FormatString(IDS_FILE_NOT_FOUND_CONTINUE, path), "Warning", MB_YESNO | MB_ICONEXCLAMATION) ==
-           platform::IDYES;
-}
-
 void showZolpakError(int id, std::string_view path)
 {
     MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK);
@@ -115,6 +109,20 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
 }
 
 } // namespace
+
+bool BuildPipeline::AskFileNotFound(std::string_view path)
+{
+    return MessageBox(FormatString(IDS_FILE_NOT_FOUND_CONTINUE, path), "Warning", MB_YESNO | MB_ICONEXCLAMATION) ==
+           platform::IDYES;
+}
+
+bool BuildPipeline::AskMissingFrom()
+{
+    if (MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION) != platform::IDYES)
+        return false;
+    m_askMissingFrom = 0;
+    return true;
+}
 
 int BuildPipeline::ClassifyLine(std::string_view line)
 {
@@ -224,7 +232,7 @@ bool BuildPipeline::CheckResourceFile(const std::string& path)
 {
     if (CScriptString(path).Exists())
         return true;
-    if (!askContinue(path))
+    if (!AskFileNotFound(path))
         OnCancel();
     return false;
 }
@@ -257,12 +265,9 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         const bool namesSource = line.FindNoCase("source=") >= 0;
         bool goOn = true;
         if (!namesSource && m_askMissingFrom && src.empty()) {
-            goOn = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION) ==
-                   platform::IDYES;
-            if (goOn)
-                m_askMissingFrom = 0;
+            goOn = AskMissingFrom();
         } else if (!namesSource && !src.empty()) {
-            goOn = askContinue(src);
+            goOn = AskFileNotFound(src);
         }
         if (!goOn) {
             OnCancel();
