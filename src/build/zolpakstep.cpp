@@ -88,7 +88,7 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
     const ZpkDirEntry record = ZpkDirEntry::fromBytes(recordBytes);
     const FileFacts facts = files.facts(src);
     const std::uint64_t sourceSize = CScriptString(src).GetFileLen();
-    if (!header.isContainer() || header.entryCount != 1 || record.storedPathText() != BaseNameOf(src) ||
+    if (!header.isContainer() || header.entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
         record.originalSize != sourceSize || record.dosDate != facts.dosDate || record.dosTime != facts.dosTime ||
         in->size() != kZpkFirstDataOffset + record.storedSize)
         return false;
