@@ -47,6 +47,7 @@ demo: build
 	  ./halden cfg=sample.cfg builddir=$(CURDIR)/out/demo type=0 show=0; \
 	  status=$$?; [ $$status -eq 1 ] || { echo "demo build failed: exit status $$status"; exit 1; }
 	@find out/demo -type f | sort | xargs ls -l
+	@echo "The distribution of sample.cfg is in out/demo/Disks/ (start it with sample.exe)."
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
