@@ -168,8 +168,12 @@ ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
         bool complete = false;
         if (!readRecord(complete))
             return Fill::Failed;
-        if (!complete)
-            return Fill::Done; // fewer records than the header counts: the container ends here
+        if (!complete) {
+            // Fewer records than the header counts: every part would still count them, and a
+            // reader would look for them past the last part, which names itself.
+            message(IDS_INVALID_ZOLPAKED);
+            return Fill::Failed;
+        }
         if (!writeRecord())
             return Fill::Failed;
         placed += static_cast<std::int64_t>(kZpkDirEntrySize);

@@ -182,6 +182,10 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     badMark[18] = 117; // a later part, not a container
     files.put("C:\\Out\\PART.ZPK", badMark);
     files.put("C:\\Out\\TINY.ZPK", shortData.substr(0, 40));
+    std::string moreCounted = shortData;
+    moreCounted[16] = 3; // the header counts a third record that is not there
+    files.put("C:\\Out\\MORE.ZPK", moreCounted);
+    files.put("C:\\Out\\HALF.ZPK", shortData.substr(0, 226 + 4000 + 100)); // second record cut
     makeContainer("C:\\Out\\MANY.ZPK", {filler(40 * 300, 3)}, true);
     const struct {
         const char* name;
@@ -197,6 +201,8 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         {"short header", "C:\\Out\\TINY.ZPK", 1000, 1000, "Not a zolpaked file"},
         {"a later part", "C:\\Out\\PART.ZPK", 1000, 1000, "Not a zolpaked file"},
         {"container cut short", "C:\\Out\\CUT.ZPK", 1000, 1000, "Invalid zolpaked file"},
+        {"fewer records than counted", "C:\\Out\\MORE.ZPK", 1000, 1000, "Invalid zolpaked file"},
+        {"container cut in a record", "C:\\Out\\HALF.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, "Cannot create output file"},
     };
     for (const auto& c : cases) {
