@@ -187,6 +187,8 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     files.put("C:\\Out\\MORE.ZPK", moreCounted);
     files.put("C:\\Out\\HALF.ZPK", shortData.substr(0, 226 + 4000 + 100)); // second record cut
     makeContainer("C:\\Out\\MANY.ZPK", {filler(40 * 300, 3)}, true);
+    // An archive name with an ordinary extension: part 14 of SETUP.EXE is SETUP.EXe.
+    const std::string setup = makeContainer("C:\\Out\\SETUP.EXE", {filler(6000, 4)}, true);
     const struct {
         const char* name;
         const char* path;
@@ -204,6 +206,7 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         {"fewer records than counted", "C:\\Out\\MORE.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"container cut in a record", "C:\\Out\\HALF.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, "Cannot create output file"},
+        {"a part named as the container", "C:\\Out\\SETUP.EXE", 400, 400, "Cannot create output file"},
     };
     for (const auto& c : cases) {
         shown.clear();
@@ -212,6 +215,7 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         EXPECT_EQ(shown[0], c.message) << c.name;
     }
     EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "a refused size writes no part";
+    EXPECT_TRUE(files.bytes("C:\\Out\\SETUP.EXE") == setup) << "no part overwrites the container";
 
     shown.clear();
     files.refuse("C:\\Out\\APP.002");
