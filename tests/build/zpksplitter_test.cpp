@@ -82,13 +82,16 @@ TEST_F(SplitFixture, PartsReassembleIntoTheContainer)
         std::vector<std::size_t> sizes; // stored data sizes of the records
         std::int64_t first, later;
         int parts;
+        std::size_t firstPartSize; // 0: not checked
     } cases[] = {
-        {"first data overrun part 1", {3000, 10}, 1000, 1000, 0},
-        {"record would end at the budget", {574 - 226 - 168}, 574, 600, 0},
-        {"exact fit", {1000 - 226}, 1000, 1000, 1},
-        {"one record, many parts", {5000}, 500, 300, 0},
-        {"many small records", {0, 1, 2, 50, 0, 7, 300, 0, 0, 90}, 700, 400, 0},
-        {"smallest sizes", {100, 100, 100}, 227, 227, 0},
+        {"first data overrun part 1", {3000, 10}, 1000, 1000, 0, 0},
+        {"record would end at the budget", {574 - 226 - 168}, 574, 600, 0, 0},
+        // The second record would end exactly at part 1's end: it is not started there.
+        {"record ending at the budget moves on", {574 - 226 - 168, 10}, 574, 600, 2, 226 + 180},
+        {"exact fit", {1000 - 226}, 1000, 1000, 1, 0},
+        {"one record, many parts", {5000}, 500, 300, 0, 0},
+        {"many small records", {0, 1, 2, 50, 0, 7, 300, 0, 0, 90}, 700, 400, 0, 0},
+        {"smallest sizes", {100, 100, 100}, 227, 227, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +123,9 @@ TEST_F(SplitFixture, PartsReassembleIntoTheContainer)
             EXPECT_LE(part.size(), capacity) << "part " << k;
             if (k == 1 && c.sizes[0] > capacity - kZpkFirstDataOffset) {
                 EXPECT_EQ(part.size(), capacity) << "data that overrun part 1 fill it exactly";
+            }
+            if (k == 1 && c.firstPartSize) {
+                EXPECT_EQ(part.size(), c.firstPartSize);
             }
             partStart.push_back(joined.size());
             joined += part.substr(kZpkHeaderSize);
