@@ -4,6 +4,7 @@
 #include "script/scriptstring.h"
 
 #include "build/partname.h"
+#include "platform/asciicase.h"
 #include "platform/messagebox.h"
 #include "res/stringtable.h"
 
@@ -96,10 +97,17 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     if (!m_header.isContainer())
         return fail(IDS_NOT_ZOLPAKED);
 
+    // Part k's name; empty when it has none, or when it is the container's own (part 14 of
+    // SETUP.EXE is SETUP.EXe, the same file where names match without regard to case), which
+    // creating the part would destroy.
+    const auto partName = [path](int part) {
+        std::string n = MakePartName(path, part);
+        return platform::equalsNoCase(n, path) ? std::string() : n;
+    };
     m_recordsLeft = m_header.entryCount;
     m_dataLeft = 0;
     int k = 1;
-    std::string name = MakePartName(path, k);
+    std::string name = partName(k);
     for (;;) {
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
@@ -135,7 +143,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
             return k;
         }
         ++k;
-        name = MakePartName(path, k);
+        name = partName(k);
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
         // The finished part now names the next one.
@@ -168,8 +176,12 @@ ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
         bool complete = false;
         if (!readRecord(complete))
             return Fill::Failed;
-        if (!complete)
-            return Fill::Done; // fewer records than the header counts: the container ends here
+        if (!complete) {
+            // Fewer records than the header counts: every part would still count them, and a
+            // reader would look for them past the last part, which names itself.
+            message(IDS_INVALID_ZOLPAKED);
+            return Fill::Failed;
+        }
         if (!writeRecord())
             return Fill::Failed;
         placed += static_cast<std::int64_t>(kZpkDirEntrySize);

@@ -82,13 +82,16 @@ TEST_F(SplitFixture, PartsReassembleIntoTheContainer)
         std::vector<std::size_t> sizes; // stored data sizes of the records
         std::int64_t first, later;
         int parts;
+        std::size_t firstPartSize; // 0: not checked
     } cases[] = {
-        {"first data overrun part 1", {3000, 10}, 1000, 1000, 0},
-        {"record would end at the budget", {574 - 226 - 168}, 574, 600, 0},
-        {"exact fit", {1000 - 226}, 1000, 1000, 1},
-        {"one record, many parts", {5000}, 500, 300, 0},
-        {"many small records", {0, 1, 2, 50, 0, 7, 300, 0, 0, 90}, 700, 400, 0},
-        {"smallest sizes", {100, 100, 100}, 227, 227, 0},
+        {"first data overrun part 1", {3000, 10}, 1000, 1000, 0, 0},
+        {"record would end at the budget", {574 - 226 - 168}, 574, 600, 0, 0},
+        // The second record would end exactly at part 1's end: it is not started there.
+        {"record ending at the budget moves on", {574 - 226 - 168, 10}, 574, 600, 2, 226 + 180},
+        {"exact fit", {1000 - 226}, 1000, 1000, 1, 0},
+        {"one record, many parts", {5000}, 500, 300, 0, 0},
+        {"many small records", {0, 1, 2, 50, 0, 7, 300, 0, 0, 90}, 700, 400, 0, 0},
+        {"smallest sizes", {100, 100, 100}, 227, 227, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +123,9 @@ TEST_F(SplitFixture, PartsReassembleIntoTheContainer)
             EXPECT_LE(part.size(), capacity) << "part " << k;
             if (k == 1 && c.sizes[0] > capacity - kZpkFirstDataOffset) {
                 EXPECT_EQ(part.size(), capacity) << "data that overrun part 1 fill it exactly";
+            }
+            if (k == 1 && c.firstPartSize) {
+                EXPECT_EQ(part.size(), c.firstPartSize);
             }
             partStart.push_back(joined.size());
             joined += part.substr(kZpkHeaderSize);
@@ -182,7 +188,13 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     badMark[18] = 117; // a later part, not a container
     files.put("C:\\Out\\PART.ZPK", badMark);
     files.put("C:\\Out\\TINY.ZPK", shortData.substr(0, 40));
+    std::string moreCounted = shortData;
+    moreCounted[16] = 3; // the header counts a third record that is not there
+    files.put("C:\\Out\\MORE.ZPK", moreCounted);
+    files.put("C:\\Out\\HALF.ZPK", shortData.substr(0, 226 + 4000 + 100)); // second record cut
     makeContainer("C:\\Out\\MANY.ZPK", {filler(40 * 300, 3)}, true);
+    // An archive name with an ordinary extension: part 14 of SETUP.EXE is SETUP.EXe.
+    const std::string setup = makeContainer("C:\\Out\\SETUP.EXE", {filler(6000, 4)}, true);
     const struct {
         const char* name;
         const char* path;
@@ -197,7 +209,10 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         {"short header", "C:\\Out\\TINY.ZPK", 1000, 1000, "Not a zolpaked file"},
         {"a later part", "C:\\Out\\PART.ZPK", 1000, 1000, "Not a zolpaked file"},
         {"container cut short", "C:\\Out\\CUT.ZPK", 1000, 1000, "Invalid zolpaked file"},
+        {"fewer records than counted", "C:\\Out\\MORE.ZPK", 1000, 1000, "Invalid zolpaked file"},
+        {"container cut in a record", "C:\\Out\\HALF.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, "Cannot create output file"},
+        {"a part named as the container", "C:\\Out\\SETUP.EXE", 400, 400, "Cannot create output file"},
     };
     for (const auto& c : cases) {
         shown.clear();
@@ -206,6 +221,7 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         EXPECT_EQ(shown[0], c.message) << c.name;
     }
     EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "a refused size writes no part";
+    EXPECT_TRUE(files.bytes("C:\\Out\\SETUP.EXE") == setup) << "no part overwrites the container";
 
     shown.clear();
     files.refuse("C:\\Out\\APP.002");
