@@ -129,9 +129,11 @@ bool CVbProjectReader::Read(std::string_view projectPath)
 void CVbProjectReader::ReadReference(const std::string& line)
 {
     const std::string name = referenceFileName(line);
-    if (!acceptName(name))
-        return;
+    // Visual Basic 5 takes only control references; any other, such as the reference to
+    // another project of a group (*\A...), which has no '#', is not a file to collect.
     if (m_collector.m_appType == 0 && platform::findNoCase(name, ".ocx") == std::string::npos)
+        return;
+    if (!acceptName(name))
         return;
     for (const std::string* folder : {&m_collector.m_systemDir, &m_collector.m_windowsDir}) {
         std::string path = *folder + name;

@@ -20,8 +20,8 @@ public:
     // no line or is no text (a zero byte, a line longer than 5119 characters): nothing is to
     // be written then. A form or module that does not exist, a line that names no file or a
     // name with a double quote, and a declared library found nowhere are told and skipped; a
-    // reference found nowhere goes to m_notFound. Relative names count from the project's
-    // folder.
+    // reference found nowhere goes to m_notFound, one of a Visual Basic 5 project that names
+    // no control is passed over. Relative names count from the project's folder.
     bool Read(std::string_view projectPath);
 
     // Appends to `list` the libraries the module's Declare Function lines name that are found

@@ -465,9 +465,9 @@ TEST_F(CollectVbFilesTest, MalformedProjects)
         {"binary", R"(C:\Bad\binary.vbp)", false, {kInvalid}},
         {"10 MB line", R"(C:\Bad\long.vbp)", false, {kInvalid}},
         {"a folder", R"(C:\Bad)", false, {R"(Can not open file C:\Bad)", kInvalid}},
-        // Form without "Form=", Module without ';', Reference without '#': each told; an
-        // ExeName32 without '=' and a cut object line name nothing.
-        {"truncated lines", R"(C:\Bad\truncated.vbp)", true, {kInvalid, kInvalid, kInvalid}},
+        // Form without "Form=", Module without ';': each told; a Reference without '#' names no
+        // control, an ExeName32 without '=' and a cut object line name nothing.
+        {"truncated lines", R"(C:\Bad\truncated.vbp)", true, {kInvalid, kInvalid}},
         // A form, a module, a reference, an executable and a help file whose names hold an
         // unbalanced double quote: each refused, none reaches a FILE: line.
         {"unbalanced quotes", R"(C:\Bad\quotes.vbp)", true, {kInvalid, kInvalid, kInvalid, kInvalid, kInvalid}},

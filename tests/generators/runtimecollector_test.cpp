@@ -2,12 +2,15 @@
 // is looked for and in which order, and what a data access file's registry key gives.
 #include "generators/runtimecollector.h"
 
+#include "generators/runtimeheadings.h"
+
 #include "platform/hostfolder.h"
 #include "platform/registry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using halden::platform::Registry;
@@ -118,6 +121,54 @@ TEST(RuntimeCollectorTest, LookupRegistryPath)
         Lines list{"first"};
         collector.LookupRegistryPath(list, "FILE.DLL", c.key);
         EXPECT_EQ(list, (Lines{"first", c.entry})) << c.key;
+    }
+}
+
+TEST(RuntimeCollectorTest, BuildGroupsCompactsAndPlacesTheSpecialLists)
+{
+    struct Case {
+        const char* label;
+        std::vector<std::pair<int, Lines>> runtime; // runtime group k and its files
+        Lines dataAccess, components, registered, vbReference, appFiles;
+        std::vector<int> headings; // string ids, in output order
+        std::vector<Lines> groups; // groups 1..n as written
+        int componentsGroup, systemBoundary, registeredGroup;
+    };
+    const Case cases[] = {
+        // Group 8 holds only what a control reference brings (case apart): it takes no heading
+        // and no position, and every later heading stays with its own files.
+        {"emptied group",
+         {{1, {"A"}}, {5, {"C"}}, {8, {R"(C:\SYS\X.OCX)"}}},
+         {"D", R"(c:\sys\x.ocx)"}, {R"(C:\SYS\x.ocx)"}, {"R"}, {"V"}, {"P"},
+         {10011, 10015, 10001, 10002, 10003, 10004, 10005},
+         {{"A"}, {"C"}, {"D"}, {R"(C:\SYS\x.ocx)"}, {"R"}, {"V"}, {"P"}},
+         4, 5, 5},
+        // Without a registered data access group the boundary falls on the reference files.
+        {"16-bit", {{1, {"A"}}, {4, {"B"}}}, {}, {}, {}, {"V"}, {},
+         {10011, 10014, 10004}, {{"A"}, {"B"}, {"V"}}, 0, 3, 0},
+        {"nothing", {}, {}, {}, {}, {}, {}, {}, {}, 0, 1, 0},
+    };
+    Registry registry;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CRuntimeCollector collector(registry);
+        for (const auto& [k, files] : c.runtime)
+            collector.m_groups[k] = files;
+        collector.m_dataAccess = c.dataAccess;
+        collector.m_components = c.components;
+        collector.m_registeredDataAccess = c.registered;
+        collector.m_vbReference = c.vbReference;
+        collector.m_appFiles = c.appFiles;
+        collector.BuildGroups();
+        Lines headings;
+        for (int id : c.headings)
+            headings.emplace_back(halden::headingText(id));
+        EXPECT_EQ(collector.m_groups[0], headings);
+        for (std::size_t n = 1; n < collector.m_groups.size(); ++n)
+            EXPECT_EQ(collector.m_groups[n], n <= c.groups.size() ? c.groups[n - 1] : Lines{}) << "group " << n;
+        EXPECT_EQ(collector.m_componentsGroup, c.componentsGroup);
+        EXPECT_EQ(collector.m_systemBoundary, c.systemBoundary);
+        EXPECT_EQ(collector.m_registeredGroup, c.registeredGroup);
     }
 }
 

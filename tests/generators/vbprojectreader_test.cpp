@@ -52,6 +52,7 @@ TEST_F(VbProjectReaderTest, ReadingGoesOnPastAReferenceFoundNowhere)
                  "Reference=*\\G{00000000-0000-0000-0000-000000000001}#1.0#0#C:\\X\\LOST.OCX#Lost\r\n"
                  "Reference=*\\G{00000000-0000-0000-0000-000000000002}#1.0#0#D:\\Y\\grid.ocx#Grid\r\n"
                  "Reference=*\\G{00000000-0000-0000-0000-000000000003}#1.0#0#C:\\X\\StdOle2.tlb#OLE\r\n"
+                 "Reference=*\\AShared\\Shared.vbp\r\n"
                  "Form=Main.frm\r\n"
                  "ExeName32=\"App.exe\"\r\n"
                  "Path32=\"out\"\r\n"
@@ -60,7 +61,8 @@ TEST_F(VbProjectReaderTest, ReadingGoesOnPastAReferenceFoundNowhere)
     CVbProjectReader reader(collector, "");
     halden::platform::ScopedMessageSink scope(sink);
     // The path written in a reference is not used: the file is sought in the system and Windows
-    // folders. A type library reference is not a file of a 32-bit VB5 application.
+    // folders. A type library reference is not a file of a 32-bit VB5 application, nor is the
+    // reference to another project of its group, which is passed over without a word.
     ASSERT_TRUE(reader.Read(R"(C:\P\App.vbp)"));
     EXPECT_EQ(collector.m_components, Lines{R"(C:\SYS\grid.ocx)"});
     // The output folder is below the project's; the help file name is joined to the output
