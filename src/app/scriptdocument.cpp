@@ -3,7 +3,6 @@
 
 #include "app/commandlineoptions.h"
 #include "platform/filesystem.h"
-#include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "res/commandids.h"
 
@@ -23,11 +22,9 @@ bool CScriptDocument::OnNewDocument()
 
 bool CScriptDocument::OnOpenDocument(const std::string& path)
 {
-    using namespace halden::platform;
-    if (!m_doc.OnOpenDocument(path)) {
-        MessageBox("Can not open file " + path, "Warning", MB_OK | MB_ICONERROR);
+    // A file that cannot be read has been reported by the reader.
+    if (!m_doc.OnOpenDocument(path))
         return false;
-    }
     g_runTarget.clear();
     return true;
 }

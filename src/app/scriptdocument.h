@@ -18,8 +18,8 @@ public:
     // New and Open forget the program of the last build: Run and Make Diskettes wait for the
     // next one.
     bool OnNewDocument() override;
-    // A file that cannot be read is reported ("Can not open file ...") and leaves the script as
-    // it was.
+    // A file that cannot be read is reported once ("Can not open file ...") and leaves the
+    // script as it was.
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;
 

@@ -234,7 +234,7 @@ TEST_F(AppFixture, UnreadableScriptNeverBuildsAnEmptyScript)
     EXPECT_EQ(app->ExitCode(), 1001);
     EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
     EXPECT_TRUE(g_buildScriptPath.empty());
-    ASSERT_FALSE(sink.boxes().empty());
+    ASSERT_EQ(sink.boxes().size(), 1u); // reported once
     EXPECT_EQ(sink.boxes().back().text, "Can not open file " + unreadable);
 
     // Shown, the start goes on as an interactive one, and no build is posted.
