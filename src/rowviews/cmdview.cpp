@@ -28,7 +28,9 @@ CCmdView::CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent
 {
     m_doc.SetPaletteView(this);
     m_columns = 15;
-    setFocusPolicy(Qt::ClickFocus);
+    // The palette takes the focus itself when a click or a key picks a command; a heading click
+    // leaves it where it was.
+    setFocusPolicy(Qt::NoFocus);
     m_font = QFont(QStringLiteral("Arial"));
     if (halden::LoadString(76) == "JPN") {
         m_font.setPointSize(10);

@@ -237,6 +237,20 @@ TEST(PaletteViewTest, HeadingClicksOpenAndCloseCategories)
     EXPECT_EQ(h.doc.GetPaletteType(), 3);
 }
 
+TEST(PaletteViewTest, AHeadingClickLeavesTheFocusWhereItWas)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    clickRow(h.script, h.ScriptRowY(0));
+    QApplication::processEvents();
+    ASSERT_TRUE(h.script->hasFocus());
+    clickRow(h.palette, h.PaletteRowY(h.doc.GetVocabulary().categoryFirstRow(1)));
+    QApplication::processEvents();
+    EXPECT_TRUE(h.script->hasFocus());
+    EXPECT_TRUE(h.script->m_hasFocus);
+    EXPECT_FALSE(h.palette->m_hasFocus);
+}
+
 TEST(ScriptViewTest, FocusMovesTheHighlightBetweenTheViews)
 {
     ViewHarness h;
