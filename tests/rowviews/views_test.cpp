@@ -251,6 +251,24 @@ TEST(PaletteViewTest, AHeadingClickLeavesTheFocusWhereItWas)
     EXPECT_FALSE(h.palette->m_hasFocus);
 }
 
+TEST(PaletteViewTest, TabPutsTheFocusInTheEditorsFormWhereEnterStores)
+{
+    ViewHarness h;
+    h.Load({"TITLE: t"});
+    h.doc.GetVocabulary().setCategoryExpanded(5, true);
+    h.palette->OnUpdate(std::monostate());
+    clickRow(h.palette, h.PaletteRowY(h.palette->TypeToRow(kBlankLine)));
+    ASSERT_EQ(buttonCaption(h.splitter), "&Add");
+    QTest::keyClick(h.palette, Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(h.splitter->Editor()->FormPage()->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(h.doc.Lines(), (std::vector<std::string>{"TITLE: t", " "}));
+    h.doc.GetVocabulary().setCategoryExpanded(5, false);
+}
+
 TEST(ScriptViewTest, FocusMovesTheHighlightBetweenTheViews)
 {
     ViewHarness h;
