@@ -121,6 +121,7 @@ void CCmdView::StepSelection(bool next)
 void CCmdView::SelectRow(int row)
 {
     m_doc.SelectPaletteRow(row);
+    RememberCategoryItem(row);
     PickPaletteType();
 }
 
@@ -211,10 +212,8 @@ void CCmdView::mousePressEvent(QMouseEvent* event)
             SelectRow(CategoryItemToRow(m_selCategory, m_selItem));
         return;
     }
-    if (row >= 0) {
+    if (row >= 0)
         SelectRow(row);
-        RememberCategoryItem(row);
-    }
     PickPaletteType();
     setFocus();
 }
