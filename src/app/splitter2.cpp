@@ -10,6 +10,8 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kEditorRow = 1;
@@ -20,6 +22,8 @@ CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
     : QSplitter(Qt::Vertical, parent), m_document(document), m_vocabulary(halden::Vocabulary::processWide())
 {
     setChildrenCollapsible(false);
+    // A bar moved by the user gives the script view its new height.
+    connect(this, &QSplitter::splitterMoved, this, [this](int position) { m_scriptHeight = position; });
 }
 
 void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstType)
@@ -39,10 +43,11 @@ void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstTy
 void CSplitter2::resizeEvent(QResizeEvent* event)
 {
     QSplitter::resizeEvent(event);
-    if (m_sized || height() <= m_scriptHeight)
-        return;
-    m_sized = true;
-    setSizes({m_scriptHeight, height() - m_scriptHeight - handleWidth()});
+    // The script view keeps its height as far as the column allows; the editor pane takes what
+    // the window gains or loses.
+    const int room = std::max(0, height() - handleWidth());
+    const int script = std::min(m_scriptHeight, room);
+    setSizes({script, room - script});
 }
 
 bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)

@@ -57,7 +57,7 @@ public:
     void SetAddCaption() override;
 
 protected:
-    // The script view gets its height once the column has a size of its own.
+    // The script view keeps its height when the column is resized.
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -66,7 +66,7 @@ private:
     CHaldenDoc& m_document;
     halden::Vocabulary& m_vocabulary;
     CInputView* m_editor = nullptr;
+    // The script view's height: the first one, or where the user moved the bar.
     int m_scriptHeight = 0;
-    bool m_sized = false;
     std::function<void(CInputView*, CInputView*)> m_editorReplaced;
 };

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +25,16 @@ using halden::ControlTemplate;
 class FormPageWidget : public QWidget {
 public:
     FormPageWidget(CFormView* view, QWidget* parent) : QWidget(parent), m_view(view) {}
+
+    // The control that last had the focus takes it again, else the form's first tab stop.
+    void FocusControl()
+    {
+        QWidget* last = focusWidget();
+        if (last && last->isEnabled() && last->isVisibleTo(this))
+            last->setFocus(Qt::OtherFocusReason);
+        else
+            focusNextPrevChild(true);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -232,6 +243,13 @@ void CFormView::OnInitialUpdate()
 {
     UpdateData(false);
     OnUpdate();
+}
+
+void CFormView::focusInEvent(QFocusEvent* event)
+{
+    QScrollArea::focusInEvent(event);
+    // A view that is given the focus hands it to its form, so typing and Enter reach the form.
+    static_cast<FormPageWidget*>(m_page)->FocusControl();
 }
 
 void CFormView::OnControlCommand(int id)

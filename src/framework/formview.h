@@ -46,6 +46,9 @@ public:
     // The document changed.
     virtual void OnUpdate() {}
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     static QWidget* CreateControl(const halden::ControlTemplate& control, QWidget* page);
 

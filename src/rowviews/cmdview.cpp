@@ -28,7 +28,9 @@ CCmdView::CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent
 {
     m_doc.SetPaletteView(this);
     m_columns = 15;
-    setFocusPolicy(Qt::ClickFocus);
+    // The palette takes the focus itself when a click or a key picks a command; a heading click
+    // leaves it where it was.
+    setFocusPolicy(Qt::NoFocus);
     m_font = QFont(QStringLiteral("Arial"));
     if (halden::LoadString(76) == "JPN") {
         m_font.setPointSize(10);
@@ -119,6 +121,7 @@ void CCmdView::StepSelection(bool next)
 void CCmdView::SelectRow(int row)
 {
     m_doc.SelectPaletteRow(row);
+    RememberCategoryItem(row);
     PickPaletteType();
 }
 
@@ -209,10 +212,8 @@ void CCmdView::mousePressEvent(QMouseEvent* event)
             SelectRow(CategoryItemToRow(m_selCategory, m_selItem));
         return;
     }
-    if (row >= 0) {
+    if (row >= 0)
         SelectRow(row);
-        RememberCategoryItem(row);
-    }
     PickPaletteType();
     setFocus();
 }

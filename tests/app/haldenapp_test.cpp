@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
+#include <QSplitterHandle>
+#include <QTest>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -130,6 +132,37 @@ TEST_F(AppFixture, StartWithoutCommandLineOrProfileOpensTheSample)
     EXPECT_EQ(app->ExitInstance(0), 0);
     EXPECT_EQ(Setup("DefaultCfg"), "1");
     EXPECT_EQ(Setup("Wizard"), "0");
+}
+
+TEST_F(AppFixture, TheScriptViewKeepsItsHeightAndTheEditorPaneTakesTheResize)
+{
+    ASSERT_TRUE(Start({}));
+    CSplitter2& column = *Frame().Splitter2();
+    const int scriptHeight = CMainFrame::ScriptViewHeight(QGuiApplication::primaryScreen()->geometry().width());
+    const std::pair<int, int> windows[] = {{1024, 768}, {1200, 1100}, {700, 900}, {1024, 768}};
+    for (const auto& [width, height] : windows) {
+        Frame().resize(width, height);
+        QApplication::processEvents();
+        EXPECT_EQ(column.sizes().value(0), scriptHeight) << width << "x" << height;
+    }
+    // A window too low for it squeezes the script view; growing again gives its height back.
+    Frame().resize(700, scriptHeight / 2);
+    QApplication::processEvents();
+    EXPECT_LT(column.sizes().value(0), scriptHeight);
+    Frame().resize(1024, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(column.sizes().value(0), scriptHeight);
+
+    // The bar moved 40 pixels up: that is the script view's height from then on.
+    QSplitterHandle* bar = column.handle(1);
+    const QPoint middle = bar->rect().center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, middle);
+    QTest::mouseMove(bar, middle - QPoint(0, 40));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, middle - QPoint(0, 40));
+    ASSERT_EQ(column.sizes().value(0), scriptHeight - 40);
+    Frame().resize(1100, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(column.sizes().value(0), scriptHeight - 40);
 }
 
 TEST_F(AppFixture, ProfileDefaultCfgZeroKeepsTheScriptEmpty)

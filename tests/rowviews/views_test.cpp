@@ -237,6 +237,68 @@ TEST(PaletteViewTest, HeadingClicksOpenAndCloseCategories)
     EXPECT_EQ(h.doc.GetPaletteType(), 3);
 }
 
+TEST(PaletteViewTest, OpeningACategoryKeepsTheCommandPickedWithAnyKey)
+{
+    constexpr int kRunAtExit = 62;
+    constexpr int kDirectory = 3;
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int picked;
+    } cases[] = {
+        {"End", Qt::Key_End, kRunAtExit},
+        {"Home", Qt::Key_Home, 0},
+        {"Down", Qt::Key_Down, kDirectory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHarness h;
+        halden::Vocabulary& vocabulary = h.doc.GetVocabulary();
+        clickRow(h.palette, h.PaletteRowY(vocabulary.categoryFirstRow(5))); // open the last category
+        clickRow(h.palette, h.PaletteRowY(2));                              // FirstScreen
+        QTest::keyClick(h.palette, c.key);
+        ASSERT_EQ(h.doc.GetPaletteType(), c.picked);
+        // Close and open BASE INSTALLATION again: the picked command stays picked.
+        clickRow(h.palette, h.PaletteRowY(0));
+        clickRow(h.palette, h.PaletteRowY(0));
+        EXPECT_EQ(h.doc.GetPaletteType(), c.picked);
+        EXPECT_EQ(h.doc.GetEditorType(), c.picked);
+        vocabulary.setCategoryExpanded(5, false);
+    }
+}
+
+TEST(PaletteViewTest, AHeadingClickLeavesTheFocusWhereItWas)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    clickRow(h.script, h.ScriptRowY(0));
+    QApplication::processEvents();
+    ASSERT_TRUE(h.script->hasFocus());
+    clickRow(h.palette, h.PaletteRowY(h.doc.GetVocabulary().categoryFirstRow(1)));
+    QApplication::processEvents();
+    EXPECT_TRUE(h.script->hasFocus());
+    EXPECT_TRUE(h.script->m_hasFocus);
+    EXPECT_FALSE(h.palette->m_hasFocus);
+}
+
+TEST(PaletteViewTest, TabPutsTheFocusInTheEditorsFormWhereEnterStores)
+{
+    ViewHarness h;
+    h.Load({"TITLE: t"});
+    h.doc.GetVocabulary().setCategoryExpanded(5, true);
+    h.palette->OnUpdate(std::monostate());
+    clickRow(h.palette, h.PaletteRowY(h.palette->TypeToRow(kBlankLine)));
+    ASSERT_EQ(buttonCaption(h.splitter), "&Add");
+    QTest::keyClick(h.palette, Qt::Key_Tab);
+    QApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(h.splitter->Editor()->FormPage()->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_EQ(h.doc.Lines(), (std::vector<std::string>{"TITLE: t", " "}));
+    h.doc.GetVocabulary().setCategoryExpanded(5, false);
+}
+
 TEST(ScriptViewTest, FocusMovesTheHighlightBetweenTheViews)
 {
     ViewHarness h;
