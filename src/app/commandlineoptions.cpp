@@ -38,12 +38,12 @@ std::string JoinCommandLine(std::span<const std::string> args)
     for (const std::string& arg : args) {
         if (!line.empty())
             line += ' ';
-        if (!arg.empty() && arg.find_first_of(kBlanks) == std::string::npos) {
+        const std::size_t equals = arg.find('=');
+        if (arg.find_first_of(kBlanks) == std::string::npos || equals == std::string::npos) {
             line += arg;
             continue;
         }
-        const std::size_t equals = arg.find('=');
-        if (equals != std::string::npos && equals > 0 && arg.find_first_of(kBlanks) > equals)
+        if (equals > 0 && arg.find_first_of(kBlanks) > equals)
             line += arg.substr(0, equals + 1) + '"' + arg.substr(equals + 1) + '"';
         else
             line += '"' + arg + '"';

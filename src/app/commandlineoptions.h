@@ -38,8 +38,10 @@ struct CommandLineValues {
 };
 
 // The command line as one text, from the arguments after the program's name: joined with single
-// blanks; an argument that holds white space is quoted again, as name="value" when it is an
-// option, else as a whole, so the parsers see what the user typed.
+// blanks. An option that holds white space is quoted again as name="value", and any other
+// argument with white space and an equals sign as a whole, so the long form reads the value the
+// user typed. Other arguments go in as they are: the short form takes the script name and the
+// build folder literally, blanks included, and would keep quotes as part of the name.
 std::string JoinCommandLine(std::span<const std::string> args);
 
 // The long form (options written as name=value, separated by blanks): false, with nothing

@@ -62,10 +62,11 @@ TEST(CommandLine, JoinRebuildsTheQuotesOfArgv)
         {{}, ""},
         {{"a.cfg", "disks", "c:\\out"}, "a.cfg disks c:\\out"},
         {{"cfg=c:\\my files\\a.cfg", "show=0"}, "cfg=\"c:\\my files\\a.cfg\" show=0"},
-        {{"my setup.cfg", "onefile", "c:\\out"}, "\"my setup.cfg\" onefile c:\\out"},
+        // The short form takes its names literally: quotes would become part of them.
+        {{"my setup.cfg", "onefile", "c:\\my out"}, "my setup.cfg onefile c:\\my out"},
         // A blank before the equals sign: not an option, so quoted as a whole.
         {{"a b=c"}, "\"a b=c\""},
-        {{""}, "\"\""},
+        {{""}, ""},
     };
     for (const JoinCase& c : cases)
         EXPECT_EQ(JoinCommandLine(c.args), c.line);
@@ -76,6 +77,12 @@ TEST(CommandLine, JoinRebuildsTheQuotesOfArgv)
     EXPECT_EQ(v.cfg, "c:\\my files\\a.cfg");
     EXPECT_EQ(v.builddir, "c:\\out dir");
     EXPECT_EQ(v.type, 2);
+
+    const std::vector<std::string> shortArgs = {"my setup.cfg", "disks", "/tmp/my out"};
+    const CommandLineValues s = ParseCommandLine(CScriptString(JoinCommandLine(shortArgs)));
+    EXPECT_EQ(s.cfg, "my setup.cfg");
+    EXPECT_EQ(s.builddir, "/tmp/my out");
+    EXPECT_EQ(s.type, 0);
 }
 
 TEST(CommandLine, BuildValuesOutOfRangeAreRefused)
