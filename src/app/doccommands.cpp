@@ -238,10 +238,11 @@ void CDocCommands::BuildEntry(int rebuild)
 
 void CDocCommands::OnBatchBuild()
 {
-    const CommandLineOptions& options = CommandLineOptions::processWide();
+    CommandLineOptions& options = CommandLineOptions::processWide();
     // With show 0 nobody watches the window: a build refused before it starts ends the program
-    // instead of leaving it open.
+    // instead of leaving it open. Left open, the program's later builds are interactive ones.
     const auto refuse = [&] {
+        options.batchState = 0;
         if (options.show == 0)
             m_window.ExitProgram(kExitScriptRefused);
     };

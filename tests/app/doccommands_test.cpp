@@ -248,22 +248,25 @@ TEST_F(DocCommandsTest, AnUnattendedBuildRefusedBeforeItStartsEndsTheProgramWhen
         int show;
         std::vector<int> exits;
         std::vector<std::string> calls;
+        int batchStateAfter; // 0: the program's later builds are interactive ones
     } cases[] = {
-        {"script error, shown minimised", "app32.exe", {"junk"}, 0, {1004}, {}},
-        {"script error, shown normally: stays open", "app32.exe", {"junk"}, 1, {}, {}},
-        {"old stub, shown minimised", "stub5.exe", {"TITLE: t"}, 0, {1004}, {}},
-        {"old stub, shown maximised: stays open", "stub5.exe", {"TITLE: t"}, 2, {}, {}},
-        {"accepted: the build starts with the capacities", "app32.exe", {"TITLE: t"}, 0, {}, {"batch 687280"}},
+        {"script error, shown minimised", "app32.exe", {"junk"}, 0, {1004}, {}, 0},
+        {"script error, shown normally: stays open", "app32.exe", {"junk"}, 1, {}, {}, 0},
+        {"old stub, shown minimised", "stub5.exe", {"TITLE: t"}, 0, {1004}, {}, 0},
+        {"old stub, shown maximised: stays open", "stub5.exe", {"TITLE: t"}, 2, {}, {}, 0},
+        {"accepted: the build starts with the capacities", "app32.exe", {"TITLE: t"}, 0, {}, {"batch 687280"}, 1},
     };
     for (const Case& c : cases) {
         useStub(c.stub);
         doc.SetAllLines(c.rows);
         options.show = c.show;
+        options.batchState = 1;
         window.exits.clear();
         window.calls.clear();
         commands.OnBatchBuild();
         EXPECT_EQ(window.exits, c.exits) << c.name;
         EXPECT_EQ(window.calls, c.calls) << c.name;
+        EXPECT_EQ(options.batchState, c.batchStateAfter) << c.name;
     }
     // A build window that cannot be made ends a minimised start too.
     window.batchStarts = false;

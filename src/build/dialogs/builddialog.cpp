@@ -152,5 +152,7 @@ void CBuildDialog::BuildEnded(int diskCount)
     m_animationTimer.stop();
     m_document.SetDiskCount(diskCount);
     // Closing deletes the window later, from the event loop, never under the tick that ends it.
+    // Hidden first: a dialog closed while shown takes it for Cancel (reject) and stays.
+    hide();
     close();
 }

@@ -1,7 +1,7 @@
 // CBuildDialog: the modeless "Building ..." window of a build. It owns the build (BuildPipeline)
-// and drives it with its two timers, 50 ms for the steps and 900 ms for the animation; it shows
-// the two status lines and Cancel, and deletes itself when the build has ended, handing the
-// number of disks to the document.
+// and drives it with its two timers, one for the steps (BuildPipeline::kStepPeriod) and 900 ms
+// for the animation; it shows the two status lines and Cancel, and deletes itself when the
+// build has ended, handing the number of disks to the document.
 #pragma once
 
 #include "build/buildhost.h"
