@@ -111,7 +111,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
                 return std::nullopt;
             return halden::platform::windowsPathOf(host.toUtf8().toStdString());
         });
-    m_frame = std::make_unique<CMainFrame>(m_document, m_router, this);
+    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
     m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame);

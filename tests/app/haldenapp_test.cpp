@@ -41,6 +41,8 @@ namespace {
 
 using namespace halden::platform;
 using halden::testing::AppFixture;
+using halden::testing::kScript;
+using halden::testing::writeFile;
 namespace fs = std::filesystem;
 
 TEST(MainFramePanes, SizesByLanguageAndDisplayWidth)
@@ -304,6 +306,44 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().Splitter2()->Editor()));
     EXPECT_TRUE(router.OnCommand(ID_PREV_PANE));
     EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().ScriptView()));
+}
+
+TEST_F(AppFixture, ClosingTheWindowAsksAboutAModifiedScript)
+{
+    struct Case {
+        const char* name;
+        int answer;       // 0: no question is expected
+        bool modify;
+        bool staysOpen;
+        bool saved;       // the file holds the edited script afterwards
+    };
+    const Case cases[] = {
+        {"Unmodified", 0, false, false, false},
+        {"Yes", IDYES, true, false, true},
+        {"No", IDNO, true, false, false},
+        {"Cancel", IDCANCEL, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder / "a.cfg", kScript);
+        ASSERT_TRUE(Start({"a.cfg"}));
+        if (c.modify) {
+            app->Doc().SelectLine(1);
+            app->Doc().SetRemark(true);
+        }
+        const std::size_t boxesBefore = sink.boxes().size();
+        if (c.answer)
+            sink.answerWith({c.answer});
+        Frame().close();
+        ASSERT_EQ(sink.boxes().size() - boxesBefore, c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(sink.boxes().back().text, "Save changes to a.cfg?");
+        }
+        EXPECT_EQ(Frame().isVisible(), c.staysOpen);
+        std::ifstream file(folder / "a.cfg", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, c.saved ? "TITLE: \"A\"\r\nREM BlankLine\r\nBLANKLINE: again\r\nREM end" : kScript);
+    }
 }
 
 TEST_F(AppFixture, MainWindowScreenshot)
