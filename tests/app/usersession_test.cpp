@@ -9,9 +9,9 @@
 #include "rowviews/cfgview.h"
 
 #include <QImage>
-#include <QPaintEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,6 +83,14 @@ struct UserSession : AppFixture {
         ASSERT_TRUE(menu->actions().contains(command));
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(command).center());
         QApplication::processEvents();
+    }
+    // The colour on screen at the left end of a script row, as last painted ("#ffffff").
+    std::string RowColour(int row)
+    {
+        QApplication::processEvents();
+        const QPoint at = View().viewport()->mapTo(&Frame(), QPoint(2, RowPoint(row).y()));
+        const QImage pixel = Frame().screen()->grabWindow(Frame().winId(), at.x(), at.y(), 1, 1).toImage();
+        return pixel.pixelColor(0, 0).name().toStdString();
     }
 };
 
@@ -177,6 +185,23 @@ TEST_F(UserSession, EditSaveCloseAndReopen)
     EXPECT_EQ(app->Doc().LineTypes(), expectedTypes);
     EXPECT_EQ(app->Doc().IfDepths(), depths);
     EXPECT_FALSE(app->Doc().IsModified());
+}
+
+TEST_F(UserSession, TheSampleShownAtStartLosesItsHighlightWhenTheSelectionMoves)
+{
+    ASSERT_TRUE(Start({}));
+    QApplication::setActiveWindow(&Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    ASSERT_EQ(CurrentRow(), 0);
+    const std::string unselected = View().palette().color(QPalette::Base).name().toStdString();
+    // F6 from the palette into the script view, then the next row by key.
+    Type(Qt::Key_F6);
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&View()));
+    EXPECT_NE(RowColour(0), unselected);
+    Type(Qt::Key_Down);
+    ASSERT_EQ(CurrentRow(), 1);
+    EXPECT_EQ(RowColour(0), unselected);
+    EXPECT_NE(RowColour(1), unselected);
 }
 
 } // namespace
