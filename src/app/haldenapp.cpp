@@ -182,7 +182,9 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     values.builddir = windowsFormOf(values.builddir);
     const bool unattended = values.show == 0;
 
-    std::string cfg = values.cfg;
+    // A name found from the current folder is kept by its full path, as the recent-file list and
+    // later saves need it whatever the current folder is then.
+    std::string cfg = halden::platform::fullWindowsPath(values.cfg).value_or(values.cfg);
     if (!isFile(cfg)) {
         cfg = halden::platform::programFolder() + values.cfg;
         if (values.cfg.empty() || !isFile(cfg)) {

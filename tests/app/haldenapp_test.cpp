@@ -308,6 +308,23 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().ScriptView()));
 }
 
+TEST_F(AppFixture, AScriptNamedFromTheCurrentFolderIsKeptByItsFullPath)
+{
+    const fs::path elsewhere = folder / "work";
+    fs::create_directories(elsewhere);
+    writeFile(elsewhere / "b.cfg", kScript);
+    const fs::path before = fs::current_path();
+    fs::current_path(elsewhere);
+    const bool started = Start({"b.cfg"});
+    fs::current_path(before);
+    ASSERT_TRUE(started);
+    const std::string full = *windowsPathOf((elsewhere / "b.cfg").string());
+    EXPECT_EQ(app->Document().GetPathName(), full);
+    EXPECT_EQ(app->Document().GetTitle(), "b.cfg");
+    ASSERT_FALSE(app->RecentFiles().empty());
+    EXPECT_EQ(app->RecentFiles().front(), full);
+}
+
 TEST_F(AppFixture, ClosingTheWindowAsksAboutAModifiedScript)
 {
     struct Case {
