@@ -111,7 +111,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
                 return std::nullopt;
             return halden::platform::windowsPathOf(host.toUtf8().toStdString());
         });
-    m_frame = std::make_unique<CMainFrame>(m_document, m_router, this);
+    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
     m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame);
@@ -182,7 +182,9 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     values.builddir = windowsFormOf(values.builddir);
     const bool unattended = values.show == 0;
 
-    std::string cfg = values.cfg;
+    // A name found from the current folder is kept by its full path, as the recent-file list and
+    // later saves need it whatever the current folder is then.
+    std::string cfg = halden::platform::fullWindowsPath(values.cfg).value_or(values.cfg);
     if (!isFile(cfg)) {
         cfg = halden::platform::programFolder() + values.cfg;
         if (values.cfg.empty() || !isFile(cfg)) {

@@ -12,6 +12,7 @@
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/commandrouter.h"
+#include "framework/singledoctemplate.h"
 #include "framework/qtext.h"
 #include "res/commandids.h"
 #include "res/mainmenu.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -52,8 +54,9 @@ QString promptOf(int id)
 
 } // namespace
 
-CMainFrame::CMainFrame(CScriptDocument& document, CCommandRouter& router, CCmdTarget* app, QWidget* parent)
-    : QMainWindow(parent), m_document(document), m_router(router), m_app(app)
+CMainFrame::CMainFrame(CScriptDocument& document, CSingleDocTemplate& docTemplate, CCommandRouter& router,
+                       CCmdTarget* app, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_template(docTemplate), m_router(router), m_app(app)
 {
     // A new window takes most of the screen, as the desktop's default window size does.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -223,6 +226,16 @@ void CMainFrame::OnAppExit() { close(); }
 bool CMainFrame::OnCmdMsg(int id) { return DispatchCommand<CMainFrame>(*this, kMessageMap, id); }
 bool CMainFrame::HasCommandHandler(int id) const { return MapHasCommand<CMainFrame>(kMessageMap, id); }
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) { return DispatchUpdate<CMainFrame>(*this, kMessageMap, ui); }
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // Exit and the window's close box end the program: a modified script is offered for saving
+    // first, and Cancel (or a save that did not happen) keeps the window open.
+    if (m_template.SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 {

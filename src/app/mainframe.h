@@ -19,6 +19,7 @@ class CCommandRouter;
 class CHaldenDoc;
 class CInputView;
 class CScriptDocument;
+class CSingleDocTemplate;
 class CSplitter1;
 class CSplitter2;
 class QLabel;
@@ -27,8 +28,10 @@ class QToolBar;
 class CMainFrame : public QMainWindow, public CCmdTarget, public CDocCommands::Window {
     Q_OBJECT
 public:
-    // `app` is the last target of the routing chain.
-    CMainFrame(CScriptDocument& document, CCommandRouter& router, CCmdTarget* app, QWidget* parent = nullptr);
+    // `app` is the last target of the routing chain; `docTemplate` asks about a modified
+    // script before the window closes.
+    CMainFrame(CScriptDocument& document, CSingleDocTemplate& docTemplate, CCommandRouter& router, CCmdTarget* app,
+               QWidget* parent = nullptr);
 
     // Pane sizes: the palette's width for a language code, the script view's height for the
     // width of the display.
@@ -78,6 +81,7 @@ public:
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -94,6 +98,7 @@ private:
     void CyclePane(int step);
 
     CScriptDocument& m_document;
+    CSingleDocTemplate& m_template;
     CCommandRouter& m_router;
     CCmdTarget* m_app;
     CSplitter1* m_wndSplitter1 = nullptr;

@@ -238,7 +238,10 @@ void CCfgView::OnUpdate(const UpdateHint& hint)
             m_rowCount = RowTotal();
             RefreshScrollSizes();
         }
+        // Every row is drawn again, so the row drawn as current is now the current one: the
+        // sample read in at start has no first update that would say so.
         viewport()->update();
+        m_prevRow = CurrentRow();
     }
 }
 

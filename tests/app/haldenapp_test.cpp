@@ -1,6 +1,8 @@
 // The application on the offscreen platform with its real window: start-up with and without a
 // command line and profile, the panes and their sizes, the editor pane switched by a palette
 // pick and by a selected record, help, the frame's commands, and a picture of the main window.
+#include "appfixture.h"
+
 #include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
 #include "app/mainframe.h"
@@ -40,61 +42,10 @@
 namespace {
 
 using namespace halden::platform;
+using halden::testing::AppFixture;
+using halden::testing::kScript;
+using halden::testing::writeFile;
 namespace fs = std::filesystem;
-
-const char* const kSample = "TITLE: \"Sample\"\r\nREM from the sample";
-const char* const kScript = "TITLE: \"A\"\r\nBlankLine\r\nBLANKLINE: again\r\nREM end";
-
-void writeFile(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Each test gets its own program folder (sample.cfg, a.cfg) and its own profile, and the
-// process-wide start-up state as at a fresh start.
-struct AppFixture : ::testing::Test {
-    fs::path folder;
-    RecordingMessageSink sink;
-    ScopedMessageSink scoped{sink};
-    std::optional<CHaldenApp> app;
-
-    AppFixture()
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(HALDEN_TEST_TMP) / (std::string("app-") + info->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        writeFile(folder / "sample.cfg", kSample);
-        writeFile(folder / "a.cfg", kScript);
-        fs::copy_file(HALDEN_FIXTURES "/pe/app32.exe", folder / "prolog.exe"); // file version 6
-        setenv("HALDEN_PROFILE", (folder / "halden.ini").c_str(), 1);
-        setenv("HALDEN_PROGRAMDIR", folder.c_str(), 1);
-        reloadHostSettings();
-        ResetProcessState();
-    }
-
-    static void ResetProcessState()
-    {
-        g_wizardAtStartup = g_sampleAtStartup = g_quitAtStartup = false;
-        CommandLineOptions::processWide() = CommandLineOptions();
-        g_buildScriptPath.clear();
-    }
-
-    // A fresh start with `args`; pending posted commands (the sample, the batch build) run.
-    bool Start(const std::vector<std::string>& args)
-    {
-        app.reset();
-        ResetProcessState();
-        app.emplace();
-        const bool started = app->InitInstance(args);
-        QApplication::processEvents();
-        return started;
-    }
-
-    std::string Setup(const char* key) const { return ProfileFile::program().getString("Setup", key); }
-    std::string ProgramFile(const char* name) const { return programFolder() + name; }
-    CMainFrame& Frame() { return *app->GetMainWnd(); }
-};
 
 TEST(MainFramePanes, SizesByLanguageAndDisplayWidth)
 {
@@ -388,6 +339,61 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().Splitter2()->Editor()));
     EXPECT_TRUE(router.OnCommand(ID_PREV_PANE));
     EXPECT_EQ(Frame().GetActiveView(), static_cast<QWidget*>(Frame().ScriptView()));
+}
+
+TEST_F(AppFixture, AScriptNamedFromTheCurrentFolderIsKeptByItsFullPath)
+{
+    const fs::path elsewhere = folder / "work";
+    fs::create_directories(elsewhere);
+    writeFile(elsewhere / "b.cfg", kScript);
+    const fs::path before = fs::current_path();
+    fs::current_path(elsewhere);
+    const bool started = Start({"b.cfg"});
+    fs::current_path(before);
+    ASSERT_TRUE(started);
+    const std::string full = *windowsPathOf((elsewhere / "b.cfg").string());
+    EXPECT_EQ(app->Document().GetPathName(), full);
+    EXPECT_EQ(app->Document().GetTitle(), "b.cfg");
+    ASSERT_FALSE(app->RecentFiles().empty());
+    EXPECT_EQ(app->RecentFiles().front(), full);
+}
+
+TEST_F(AppFixture, ClosingTheWindowAsksAboutAModifiedScript)
+{
+    struct Case {
+        const char* name;
+        int answer;       // 0: no question is expected
+        bool modify;
+        bool staysOpen;
+        bool saved;       // the file holds the edited script afterwards
+    };
+    const Case cases[] = {
+        {"Unmodified", 0, false, false, false},
+        {"Yes", IDYES, true, false, true},
+        {"No", IDNO, true, false, false},
+        {"Cancel", IDCANCEL, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder / "a.cfg", kScript);
+        ASSERT_TRUE(Start({"a.cfg"}));
+        if (c.modify) {
+            app->Doc().SelectLine(1);
+            app->Doc().SetRemark(true);
+        }
+        const std::size_t boxesBefore = sink.boxes().size();
+        if (c.answer)
+            sink.answerWith({c.answer});
+        Frame().close();
+        ASSERT_EQ(sink.boxes().size() - boxesBefore, c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(sink.boxes().back().text, "Save changes to a.cfg?");
+        }
+        EXPECT_EQ(Frame().isVisible(), c.staysOpen);
+        std::ifstream file(folder / "a.cfg", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, c.saved ? "TITLE: \"A\"\r\nREM BlankLine\r\nBLANKLINE: again\r\nREM end" : kScript);
+    }
 }
 
 TEST_F(AppFixture, MainWindowScreenshot)
