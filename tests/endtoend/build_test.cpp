@@ -2,36 +2,14 @@
 // and type: the files of each layout, the bound files' trailers and records, every container
 // decoded by libdynamite, the .ins file's head and the script copy read back.
 #include "build/buildfixture.h"
+#include "endtoend/runhalden.h"
 #include "platform/asciicase.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
-
 namespace {
 
 using namespace halden::test;
-
-// Runs the program with `args`; its exit status, or -1 when it did not exit normally.
-int runProgram(const std::vector<std::string>& args)
-{
-    std::vector<std::string> all = {HALDEN_BIN_DIR "/halden"};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : all)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
 
 std::vector<std::string> namesOf(const std::vector<BoundRecord>& records)
 {
@@ -128,7 +106,7 @@ TEST_F(EndToEnd, EveryModeAndTypeBuildsUnattended)
             const std::string out = "Out/m" + std::to_string(mode) + "v" + std::to_string(ver);
             SCOPED_TRACE(out);
             const std::string folder = "C:\\Out\\m" + std::to_string(mode) + "v" + std::to_string(ver);
-            ASSERT_EQ(runProgram({"cfg=C:\\demo.cfg", "builddir=" + folder, "type=" + std::to_string(mode),
+            ASSERT_EQ(runHalden({"cfg=C:\\demo.cfg", "builddir=" + folder, "type=" + std::to_string(mode),
                                   "ver=" + std::to_string(ver), "disk1=720K"}),
                       1);
             std::vector<std::string> start = {"demo.cfg", "cmdbox.pif"};

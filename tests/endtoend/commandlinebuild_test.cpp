@@ -2,9 +2,8 @@
 // of the command line, with no display: its exit status, the files of the disk folder, every
 // container decoded by libdynamite back to its source, the bound trailers and the script copy
 // in the start executable unscrambled back to the annotated lines.
-#include "build/distribution.h"
-#include "build/explodeoracle.h"
-#include "build/zpkrecords.h"
+#include "build/buildfixture.h"
+#include "endtoend/runhalden.h"
 #include "script/scriptcopykey.h"
 
 #include <gmock/gmock.h>
@@ -13,14 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <fcntl.h>
-#include <csignal>
-#include <spawn.h>
-#include <unistd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -61,55 +53,13 @@ struct CommandLineBuild : ::testing::Test {
     // Runs the program in `folder` with `args`; its exit status (-1 when it did not exit).
     int run(const fs::path& folder, const std::vector<std::string>& args)
     {
-        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "TZ=UTC0",
+        return halden::test::runHalden(args,
+                                       {"QT_QPA_PLATFORM=offscreen", "TZ=UTC0",
                                         "HALDEN_PROFILE=" + (scratch / "halden.ini").string(),
-                                        "HOME=" + scratch.string(), "PATH=/usr/bin:/bin"};
-        std::vector<std::string> argv = {std::string(HALDEN_BIN_DIR) + "/halden"};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> argp, envp;
-        for (auto& a : argv)
-            argp.push_back(a.data());
-        argp.push_back(nullptr);
-        for (auto& e : env)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const fs::path old = fs::current_path();
-        fs::current_path(folder);
-        pid_t pid = 0;
-        const int spawned = ::posix_spawn(&pid, argp[0], nullptr, nullptr, argp.data(), envp.data());
-        fs::current_path(old);
-        if (spawned != 0)
-            return -1;
-        // A program left waiting (a build that never ends) must not hold the test run up.
-        int status = 0;
-        for (int waited = 0; ::waitpid(pid, &status, WNOHANG) == 0; ++waited) {
-            if (waited == 1200) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return -1;
-            }
-            ::usleep(50000);
-        }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                                        "HOME=" + scratch.string(), "PATH=/usr/bin:/bin"},
+                                       folder);
     }
 };
-
-std::string decoded(const std::string& container, bool stored, std::string& name)
-{
-    int count = 0;
-    const auto recs = halden::test::records(container, count);
-    EXPECT_EQ(count, 1);
-    if (recs.size() != 1)
-        return {};
-    name = recs[0].entry.storedPathText();
-    if (stored)
-        return recs[0].data;
-    std::string out;
-    const auto result = halden::test::explodeWith(halden::test::ExplodeOracle::Dynamite, recs[0].data,
-                                                  recs[0].entry.originalSize + 1, out);
-    EXPECT_TRUE(result.ok) << result.failure;
-    return out;
-}
 
 TEST_F(CommandLineBuild, BothFormsBuildTheDiskSet)
 {
@@ -144,9 +94,12 @@ TEST_F(CommandLineBuild, BothFormsBuildTheDiskSet)
         for (std::size_t i = 0; i < 3; ++i) {
             const auto& [record, source, stored] = expected[i];
             EXPECT_EQ(records[i].name, record);
-            std::string storedName;
-            EXPECT_TRUE(decoded(records[i].bytes, stored, storedName) == contents(folder / "files" / source)) << source;
-            EXPECT_EQ(storedName, source);
+            EXPECT_TRUE(halden::test::unpacked(records[i].bytes, stored) == contents(folder / "files" / source))
+                << source;
+            int count = 0;
+            const auto recs = halden::test::records(records[i].bytes, count);
+            ASSERT_EQ(recs.size(), 1u);
+            EXPECT_EQ(recs[0].entry.storedPathText(), source);
         }
 
         const std::string exe = contents(out / "Disks" / "setup.exe");
