@@ -13,6 +13,7 @@
 #include "script/scriptstring.h"
 
 #include <array>
+#include <initializer_list>
 #include <new>
 
 namespace halden {
@@ -186,26 +187,26 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
         const auto index = static_cast<std::size_t>(found);
         line = withoutLeadingBlanks(m_lines[index]);
         std::string value;
+        // The files named by options of the line, where they are given.
+        const auto takeOptions = [&](std::initializer_list<const char*> options) {
+            for (const char* option : options)
+                if (CScriptString(line).GetOption(option, value) && !value.empty())
+                    TakeResourceFile(index, line, value);
+        };
         switch (kind) {
         case 1:
             if (CScriptString(line).GetArg(0, value, ':', ','))
                 TakeResourceFile(index, line, value);
             break;
         case 2:
-            for (const char* option : {"bmpfile", "txtfile"}) {
-                if (CScriptString(line).GetOption(option, value) && !value.empty())
-                    TakeResourceFile(index, line, value);
-            }
+            takeOptions({"bmpfile", "txtfile"});
             break;
         case 3:
             for (int i = 0; CScriptString(line).GetArg(i, value, ' ', ','); ++i)
                 TakeResourceFile(index, line, value);
             break;
         case 4:
-            for (const char* option : {"popbmp", "sound"}) {
-                if (CScriptString(line).GetOption(option, value) && !value.empty())
-                    TakeResourceFile(index, line, value);
-            }
+            takeOptions({"popbmp", "sound"});
             // A build told to stop compresses nothing more.
             if (!m_stop)
                 ZolpakFileLine(line);
