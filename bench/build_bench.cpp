@@ -3,9 +3,9 @@
 // file with the container writer alone, (2) built into a disk set by the program, unattended,
 // and (3) packed by makensis with its zlib compressor. Each runs once; the summary prints the
 // wall times, the output sizes and the build's time over the compression's.
-#include "build/platformfiles.h"
-#include "build/zpkoutput.h"
-#include "build/zpkwriter.h"
+#include "containers/platformfiles.h"
+#include "containers/zpkoutput.h"
+#include "containers/zpkwriter.h"
 #include "platform/paths.h"
 
 #include <benchmark/benchmark.h>

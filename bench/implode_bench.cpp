@@ -2,7 +2,7 @@
 // fixed corpus: system files found at run time (missing ones are skipped), generated text and
 // random bytes. After the runs a table gives, per file, both sizes, both throughputs and the
 // size ratio ours/theirs.
-#include "build/imploder.h"
+#include "containers/imploder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The real program building one script unattended from its command line, in every build mode
 // and type: the files of each layout, the bound files' trailers and records, every container
 // decoded by libdynamite, the .ins file's head and the script copy read back.
-#include "build/buildfixture.h"
+#include "builder/buildfixture.h"
 #include "endtoend/runhalden.h"
 #include "platform/asciicase.h"
 

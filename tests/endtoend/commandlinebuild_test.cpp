@@ -2,7 +2,7 @@
 // of the command line, with no display: its exit status, the files of the disk folder, every
 // container decoded by libdynamite back to its source, the bound trailers and the script copy
 // in the start executable unscrambled back to the annotated lines.
-#include "build/buildfixture.h"
+#include "builder/buildfixture.h"
 #include "endtoend/runhalden.h"
 #include "script/scriptcopykey.h"
 

@@ -1,0 +1,158 @@
+// The build window on Qt: the timers call the build, the build calls back for the status lines,
+// the animation, letting events through and the end of the window or of the program.
+#include "builder/dialogs/builddialog.h"
+
+#include "framework/qtext.h"
+#include "script/haldendoc.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Frame `bitmapId` (164 to 167) of the animation: a 32 x 32 disk whose shutter turns a quarter
+// from frame to frame.
+QPixmap animationFrame(int bitmapId)
+{
+    QPixmap frame(32, 32);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(0, 0, 128));
+    painter.drawRect(2, 2, 27, 27);
+    painter.setBrush(Qt::white);
+    painter.translate(16, 16);
+    painter.rotate(90.0 * (bitmapId - 164));
+    painter.drawRect(-6, -14, 12, 9);
+    return frame;
+}
+
+} // namespace
+
+CBuildDialog* CBuildDialog::Create(CHaldenDoc& document, QWidget* parent)
+{
+    auto* dialog = new CBuildDialog(document, parent);
+    if (!dialog->m_build) {
+        delete dialog;
+        return nullptr;
+    }
+    return dialog;
+}
+
+CBuildDialog::CBuildDialog(CHaldenDoc& document, QWidget* parent)
+    : QDialog(parent), m_document(document)
+{
+    m_build = halden::BuildPipeline::Create(*this, m_files);
+    setWindowTitle("Building ...");
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_animation = new QLabel(this);
+    m_animation->setFixedSize(32, 32);
+    m_status1 = new QLabel(this);
+    m_status2 = new QLabel(this);
+    m_status1->setMinimumWidth(280);
+    m_cancel = new QPushButton("Cancel", this);
+    auto* lines = new QVBoxLayout;
+    lines->addWidget(m_status1);
+    lines->addWidget(m_status2);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_animation, 0, Qt::AlignTop);
+    top->addLayout(lines, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
+    connect(m_cancel, &QPushButton::clicked, this, &CBuildDialog::reject);
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { m_build->OnTimer(halden::BuildPipeline::kStepTimer); });
+    connect(&m_animationTimer, &QTimer::timeout, this,
+            [this] { m_build->OnTimer(halden::BuildPipeline::kAnimationTimer); });
+}
+
+void CBuildDialog::Configure(const std::vector<std::string>& lines, const std::string& buildDir, int mode, int type,
+                             int rebuild, std::int64_t firstCapacity, std::int64_t otherCapacity)
+{
+    m_build->Configure(lines, buildDir, mode, type, rebuild, firstCapacity, otherCapacity);
+}
+
+void CBuildDialog::Start()
+{
+    m_build->OnInitDialog();
+    m_stepTimer.start(halden::BuildPipeline::kStepPeriod);
+    m_animationTimer.start(halden::BuildPipeline::kAnimationPeriod);
+    show();
+}
+
+QString CBuildDialog::StatusText(int id) const
+{
+    return statusLabel(id)->text();
+}
+
+void CBuildDialog::reject()
+{
+    m_build->OnCancel();
+}
+
+QLabel* CBuildDialog::statusLabel(int id) const
+{
+    return id == kStatusLine1 ? m_status1 : m_status2;
+}
+
+void CBuildDialog::SetCaption(std::string_view text)
+{
+    setWindowTitle(halden::toQString(text));
+}
+
+void CBuildDialog::SetStatus(int id, std::string_view text)
+{
+    statusLabel(id)->setText(halden::toQString(text));
+}
+
+void CBuildDialog::ShowStatus(int id, bool show)
+{
+    statusLabel(id)->setVisible(show);
+}
+
+void CBuildDialog::EnableCancel(bool enable)
+{
+    m_cancel->setEnabled(enable);
+}
+
+void CBuildDialog::ShowFrame(int bitmapId)
+{
+    m_animation->setPixmap(animationFrame(bitmapId));
+    m_animation->repaint();
+}
+
+void CBuildDialog::PumpMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void CBuildDialog::PostQuit(int code)
+{
+    QCoreApplication::exit(code);
+}
+
+void CBuildDialog::TerminateProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void CBuildDialog::BuildEnded(int diskCount)
+{
+    m_stepTimer.stop();
+    m_animationTimer.stop();
+    m_document.SetDiskCount(diskCount);
+    // Closing deletes the window later, from the event loop, never under the tick that ends it.
+    // Hidden first: a dialog closed while shown takes it for Cancel (reject) and stays.
+    hide();
+    close();
+}

@@ -1,0 +1,170 @@
+// The Build Install dialog: its controls at the template's places (dialog units of the 8-point
+// system font, 1.5 by 1.625 pixels), the profile's settings in them, and OK.
+#include "builder/dialogs/buildinstalldialog.h"
+
+#include "app/commandlineoptions.h"
+#include "app/dirpickerdialog.h"
+#include "builder/buildinstallsettings.h"
+#include "framework/qtext.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using halden::BuildInstallForm;
+using halden::BuildInstallOutcome;
+using halden::BuildInstallSettings;
+
+namespace {
+
+// Dialog units to pixels.
+QRect unitsToPixels(int x, int y, int w, int h)
+{
+    const auto px = [](int units) { return units * 3 / 2; };
+    const auto py = [](int units) { return units * 13 / 8; };
+    return QRect(px(x), py(y), px(w), py(h));
+}
+
+template <class Widget>
+Widget* place(Widget* widget, int id, int x, int y, int w, int h)
+{
+    if (id != 0)
+        widget->setObjectName(QString::number(id));
+    widget->setGeometry(unitsToPixels(x, y, w, h));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, int id, const char* text, int x, int y, int w, int h, QWidget* buddy = nullptr)
+{
+    auto* widget = place(new QLabel(QString::fromLatin1(text), parent), id, x, y, w, h);
+    if (buddy)
+        widget->setBuddy(buddy);
+    return widget;
+}
+
+QComboBox* diskSizeCombo(QWidget* parent, int id, int x)
+{
+    auto* combo = place(new QComboBox(parent), id, x, 23, 37, 12);
+    combo->setEditable(true);
+    // Sorted as the list keeps them: by text.
+    combo->addItems({QStringLiteral("1440"), QStringLiteral("720")});
+    return combo;
+}
+
+} // namespace
+
+CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
+    : QDialog(parent), m_startBuild(std::move(startBuild))
+{
+    setWindowTitle(QStringLiteral("Build Install"));
+    setFixedSize(unitsToPixels(0, 0, 231, 150).size());
+
+    // Created in tab order.
+    m_modes = new QButtonGroup(this);
+    m_modes->addButton(place(new QRadioButton(QStringLiteral("&Disk install"), this), IDC_MODE_DISKS, 11, 10, 47, 10),
+                       IDC_MODE_DISKS);
+    m_firstDisk = diskSizeCombo(this, IDC_FIRST_DISK, 72);
+    m_otherDisk = diskSizeCombo(this, IDC_OTHER_DISK, 178);
+    m_modes->addButton(
+        place(new QRadioButton(QStringLiteral("&One file install"), this), IDC_MODE_ONEFILE, 11, 39, 60, 10),
+        IDC_MODE_ONEFILE);
+    m_modes->addButton(place(new QRadioButton(QStringLiteral("&Internet"), this), IDC_MODE_INTERNET, 11, 54, 54, 12),
+                       IDC_MODE_INTERNET);
+    m_packSize = place(new QLineEdit(this), IDC_PACK_SIZE, 120, 54, 55, 12);
+    m_buildDir = place(new QLineEdit(this), IDC_BUILD_DIR, 11, 85, 170, 12);
+    auto* browse = place(new QPushButton(QStringLiteral("Bro&wse"), this), IDC_BROWSE, 188, 85, 39, 14);
+    browse->setAutoDefault(false);
+    m_types = new QButtonGroup(this);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("&16-bit only"), this), 1145, 7, 104, 45, 10), 1145);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("&32-bit only"), this), 1146, 62, 104, 45, 10), 1146);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("16&&32 &both"), this), 1147, 117, 104, 48, 10), 1147);
+    auto* ok = place(new QPushButton(QStringLiteral("&Build "), this), 1, 53, 122, 50, 14);
+    ok->setDefault(true);
+    auto* cancel = place(new QPushButton(QStringLiteral("Cancel"), this), 2, 126, 122, 50, 14);
+    cancel->setAutoDefault(false);
+
+    m_diskControls = {label(this, 1059, "&First disk size:", 22, 23, 44, 8, m_firstDisk),
+                      label(this, 1060, "Other dis&k size:", 124, 23, 52, 8, m_otherDisk),
+                      label(this, 1061, "KB", 111, 23, 11, 8),
+                      label(this, 1062, "KB", 217, 23, 11, 8),
+                      m_firstDisk,
+                      m_otherDisk};
+    m_packControls = {label(this, 1137, "&Pack file size:", 70, 56, 50, 10, m_packSize),
+                      label(this, 1216, "KB", 180, 56, 11, 8), m_packSize};
+    label(this, 0, "Build direc&tory:", 11, 74, 50, 8, m_buildDir);
+
+    connect(m_modes, &QButtonGroup::idClicked, this,
+            [this](int id) { EnableModeControls(id - IDC_MODE_DISKS); });
+    connect(browse, &QPushButton::clicked, this, &CBuildInstallDialog::OnBrowse);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &CBuildInstallDialog::accept);
+
+    OnInitDialog();
+}
+
+void CBuildInstallDialog::SetLines(const std::vector<std::string>& lines, int rebuild)
+{
+    m_lines = lines;
+    m_rebuild = rebuild;
+}
+
+void CBuildInstallDialog::SetDocument(CHaldenDoc* document)
+{
+    m_document = document;
+}
+
+void CBuildInstallDialog::OnInitDialog()
+{
+    const BuildInstallForm form = BuildInstallSettings::Load();
+    m_firstDisk->setEditText(halden::toQString(form.firstDiskSize));
+    m_otherDisk->setEditText(halden::toQString(form.otherDiskSize));
+    m_packSize->setText(halden::toQString(form.packSize));
+    m_types->button(form.type + 1144)->setChecked(true);
+    m_modes->button(form.mode + IDC_MODE_DISKS)->setChecked(true);
+    EnableModeControls(form.mode);
+    m_buildDir->setText(halden::toQString(form.buildDir));
+    m_modes->button(IDC_MODE_DISKS)->setFocus();
+}
+
+void CBuildInstallDialog::EnableModeControls(int mode)
+{
+    for (QWidget* widget : m_diskControls)
+        widget->setEnabled(BuildInstallSettings::DiskSizesEnabled(mode));
+    for (QWidget* widget : m_packControls)
+        widget->setEnabled(BuildInstallSettings::PackSizeEnabled(mode));
+}
+
+void CBuildInstallDialog::OnBrowse()
+{
+    CScriptString folder;
+    if (CDirPickerDialog::BrowseForFolder(folder, this))
+        m_buildDir->setText(halden::toQString(folder));
+}
+
+void CBuildInstallDialog::accept()
+{
+    BuildInstallForm form;
+    form.mode = m_modes->checkedId() - IDC_MODE_DISKS;
+    form.type = m_types->checkedId() - 1144;
+    form.firstDiskSize = halden::toBytes(m_firstDisk->currentText());
+    form.otherDiskSize = halden::toBytes(m_otherDisk->currentText());
+    form.packSize = halden::toBytes(m_packSize->text());
+    form.buildDir = halden::toBytes(m_buildDir->text());
+    const BuildInstallOutcome outcome = BuildInstallSettings::Commit(form, g_buildScriptPath);
+    if (outcome.kind == BuildInstallOutcome::Stay)
+        return;
+    if (outcome.kind == BuildInstallOutcome::Build) {
+        BatchBuildSettings settings;
+        settings.buildDir = outcome.buildDir;
+        settings.mode = form.mode;
+        settings.buildType = form.type;
+        settings.rebuild = m_rebuild;
+        settings.capacities = {outcome.firstCapacity, outcome.otherCapacity};
+        if (!m_startBuild(m_document, m_lines, settings))
+            return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,95 @@
+// The Internet set (build mode 2): the script's containers bound into Internet\packN.bnd of the
+// chosen pack size, split over packs as over disks, the extra-files and uninstaller containers
+// and the nobind files beside them, and the .ins file: its head, then the scrambled copy.
+#include "builder/buildpipeline.h"
+
+#include "builder/insfileheader.h"
+#include "builder/scriptcopy.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "res/stringtable.h"
+#include "script/scriptstring.h"
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+
+namespace halden {
+
+namespace {
+
+constexpr std::size_t kCopyBlock = 256;
+
+// Copies `source` beside the packs when it exists, keeping its times.
+void copyWhenPresent(const std::string& source, const std::string& target)
+{
+    if (CScriptString(source).Exists())
+        CopyFileKeepTime(source, target);
+}
+
+} // namespace
+
+void BuildPipeline::SetRandomSource(std::function<int()> next)
+{
+    m_nextRandom = std::move(next);
+}
+
+bool BuildPipeline::BuildInternet()
+{
+    const std::string internet = m_buildDir + "Internet";
+    DeleteBuildFiles(internet + "\\*.*");
+    platform::makeFolder(internet);
+    copyWhenPresent(TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
+    if (m_removerSeen) {
+        const std::string programDir = platform::programFolder();
+        if (m_type == 1 || m_type == 3)
+            copyWhenPresent(programDir + "rmv16.zpk", internet + "\\rmv16.zpk");
+        if (m_type == 2 || m_type == 3)
+            copyWhenPresent(programDir + "rmv32.zpk", internet + "\\rmv32.zpk");
+    }
+
+    std::vector<std::string> copyList;
+    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || m_stop)
+        return false;
+    ReportCompletion(internet + "\\");
+    return true;
+}
+
+bool BuildPipeline::WriteInsFile(std::vector<std::string> copyList)
+{
+    const std::string copyPath = TempFolder() + ScriptNameExt();
+    AnnotateFileLines(m_files, copyList);
+    if (!WriteScriptCopy(copyPath, copyList))
+        return false;
+
+    const std::string insPath = m_buildDir + "Internet\\" + CScriptString(m_scriptPath).GetFileName() + ".ins";
+    const std::unique_ptr<ContainerFile> copy = m_files.openRead(copyPath);
+    const std::unique_ptr<ContainerFile> ins = copy ? m_files.create(insPath) : nullptr;
+    bool written = ins != nullptr;
+    if (written) {
+        InsFileHeader header;
+        if (m_nextRandom) {
+            header.Randomize(m_nextRandom);
+        } else {
+            std::srand(static_cast<unsigned>(std::time(nullptr)));
+            header.Randomize([] { return std::rand(); });
+        }
+        written = header.WriteTo(*ins) && ins->write(kInsTextField.data(), kInsTextField.size());
+    }
+    std::array<char, kCopyBlock> block;
+    while (written) {
+        const std::optional<std::size_t> got = copy->read(block.data(), block.size());
+        if (!got)
+            written = false;
+        else if (*got == 0)
+            break;
+        else
+            written = ins->write(block.data(), *got);
+    }
+    if (!written)
+        platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
+    return written;
+}
+
+} // namespace halden

@@ -1,0 +1,60 @@
+// The annotation of FILE: lines and the Insertdisk: line of the script copy.
+#include "builder/scriptcopy.h"
+
+#include "containers/zpksplitter.h"
+#include "platform/asciicase.h"
+#include "platform/filesystem.h"
+#include "script/scriptstring.h"
+
+#include <ctime>
+
+namespace {
+
+// "%Y%m%d%H%M%S" of a moment in local time; "" when the C library cannot convert it.
+std::string localTimeStamp(std::int64_t seconds)
+{
+    const auto t = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    char text[32] = {};
+    if (!localtime_r(&t, &local) || std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local) == 0)
+        return {};
+    return text;
+}
+
+} // namespace
+
+void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines)
+{
+    namespace platform = halden::platform;
+    for (std::string& line : lines) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || !platform::startsWithNoCase(std::string_view(line).substr(start), "FILE:"))
+            continue;
+        CScriptString copy(line.substr(start));
+        std::string from;
+        if (!copy.GetOption("From", from) || from.empty())
+            continue;
+        std::optional<platform::FileStatus> status;
+        if (auto file = platform::File::open(from, platform::File::Mode::Read))
+            status = file->status();
+        if (!status)
+            continue;
+        std::int64_t size = static_cast<std::int64_t>(status->size);
+        if (copy.HasWord("nobind") && !copy.HasWord("nozolpak"))
+            size = GetContainerOriginalSize(files, from, size);
+        copy += ", Name=\"" + GetFileNameExt(from) + "\"";
+        copy += ", time=\"" + localTimeStamp(status->modified.seconds) + "\"";
+        copy += ", size=" + std::to_string(size);
+        std::uint32_t ms = 0;
+        std::uint32_t ls = 0;
+        if (CScriptString(from).GetFileVersion(ms, ls))
+            copy += ", DLL=\"" + std::to_string(static_cast<std::int32_t>(ms)) + " " +
+                    std::to_string(static_cast<std::int32_t>(ls)) + "\"";
+        line = std::move(copy);
+    }
+}
+
+std::string MakeInsertDiskLine(int number)
+{
+    return "Insertdisk: \"" + std::to_string(number) + "\"";
+}

@@ -1,0 +1,21 @@
+// The script copy for the installer engine: the build's lines with every readable FILE: source
+// described (name, time, size, version) and, where a file continues on the next disk or pack,
+// an Insertdisk: line. The layouts choose the lines, annotate them here and write the copy
+// scrambled (CScriptString::WriteScriptFile).
+#pragma once
+
+#include "containers/containerfiles.h"
+
+#include <string>
+#include <vector>
+
+// Appends to every FILE: line whose From file can be opened and read
+//   , Name="<name.ext>", time="YYYYMMDDhhmmss", size=<bytes>[, DLL="<ms> <ls>"]
+// in place: the time is the last write in local time; the size of a nobind line without
+// nozolpak is the sum of the files in the From container (its own size when it is none); DLL
+// comes only with a version resource, both halves as signed numbers. An annotated line loses
+// its leading blanks; every other line stays as it is. Containers are read through `files`.
+void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines);
+
+// The line that tells the engine to ask for disk (pack) `number`: Insertdisk: "2".
+std::string MakeInsertDiskLine(int number);

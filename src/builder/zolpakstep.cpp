@@ -1,0 +1,440 @@
+// Collecting and compressing: each STAGE_ZOLPAK tick handles the next script line that names
+// files, gathering the screens' pictures, sounds and texts for Temp\Temp.zpk and compressing a
+// FILE: line's source into a container of its own under Temp; STAGE_EXTRAS packs Temp.zpk.
+#include "builder/buildpipeline.h"
+
+#include "containers/zpkformat.h"
+#include "containers/zpkoutput.h"
+#include "containers/zpkwriter.h"
+#include "platform/asciicase.h"
+#include "platform/filesystem.h"
+#include "platform/messagebox.h"
+#include "res/stringtable.h"
+#include "script/scriptstring.h"
+
+#include <array>
+#include <initializer_list>
+#include <new>
+
+namespace halden {
+
+namespace {
+
+using platform::MB_ICONERROR;
+using platform::MB_ICONEXCLAMATION;
+using platform::MB_OK;
+using platform::MB_YESNO;
+using platform::MessageBox;
+
+// Lines scanned between two pumps.
+constexpr int kScanPumpInterval = 101;
+
+struct KindPrefix {
+    std::string_view prefix;
+    int kind;
+};
+// Tested in this order; the first match decides ("DIR" also takes DIR2 ..., "ASK" every ASK...).
+constexpr KindPrefix kKindPrefixes[] = {
+    {"INTROSCREEN:", 1}, {"INTROSOUND:", 1},      {"BOXGRAPHIC:", 1}, {"SCREENGRAPHIC:", 1},
+    {"BEGINFIRSTSCREEN", 2}, {"ASK", 2},          {"DEFAULTDIR", 2},  {"DIR", 2},
+    {"BEGINGROUP", 2},   {"BEGINLASTSCREEN", 2}, {"ANIMATION:", 3},  {"FILE:", 4},
+};
+
+std::string withoutLeadingBlanks(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
+}
+
+void showZolpakError(int id, std::string_view path)
+{
+    MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+}
+
+// The message for a failed PackAddFile (or a header that could not be written), naming the
+// file it concerns.
+void showPackFailure(int result, std::string_view src, std::string_view out)
+{
+    switch (result) {
+    case PACK_ERR_OPEN:
+        showZolpakError(IDS_CANNOT_OPEN_FILE, src);
+        break;
+    case PACK_ERR_READ:
+        showZolpakError(IDS_READING_ERROR, src);
+        break;
+    case PACK_ERR_WRITE:
+        showZolpakError(IDS_WRITE_ERROR, out);
+        break;
+    default:
+        showZolpakError(IDS_CONTAINER_INCOMPLETE, out);
+        break;
+    }
+}
+
+// The container at `out` is a finished one of the source file alone, in the form the line asks
+// for (stored for nozolpak, imploded otherwise): name, size and time of its record agree with
+// the source, and its data equal the source's bytes exactly when it is stored. A stream of the
+// same length as the source is told from stored data by those bytes.
+bool containerHolds(ContainerFiles& files, const std::string& out, const std::string& src, bool store)
+{
+    const std::unique_ptr<ContainerFile> in = files.openRead(out);
+    if (!in)
+        return false;
+    ZpkHeaderBytes headerBytes{};
+    ZpkDirEntryBytes recordBytes{};
+    if (in->read(headerBytes.data(), headerBytes.size()) != headerBytes.size() ||
+        in->read(recordBytes.data(), recordBytes.size()) != recordBytes.size())
+        return false;
+    const ZpkHeader header = ZpkHeader::fromBytes(headerBytes);
+    const ZpkDirEntry record = ZpkDirEntry::fromBytes(recordBytes);
+    const FileFacts facts = files.facts(src);
+    const std::uint64_t sourceSize = CScriptString(src).GetFileLen();
+    if (!header.isContainer() || header.entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
+        record.originalSize != sourceSize || record.dosDate != facts.dosDate || record.dosTime != facts.dosTime ||
+        in->size() != kZpkFirstDataOffset + record.storedSize)
+        return false;
+    bool dataAreSource = false;
+    if (record.storedSize == record.originalSize) {
+        const std::unique_ptr<ContainerFile> source = files.openRead(src);
+        dataAreSource = source != nullptr;
+        std::array<char, 65536> a{};
+        std::array<char, 65536> b{};
+        for (std::uint64_t left = sourceSize; dataAreSource && left > 0;) {
+            const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, a.size()));
+            dataAreSource = in->read(a.data(), piece) == piece && source->read(b.data(), piece) == piece &&
+                            std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(piece), b.begin());
+            left -= piece;
+        }
+    }
+    return dataAreSource == store;
+}
+
+} // namespace
+
+bool BuildPipeline::AskFileNotFound(std::string_view path)
+{
+    return MessageBox(FormatString(IDS_FILE_NOT_FOUND_CONTINUE, path), "Warning", MB_YESNO | MB_ICONEXCLAMATION) ==
+           platform::IDYES;
+}
+
+bool BuildPipeline::AskMissingFrom()
+{
+    if (MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION) != platform::IDYES)
+        return false;
+    m_askMissingFrom = 0;
+    return true;
+}
+
+int BuildPipeline::ClassifyLine(std::string_view line)
+{
+    const std::string upper = platform::upperAscii(line);
+    if (m_inRegistryBlock) {
+        if (upper == "ENDREGISTRY")
+            m_inRegistryBlock = false;
+        return 0;
+    }
+    if (upper == "BEGINREGISTRY") {
+        m_inRegistryBlock = true;
+        return 0;
+    }
+    for (const KindPrefix& entry : kKindPrefixes) {
+        if (upper.starts_with(entry.prefix))
+            return entry.kind;
+    }
+    return 0;
+}
+
+void BuildPipeline::ZolpakNextFile(std::string& line)
+{
+    m_busy = 1;
+    if (m_stop) {
+        m_busy = 0;
+        OnCancel();
+        return;
+    }
+    if (m_tickCount == 0) {
+        const CScriptString temp(m_buildDir + "Temp");
+        if (temp.Exists() && m_rebuild)
+            DeleteBuildFiles(temp + "\\*.*");
+        else
+            platform::makeFolder(temp);
+        if (m_copyBitmap)
+            CopySetupBitmap();
+        m_scanPosition = 0;
+        m_inRegistryBlock = false;
+    }
+    ++m_tickCount;
+
+    int kind = 0;
+    std::ptrdiff_t found = -1;
+    for (int scanned = 1; m_scanPosition >= 0 && m_scanPosition < static_cast<std::ptrdiff_t>(m_lines.size());
+         ++scanned) {
+        if (scanned % kScanPumpInterval == 0)
+            PumpMessages();
+        const std::string trimmed = withoutLeadingBlanks(m_lines[static_cast<std::size_t>(m_scanPosition)]);
+        kind = ClassifyLine(trimmed);
+        if (kind != 0) {
+            found = m_scanPosition;
+            break;
+        }
+        if (platform::startsWithNoCase(trimmed, "UNINSTALL"))
+            m_removerSeen = 1;
+        ++m_scanPosition;
+    }
+    m_scanPosition = found < 0 ? -1 : found + 1;
+
+    if (found >= 0) {
+        const auto index = static_cast<std::size_t>(found);
+        line = withoutLeadingBlanks(m_lines[index]);
+        std::string value;
+        // The files named by options of the line, where they are given.
+        const auto takeOptions = [&](std::initializer_list<const char*> options) {
+            for (const char* option : options)
+                if (CScriptString(line).GetOption(option, value) && !value.empty())
+                    TakeResourceFile(index, line, value);
+        };
+        switch (kind) {
+        case 1:
+            if (CScriptString(line).GetArg(0, value, ':', ','))
+                TakeResourceFile(index, line, value);
+            break;
+        case 2:
+            takeOptions({"bmpfile", "txtfile"});
+            break;
+        case 3:
+            for (int i = 0; CScriptString(line).GetArg(i, value, ' ', ','); ++i)
+                TakeResourceFile(index, line, value);
+            break;
+        case 4:
+            takeOptions({"popbmp", "sound"});
+            // A build told to stop compresses nothing more.
+            if (!m_stop)
+                ZolpakFileLine(line);
+            break;
+        default:
+            break;
+        }
+    }
+    m_busy = 0;
+    if (m_scanPosition < 0)
+        m_stage = STAGE_EXTRAS;
+}
+
+void BuildPipeline::TakeResourceFile(std::size_t index, std::string& line, const std::string& path)
+{
+    if (!CheckResourceFile(path))
+        return;
+    m_extraFiles.push_back(path);
+    ReplaceWithShortPath(line, path);
+    m_lines[index] = withoutLeadingBlanks(line);
+}
+
+bool BuildPipeline::CheckResourceFile(const std::string& path)
+{
+    if (CScriptString(path).Exists())
+        return true;
+    if (!AskFileNotFound(path))
+        OnCancel();
+    return false;
+}
+
+void BuildPipeline::ReplaceWithShortPath(std::string& line, const std::string& path)
+{
+    const std::size_t at = line.find(path);
+    const CScriptString shortPath = CScriptString(path).GetShortPath();
+    if (at != std::string::npos && !shortPath.empty())
+        line.replace(at, path.size(), shortPath);
+}
+
+void BuildPipeline::ZolpakFileLine(const std::string& text)
+{
+    const CScriptString line(text);
+    std::string src;
+    if (line.HasWord("temp")) {
+        line.GetOption("From", src);
+        m_extraFiles.push_back(src);
+        return;
+    }
+    std::string target;
+    line.GetArg(0, target, ':', ',');
+    if (target.empty() || target.back() == '\\')
+        return;
+    const std::string out = TempFolder() + GetFileNameExt(target);
+    line.GetOption("From", src);
+
+    if (!CScriptString(src).Exists()) {
+        const bool namesSource = line.FindNoCase("source=") >= 0;
+        bool goOn = true;
+        if (!namesSource && m_askMissingFrom && src.empty()) {
+            goOn = AskMissingFrom();
+        } else if (!namesSource && !src.empty()) {
+            goOn = AskFileNotFound(src);
+        }
+        if (!goOn) {
+            OnCancel();
+            return;
+        }
+        // The line is left out of this build: a container of an earlier one must not ship.
+        DropStaleContainer(out, src);
+        return;
+    }
+    if (!CScriptString(src).CanOpen()) {
+        MessageBox(FormatString(IDS_FILE_IN_USE, src), "Warning", MB_ICONEXCLAMATION | MB_OK);
+        OnCancel();
+        return;
+    }
+    const bool copy = line.HasWord("compressed") || line.HasWord("self-extract");
+    const bool store = line.HasWord("nozolpak");
+    if (!copy && line.HasWord("nobind")) {
+        // The layouts take such a file from its source; nothing of it belongs in Temp.
+        DropStaleContainer(out, src);
+        return;
+    }
+    if (!m_rebuild && UpToDate(src, out, copy, store)) {
+        ShowZolpakStatus(src, out);
+        return;
+    }
+    if (copy) {
+        // A source that is the output itself is its own copy.
+        if (!CopyFileKeepTime(src, out)) {
+            showZolpakError(IDS_WRITE_ERROR, out);
+            OnCancel();
+        }
+        return;
+    }
+    PackFileLine(src, out, store);
+}
+
+bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, bool copy, bool store)
+{
+    const CScriptString source(src);
+    if (!CScriptString(out).Exists() || source.CompareFileTimes(out) > 0)
+        return false;
+    if (copy)
+        return source.CompareFileTimes(out) == 0 && source.GetFileLen() == CScriptString(out).GetFileLen();
+    return containerHolds(m_files, out, src, store);
+}
+
+void BuildPipeline::PackFileLine(const std::string& src, const std::string& out, bool store)
+{
+    // Creating the container would empty the source it is to hold.
+    if (platform::sameFile(src, out)) {
+        showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
+        OnCancel();
+        return;
+    }
+    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
+    ZpkOutput output(m_files, writer);
+    if (!output.Begin(out)) {
+        showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
+        OnCancel();
+        return;
+    }
+    ShowZolpakStatus(src, out);
+    m_containerInWork = out;
+    int result = writer.PackAddFile(output.file(), src, "", store);
+    const bool cancelled = result == PACK_OK && writer.PackGetAbort();
+    if (result != PACK_OK || cancelled)
+        output.Discard();
+    else if (!output.Finish())
+        result = PACK_ERR_WRITE;
+    m_containerInWork.clear();
+    if (result != PACK_OK) {
+        showPackFailure(result, src, out);
+        OnCancel();
+    } else if (cancelled) {
+        m_cancelPressed = 1;
+        m_stop = 1;
+    }
+}
+
+void BuildPipeline::ShowZolpakStatus(const std::string& src, const std::string& out)
+{
+    m_host.SetCaption(LoadString(IDS_ZOLPAKING));
+    m_host.SetStatus(BuildHost::kStatusLine1, std::string(LoadString(IDS_ZOLPAK_FROM)) + CScriptString(src).AbbreviatePath(35));
+    m_host.SetStatus(BuildHost::kStatusLine2, std::string(LoadString(IDS_ZOLPAK_TO)) + CScriptString(out).AbbreviatePath(35));
+}
+
+void BuildPipeline::CopySetupBitmap()
+{
+    std::optional<std::string> bytes;
+    try {
+        bytes = platform::readFile(m_bitmapSetting);
+    } catch (const std::bad_alloc&) {
+        MessageBox("Unable to allocate memory for buffer", ProgramTitle(), MB_OK);
+        return;
+    }
+    if (!bytes) {
+        MessageBox("Unable to open file " + m_bitmapSetting, ProgramTitle(), MB_OK);
+        return;
+    }
+    const std::string dest = TempFolder() + "backdrop.bmp";
+    m_tempBitmapPath = dest;
+    m_extraFiles[0] = dest;
+    if (!platform::writeFileAtomic(dest, *bytes)) {
+        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK);
+        return;
+    }
+    m_copyBitmap = 0;
+}
+
+bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
+{
+    const std::string out = TempFolder() + "Temp.zpk";
+    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
+    ZpkOutput output(m_files, writer);
+    if (!output.Begin(out)) {
+        showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
+        OnCancel();
+        return false;
+    }
+    m_containerInWork = out;
+    int result = PACK_OK;
+    std::string failedPath;
+    for (const std::string& path : list) {
+        if (!CScriptString(path).Exists()) {
+            output.Discard();
+            m_containerInWork.clear();
+            MessageBox("\"" + path + "\" doesn't exist!", "Error !", MB_ICONERROR);
+            OnCancel();
+            return false;
+        }
+        result = writer.PackAddFile(output.file(), path, "", false);
+        failedPath = path;
+        // Each addition clears the abort flag: a Cancel inside one file must end the packing.
+        if (result != PACK_OK || writer.PackGetAbort())
+            break;
+    }
+    const bool cancelled = result == PACK_OK && writer.PackGetAbort();
+    if (result != PACK_OK || cancelled)
+        output.Discard();
+    else if (!output.Finish())
+        result = PACK_ERR_WRITE;
+    m_containerInWork.clear();
+    if (result == PACK_OK && !cancelled)
+        return true;
+    if (result != PACK_OK)
+        showPackFailure(result, failedPath, out);
+    OnCancel();
+    return false;
+}
+
+void BuildPipeline::DeleteBuildFiles(const std::string& pattern)
+{
+    std::vector<std::string> sources;
+    for (const std::string& line : m_lines) {
+        std::string src;
+        if (platform::startsWithNoCase(withoutLeadingBlanks(line), "FILE:") && CScriptString(line).GetOption("From", src) &&
+            !src.empty())
+            sources.push_back(src);
+    }
+    CScriptString(pattern).DeleteFolderFiles(sources);
+}
+
+void BuildPipeline::DropStaleContainer(const std::string& out, const std::string& src)
+{
+    if (CScriptString(out).Exists() && !platform::sameFile(out, src))
+        platform::deleteFile(out);
+}
+
+} // namespace halden

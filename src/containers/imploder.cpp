@@ -1,0 +1,507 @@
+// The imploded stream and our encoder of it: hash chains over the 4096-byte window (one on 3
+// bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
+// path through the matches found, priced with the stream's fixed code lengths. A position that
+// the parse reaches about as cheaply as the one before it is not searched: whatever a match
+// from it offers, the same match one byte shorter offers from the next.
+//
+// Layout, as the decoders read it (described after zlib's contrib/blast):
+//   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
+//   byte 1   6  the dictionary holds 4096 bytes (4 and 5 would be 1024 and 2048)
+//   then a bit stream, filled from the least significant bit of each byte up; the last byte is
+//   padded with 0 bits. Each item of the stream is
+//   - a literal: bit 0, then the byte's 8 bits, least significant first;
+//   - a match of length L (2..518) at distance D: bit 1, the length code, L minus the code's base
+//     in its extra bits, then the distance code of (D-1) >> s and the low s bits of D-1, where
+//     s = 2 for L = 2 (so D <= 256) and s = 6 otherwise (D <= 4096). D never exceeds the number
+//     of bytes already produced; L may exceed D (the copy overlaps itself);
+//   - the end code: bit 1 and the length code of 519 (the last length code, extra bits 0xFF).
+//   The length and distance codes are fixed prefix codes; kLengthCodes and kDistanceCodes hold
+//   them as the bits go out, first bit in the least significant place.
+//
+// Worked example (also the first test): "AIAIAIAIAIAIA" is the literals A and I, then a match of
+// length 11 at distance 2, then the end code:
+//   0 10000010 | 0 10010010 | 1 00100 1 | 11 100000 | 1 0000000 11111111
+//   literal A    literal I    len 10+1    dist hi 0   end: code of 264.., extra 255
+//   = 00 06 82 24 25 0F 02 FE 01
+//
+// What it never writes: a distance beyond the bytes produced or beyond the window, a length
+// outside 2..518, a byte after the end code's padding.
+#include "containers/imploder.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace halden {
+namespace {
+
+constexpr unsigned kWindow = 4096;     // dictionary size: the farthest distance
+constexpr unsigned kMinMatch = 2;
+constexpr unsigned kMaxMatch = 518;
+constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 2 low bits
+constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
+constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
+
+// Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
+// chain of kLongHash bytes. A match of kNiceLength or more ends the search and closes the
+// parse's segment.
+constexpr unsigned kNiceLength = 32;
+constexpr unsigned kShortDepth = 8;
+constexpr unsigned kChainDepth = 12;
+constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
+constexpr unsigned kHashBits = 14;
+constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
+constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
+
+struct Code {
+    std::uint8_t value; // the code's bits, first bit out in bit 0
+    std::uint8_t bits;
+};
+
+// Length codes: {code, extra bits, base length} per symbol; symbol 15 with extra 255 ends.
+struct LengthSymbol {
+    Code code;
+    std::uint8_t extra;
+    std::uint16_t base;
+};
+constexpr std::array<LengthSymbol, 16> kLengthCodes = {{
+    {{0x05, 3}, 0, 2},   {{0x03, 2}, 0, 3},   {{0x01, 3}, 0, 4},   {{0x06, 3}, 0, 5},
+    {{0x0A, 4}, 0, 6},   {{0x02, 4}, 0, 7},   {{0x0C, 4}, 0, 8},   {{0x14, 5}, 0, 9},
+    {{0x04, 5}, 1, 10},  {{0x18, 5}, 2, 12},  {{0x08, 5}, 3, 16},  {{0x30, 6}, 4, 24},
+    {{0x10, 6}, 5, 40},  {{0x20, 6}, 6, 72},  {{0x40, 7}, 7, 136}, {{0x00, 7}, 8, 264},
+}};
+
+// Distance codes for the high bits (D-1) >> s, 0..63.
+constexpr std::array<Code, 64> kDistanceCodes = {{
+    {0x03, 2}, {0x0D, 4}, {0x05, 4}, {0x19, 5}, {0x09, 5}, {0x11, 5}, {0x01, 5}, {0x3E, 6},
+    {0x1E, 6}, {0x2E, 6}, {0x0E, 6}, {0x36, 6}, {0x16, 6}, {0x26, 6}, {0x06, 6}, {0x3A, 6},
+    {0x1A, 6}, {0x2A, 6}, {0x0A, 6}, {0x32, 6}, {0x12, 6}, {0x22, 6}, {0x42, 7}, {0x02, 7},
+    {0x7C, 7}, {0x3C, 7}, {0x5C, 7}, {0x1C, 7}, {0x6C, 7}, {0x2C, 7}, {0x4C, 7}, {0x0C, 7},
+    {0x74, 7}, {0x34, 7}, {0x54, 7}, {0x14, 7}, {0x64, 7}, {0x24, 7}, {0x44, 7}, {0x04, 7},
+    {0x78, 7}, {0x38, 7}, {0x58, 7}, {0x18, 7}, {0x68, 7}, {0x28, 7}, {0x48, 7}, {0x08, 7},
+    {0xF0, 8}, {0x70, 8}, {0xB0, 8}, {0x30, 8}, {0xD0, 8}, {0x50, 8}, {0x90, 8}, {0x10, 8},
+    {0xE0, 8}, {0x60, 8}, {0xA0, 8}, {0x20, 8}, {0xC0, 8}, {0x40, 8}, {0x80, 8}, {0x00, 8},
+}};
+
+// Per match length 2..519: the flag bit, the length code and its extra bits as one field.
+struct LengthField {
+    std::uint32_t value;
+    std::uint8_t bits;
+};
+constexpr std::array<LengthField, kMaxMatch + 2> kLengthFields = [] {
+    std::array<LengthField, kMaxMatch + 2> fields{};
+    for (unsigned length = kMinMatch; length <= kMaxMatch + 1; ++length) {
+        unsigned symbol = 0;
+        while (symbol + 1 < kLengthCodes.size() && kLengthCodes[symbol + 1].base <= length)
+            ++symbol;
+        const LengthSymbol& s = kLengthCodes[symbol];
+        std::uint32_t value = 1u | std::uint32_t(s.code.value) << 1
+                              | std::uint32_t(length - s.base) << (1 + s.code.bits);
+        fields[length] = {value, std::uint8_t(1 + s.code.bits + s.extra)};
+    }
+    return fields;
+}();
+
+// Per match length, the longest length whose field has as many bits.
+constexpr std::array<std::uint16_t, kMaxMatch + 1> kSameBitsUpTo = [] {
+    std::array<std::uint16_t, kMaxMatch + 1> upTo{};
+    for (unsigned length = kMaxMatch + 1; length-- > kMinMatch;)
+        upTo[length] = length < kMaxMatch && kLengthFields[length + 1].bits == kLengthFields[length].bits
+                           ? upTo[length + 1] : std::uint16_t(length);
+    return upTo;
+}();
+
+constexpr unsigned lowDistanceBits(unsigned length) { return length == kMinMatch ? 2 : 6; }
+
+constexpr unsigned kLiteralCost = 9;
+
+// Bits a match costs, from its length field and the distance's code and low bits.
+constexpr unsigned matchCost(unsigned length, unsigned distance)
+{
+    unsigned low = lowDistanceBits(length);
+    return kLengthFields[length].bits + kDistanceCodes[(distance - 1) >> low].bits + low;
+}
+
+inline std::uint32_t hash3(const std::uint8_t* p)
+{
+    std::uint32_t v = p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+    return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+inline std::uint32_t hash8(const std::uint8_t* p)
+{
+    static_assert(kLongHash == 8);
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return std::uint32_t((v * 0x9E3779B97F4A7C15u) >> (64 - kHashBits));
+}
+
+inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
+
+// Length of the common run of a and b, at most limit bytes.
+inline unsigned commonLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit)
+{
+    unsigned n = 0;
+    while (n + 8 <= limit) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        if (x != y) {
+            if constexpr (std::endian::native == std::endian::little)
+                return n + unsigned(__builtin_ctzll(x ^ y)) / 8;
+            break;
+        }
+        n += 8;
+    }
+    while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+struct Match {
+    std::uint16_t length; // 0: none
+    std::uint16_t distance;
+};
+
+} // namespace
+
+// Positions in the tables are stream offsets modulo 2^32; buffer index = offset - base. An entry
+// is only a hint: a candidate is used only when it lies in the window, and its match length is
+// always measured on the bytes themselves.
+struct Imploder::State {
+    // Input.
+    // The window, the block, and room for one 8-byte read of the hash past the last byte.
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + kLongHash);
+    std::uint32_t base = 0;     // stream offset of buffer[0]
+    std::size_t inserted = 0;   // buffer index of the next position to enter the tables
+    std::size_t enterable = 0;  // buffer index of the first position that cannot enter yet
+    // Match finder: per hash of 3 bytes and per hash of kLongHash bytes, a chain of the window's
+    // positions, newest first: the newest in head, the next of each in older (by offset % window).
+    std::vector<std::uint32_t> head3 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older3 = std::vector<std::uint32_t>(kWindow);
+    std::vector<std::uint32_t> head8 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
+    std::vector<std::uint32_t> older8 = std::vector<std::uint32_t>(kWindow);
+    std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
+    // Parse of one segment (at most the buffer): per position, the cheapest cost to reach it and
+    // the step that does.
+    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
+    std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
+    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kWindow + kBlock + 1);
+    // Output.
+    std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
+    std::size_t outUsed = 0;
+    std::uint64_t bits = 0;     // pending bits, not yet whole bytes
+    unsigned bitCount = 0;
+    const ImplodeSink* sink = nullptr;
+    bool failed = false;        // the sink refused bytes
+
+    void reset(const ImplodeSink& s);
+    void flush();
+    void put(std::uint32_t value, unsigned count);
+    void putMatch(unsigned length, unsigned distance);
+    void finish();
+    void enterUpTo(std::size_t index);
+    void prefetch(std::size_t index) const;
+    struct Search;
+    void follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain, unsigned depth,
+                unsigned enough) const;
+    unsigned find(std::size_t index, std::size_t stop, Match* met) const;
+    Match nearestPair(std::size_t index) const;
+    void emit(std::size_t begin, std::size_t steps);
+    void encode(std::size_t begin, std::size_t stop);
+};
+
+void Imploder::State::reset(const ImplodeSink& s)
+{
+    // Cleared so that the same input always gives the same stream. Offsets start a window
+    // and more after the zeros, so that no zero entry reads as a position in the window.
+    base = kWindow + 1;
+    inserted = 0;
+    enterable = 0;
+    std::fill(head3.begin(), head3.end(), 0);
+    std::fill(older3.begin(), older3.end(), 0);
+    std::fill(head8.begin(), head8.end(), 0);
+    std::fill(older8.begin(), older8.end(), 0);
+    std::fill(lastPair.begin(), lastPair.end(), 0);
+    sink = &s;
+    failed = false;
+    outUsed = 0;
+    bits = 0;
+    bitCount = 0;
+}
+
+void Imploder::State::flush()
+{
+    if (!failed && outUsed && !(*sink)(out.data(), outUsed))
+        failed = true;
+    outUsed = 0;
+}
+
+// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`.
+void Imploder::State::put(std::uint32_t value, unsigned count)
+{
+    bits |= std::uint64_t(value) << bitCount;
+    bitCount += count;
+    if (bitCount >= 32) {
+        for (int i = 0; i < 4; ++i)
+            out[outUsed++] = std::uint8_t(bits >> (8 * i));
+        bits >>= 32;
+        bitCount -= 32;
+        if (outUsed >= kOutSize)
+            flush();
+    }
+}
+
+void Imploder::State::putMatch(unsigned length, unsigned distance)
+{
+    const LengthField& field = kLengthFields[length];
+    unsigned low = lowDistanceBits(length);
+    const Code& code = kDistanceCodes[(distance - 1) >> low];
+    std::uint32_t value = field.value
+                          | (code.value | ((distance - 1) & ((1u << low) - 1)) << code.bits) << field.bits;
+    put(value, field.bits + code.bits + low);
+}
+
+// The end code, the padding of the last byte, and everything still held to the sink.
+void Imploder::State::finish()
+{
+    const LengthField& end = kLengthFields[kMaxMatch + 1];
+    put(end.value, end.bits);
+    while (bitCount > 0) {
+        out[outUsed++] = std::uint8_t(bits);
+        bits >>= 8;
+        bitCount = bitCount > 8 ? bitCount - 8 : 0;
+    }
+    flush();
+}
+
+// Asks the cache for the table entries of the position at `index`, read and written soon.
+void Imploder::State::prefetch(std::size_t index) const
+{
+    const std::uint8_t* p = buffer.data() + index;
+    __builtin_prefetch(&head3[hash3(p)]);
+    __builtin_prefetch(&head8[hash8(p)]);
+    __builtin_prefetch(&lastPair[pairOf(p)]);
+}
+
+// Enters the positions before `index` (and before `enterable`) not in the tables yet.
+void Imploder::State::enterUpTo(std::size_t index)
+{
+    for (std::size_t last = std::min(index, enterable); inserted < last; ++inserted) {
+        const std::uint8_t* p = buffer.data() + inserted;
+        std::uint32_t offset = base + std::uint32_t(inserted);
+        std::uint32_t& top3 = head3[hash3(p)];
+        older3[offset % kWindow] = top3;
+        top3 = offset;
+        std::uint32_t& top = head8[hash8(p)];
+        older8[offset % kWindow] = top;
+        top = offset;
+        lastPair[pairOf(p)] = offset;
+    }
+}
+
+// One search at a position: the matches found so far, nearest first, each longer than the one
+// before.
+struct Imploder::State::Search {
+    const std::uint8_t* p;   // the bytes searched for
+    std::uint32_t offset;    // their stream offset
+    std::uint32_t reach;     // the farthest distance allowed
+    unsigned limit;          // the longest length allowed
+    unsigned longest = kMinMatch; // a match must be longer than this to count
+    unsigned count = 0;
+    Match* met;
+};
+
+// Tries at most `depth` candidates of a chain from `candidate` on, adding each longer match to
+// the search, until one reaches `enough`.
+void Imploder::State::follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain,
+                             unsigned depth, unsigned enough) const
+{
+    for (; depth > 0; --depth) {
+        std::uint32_t distance = s.offset - candidate;
+        if (distance - 1 >= s.reach)
+            return;
+        const std::uint8_t* m = s.p - distance;
+        if (m[s.longest] == s.p[s.longest]) {
+            unsigned length = commonLength(m, s.p, s.limit);
+            if (length > s.longest) {
+                s.longest = length;
+                s.met[s.count++] = {std::uint16_t(length), std::uint16_t(distance)};
+                if (length >= enough)
+                    return;
+            }
+        }
+        candidate = chain[candidate % kWindow];
+    }
+}
+
+// The matches at `index` (3 bytes or more, ending by `stop`) that are longer than every nearer
+// one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
+// bytes, then from the chain of kLongHash bytes. The search ends at a match of kNiceLength. All
+// positions before `index` must be in the tables.
+unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) const
+{
+    Search s{buffer.data() + index, base + std::uint32_t(index),
+             index < kWindow ? std::uint32_t(index) : kWindow,
+             unsigned(std::min<std::size_t>(kMaxMatch, stop - index)), kMinMatch, 0, met};
+    if (s.limit < 3)
+        return 0;
+    unsigned enough = std::min(s.limit, kNiceLength);
+    bool longHash = s.limit >= kLongHash;
+    follow(s, head3[hash3(s.p)], older3, kShortDepth, longHash ? kLongHash : enough);
+    if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
+        follow(s, head8[hash8(s.p)], older8, kChainDepth, enough);
+    return s.count;
+}
+
+// The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
+// (length 0 when none).
+Match Imploder::State::nearestPair(std::size_t index) const
+{
+    const std::uint8_t* p = buffer.data() + index;
+    std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
+    std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
+    const std::uint8_t* m = p - distance;
+    if (distance - 1 < reach && m[0] == p[0] && m[1] == p[1])
+        return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
+    return {0, 0};
+}
+
+// Writes the steps path[0..steps) of the segment that starts at buffer index `begin`.
+void Imploder::State::emit(std::size_t begin, std::size_t steps)
+{
+    for (std::size_t k = steps; k-- > 0;) {
+        std::uint32_t at = path[k];
+        const Match& s = step[at];
+        if (s.length == 1)
+            put(std::uint32_t(buffer[begin + at - 1]) << 1, kLiteralCost);
+        else
+            putMatch(s.length, s.distance);
+    }
+}
+
+// Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
+// positions before it (literal, length-2 match, every length of every match found, but for a
+// length that a longer one equals in bits); then the cheapest path is written. A match of
+// kNiceLength or more closes the segment there.
+void Imploder::State::encode(std::size_t begin, std::size_t stop)
+{
+    Match met[kChainDepth + kShortDepth];
+    while (begin < stop) {
+        std::size_t n = stop - begin;
+        std::size_t last = n;   // the segment ends here, or at a long match
+        Match closing{0, 0};
+        std::size_t initialised = 0;
+        cost[0] = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            std::size_t horizon = std::min(n, i + kMaxMatch);
+            while (initialised < horizon)
+                cost[++initialised] = UINT32_MAX;
+            std::uint32_t here = cost[i];
+            if (here + kLiteralCost < cost[i + 1]) {
+                cost[i + 1] = here + kLiteralCost;
+                step[i + 1] = {1, 0};
+            }
+            std::size_t index = begin + i;
+            if (n - i < kMinMatch)
+                continue;
+            if (index + kPrefetchAhead < enterable)
+                prefetch(index + kPrefetchAhead);
+            enterUpTo(index);
+            Match pair = nearestPair(index);
+            if (pair.length) {
+                std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
+                if (c < cost[i + 2]) {
+                    cost[i + 2] = c;
+                    step[i + 2] = pair;
+                }
+            }
+            if (cost[i + 1] <= here + kSlack)
+                continue;
+            unsigned count = find(index, stop, met);
+            if (count && met[count - 1].length >= kNiceLength) {
+                last = i;
+                closing = met[count - 1];
+                break;
+            }
+            unsigned longest = kMinMatch;
+            for (unsigned k = 0; k < count; ++k) {
+                unsigned distance = met[k].distance;
+                std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+                // Of the lengths that cost the same, the longest (or the match's own).
+                for (unsigned from = longest + 1; from <= met[k].length; from = kSameBitsUpTo[from] + 1u) {
+                    unsigned length = std::min<unsigned>(kSameBitsUpTo[from], met[k].length);
+                    std::uint32_t c = c0 + kLengthFields[length].bits;
+                    if (c < cost[i + length]) {
+                        cost[i + length] = c;
+                        step[i + length] = {std::uint16_t(length), std::uint16_t(distance)};
+                    }
+                }
+                longest = met[k].length;
+            }
+        }
+        std::size_t steps = 0;
+        for (std::size_t at = last; at > 0; at -= step[at].length)
+            path[steps++] = std::uint32_t(at);
+        emit(begin, steps);
+        if (closing.length)
+            putMatch(closing.length, closing.distance);
+        begin += last + closing.length;
+        enterUpTo(begin);
+        if (failed)
+            return;
+    }
+}
+
+Imploder::Imploder() : state_(std::make_unique<State>()) {}
+Imploder::~Imploder() = default;
+
+ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& sink)
+{
+    State& s = *state_;
+    s.reset(sink);
+    s.out[s.outUsed++] = 0; // binary literals
+    s.out[s.outUsed++] = 6; // 4096-byte dictionary
+    std::size_t current = 0; // buffer index of the next byte to encode
+    std::size_t filled = 0;  // buffer index after the last byte read
+    bool ended = false;
+    while (!s.failed) {
+        if (current > kWindow) { // keep the window and what is read past `current`
+            std::size_t shift = current - kWindow;
+            std::memmove(s.buffer.data(), s.buffer.data() + shift, filled - shift);
+            s.base += std::uint32_t(shift);
+            s.inserted -= shift;
+            current -= shift;
+            filled -= shift;
+        }
+        std::size_t room = s.buffer.size() - kLongHash;
+        while (!ended && filled < room) {
+            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, room - filled));
+            ended = got == 0;
+            filled += got;
+        }
+        if (filled == current)
+            break;
+        // A position enters the tables once the bytes its hashes read are known: the block's
+        // last few wait for the next block; at the end, zeros stand for the bytes after the last,
+        // so that every position with 3 bytes enters.
+        std::size_t stop = filled;
+        if (ended) {
+            std::memset(s.buffer.data() + filled, 0, kLongHash);
+            s.enterable = filled - std::min<std::size_t>(filled, 2);
+        } else {
+            stop -= kLongHash - 1;
+            s.enterable = stop;
+        }
+        s.encode(current, stop);
+        current = stop;
+    }
+    if (!s.failed)
+        s.finish();
+    return s.failed ? kImplodeWriteFailed : kImplodeOk;
+}
+
+} // namespace halden

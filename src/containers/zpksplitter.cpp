@@ -1,0 +1,244 @@
+// Reading containers back and cutting them into split parts.
+#include "containers/zpksplitter.h"
+
+#include "script/scriptstring.h"
+
+#include "containers/partname.h"
+#include "platform/asciicase.h"
+#include "platform/messagebox.h"
+#include "res/stringtable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Reads exactly bytes.size() bytes; false on a short read or an error.
+template <std::size_t N>
+bool readExactly(halden::ContainerFile& file, std::array<std::uint8_t, N>& bytes)
+{
+    const std::optional<std::size_t> got = file.read(bytes.data(), N);
+    return got && *got == N;
+}
+
+} // namespace
+
+std::int64_t GetContainerOriginalSize(halden::ContainerFiles& files, std::string_view path, std::int64_t fallback)
+{
+    const std::unique_ptr<halden::ContainerFile> file = files.openRead(path);
+    ZpkHeaderBytes headerBytes{};
+    if (!file || !readExactly(*file, headerBytes))
+        return fallback;
+    const ZpkHeader header = ZpkHeader::fromBytes(headerBytes);
+    if (!header.isContainer())
+        return fallback;
+    const std::optional<std::uint64_t> size = file->size();
+    if (!size)
+        return fallback;
+    int left = header.entryCount;
+    std::int64_t sum = 0;
+    std::uint64_t at = kZpkHeaderSize;
+    ZpkDirEntryBytes recordBytes{};
+    // Each record moves `at` forward by at least 168 bytes, so the walk ends at the file's end.
+    while (at + kZpkDirEntrySize <= *size && file->seek(at) && readExactly(*file, recordBytes)) {
+        const ZpkDirEntry record = ZpkDirEntry::fromBytes(recordBytes);
+        sum += record.originalSize;
+        --left;
+        at += kZpkDirEntrySize + record.storedSize;
+    }
+    return left == 0 ? sum : fallback;
+}
+
+namespace halden {
+
+namespace {
+
+constexpr std::int64_t kCopyPiece = 4096;
+
+// Ours: the refused capacities have no text of their own in the string table.
+constexpr std::string_view kSizeTooSmall = "Disk or pack size too small to split file";
+
+} // namespace
+
+ZpkSplitter::ZpkSplitter(ContainerFiles& files) : m_files(files) {}
+
+void ZpkSplitter::message(std::string_view text) const
+{
+    // As the framework's own boxes: OK, the program's title and the exclamation icon.
+    platform::MessageBox(text, ProgramTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+void ZpkSplitter::message(int id) const { message(LoadString(id)); }
+
+int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize)
+{
+    // Fails after the message of string `id`; 0 when a message was shown already.
+    const auto fail = [this](int id) {
+        if (id != 0)
+            message(id);
+        m_part.reset();
+        m_container.reset();
+        return 0;
+    };
+    // A part must hold its header and one record with room to spare, or the parts never end.
+    const auto minimum = static_cast<std::int64_t>(kZpkFirstDataOffset);
+    if (first <= minimum || later <= minimum)
+        {
+        message(kSizeTooSmall);
+        return fail(0);
+    }
+    m_container = m_files.openRead(path);
+    if (!m_container)
+        return fail(IDS_CANNOT_OPEN_FILE);
+    ZpkHeaderBytes headerBytes{};
+    if (!readExactly(*m_container, headerBytes))
+        return fail(IDS_NOT_ZOLPAKED);
+    m_header = ZpkHeader::fromBytes(headerBytes);
+    if (!m_header.isContainer())
+        return fail(IDS_NOT_ZOLPAKED);
+
+    // Part k's name; empty when it has none, or when it is the container's own (part 14 of
+    // SETUP.EXE is SETUP.EXe, the same file where names match without regard to case), which
+    // creating the part would destroy.
+    const auto partName = [path](int part) {
+        std::string n = MakePartName(path, part);
+        return platform::equalsNoCase(n, path) ? std::string() : n;
+    };
+    m_recordsLeft = m_header.entryCount;
+    m_dataLeft = 0;
+    int k = 1;
+    std::string name = partName(k);
+    for (;;) {
+        if (name.empty())
+            return fail(IDS_CANNOT_CREATE_OUTPUT);
+        m_part = m_files.create(name);
+        if (!m_part)
+            return fail(IDS_CANNOT_CREATE_OUTPUT);
+        m_header.setPartName(GetFileNameExt(name));
+        if (k == 2)
+            m_header.partMark = kZpkPartMarkLater;
+        headerBytes = m_header.toBytes();
+        if (!m_part->write(headerBytes.data(), headerBytes.size()))
+            return fail(IDS_WRITE_ERROR);
+        std::int64_t budget = later - static_cast<std::int64_t>(kZpkHeaderSize);
+        if (k == 1) {
+            bool complete = false;
+            if (!readRecord(complete))
+                return fail(0);
+            if (!complete)
+                return fail(IDS_INVALID_ZOLPAKED);
+            if (!writeRecord())
+                return fail(0);
+            budget = first - minimum;
+        }
+        const Fill filled = FillSplitPart(budget);
+        if (filled == Fill::Failed)
+            return fail(0);
+        if (filled == Fill::Done) {
+            if (lastSize) {
+                const std::optional<std::uint64_t> size = m_part->size();
+                *lastSize = k == 1 || !size ? 0 : *size;
+            }
+            fail(0);
+            return k;
+        }
+        ++k;
+        name = partName(k);
+        if (name.empty())
+            return fail(IDS_CANNOT_CREATE_OUTPUT);
+        // The finished part now names the next one.
+        m_header.setPartName(GetFileNameExt(name));
+        headerBytes = m_header.toBytes();
+        if (!m_part->seek(0) || !m_part->write(headerBytes.data(), headerBytes.size()))
+            return fail(IDS_WRITE_ERROR);
+        m_part.reset();
+    }
+}
+
+ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
+{
+    std::int64_t placed = 0;
+    if (m_dataLeft > budget) {
+        m_dataLeft -= budget;
+        return CopySplitBytes(budget) ? Fill::NextPart : Fill::Failed;
+    }
+    if (m_dataLeft > 0) {
+        if (!CopySplitBytes(m_dataLeft))
+            return Fill::Failed;
+        placed = m_dataLeft;
+        m_dataLeft = 0;
+    }
+    for (;;) {
+        if (m_recordsLeft <= 0)
+            return Fill::Done;
+        if (placed + static_cast<std::int64_t>(kZpkDirEntrySize) >= budget)
+            return Fill::NextPart;
+        bool complete = false;
+        if (!readRecord(complete))
+            return Fill::Failed;
+        if (!complete) {
+            // Fewer records than the header counts: every part would still count them, and a
+            // reader would look for them past the last part, which names itself.
+            message(IDS_INVALID_ZOLPAKED);
+            return Fill::Failed;
+        }
+        if (!writeRecord())
+            return Fill::Failed;
+        placed += static_cast<std::int64_t>(kZpkDirEntrySize);
+        const std::int64_t room = budget - placed;
+        if (room < m_dataLeft) {
+            m_dataLeft -= room;
+            return CopySplitBytes(room) ? Fill::NextPart : Fill::Failed;
+        }
+        placed += m_dataLeft;
+        const std::int64_t n = m_dataLeft;
+        m_dataLeft = 0;
+        if (!CopySplitBytes(n))
+            return Fill::Failed;
+    }
+}
+
+bool ZpkSplitter::readRecord(bool& complete)
+{
+    const std::optional<std::size_t> got = m_container->read(m_record.data(), m_record.size());
+    if (!got) {
+        message(IDS_INVALID_ZOLPAKED);
+        return false;
+    }
+    complete = *got == m_record.size();
+    return true;
+}
+
+bool ZpkSplitter::writeRecord()
+{
+    if (!m_part->write(m_record.data(), m_record.size())) {
+        message(IDS_WRITE_ERROR);
+        return false;
+    }
+    --m_recordsLeft;
+    m_dataLeft = ZpkDirEntry::fromBytes(m_record).storedSize;
+    return true;
+}
+
+bool ZpkSplitter::CopySplitBytes(std::int64_t n)
+{
+    std::array<std::uint8_t, kCopyPiece> buffer{};
+    while (n > 0) {
+        const auto piece = static_cast<std::size_t>(std::min(n, kCopyPiece));
+        // A container that ends before the data its records announce is not split: the part
+        // would otherwise hold bytes that are no part of the container.
+        const std::optional<std::size_t> got = m_container->read(buffer.data(), piece);
+        if (!got || *got != piece) {
+            message(IDS_INVALID_ZOLPAKED);
+            return false;
+        }
+        if (!m_part->write(buffer.data(), piece)) {
+            message(IDS_WRITE_ERROR);
+            return false;
+        }
+        n -= static_cast<std::int64_t>(piece);
+    }
+    return true;
+}
+
+} // namespace halden

@@ -1,0 +1,60 @@
+// Reading containers back: the sum of their files' sizes, and cutting one into split parts so a
+// container that does not fit on the current disk or pack goes on over the next ones. Every part
+// starts with a copy of the container's header naming the next part (the last names itself,
+// partMark 117 from part 2 on); a record never straddles two parts, data may straddle many.
+// Reassembled, header ‖ part1[58:] ‖ part2[58:] ‖ ... is the container again.
+#pragma once
+
+#include "containers/containerfiles.h"
+#include "containers/zpkformat.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// The sum of originalSize over the records of the container at `path`, when it is a whole
+// container (or a first part holding all its records); `fallback` for anything else: a file
+// that cannot be opened, a bad header, fewer records than entryCount. Never reads past a field.
+std::int64_t GetContainerOriginalSize(halden::ContainerFiles& files, std::string_view path, std::int64_t fallback);
+
+namespace halden {
+
+// Splits one container at a time; its owner (the disk and Internet layouts) keeps it for the
+// build. Files are opened through `files`, which must outlive the splitter. Its messages are
+// message boxes (the platform's sink) with OK and the program's title.
+class ZpkSplitter {
+public:
+    explicit ZpkSplitter(ContainerFiles& files);
+
+    // Cuts the container at `path` into parts named by MakePartName (same folder): part 1 at
+    // most `first` bytes, the others at most `later` bytes. Returns the number of parts, 0 after
+    // a message when it failed (parts written so far stay). `lastSize`, when given, receives the
+    // last part's length, 0 when everything went into part 1.
+    // Refused with a message: capacities of 226 bytes or less (a part could not hold a header and
+    // a record, and later parts would never end), more than 35 parts, a part name too long for
+    // the header or naming the container itself, and a container that ends before the records
+    // its header counts or the data its records announce.
+    int SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize);
+
+private:
+    enum class Fill { Failed, Done, NextPart };
+
+    Fill FillSplitPart(std::int64_t budget);
+    // Copies n bytes from the container to the part; false after showing why it failed.
+    bool CopySplitBytes(std::int64_t n);
+    bool readRecord(bool& complete);
+    bool writeRecord();
+    void message(std::string_view text) const;
+    void message(int id) const; // the text of string `id`
+
+    ContainerFiles& m_files;                        // opens the container and the parts
+    std::unique_ptr<ContainerFile> m_container;     // the container being read
+    std::unique_ptr<ContainerFile> m_part;          // the part being written
+    ZpkHeader m_header;                             // the container's, partName/partMark per part
+    ZpkDirEntryBytes m_record{};                    // the record being placed
+    int m_recordsLeft = 0;                          // records not yet placed (entryCount is signed)
+    std::int64_t m_dataLeft = 0;                    // data of the current record not yet copied
+};
+
+} // namespace halden

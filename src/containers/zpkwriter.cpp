@@ -1,0 +1,141 @@
+// The container writer: records, their data (stored or imploded) and the header count.
+#include "containers/zpkwriter.h"
+
+#include "script/scriptstring.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <new>
+#include <string>
+
+namespace halden {
+
+namespace {
+
+constexpr std::uint64_t kMaxSize = std::numeric_limits<std::uint32_t>::max();
+
+} // namespace
+
+ZpkWriter::ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag)
+    : m_files(files), m_pump(std::move(pump)), m_abort(abortFlag)
+{
+}
+
+bool ZpkWriter::PackArchiveBegin(ContainerFile& out)
+{
+    m_header = ZpkHeader{};
+    const ZpkHeaderBytes bytes = m_header.toBytes();
+    return out.write(bytes.data(), bytes.size());
+}
+
+int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store)
+{
+    m_abort = 0;
+    std::unique_ptr<std::uint8_t[]> work(new (std::nothrow) std::uint8_t[kWorkAreaSize]());
+    if (!work)
+        return PACK_ERR_MEMORY;
+    const std::unique_ptr<ContainerFile> src = m_files.openRead(source);
+    if (!src)
+        return PACK_ERR_OPEN;
+    const std::optional<std::uint64_t> length = src->size();
+    if (!length)
+        return PACK_ERR_OPEN;
+
+    m_record = ZpkDirEntry{};
+    std::string stored(destFolder);
+    if (!stored.empty())
+        stored += '\\';
+    stored += GetFileNameExt(source);
+    if (!m_record.setStoredPath(stored) || *length > kMaxSize || m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
+        m_abort = 1;
+        return PACK_ERR_LIMIT;
+    }
+    const FileFacts facts = m_files.facts(source);
+    m_record.attributes = facts.attributes;
+    m_record.dosDate = facts.dosDate;
+    m_record.dosTime = facts.dosTime;
+    m_record.versionMS = facts.versionMS;
+    m_record.versionLS = facts.versionLS;
+
+    const std::optional<std::uint64_t> start = out.tell();
+    int result = PACK_ERR_WRITE;
+    if (start) {
+        ZpkDirEntryBytes image = m_record.toBytes();
+        result = out.write(image.data(), image.size()) ? PACK_OK : PACK_ERR_WRITE;
+        if (result == PACK_OK && *length > 0)
+            result = addData(out, *src, store, work.get());
+        if (result == PACK_OK) {
+            image = m_record.toBytes();
+            const bool rewritten = out.seek(*start) && out.write(image.data(), image.size()) && out.seekEnd();
+            result = rewritten ? PACK_OK : PACK_ERR_WRITE;
+        }
+    }
+    if (result != PACK_OK) {
+        // Leave the container as it was before this file, so no record claims bytes it lacks.
+        if (start && out.truncate(*start))
+            out.seek(*start);
+        m_abort = 1;
+        return result;
+    }
+    ++m_header.entryCount;
+    return PACK_OK;
+}
+
+int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::uint8_t* work)
+{
+    std::uint64_t original = 0;
+    std::uint64_t stored = 0;
+    if (store) {
+        for (;;) {
+            const std::optional<std::size_t> got = src.read(work, kWorkAreaSize);
+            if (!got)
+                return PACK_ERR_READ;
+            if (*got == 0)
+                break;
+            if (!out.write(work, *got))
+                return PACK_ERR_WRITE;
+            stored += *got;
+        }
+        original = stored;
+    } else {
+        bool readFailed = false;
+        const auto pull = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
+            if (m_abort || readFailed)
+                return 0;
+            const std::optional<std::size_t> got = src.read(buffer, std::min(size, kWorkAreaSize));
+            if (!got) {
+                readFailed = true;
+                return 0;
+            }
+            m_pump();
+            original += *got;
+            return *got;
+        };
+        const auto push = [&](const unsigned char* data, std::size_t size) {
+            if (!out.write(data, size))
+                return false;
+            stored += size;
+            return true;
+        };
+        if (m_imploder.implode(pull, push) != kImplodeOk)
+            return PACK_ERR_WRITE;
+        if (readFailed)
+            return PACK_ERR_READ;
+    }
+    // A source that grew past 4 GiB while it was read, or data that grew beyond it when
+    // imploded, cannot be described by the record's 32-bit sizes.
+    if (original > kMaxSize || stored > kMaxSize)
+        return PACK_ERR_LIMIT;
+    m_record.originalSize = static_cast<std::uint32_t>(original);
+    m_record.storedSize = static_cast<std::uint32_t>(stored);
+    return PACK_OK;
+}
+
+bool ZpkWriter::PackArchiveFinish(ContainerFile& out)
+{
+    const ZpkHeaderBytes bytes = m_header.toBytes();
+    return out.seek(0) && out.write(bytes.data(), bytes.size());
+}
+
+} // namespace halden

@@ -1,0 +1,72 @@
+// The container writer: adds files, stored or imploded, to a ZPK container (zpkformat.h) that
+// its caller has created. One writer writes one container at a time; its owner (the build's
+// compress step, the Zolpak tool) holds it and gives it the two hooks of a long operation:
+// the pump that lets window messages through, and the abort flag its Cancel button sets.
+#pragma once
+
+#include "containers/containerfiles.h"
+#include "containers/imploder.h"
+#include "containers/zpkformat.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+// Results of ZpkWriter::PackAddFile.
+enum PackResult : int {
+    PACK_OK = 0,         // the file was added (also after a Cancel: see PackGetAbort)
+    PACK_ERR_OPEN = 1,   // the source could not be opened; nothing was written
+    PACK_ERR_MEMORY = 4, // no memory for the work area; nothing was written
+    PACK_ERR_READ = 6,   // reading the source failed; the partial record was removed
+    PACK_ERR_WRITE = 7,  // writing the container failed; the partial record was removed
+    PACK_ERR_LIMIT = 8,  // the file cannot be recorded: its stored path would exceed 127
+                         // characters, a size would not fit 32 bits, or the container already
+                         // holds 32,767 files; nothing was written
+};
+
+namespace halden {
+
+class ZpkWriter {
+public:
+    // Bytes of the work area per addition; storing copies in pieces of this size.
+    static constexpr std::size_t kWorkAreaSize = 36312;
+
+    // Sources are opened through `files`. `pump` runs once per piece of input the encoder takes
+    // (never while storing); `abortFlag` is the owner's Cancel flag, read and written through
+    // PackGetAbort and PackSetAbort. All three must outlive the writer.
+    ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag);
+
+    // Starts a container in `out`, which stands at the start of a new file: writes the header
+    // with entryCount 0. False when the header could not be written.
+    bool PackArchiveBegin(ContainerFile& out);
+
+    // Adds the file at `source` (a Windows path) under `destFolder` + "\" + its name (the bare
+    // name when destFolder is empty), copied as it is when `store`, imploded otherwise. `out`
+    // stands at the end of the container and is left there. Clears the abort flag first.
+    // A Cancel (abort flag set while imploding) ends the file's input early: the record is
+    // complete with the sizes reached, counted, and the result is PACK_OK with the flag still
+    // set. PACK_ERR_READ and PACK_ERR_WRITE cut the container back to where the record began
+    // and set the abort flag, so a caller that looks only at the flag drops the container.
+    int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store);
+
+    // Rewrites the header at offset 0 with the final entryCount. False when that failed: the
+    // container on disk then still reads as empty.
+    bool PackArchiveFinish(ContainerFile& out);
+
+    int PackGetAbort() const { return m_abort; }
+    void PackSetAbort(int value) { m_abort = value; }
+
+private:
+    // Copies or implodes the source's bytes after the record, setting its two sizes: PACK_OK,
+    // PACK_ERR_READ, PACK_ERR_WRITE or PACK_ERR_LIMIT. `work` is the work area.
+    int addData(ContainerFile& out, ContainerFile& src, bool store, std::uint8_t* work);
+
+    ContainerFiles& m_files;      // opens the sources
+    std::function<void()> m_pump; // lets window messages through, once per piece imploded
+    int& m_abort;                 // the owner's Cancel flag (0 or 1)
+    ZpkHeader m_header;           // the container's header; entryCount grows per file
+    ZpkDirEntry m_record;         // the record of the file being added
+    Imploder m_imploder;          // reused for every compressed file
+};
+
+} // namespace halden

@@ -1,0 +1,169 @@
+// The build on real files for the build tests: a scratch drive C: with stand-ins of the runtime
+// files in C:\Prog, sources in C:\Src, the build folder C:\Out, a recording window whose pump
+// can act inside a step, recorded message boxes, and readers of what the build wrote.
+#pragma once
+
+#include "app/commandlineoptions.h"
+#include "builder/buildpipeline.h"
+#include "containers/platformfiles.h"
+#include "distribution.h"
+#include "containers/explodeoracle.h"
+#include "platform/hostfolder.h"
+#include "platform/messagebox.h"
+#include "script/scriptcopykey.h"
+#include "containers/zpkrecords.h"
+
+#include <functional>
+#include <optional>
+#include <random>
+
+namespace halden::test {
+
+using halden::BuildHost;
+using halden::BuildPipeline;
+using namespace halden::platform;
+
+inline constexpr std::int64_t kMay2001 = 989673309; // 2001-05-12 13:15:09 UTC
+
+inline std::string randomBytes(std::size_t n, unsigned seed)
+{
+    std::mt19937 gen(seed);
+    std::string s(n, '\0');
+    for (char& c : s)
+        c = static_cast<char>(gen() & 0xFF);
+    return s;
+}
+
+inline std::string textOf(std::size_t lines)
+{
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i)
+        text += "Line " + std::to_string(i % 97) + " of the manual.\r\n";
+    return text;
+}
+
+struct RecordingHost : BuildHost {
+    std::vector<std::string> captions;
+    std::string status1, status2;
+    int pumps = 0;
+    std::function<void(int pump)> onPump;
+    std::vector<int> quits;
+    std::vector<int> terminations;
+    int endedWith = -1;
+    bool cancelEnabled = true;
+
+    void SetCaption(std::string_view text) override { captions.emplace_back(text); }
+    void SetStatus(int id, std::string_view text) override { (id == kStatusLine1 ? status1 : status2) = text; }
+    void ShowStatus(int, bool) override {}
+    void EnableCancel(bool enable) override { cancelEnabled = enable; }
+    void ShowFrame(int) override {}
+    void PumpMessages() override
+    {
+        ++pumps;
+        if (onPump)
+            onPump(pumps);
+    }
+    void PostQuit(int code) override { quits.push_back(code); }
+    void TerminateProcess(int code) override { terminations.push_back(code); }
+    void BuildEnded(int diskCount) override { endedWith = diskCount; }
+};
+
+struct Build : HostFolder {
+    halden::PlatformFiles files;
+    RecordingHost window;
+    RecordingMessageSink boxes;
+    std::optional<ScopedMessageSink> sinkScope;
+    std::unique_ptr<BuildPipeline> build;
+    int mode = 0; // the build mode of start()
+
+    void SetUp() override
+    {
+        HostFolder::SetUp();
+        setEnv("TZ", "UTC0");
+        ::tzset();
+        setEnv("HALDEN_PROGRAMDIR", "C:\\Prog");
+        reloadHostSettings();
+        // Stand-ins of the runtime files: small, with a stub whose last 16 bytes are its trailer slot.
+        makeHostFile("Prog/prolog.exe", "MZ stub" + std::string(16, '\0'));
+        for (const char* name : {"eng16.zpk", "eng32.zpk", "rmv16.zpk", "rmv32.zpk", "relay.exe", "cmdbox.pif",
+                                 "backdrop.bmp"})
+            makeHostFile(std::string("Prog/") + name, std::string("stand-in ") + name);
+        makeHostFolder("Out");
+        sinkScope.emplace(boxes);
+        CommandLineOptions::processWide() = {};
+        g_buildScriptPath = "C:\\Src\\setup.cfg";
+        g_runTarget.clear();
+    }
+    void TearDown() override
+    {
+        build.reset();
+        sinkScope.reset();
+        CommandLineOptions::processWide() = {};
+        HostFolder::TearDown();
+        ::tzset();
+    }
+
+    void source(const std::string& name, const std::string& bytes)
+    {
+        makeHostFile("Src/" + name, bytes);
+        setTime(host("Src/" + name), kMay2001);
+    }
+
+    // Starts a build of `lines` into C:\Out in `mode`, 32-bit, with the given capacities.
+    void start(const std::vector<std::string>& lines, int rebuild = 0, std::int64_t first = 1424560,
+               std::int64_t other = 1424560, int type = 2)
+    {
+        build = BuildPipeline::Create(window, files);
+        ASSERT_TRUE(build);
+        build->Configure(lines, "C:\\Out", mode, type, rebuild, first, other);
+        build->OnInitDialog();
+    }
+    // Ticks the step timer until the build ends (a bounded number of times).
+    void run()
+    {
+        for (int i = 0; i < 10000 && !build->Ended(); ++i)
+            build->OnTimer(BuildPipeline::kStepTimer);
+        ASSERT_TRUE(build->Ended());
+    }
+    void buildAll(const std::vector<std::string>& lines, int rebuild = 0)
+    {
+        start(lines, rebuild);
+        run();
+        build.reset();
+    }
+
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& box : boxes.boxes())
+            out.push_back(box.text);
+        return out;
+    }
+    std::vector<std::string> copyLines(const std::string& relative)
+    {
+        std::string marker;
+        const auto lines = halden::test::unscrambleCopy(contents(host(relative)), halden::kScrambleKey, marker);
+        EXPECT_EQ(marker, halden::kScriptCopyMarker);
+        return lines;
+    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(host(relative)); }
+};
+
+// The one file a container holds, as the engine will get it back.
+inline std::string unpacked(const std::string& container, bool stored)
+{
+    int count = 0;
+    const auto recs = halden::test::records(container, count);
+    EXPECT_EQ(count, 1);
+    if (recs.size() != 1)
+        return {};
+    if (stored)
+        return recs[0].data;
+    std::string out;
+    const auto result = halden::test::explodeWith(halden::test::ExplodeOracle::Dynamite, recs[0].data,
+                                                  recs[0].entry.originalSize + 1, out);
+    EXPECT_TRUE(result.ok) << result.failure;
+    return out;
+}
+
+} // namespace halden::test

@@ -1,0 +1,354 @@
+// The build on real files with a recording window: a script of three files into a disk set read
+// back without the program's code (bound records, containers decoded by libdynamite, the copy
+// unscrambled), splitting over disks, Cancel inside a compression, one build at a time, the
+// messages and questions word for word, the up-to-date test and the ends of unattended builds.
+#include "builder/buildpipeline.h"
+
+#include "app/commandlineoptions.h"
+#include "buildfixture.h"
+#include "distribution.h"
+#include "containers/zpkrecords.h"
+
+#include <gmock/gmock.h>
+
+using halden::BuildPipeline;
+using namespace halden::platform;
+using namespace halden::test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+
+TEST_F(Build, AScriptOfThreeFilesBuildsIntoTheDiskSet)
+{
+    const std::string app = randomBytes(20000, 1) + textOf(300);
+    const std::string manual = textOf(2000);
+    source("app.exe", app);
+    source("manual.txt", manual);
+    source("setup.ini", "[Setup]\r\nLang=1\r\n");
+    const std::vector<std::string> lines = {
+        "TITLE: \"Demo\"",
+        "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\"",
+        "  FILE: \"$DEFAULTDIR$\\manual.000\", From=\"C:\\Src\\manual.txt\"",
+        "FILE: \"$DEFAULTDIR$\\SETUP.000\", From=\"C:\\Src\\setup.ini\", nozolpak",
+        "FILE: \"$DEFAULTDIR$\\DOCS\\\"",
+    };
+    start(lines);
+    run();
+
+    EXPECT_TRUE(boxes.boxes().size() == 1);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Build completed. Your distribution files are located in C:\\Out\\disks\\"});
+    EXPECT_EQ(boxes.boxes()[0].caption, "Done");
+    EXPECT_EQ(window.endedWith, 1);
+    EXPECT_EQ(g_runTarget, "C:\\Out\\Disks\\setup.exe");
+
+    bool ok = false;
+    const auto disk = halden::test::boundRecords(contents(host("Out/Disks/Disk1.bnd")), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(disk.size(), 3u);
+    EXPECT_EQ(disk[0].name, "APP.000");
+    EXPECT_EQ(disk[1].name, "MANUAL.000");
+    EXPECT_EQ(disk[2].name, "SETUP.000");
+    EXPECT_TRUE(unpacked(disk[0].bytes, false) == app);
+    EXPECT_TRUE(unpacked(disk[1].bytes, false) == manual);
+    EXPECT_EQ(unpacked(disk[2].bytes, true), "[Setup]\r\nLang=1\r\n");
+
+    const std::string exe = contents(host("Out/Disks/setup.exe"));
+    EXPECT_EQ(exe.substr(0, 7), "MZ stub");
+    const auto records = halden::test::boundRecords(exe, ok);
+    ASSERT_TRUE(ok);
+    std::vector<std::string> names;
+    for (const auto& r : records)
+        names.push_back(r.name);
+    EXPECT_THAT(names, ElementsAre("setup.cfg", "cmdbox.pif", "eng32.zpk", "Temp.zpk"));
+    EXPECT_EQ(records[3].bytes, contents(host("Out/Temp/Temp.zpk")));
+
+    const std::vector<std::string> copy = copyLines("Out/Temp/setup.cfg");
+    EXPECT_EQ(records[0].bytes, contents(host("Out/Temp/setup.cfg")));
+    EXPECT_THAT(copy, ElementsAre(lines[0],
+                                  lines[1] + ", Name=\"app.exe\", time=\"20010512131509\", size=" + std::to_string(app.size()),
+                                  "FILE: \"$DEFAULTDIR$\\manual.000\", From=\"C:\\Src\\manual.txt\", Name=\"manual.txt\", "
+                                  "time=\"20010512131509\", size=" + std::to_string(manual.size()),
+                                  lines[3] + ", Name=\"setup.ini\", time=\"20010512131509\", size=17", lines[4]));
+    // The extra files: the runtime bitmap alone.
+    int count = 0;
+    const auto extras = halden::test::records(contents(host("Out/Temp/Temp.zpk")), count);
+    ASSERT_EQ(extras.size(), 1u);
+    EXPECT_EQ(extras[0].entry.storedPathText(), "backdrop.bmp");
+}
+
+TEST_F(Build, AContainerThatDoesNotFitIsSplitOverTheNextDisks)
+{
+    // Incompressible: the container is a little larger than the file and needs three disks.
+    const std::string big = randomBytes(70000, 7);
+    source("big.dat", big);
+    source("small.txt", "small");
+    const std::vector<std::string> lines = {
+        "FILE: \"$DEFAULTDIR$\\BIG.000\", From=\"C:\\Src\\big.dat\"",
+        "FILE: \"$DEFAULTDIR$\\SMALL.000\", From=\"C:\\Src\\small.txt\"",
+    };
+    start(lines, 0, 40000, 30000);
+    run();
+    ASSERT_EQ(window.endedWith, 3) << ::testing::PrintToString(texts());
+
+    bool ok = false;
+    std::string reassembled;
+    std::vector<std::vector<std::string>> names;
+    for (int n = 1; n <= 3; ++n) {
+        const auto recs = halden::test::boundRecords(contents(host("Out/Disks/Disk" + std::to_string(n) + ".bnd")), ok);
+        ASSERT_TRUE(ok);
+        names.emplace_back();
+        for (const auto& r : recs) {
+            names.back().push_back(r.name);
+            if (r.name.starts_with("BIG"))
+                reassembled += reassembled.empty() ? r.bytes : r.bytes.substr(58);
+            EXPECT_LE(r.bytes.size(), n == 1 ? 40000u : 30000u);
+        }
+    }
+    EXPECT_THAT(names, ElementsAre(ElementsAre("BIG.001"), ElementsAre("BIG.002"), ElementsAre("BIG.003", "SMALL.000")));
+    EXPECT_FALSE(exists("Out/Disks/Disk4.bnd"));
+    // Part 1's header names part 2; put back together the parts are the container.
+    std::string container = contents(host("Out/Temp/BIG.000"));
+    EXPECT_TRUE(reassembled.substr(58) == container.substr(58));
+    EXPECT_TRUE(unpacked(container, false) == big);
+
+    const auto copy = copyLines("Out/Temp/setup.cfg");
+    ASSERT_EQ(copy.size(), 4u);
+    EXPECT_THAT(copy[0], HasSubstr("FILE: \"$DEFAULTDIR$\\BIG.001\", From=\"C:\\Src\\big.dat\", Name=\"big.dat\""));
+    EXPECT_EQ(copy[1], "Insertdisk: \"2\"");
+    EXPECT_EQ(copy[2], "Insertdisk: \"3\"");
+    EXPECT_THAT(copy[3], HasSubstr("SMALL.000"));
+}
+
+TEST_F(Build, CancelDuringACompressionLeavesNoContainerAndNoLayout)
+{
+    source("manual.txt", textOf(40000));
+    for (const bool unattended : {false, true}) {
+        SCOPED_TRACE(unattended ? "command line, show 0" : "interactive");
+        CommandLineOptions::processWide().batchState = unattended ? 1 : 0;
+        window = {};
+        // The third pump comes while the encoder works on the file.
+        window.onPump = [this](int pump) {
+            if (pump == 3)
+                build->OnCancel();
+        };
+        start({"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""}, 1);
+        run();
+        EXPECT_FALSE(exists("Out/Temp/MANUAL.000"));
+        EXPECT_FALSE(exists("Out/Disks"));
+        EXPECT_EQ(window.endedWith, 0);
+        EXPECT_FALSE(window.cancelEnabled);
+        EXPECT_TRUE(boxes.boxes().empty());
+        EXPECT_EQ(window.terminations, unattended ? std::vector<int>{1002} : std::vector<int>{});
+        EXPECT_EQ(window.quits, unattended ? std::vector<int>{1002} : std::vector<int>{});
+        build.reset();
+    }
+}
+
+TEST_F(Build, OneBuildAtATimeAndNoStepInsideAnother)
+{
+    source("manual.txt", textOf(20000));
+    start({"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""});
+    EXPECT_TRUE(BuildPipeline::IsRunning());
+    EXPECT_EQ(BuildPipeline::Create(window, files), nullptr);
+    // Ticks that arrive while a step lets messages through return at once.
+    int stageInside = -9;
+    window.onPump = [&](int) {
+        build->OnTimer(BuildPipeline::kStepTimer);
+        build->OnTimer(BuildPipeline::kAnimationTimer);
+        stageInside = build->Stage();
+    };
+    build->OnTimer(BuildPipeline::kStepTimer); // collect
+    build->OnTimer(BuildPipeline::kStepTimer); // compresses the file, pumping
+    EXPECT_EQ(stageInside, BuildPipeline::STAGE_ZOLPAK);
+    EXPECT_GT(window.pumps, 0);
+    window.onPump = nullptr;
+    run();
+    EXPECT_EQ(window.endedWith, 1);
+    build.reset();
+    EXPECT_FALSE(BuildPipeline::IsRunning());
+    EXPECT_NE(BuildPipeline::Create(window, files), nullptr);
+}
+
+// Every message and question of collecting and compressing, with the answer given.
+TEST_F(Build, MessagesAndQuestionsAreShownWordForWord)
+{
+    source("app.exe", "app");
+    makeHostFolder("Src/folder.exe");
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<int> answers;
+        std::vector<std::string> texts; // the boxes, "Build completed" last when it completes
+        std::vector<std::string> captions;
+        int disks;
+    };
+    const std::string done = "Build completed. Your distribution files are located in C:\\Out\\disks\\";
+    const Case cases[] = {
+        {"no From twice: asked once", {"FILE: \"A.000\"", "FILE: \"B.000\"", "FILE: \"C.000\", From=\"C:\\Src\\app.exe\""},
+         {IDYES},
+         {"Some files don't have the \"From=\" phrase or don't exist, do you wish to continue?", done},
+         {"Warning", "Done"}, 1},
+        {"no From, No", {"FILE: \"A.000\""}, {IDNO},
+         {"Some files don't have the \"From=\" phrase or don't exist, do you wish to continue?"}, {"Warning"}, 0},
+        {"missing source, Yes", {"FILE: \"A.000\", From=\"C:\\Src\\gone.exe\""}, {IDYES},
+         {"The following file is not found:\r\nC:\\Src\\gone.exe\r\nDo you want to continue?", done}, {"Warning", "Done"}, 1},
+        {"missing source with source=: silent", {"FILE: \"A.000\", From=\"C:\\Src\\gone.exe\", source=\"x\""}, {},
+         {done}, {"Done"}, 1},
+        {"missing resource, No", {"INTROSCREEN: \"C:\\Src\\intro.bmp\"", "FILE: \"A.000\", From=\"C:\\Src\\app.exe\""}, {IDNO},
+         {"The following file is not found:\r\nC:\\Src\\intro.bmp\r\nDo you want to continue?"}, {"Warning"}, 0},
+        {"source in use", {"FILE: \"A.000\", From=\"C:\\Src\\folder.exe\""}, {},
+         {"File C:\\Src\\folder.exe is already in use. \nClose the file in use by another application and try again. "},
+         {"Warning"}, 0},
+        {"extra file missing", {"FILE: \"A.000\", From=\"C:\\Src\\gone.txt\", temp"}, {},
+         {"\"C:\\Src\\gone.txt\" doesn't exist!"}, {"Error !"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes = {};
+        window = {};
+        boxes.answerWith({});
+        for (int a : c.answers)
+            boxes.answerWith({a});
+        buildAll(c.lines, 1);
+        EXPECT_EQ(texts(), c.texts);
+        std::vector<std::string> captions;
+        for (const auto& box : boxes.boxes())
+            captions.push_back(box.caption);
+        EXPECT_EQ(captions, c.captions);
+        // A disk whose containers were all left out is counted, though not written.
+        EXPECT_EQ(window.endedWith, c.disks);
+    }
+}
+
+TEST_F(Build, MissingRuntimeFileAndUnwritableOutputsStopTheBuild)
+{
+    source("app.exe", "app");
+    const std::vector<std::string> lines = {"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""};
+
+    std::filesystem::remove(host("Prog/eng32.zpk"));
+    buildAll(lines);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Tarnwell system file \"C:\\Prog\\eng32.zpk\" doesn't exist in your "
+                                                "working directory. please reinstall Tarnwell to this directory."});
+    EXPECT_EQ(boxes.boxes()[0].flags, MB_ICONERROR);
+    EXPECT_FALSE(exists("Out/Disks/setup.exe"));
+    makeHostFile("Prog/eng32.zpk", "stand-in");
+
+    // A folder stands where the container goes: it cannot be created.
+    boxes = {};
+    std::filesystem::remove(host("Out/Temp/APP.000"));
+    makeHostFolder("Out/Temp/APP.000");
+    buildAll(lines, 1);
+    ASSERT_FALSE(boxes.boxes().empty());
+    EXPECT_EQ(boxes.boxes()[0].text, "Output file name is invalid!\r\nC:\\Out\\Temp\\APP.000");
+    EXPECT_EQ(boxes.boxes()[0].caption, "Zolpak Error");
+    EXPECT_EQ(window.endedWith, 0);
+    EXPECT_FALSE(exists("Out/Disks/setup.exe"));
+}
+
+TEST_F(Build, AScriptCopyThatCannotBeWrittenIsAFailure)
+{
+    source("app.exe", "app");
+    // A folder where the copy goes: it cannot be written, and the build must not say it is done.
+    makeHostFolder("Out/Temp/setup.cfg");
+    CommandLineOptions::processWide().batchState = 1;
+    buildAll({"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""});
+    EXPECT_EQ(texts(), std::vector<std::string>{"File read/write error!"});
+    EXPECT_EQ(window.terminations, std::vector<int>{1002});
+}
+
+TEST_F(Build, UnattendedBuildsEndWithAnExitCode)
+{
+    source("app.exe", "app");
+    const std::vector<std::string> lines = {"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""};
+    struct Case {
+        const char* name;
+        int show;
+        bool runtimeMissing;
+        std::vector<int> quits;
+        std::vector<int> terminations;
+        int batchStateAfter;
+    };
+    const Case cases[] = {
+        {"completes, show 0", 0, false, {1}, {}, 2},
+        {"completes, show 2", 2, false, {1}, {}, 2},
+        {"gives up, show 0", 0, true, {1002}, {1002}, 0},
+        // The program stays open; its next builds are interactive ones.
+        {"gives up, show 1", 1, true, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes = {};
+        window = {};
+        CommandLineOptions::processWide().batchState = 1;
+        CommandLineOptions::processWide().show = c.show;
+        if (c.runtimeMissing)
+            std::filesystem::remove(host("Prog/prolog.exe"));
+        else
+            makeHostFile("Prog/prolog.exe", "MZ stub" + std::string(16, '\0'));
+        buildAll(lines);
+        EXPECT_EQ(window.quits, c.quits);
+        EXPECT_EQ(window.terminations, c.terminations);
+        EXPECT_EQ(CommandLineOptions::processWide().batchState, c.batchStateAfter);
+        // A completed command-line build shows no completion message.
+        for (const auto& box : boxes.boxes())
+            EXPECT_THAT(box.text, ::testing::Not(HasSubstr("Build completed")));
+    }
+}
+
+TEST_F(Build, ABuildReusesUpToDateContainersOnlyInTheFormTheLineAsks)
+{
+    const std::string text = textOf(500);
+    source("readme.txt", text);
+    const std::string plain = "FILE: \"README.000\", From=\"C:\\Src\\readme.txt\"";
+    buildAll({plain});
+    const std::string packed = contents(host("Out/Temp/README.000"));
+    setTime(host("Out/Temp/README.000"), kMay2001 + 60);
+
+    // Nothing changed: the container stays as it is.
+    buildAll({plain});
+    struct stat st {};
+    ::stat(host("Out/Temp/README.000").c_str(), &st);
+    EXPECT_EQ(st.st_mtim.tv_sec, kMay2001 + 60);
+
+    // nozolpak now: the container is made again, stored.
+    buildAll({plain + ", nozolpak"});
+    EXPECT_TRUE(unpacked(contents(host("Out/Temp/README.000")), true) == text);
+    // And back: imploded again.
+    buildAll({plain});
+    EXPECT_TRUE(contents(host("Out/Temp/README.000")) == packed);
+
+    // A line whose source is gone no longer ships the container of the earlier build.
+    std::filesystem::remove(host("Src/readme.txt"));
+    boxes.answerWith({IDYES});
+    buildAll({plain});
+    EXPECT_FALSE(exists("Out/Temp/README.000"));
+    bool ok = false;
+    EXPECT_TRUE(halden::test::boundRecords(contents(host("Out/Disks/setup.exe")), ok).size() == 4);
+    EXPECT_FALSE(exists("Out/Disks/Disk1.bnd"));
+}
+
+TEST_F(Build, SourcesInsideTheBuildFolderSurviveTheBuild)
+{
+    // A precompressed file kept in Temp and a nobind file kept in Disks, with Rebuild All.
+    makeHostFile("Out/Temp/PRE.000", "already a container");
+    makeHostFile("Out/Disks/big.cab", "cabinet");
+    makeHostFile("Out/Disks/old.bnd", "old");
+    buildAll({"FILE: \"PRE.000\", From=\"C:\\Out\\Temp\\PRE.000\", compressed",
+              "FILE: \"CAB.000\", From=\"C:\\Out\\Disks\\big.cab\", nobind"},
+             1);
+    EXPECT_EQ(contents(host("Out/Temp/PRE.000")), "already a container");
+    EXPECT_EQ(contents(host("Out/Disks/big.cab")), "cabinet");
+    EXPECT_FALSE(exists("Out/Disks/old.bnd"));
+    EXPECT_EQ(window.endedWith, 1);
+
+    // A line whose container would be written over its own source is refused.
+    boxes = {};
+    makeHostFile("Out/Temp/SELF.000", "self");
+    buildAll({"FILE: \"SELF.000\", From=\"C:\\Out\\Temp\\SELF.000\""});
+    EXPECT_EQ(contents(host("Out/Temp/SELF.000")), "self");
+    EXPECT_THAT(texts(), ElementsAre("Output file name is invalid!\r\nC:\\Out\\Temp\\SELF.000"));
+}
+
+} // namespace

@@ -1,0 +1,343 @@
+// The imploded stream our encoder writes, checked against two independent decoders: exact bytes
+// of the worked example, every match length and distance code (with the exact stream size a
+// single match implies), the window's edge, inputs from empty to larger than 64 MiB, and the
+// streaming contract of the source and the sink.
+#include "containers/imploder.h"
+
+#include "explodeoracle.h"
+#include "testinputs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace halden;
+using namespace halden::test;
+
+namespace {
+
+// Encodes `input`, handing it to the encoder `piece` bytes at a time at most.
+std::string implodeAll(Imploder& imploder, std::string_view input, std::size_t piece = Imploder::kReadSize)
+{
+    std::size_t at = 0;
+    std::string out;
+    ImplodeResult rc = imploder.implode(
+        [&](unsigned char* buffer, std::size_t size) {
+            std::size_t n = std::min({size, piece, input.size() - at});
+            std::memcpy(buffer, input.data() + at, n);
+            at += n;
+            return n;
+        },
+        [&](const unsigned char* data, std::size_t size) {
+            out.append(reinterpret_cast<const char*>(data), size);
+            return true;
+        });
+    EXPECT_EQ(rc, kImplodeOk);
+    EXPECT_EQ(at, input.size());
+    return out;
+}
+
+std::string implodeAll(std::string_view input)
+{
+    Imploder imploder;
+    return implodeAll(imploder, input);
+}
+
+std::string hex(std::string_view bytes)
+{
+    std::string text;
+    char cell[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(cell, sizeof cell, "%02X ", c);
+        text += cell;
+    }
+    return text;
+}
+
+// Every oracle must give back exactly `input` from `stream`. StormLib's decoder refuses the
+// stream of an empty input (00 06 01 FF, which the container writer never stores), so only
+// dynamite judges that one.
+void expectRoundTrip(std::string_view input, const std::string& stream, const std::string& label)
+{
+    for (ExplodeOracle oracle : kExplodeOracles) {
+        if (input.empty() && oracle != ExplodeOracle::Dynamite)
+            continue;
+        std::string out;
+        Exploded r = explodeWith(oracle, stream, input.size(), out);
+        EXPECT_TRUE(r.ok) << label << ", " << oracleName(oracle) << ": " << r.failure;
+        EXPECT_TRUE(out == input) << label << ", " << oracleName(oracle) << ": output differs ("
+                                  << out.size() << " bytes of " << input.size() << ")";
+    }
+}
+
+// Bytes in which no two neighbours repeat an earlier pair of neighbours, so the only match the
+// data offer is the one a case builds in on purpose.
+std::string pairUniqueBytes(std::size_t n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::vector<bool> used(65536);
+    std::string s(1, static_cast<char>(rng()));
+    while (s.size() < n) {
+        unsigned last = static_cast<unsigned char>(s.back());
+        unsigned next = rng() & 255;
+        while (used[last << 8 | next])
+            next = (next + 1) & 255;
+        used[last << 8 | next] = true;
+        s.push_back(static_cast<char>(next));
+    }
+    return s;
+}
+
+bool pairOccurs(std::string_view s, char a, char b)
+{
+    for (std::size_t i = 0; i + 1 < s.size(); ++i)
+        if (s[i] == a && s[i + 1] == b)
+            return true;
+    return false;
+}
+
+// Pair-unique bytes, then `length` bytes copied from `distance` back (overlapping when the
+// distance is shorter). `before` extra bytes precede the copy's source.
+std::string withOneMatch(unsigned length, unsigned distance, unsigned before, unsigned seed)
+{
+    for (;; ++seed) {
+        std::string s = pairUniqueBytes(before + distance, seed);
+        // The pair where the copy begins must be new too, or it would offer a second match.
+        if (pairOccurs(s, s.back(), s[before]))
+            continue;
+        for (unsigned k = 0; k < length; ++k)
+            s.push_back(s[s.size() - distance]);
+        return s;
+    }
+}
+
+// Bits of a match in the format's fixed codes, from the format's tables (see imploder.cpp).
+unsigned matchBits(unsigned length, unsigned distance)
+{
+    struct Range { unsigned first, bits; };
+    static constexpr Range kLengthBits[] = {{2, 3}, {3, 2}, {4, 3}, {5, 3}, {6, 4}, {7, 4}, {8, 4}, {9, 5},
+                                            {10, 6}, {12, 7}, {16, 8}, {24, 10}, {40, 11}, {72, 12},
+                                            {136, 14}, {264, 15}};
+    static constexpr unsigned kDistanceBits[64] = {
+        2, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+        7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+    unsigned lengthBits = 0;
+    for (const Range& r : kLengthBits)
+        if (length >= r.first)
+            lengthBits = r.bits;
+    unsigned low = length == 2 ? 2 : 6;
+    return 1 + lengthBits + kDistanceBits[(distance - 1) >> low] + low;
+}
+
+// Size of a stream of `literals` literals and matches costing `matchBitsTotal`: header, items,
+// the 16-bit end code, padding.
+std::size_t streamSize(std::size_t literals, std::size_t matchBitsTotal)
+{
+    return 2 + (9 * literals + matchBitsTotal + 16 + 7) / 8;
+}
+
+} // namespace
+
+TEST(Imploder, WorkedExampleGivesItsBytesAndDecodes)
+{
+    const std::string input = "AIAIAIAIAIAIA";
+    std::string stream = implodeAll(input);
+    EXPECT_EQ(hex(stream), "00 06 82 24 25 0F 02 FE 01 ");
+    expectRoundTrip(input, stream, "worked example");
+}
+
+TEST(Imploder, EveryMatchLengthIsOneMatch)
+{
+    for (unsigned length = 2; length <= 518; ++length) {
+        unsigned distance = 1 + (length * 97) % (length == 2 ? 256 : 4096);
+        std::string input = withOneMatch(length, distance, 5, length);
+        std::string stream = implodeAll(input);
+        std::string label = "length " + std::to_string(length) + " distance " + std::to_string(distance);
+        EXPECT_EQ(stream.size(), streamSize(input.size() - length, matchBits(length, distance))) << label;
+        expectRoundTrip(input, stream, label);
+    }
+}
+
+TEST(Imploder, EveryDistanceCodeReachingBackToTheFirstByte)
+{
+    // The copy's source is the first byte of the input: one further would be before the start.
+    for (unsigned high = 0; high < 64; ++high) {
+        struct Case { unsigned length, distance; };
+        for (Case c : {Case{2, high * 4 + 1 + high % 4}, Case{3 + high % 5, high * 64 + 1 + high}}) {
+            std::string input = withOneMatch(c.length, c.distance, 0, high);
+            std::string stream = implodeAll(input);
+            std::string label = "length " + std::to_string(c.length) + " distance " + std::to_string(c.distance);
+            EXPECT_EQ(stream.size(), streamSize(input.size() - c.length, matchBits(c.length, c.distance))) << label;
+            expectRoundTrip(input, stream, label);
+        }
+    }
+}
+
+TEST(Imploder, MatchesStayInsideTheWindow)
+{
+    // 4096 bytes back is the farthest a match reaches: a copy from 4097 back stays literals.
+    struct Case { unsigned distance; std::size_t size; };
+    for (Case c : {Case{4096, streamSize(4096, matchBits(100, 4096))}, Case{4097, streamSize(4197, 0)}}) {
+        std::string input = withOneMatch(100, c.distance, 0, 7);
+        std::string stream = implodeAll(input);
+        std::string label = "copy from " + std::to_string(c.distance) + " back";
+        EXPECT_EQ(stream.size(), c.size) << label;
+        expectRoundTrip(input, stream, label);
+    }
+}
+
+TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
+{
+    std::string text;
+    std::mt19937 rng(11);
+    static const char* const kWords[] = {"installer", "the", "script", "file", "of", "disk", "build",
+                                         "component", "registry", "and", "folder", "\r\n", "setup"};
+    while (text.size() < 300000)
+        text += std::string(kWords[rng() % std::size(kWords)]) + (rng() % 3 ? " " : ", ");
+    std::string allBytes;
+    for (int round = 0; round < 40; ++round)
+        for (int b = 0; b < 256; ++b)
+            allBytes.push_back(static_cast<char>(b * (round + 1)));
+    std::string mixed = randomBytes(70000, 3) + text.substr(0, 50000) + std::string(2000, 'x') + randomBytes(9000, 4)
+                        + text.substr(100000, 30000);
+
+    struct Case { const char* name; std::string input; };
+    const Case cases[] = {
+        {"empty", ""},
+        {"one byte", "Z"},
+        {"two equal bytes", "zz"},
+        {"zeros longer than one match", std::string(100000, '\0')},
+        {"run of 519", std::string(519, 'r')},
+        {"alternating pair", [] { std::string s; while (s.size() < 5001) s += "ab"; return s; }()},
+        {"every byte value", allBytes},
+        {"random (incompressible)", randomBytes(100000, 1)},
+        {"text over many blocks", text},
+        {"random, text and runs", mixed},
+    };
+    for (const Case& c : cases) {
+        std::string stream = implodeAll(c.input);
+        ASSERT_GE(stream.size(), 4u) << c.name;
+        EXPECT_EQ(stream.substr(0, 2), std::string("\x00\x06", 2)) << c.name;
+        // Never worse than all literals.
+        EXPECT_LE(stream.size(), streamSize(c.input.size(), 0)) << c.name;
+        expectRoundTrip(c.input, stream, c.name);
+    }
+    EXPECT_EQ(hex(implodeAll("")), "00 06 01 FF ");
+}
+
+TEST(Imploder, StreamDependsOnlyOnTheInputBytes)
+{
+    std::string input = randomBytes(20000, 5) + std::string(3000, 'q') + randomBytes(50000, 5);
+    Imploder fresh;
+    std::string reference = implodeAll(fresh, input);
+    Imploder reused;
+    implodeAll(reused, randomBytes(90000, 6)); // leaves its tables full of another input
+    EXPECT_EQ(implodeAll(reused, input), reference) << "after another stream";
+    for (std::size_t piece : {1, 7, 1000, 4095}) {
+        Imploder imploder;
+        EXPECT_EQ(implodeAll(imploder, input, piece), reference) << "source giving " << piece << " bytes at a time";
+    }
+}
+
+TEST(Imploder, SourceIsNotAskedAgainAfterItsEnd)
+{
+    int calls = 0, callsAfterEnd = 0;
+    bool ended = false;
+    Imploder imploder;
+    std::string out;
+    EXPECT_EQ(imploder.implode(
+                  [&](unsigned char* buffer, std::size_t) {
+                      ++calls;
+                      if (ended)
+                          ++callsAfterEnd;
+                      ended = calls > 3;
+                      if (ended)
+                          return std::size_t(0);
+                      buffer[0] = 'k';
+                      return std::size_t(1);
+                  },
+                  [&](const unsigned char* data, std::size_t size) {
+                      out.append(reinterpret_cast<const char*>(data), size);
+                      return true;
+                  }),
+              kImplodeOk);
+    EXPECT_EQ(callsAfterEnd, 0);
+    expectRoundTrip("kkk", out, "three single-byte reads");
+}
+
+TEST(Imploder, RefusedWriteStopsTheEncoder)
+{
+    // Enough input for several sink calls; the sink refuses its second call.
+    std::string input = randomBytes(200000, 8);
+    std::size_t at = 0, readsAfterRefusal = 0;
+    int sinkCalls = 0;
+    Imploder imploder;
+    ImplodeResult rc = imploder.implode(
+        [&](unsigned char* buffer, std::size_t size) {
+            if (sinkCalls >= 2)
+                ++readsAfterRefusal;
+            std::size_t n = std::min(size, input.size() - at);
+            std::memcpy(buffer, input.data() + at, n);
+            at += n;
+            return n;
+        },
+        [&](const unsigned char*, std::size_t) { return ++sinkCalls < 2; });
+    EXPECT_EQ(rc, kImplodeWriteFailed);
+    EXPECT_EQ(sinkCalls, 2);
+    EXPECT_EQ(readsAfterRefusal, 0u);
+    EXPECT_LT(at, input.size());
+}
+
+TEST(Imploder, StreamsMoreThan64MiB)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+    // Words picked by a fixed generator, produced and checked piece by piece with a running hash.
+    constexpr std::uint64_t kSize = (64u << 20) + 12345;
+    static const char* const kWords[] = {"alpha ", "beta ", "gamma ", "delta\r\n", "epsilon ", "zeta, ",
+                                         "eta ", "theta ", "iota ", "kappa. ", "lambda ", "mu "};
+    struct Hash {
+        std::uint64_t value = 1469598103934665603u;
+        void add(std::string_view bytes)
+        {
+            for (unsigned char c : bytes)
+                value = (value ^ c) * 1099511628211u;
+        }
+    };
+    Hash sourceHash;
+    std::uint64_t produced = 0;
+    std::uint32_t state = 12345;
+    std::string pending;
+    std::string stream;
+    Imploder imploder;
+    ImplodeResult rc = imploder.implode(
+        [&](unsigned char* buffer, std::size_t size) {
+            while (pending.size() < size && produced + pending.size() < kSize) {
+                state = state * 1103515245u + 12345u;
+                pending += kWords[(state >> 16) % std::size(kWords)];
+            }
+            std::size_t n = std::min<std::uint64_t>({size, pending.size(), kSize - produced});
+            std::memcpy(buffer, pending.data(), n);
+            sourceHash.add(std::string_view(pending.data(), n));
+            pending.erase(0, n);
+            produced += n;
+            return n;
+        },
+        [&](const unsigned char* data, std::size_t size) {
+            stream.append(reinterpret_cast<const char*>(data), size);
+            return true;
+        });
+    ASSERT_EQ(rc, kImplodeOk);
+    ASSERT_EQ(produced, kSize);
+    for (ExplodeOracle oracle : kExplodeOracles) {
+        Hash outputHash;
+        Exploded r = explodeWith(oracle, stream, kSize, [&](std::string_view piece) { outputHash.add(piece); }, 120);
+        EXPECT_TRUE(r.ok) << oracleName(oracle) << ": " << r.failure;
+        EXPECT_EQ(r.size, kSize) << oracleName(oracle);
+        EXPECT_EQ(outputHash.value, sourceHash.value) << oracleName(oracle);
+    }
+}

@@ -1,0 +1,47 @@
+// Files in memory for the container tests, named by Windows paths without regard to case, that
+// can refuse to open, fail a read at a chosen offset or fail writes beyond a chosen size (a
+// full disk), so every failure path of the writer, splitter and binder can be driven.
+#pragma once
+
+#include "containers/containerfiles.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace halden::test {
+
+class MemoryFiles : public ContainerFiles {
+public:
+    struct Entry {
+        std::string bytes;
+        FileFacts facts;
+        std::uint64_t failReadAt = UINT64_MAX; // a read that reaches this offset fails
+        std::uint64_t writeLimit = UINT64_MAX; // a write past this size fails (and writes nothing)
+    };
+
+    // Adds or replaces a file.
+    Entry& put(const std::string& path, std::string bytes, FileFacts facts = {});
+    bool exists(const std::string& path) const;
+    // The bytes of a file; fails the test when it is missing.
+    const std::string& bytes(const std::string& path) const;
+    Entry& entry(const std::string& path);
+    // Files matching this path cannot be opened or created.
+    void refuse(const std::string& path);
+    // Applied to every file created from now on.
+    void setCreateWriteLimit(std::uint64_t limit) { m_createLimit = limit; }
+
+    std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
+    std::unique_ptr<ContainerFile> create(std::string_view path) override;
+    std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
+    bool remove(std::string_view path) override;
+    FileFacts facts(std::string_view path) override;
+
+private:
+    static std::string key(std::string_view path);
+    std::map<std::string, Entry> m_files;
+    std::set<std::string> m_refused;
+    std::uint64_t m_createLimit = UINT64_MAX;
+};
+
+} // namespace halden::test
