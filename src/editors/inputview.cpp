@@ -2,6 +2,7 @@
 // validators and the control mover.
 #include "editors/inputview.h"
 
+#include "commands/fieldcheck.h"
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"
@@ -13,8 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
-#include <charconv>
 #include <string_view>
 
 namespace {
@@ -32,34 +31,6 @@ QWidget* makeVariableControl(const halden::ControlTemplate& control, QWidget* pa
         return button;
     }
     return nullptr;
-}
-
-bool isDigits(std::string_view text, bool dotAllowed)
-{
-    for (char c : text)
-        if (!(c >= '0' && c <= '9') && !(dotAllowed && c == '.'))
-            return false;
-    return true;
-}
-
-// A bound as "%4.2f" writes it, independent of the locale.
-std::string formatBound(float value)
-{
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (text.size() < 4)
-        text.insert(0, 4 - text.size(), ' ');
-    return text;
-}
-
-std::string trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
 } // namespace
@@ -159,37 +130,19 @@ void CInputView::StripNone(std::string& field) const
 
 bool CInputView::ValidateInt(std::string& field, int ctrlId, int min, int max)
 {
-    field = trimmed(field);
-    // More digits than any int has can only be out of range; fewer are read in 64 bits.
-    constexpr std::size_t kMaxDigits = 18;
-    if (isDigits(field, false) && field.size() <= kMaxDigits) {
-        long long value = 0;
-        for (char c : field)
-            value = value * 10 + (c - '0');
-        if (value >= min && value <= max)
-            return true;
-    }
-    AfxMessageBox("Please enter an integer between " + std::to_string(min) + " and " + std::to_string(max) + ".",
-                  halden::platform::MB_OK);
-    FocusField(ctrlId);
-    return false;
+    return refuse(halden::CheckInteger(field, min, max), ctrlId);
 }
 
 bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min, float max)
 {
-    constexpr std::size_t kMaxLength = 4;
-    const std::size_t dots = static_cast<std::size_t>(std::count(field.begin(), field.end(), '.'));
-    const bool wellFormed = isDigits(field, true) && field.size() <= kMaxLength && dots <= 1
-                            && (field.empty() || field.size() > dots);
-    if (wellFormed) {
-        float value = 0;
-        if (!field.empty())
-            std::from_chars(field.data(), field.data() + field.size(), value);
-        if (value >= min && value <= max)
-            return true;
-    }
-    AfxMessageBox("Please enter a number between " + formatBound(min) + " and " + formatBound(max) + ".",
-                  halden::platform::MB_OK);
+    return refuse(halden::CheckNumber(field, min, max), ctrlId);
+}
+
+bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
+{
+    if (!message)
+        return true;
+    AfxMessageBox(*message, halden::platform::MB_OK);
     FocusField(ctrlId);
     return false;
 }

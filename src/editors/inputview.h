@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QRect>
 
+#include <optional>
 #include <string>
 
 class CHaldenDoc;
@@ -83,6 +84,8 @@ protected:
 private:
     // Puts the focus on a refused field, its whole text selected.
     void FocusField(int ctrlId);
+    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
+    bool refuse(const std::optional<std::string>& message, int ctrlId);
 
     CHaldenDoc* m_document = nullptr;
     QFont m_descFont;
