@@ -25,7 +25,7 @@ std::string scratch(const char* name)
     return std::string(dir && *dir ? dir : "/tmp") + "/halden-script-fuzz-" + std::to_string(getpid()) + name;
 }
 
-void checkRows(CHaldenDoc& doc)
+void checkRows(CHaldenDoc& doc, const char* stage)
 {
     const int count = doc.GetLineCount();
     FUZZ_CHECK(static_cast<int>(doc.LineTypes().size()) == count);
@@ -33,6 +33,9 @@ void checkRows(CHaldenDoc& doc)
     for (int row = 0; row < count; ++row) {
         const int type = doc.LineTypes()[static_cast<std::size_t>(row)];
         FUZZ_CHECK((type >= 0 && type <= 62) || type == TYPE_UNRECOGNISED || type == TYPE_BLOCKBODY);
+        if (doc.ComputeIfDepth(row) != doc.IfDepths()[static_cast<std::size_t>(row)])
+            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row, type,
+                         doc.IfDepths()[static_cast<std::size_t>(row)], doc.ComputeIfDepth(row));
         FUZZ_CHECK(doc.ComputeIfDepth(row) == doc.IfDepths()[static_cast<std::size_t>(row)]);
         int first = 0, extra = 0;
         doc.GetRecordRange(row, first, extra);
@@ -95,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     halden::Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
     FUZZ_CHECK(doc.OnOpenDocument(*in));
-    checkRows(doc);
+    checkRows(doc, "open");
     for (const std::string& row : doc.Lines())
         lineHelpers(CScriptString(row));
 
@@ -104,11 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int row = static_cast<int>(size % static_cast<std::size_t>(doc.GetLineCount()));
         doc.SelectLine(row);
         doc.SetRemark(true);
-        checkRows(doc);
+        checkRows(doc, "Rem");
         doc.SetRemark(false);
-        checkRows(doc);
+        checkRows(doc, "UnRem");
         doc.DeleteRecord();
-        checkRows(doc);
+        checkRows(doc, "Delete");
     }
 
     // The format ends the last row without a line break, so an empty last row cannot be
