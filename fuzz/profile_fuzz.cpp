@@ -56,10 +56,11 @@ std::vector<std::pair<std::string, std::string>> namesIn(const std::string& file
 
 std::string trimmed(const std::string& text)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
+    // The reader's blanks: a CR that does not end a line is trimmed with them.
+    const std::size_t first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
 // A value as the reader gives it back: trimmed, without one pair of enclosing quotes.
