@@ -163,8 +163,7 @@ void CHaldenApp::StartUp(const std::string& commandLine)
 
 void CHaldenApp::ApplyLanguage()
 {
-    const std::string_view language = halden::LoadString(IDS_LANGUAGE);
-    if (language != "JPN" && language != "GER")
+    if (halden::ProgramLanguage() == halden::Language::English)
         return;
     halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
     for (int category = 0; category < CategoryCount; ++category) {
