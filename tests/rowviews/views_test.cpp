@@ -178,7 +178,7 @@ TEST(ScriptViewTest, PasteIntoAnEmptyScriptMakesRowZeroCurrent)
     ViewHarness h;
     h.Load({"TITLE: t", "FILE: \"a\"", "FILE: \"b\""});
     clickRow(h.script, h.ScriptRowY(0));
-    h.doc.SetSelection(0, 2);
+    h.doc.ExtendSelection(0, 2);
     h.script->OnCopy();
     h.doc.DeleteRecord();
     ASSERT_EQ(h.doc.GetLineCount(), 0);

@@ -10,6 +10,10 @@
 using halden::Vocabulary;
 using halden::testing::RecordingViews;
 
+struct CHaldenDocTestAccess {
+    static void SetSelection(CHaldenDoc& doc, int first, int extra) { doc.SetSelection(first, extra); }
+};
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -205,7 +209,7 @@ TEST(HaldenDoc, DeleteScenarios)
         {"a selection of two records",
          {"FILE: a", "FILE: b", "BEGINGROUP g", "A", "ENDGROUP", "FILE: c"}, 1,
          [](CHaldenDoc& d) {
-             d.SetSelection(1, 3);
+             d.ExtendSelection(1, 2);
              d.DeleteRecord();
          },
          {"FILE: a", "FILE: c"}, {4, 4}, {0, 0}, 1, 1, 0, true, {"delete 1+3", "focus"}, {"selected 1"}},
@@ -254,7 +258,7 @@ TEST(HaldenDoc, RemarkScenarios)
     const Strings rows = {"REM x", "FILE: a", "rem y", "REMARK z", "\tREM w"};
     const auto remark = [](bool rem) {
         return [rem](CHaldenDoc& d) {
-            d.SetSelection(0, 4);
+            d.ExtendSelection(0, 4);
             d.SetRemark(rem);
         };
     };
@@ -298,7 +302,7 @@ TEST(HaldenDoc, StaleSelectionScenarios)
 
         {"past the end of the script", {"FILE: a", "FILE: b"}, 1,
          [&allEdits](CHaldenDoc& d) {
-             d.SetSelection(1, 4);
+             CHaldenDocTestAccess::SetSelection(d, 1, 4);
              allEdits(d);
              d.SetClipboard({"FILE: x"}, {4});
              d.PasteLines();
