@@ -2,7 +2,6 @@
 // build, Run, Rem and UnRem, Paste and the options, and their update rules.
 #include "app/doccommands.h"
 
-#include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "framework/afxmessagebox.h"
@@ -12,6 +11,7 @@
 #include "platform/runner.h"
 #include "platform/versioninfo.h"
 #include "res/commandids.h"
+#include "script/exitcodes.h"
 #include "script/scriptstring.h"
 
 #include <array>
@@ -23,8 +23,6 @@ namespace {
 // Every disk keeps this much room for the files that each disk carries besides the packs.
 constexpr std::int64_t kDiskReserve = 50000;
 constexpr std::int64_t kDefaultDisk = 1474560;
-// An unattended build refused before it starts.
-constexpr int kExitScriptRefused = 1004;
 constexpr std::uint16_t kLowestStubVersion = 6;
 
 bool containsAny(std::string_view row, std::span<const std::string_view> keywords)
@@ -92,10 +90,21 @@ DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t di
     return {disk1 - kDiskReserve, (diskn == -1 ? disk1 : diskn) - kDiskReserve};
 }
 
+// ---------------------------------------------------------------- BuildSession
+
+void BuildSession::BuildEnded(const halden::BuildResult& result)
+{
+    if (!result.runTarget.empty())
+        runTarget = result.runTarget;
+    if (batch == Batch::Started)
+        batch = result.outcome == halden::BuildOutcome::Completed ? Batch::Completed : Batch::Interactive;
+}
+
 // ---------------------------------------------------------------- CDocCommands
 
-CDocCommands::CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window)
-    : m_document(document), m_template(docTemplate), m_window(window)
+CDocCommands::CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window,
+                           BuildSession& builds)
+    : m_document(document), m_template(docTemplate), m_window(window), m_builds(builds)
 {
 }
 
@@ -139,7 +148,7 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
     const CHaldenDoc& doc = m_document.Doc();
     DocCommandState state;
     state.hasRows = doc.GetLineCount() > 0;
-    state.runTargetExists = CScriptString(g_runTarget).Exists();
+    state.runTargetExists = CScriptString(m_builds.runTarget).Exists();
     state.scriptViewFocused = m_window.ScriptViewHasFocus();
     state.cutIdle = doc.IsCutIdle();
     state.clipboardHasRows = !doc.GetClipLines().empty();
@@ -232,31 +241,33 @@ void CDocCommands::BuildEntry(int rebuild)
             return;
         }
     }
-    g_buildScriptPath = m_document.GetPathName();
-    m_window.RunBuildInstallDialog(rebuild);
+    m_builds.scriptPath = m_document.GetPathName();
+    halden::BuildRequest request;
+    request.rebuild = rebuild != 0;
+    request.scriptPath = m_builds.scriptPath;
+    m_window.RunBuildInstallDialog(request, [this](const halden::BuildResult& result) { m_builds.BuildEnded(result); });
 }
 
 void CDocCommands::OnBatchBuild()
 {
-    CommandLineOptions& options = CommandLineOptions::processWide();
     // With show 0 nobody watches the window: a build refused before it starts ends the program
     // instead of leaving it open. Left open, the program's later builds are interactive ones.
-    const auto refuse = [&] {
-        options.batchState = 0;
-        if (options.show == 0)
-            m_window.ExitProgram(kExitScriptRefused);
+    const auto refuse = [this] {
+        m_builds.batch = BuildSession::Batch::Interactive;
+        if (!m_builds.commandLine.windowShown)
+            m_window.ExitProgram(halden::kExitBuildRefused);
     };
     if (CheckSyntax() >= 0 || !StubAccepted()) {
         refuse();
         return;
     }
-    BatchBuildSettings settings;
-    settings.buildDir = options.builddir;
-    settings.mode = options.type;
-    settings.buildType = options.buildType;
-    settings.rebuild = options.rebuild;
-    settings.capacities = BatchDiskCapacities(options.type, options.disk1, options.diskn);
-    if (!m_window.StartBatchBuild(settings))
+    halden::BuildRequest request = m_builds.commandLine;
+    request.scriptPath = m_builds.scriptPath;
+    const DiskCapacities capacities =
+        BatchDiskCapacities(static_cast<int>(request.mode), m_builds.disk1, m_builds.diskn);
+    request.firstCapacity = capacities.first;
+    request.otherCapacity = capacities.other;
+    if (!m_window.StartBatchBuild(request, [this](const halden::BuildResult& result) { m_builds.BuildEnded(result); }))
         refuse();
 }
 
@@ -264,7 +275,7 @@ void CDocCommands::OnBatchBuild()
 
 void CDocCommands::OnRun()
 {
-    runWindowsProgram(g_runTarget, AfxGetAppTitle());
+    runWindowsProgram(m_builds.runTarget, AfxGetAppTitle());
 }
 
 void CDocCommands::OnRem()

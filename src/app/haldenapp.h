@@ -27,10 +27,6 @@ extern bool g_wizardAtStartup;
 extern bool g_sampleAtStartup;
 extern bool g_quitAtStartup;
 
-// Exit codes of a start that ends before the window opens.
-inline constexpr int EXIT_SCRIPT_MISSING = 1001;
-inline constexpr int EXIT_BUILD_REFUSED = 1004;
-
 class CHaldenApp : public QObject, public CCmdTarget {
     Q_OBJECT
 public:
@@ -72,6 +68,8 @@ public:
     CScriptDocument& Document() { return m_document; }
     CSingleDocTemplate& Template() { return *m_template; }
     CCommandRouter& Router() { return m_router; }
+    // The command line's build, the script built and the Run target.
+    BuildSession& Builds() { return m_builds; }
 
     // Set by the wizard's generator when the wizard has run to its end.
     bool m_wizardRan = false;
@@ -94,6 +92,7 @@ private:
     CScriptDocument m_document;
     std::unique_ptr<CSingleDocTemplate> m_template;
     std::unique_ptr<CMainFrame> m_frame;
+    BuildSession m_builds;
     std::unique_ptr<CDocCommands> m_docCommands;
     std::vector<std::string> m_recentFiles;
     int m_showState = 1;

@@ -4,7 +4,6 @@
 // and the suite's runtime files. BindDisk and the placing are shared with the Internet layout.
 #include "builder/buildpipeline.h"
 
-#include "app/commandlineoptions.h"
 #include "containers/binder.h"
 #include "containers/boundfile.h"
 #include "containers/partname.h"
@@ -45,10 +44,10 @@ bool BuildPipeline::GetZolpakedPath(const std::string& line, std::string& path) 
 
 bool BuildPipeline::BindDisk(const std::vector<std::string>& packList, int n)
 {
-    const std::string folder = m_buildDir + (m_mode == 2 ? "Internet" : "Disks");
+    const std::string folder = m_buildDir + (m_request.mode == BuildMode::Internet ? "Internet" : "Disks");
     platform::makeFolder(folder);
-    const std::string bound = folder + (m_mode == 2 ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
-    m_diskCount = n;
+    const std::string bound = folder + (m_request.mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
+    m_result.diskCount = n;
     Binder binder(m_files, [this] { PumpMessages(); });
     bool started = false;
     for (const std::string& entry : packList) {
@@ -84,10 +83,8 @@ bool BuildPipeline::CopyNobindFile(const std::string& src, const std::string& fo
 
 void BuildPipeline::ReportCompletion(const std::string& folder)
 {
-    CommandLineOptions& options = CommandLineOptions::processWide();
-    if (options.batchState == 1)
-        options.batchState = 2;
-    else
+    m_result.outcome = BuildOutcome::Completed;
+    if (!m_request.fromCommandLine)
         MessageBox(FormatString(IDS_BUILD_COMPLETED, folder), LoadString(IDS_DONE), platform::MB_ICONEXCLAMATION);
 }
 
@@ -95,13 +92,13 @@ std::vector<std::string> BuildPipeline::RuntimeFiles() const
 {
     const std::string programDir = platform::programFolder();
     std::vector<std::string> runtime;
-    if (m_type == 1 || m_type == 3) {
+    if (HasWin16(m_request.targets)) {
         runtime.push_back(programDir + "eng16.zpk");
         runtime.push_back(programDir + "relay.exe");
         if (m_removerSeen)
             runtime.push_back(programDir + "rmv16.zpk");
     }
-    if (m_type == 2 || m_type == 3) {
+    if (HasWin32(m_request.targets)) {
         runtime.push_back(programDir + "eng32.zpk");
         if (m_removerSeen)
             runtime.push_back(programDir + "rmv32.zpk");
@@ -111,7 +108,7 @@ std::vector<std::string> BuildPipeline::RuntimeFiles() const
 
 bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>& copyList)
 {
-    const bool packs = m_mode == 2;
+    const bool packs = m_request.mode == BuildMode::Internet;
     const std::string folder = m_buildDir + (packs ? "Internet" : "Disks");
     // A disk or pack must hold a part's header and first record, or a container split over
     // them would never end.
@@ -124,7 +121,7 @@ bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>&
     const auto capacity = [&] { return n == 1 ? m_firstCapacity : m_otherCapacity; };
     std::vector<std::string> packList;
     const auto bindAndNext = [&](bool insertLine) {
-        m_host.SetStatus(BuildHost::kStatusLine1, "build disk #" + std::to_string(n));
+        m_host.SetStatus(StatusLine::First, "build disk #" + std::to_string(n));
         if (!BindDisk(packList, n))
             return false;
         ++n;
@@ -207,7 +204,7 @@ bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>&
         used = static_cast<std::int64_t>(lastSize);
     }
     if (!packList.empty()) {
-        m_host.SetStatus(BuildHost::kStatusLine1, "build disk #" + std::to_string(n));
+        m_host.SetStatus(StatusLine::First, "build disk #" + std::to_string(n));
         if (!BindDisk(packList, n))
             return false;
     }
@@ -253,8 +250,8 @@ bool BuildPipeline::BuildDisks()
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
     platform::makeFolder(disks);
-    const std::string exe = disks + "\\" + CScriptString(m_scriptPath).GetFileName() + ".exe";
-    g_runTarget = exe;
+    const std::string exe = disks + "\\" + CScriptString(m_request.scriptPath).GetFileName() + ".exe";
+    m_result.runTarget = exe;
 
     std::vector<std::string> records = {cmdbox};
     records.insert(records.end(), runtime.begin(), runtime.end());

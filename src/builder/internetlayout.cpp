@@ -43,9 +43,9 @@ bool BuildPipeline::BuildInternet()
     copyWhenPresent(TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
     if (m_removerSeen) {
         const std::string programDir = platform::programFolder();
-        if (m_type == 1 || m_type == 3)
+        if (HasWin16(m_request.targets))
             copyWhenPresent(programDir + "rmv16.zpk", internet + "\\rmv16.zpk");
-        if (m_type == 2 || m_type == 3)
+        if (HasWin32(m_request.targets))
             copyWhenPresent(programDir + "rmv32.zpk", internet + "\\rmv32.zpk");
     }
 
@@ -63,7 +63,7 @@ bool BuildPipeline::WriteInsFile(std::vector<std::string> copyList)
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
 
-    const std::string insPath = m_buildDir + "Internet\\" + CScriptString(m_scriptPath).GetFileName() + ".ins";
+    const std::string insPath = m_buildDir + "Internet\\" + CScriptString(m_request.scriptPath).GetFileName() + ".ins";
     const std::unique_ptr<ContainerFile> copy = m_files.openRead(copyPath);
     const std::unique_ptr<ContainerFile> ins = copy ? m_files.create(insPath) : nullptr;
     bool written = ins != nullptr;

@@ -3,7 +3,6 @@
 // the nobind files copied beside it. No disks, no size limits, no splitting.
 #include "builder/buildpipeline.h"
 
-#include "app/commandlineoptions.h"
 #include "containers/binder.h"
 #include "builder/scriptcopy.h"
 #include "platform/asciicase.h"
@@ -11,13 +10,14 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "res/stringtable.h"
+#include "script/exitcodes.h"
 #include "script/scriptstring.h"
 
 namespace halden {
 
 bool BuildPipeline::BuildOnefile()
 {
-    const std::string name = CScriptString(m_scriptPath).GetFileName();
+    const std::string name = CScriptString(m_request.scriptPath).GetFileName();
     const std::string exe = m_buildDir + "Onefile\\" + name + ".exe";
     const std::string copy = TempFolder() + name + ".cfg";
 
@@ -25,6 +25,7 @@ bool BuildPipeline::BuildOnefile()
         platform::MessageBox(LoadString(IDS_OUTPUT_EXISTS), ProgramTitle(), platform::MB_OKCANCEL | platform::MB_ICONQUESTION) !=
             platform::IDOK) {
         // The old executable and its copy stay as they are; the program ends after the window.
+        m_result.outcome = BuildOutcome::Declined;
         if (UnattendedWithoutWindow())
             m_host.PostQuit(kExitNotOverwritten);
         return true;
@@ -42,7 +43,7 @@ bool BuildPipeline::BuildOnefile()
     const std::string prolog = platform::programFolder() + "prolog.exe";
     if (!CheckSystemFile(prolog) || !BindOnefile(prolog, copy, exe))
         return false;
-    g_runTarget = exe;
+    m_result.runTarget = exe;
     if (m_stop)
         return false;
     ReportCompletion(m_buildDir + "Onefile\\");

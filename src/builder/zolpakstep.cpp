@@ -149,12 +149,12 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
     m_busy = 1;
     if (m_stop) {
         m_busy = 0;
-        OnCancel();
+        Cancel();
         return;
     }
     if (m_tickCount == 0) {
         const CScriptString temp(m_buildDir + "Temp");
-        if (temp.Exists() && m_rebuild)
+        if (temp.Exists() && m_request.rebuild)
             DeleteBuildFiles(temp + "\\*.*");
         else
             platform::makeFolder(temp);
@@ -234,7 +234,7 @@ bool BuildPipeline::CheckResourceFile(const std::string& path)
     if (CScriptString(path).Exists())
         return true;
     if (!AskFileNotFound(path))
-        OnCancel();
+        Cancel();
     return false;
 }
 
@@ -271,7 +271,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
             goOn = AskFileNotFound(src);
         }
         if (!goOn) {
-            OnCancel();
+            Cancel();
             return;
         }
         // The line is left out of this build: a container of an earlier one must not ship.
@@ -280,7 +280,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
     }
     if (!CScriptString(src).CanOpen()) {
         MessageBox(FormatString(IDS_FILE_IN_USE, src), "Warning", MB_ICONEXCLAMATION | MB_OK);
-        OnCancel();
+        Cancel();
         return;
     }
     const bool copy = line.HasWord("compressed") || line.HasWord("self-extract");
@@ -290,7 +290,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         DropStaleContainer(out, src);
         return;
     }
-    if (!m_rebuild && UpToDate(src, out, copy, store)) {
+    if (!m_request.rebuild && UpToDate(src, out, copy, store)) {
         ShowZolpakStatus(src, out);
         return;
     }
@@ -298,7 +298,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         // A source that is the output itself is its own copy.
         if (!CopyFileKeepTime(src, out)) {
             showZolpakError(IDS_WRITE_ERROR, out);
-            OnCancel();
+            Cancel();
         }
         return;
     }
@@ -320,14 +320,14 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
     // Creating the container would empty the source it is to hold.
     if (platform::sameFile(src, out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
-        OnCancel();
+        Cancel();
         return;
     }
     ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
-        OnCancel();
+        Cancel();
         return;
     }
     ShowZolpakStatus(src, out);
@@ -341,7 +341,7 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
     m_containerInWork.clear();
     if (result != PACK_OK) {
         showPackFailure(result, src, out);
-        OnCancel();
+        Cancel();
     } else if (cancelled) {
         m_cancelPressed = 1;
         m_stop = 1;
@@ -351,8 +351,8 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
 void BuildPipeline::ShowZolpakStatus(const std::string& src, const std::string& out)
 {
     m_host.SetCaption(LoadString(IDS_ZOLPAKING));
-    m_host.SetStatus(BuildHost::kStatusLine1, std::string(LoadString(IDS_ZOLPAK_FROM)) + CScriptString(src).AbbreviatePath(35));
-    m_host.SetStatus(BuildHost::kStatusLine2, std::string(LoadString(IDS_ZOLPAK_TO)) + CScriptString(out).AbbreviatePath(35));
+    m_host.SetStatus(StatusLine::First, std::string(LoadString(IDS_ZOLPAK_FROM)) + CScriptString(src).AbbreviatePath(35));
+    m_host.SetStatus(StatusLine::Second, std::string(LoadString(IDS_ZOLPAK_TO)) + CScriptString(out).AbbreviatePath(35));
 }
 
 void BuildPipeline::CopySetupBitmap()
@@ -385,7 +385,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
-        OnCancel();
+        Cancel();
         return false;
     }
     m_containerInWork = out;
@@ -396,7 +396,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
             output.Discard();
             m_containerInWork.clear();
             MessageBox("\"" + path + "\" doesn't exist!", "Error !", MB_ICONERROR);
-            OnCancel();
+            Cancel();
             return false;
         }
         result = writer.PackAddFile(output.file(), path, "", false);
@@ -415,7 +415,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
         return true;
     if (result != PACK_OK)
         showPackFailure(result, failedPath, out);
-    OnCancel();
+    Cancel();
     return false;
 }
 

@@ -2,7 +2,6 @@
 // profile of the test's own, and the process-wide start-up state as at a fresh start.
 #pragma once
 
-#include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
 #include "app/mainframe.h"
 #include "platform/hostsettings.h"
@@ -59,8 +58,6 @@ struct AppFixture : ::testing::Test {
     static void ResetProcessState()
     {
         g_wizardAtStartup = g_sampleAtStartup = g_quitAtStartup = false;
-        CommandLineOptions::processWide() = CommandLineOptions();
-        g_buildScriptPath.clear();
     }
 
     // A fresh start with `args`; pending posted commands (the sample, the batch build) run.
