@@ -10,26 +10,33 @@ function(halden_sources var)
   set(${var} ${out} PARENT_SCOPE)
 endfunction()
 
-# The core must build without Qt and without the program above it: refuse to configure when a
-# core file (or the header beside it) includes a Qt header, or a header of the application, the
-# editors, the row views, the framework or a dialogs/ folder.
-function(halden_guard_core files)
-  set(qt "(Q[A-Za-z]+|Qt[A-Za-z]*/)")
-  set(above "((app|editors|rowviews|framework)/|([^\">]*/)?dialogs/)")
+# halden_refuse_includes(<files> <pattern> <why>): refuses to configure when one of the files
+# (or the header beside it) includes a header whose name starts with <pattern>.
+function(halden_refuse_includes files pattern why)
   foreach(f ${files})
     get_filename_component(dir ${f} DIRECTORY)
     get_filename_component(stem ${f} NAME_WE)
     foreach(g ${f} ${dir}/${stem}.h)
       if(EXISTS ${g})
-        file(STRINGS ${g} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${qt}")
+        file(STRINGS ${g} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${pattern}")
         if(hits)
-          message(FATAL_ERROR "halden_core must not use Qt: ${g} includes ${hits}")
-        endif()
-        file(STRINGS ${g} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${above}")
-        if(hits)
-          message(FATAL_ERROR "halden_core must not use the program above it: ${g} includes ${hits}")
+          message(FATAL_ERROR "${why}: ${g} includes ${hits}")
         endif()
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# The core must build without Qt and without the program above it: no Qt header, and no header
+# of the application, the editors, the row views, the framework or a dialogs/ folder.
+function(halden_guard_core files)
+  halden_refuse_includes("${files}" "(Q[A-Za-z]+|Qt[A-Za-z]*/)" "halden_core must not use Qt")
+  halden_refuse_includes("${files}" "((app|editors|rowviews|framework)/|([^\">]*/)?dialogs/)"
+                         "halden_core must not use the program above it")
+endfunction()
+
+# The containers link without the script layer and the build above them.
+function(halden_guard_containers files)
+  halden_refuse_includes("${files}" "(script|builder|commands|generators)/"
+                         "the containers must not use the script layer or the build")
 endfunction()

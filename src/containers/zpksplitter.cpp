@@ -1,11 +1,10 @@
 // Reading containers back and cutting them into split parts.
 #include "containers/zpksplitter.h"
 
-#include "script/scriptstring.h"
-
 #include "containers/partname.h"
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "res/stringtable.h"
 
 #include <algorithm>
@@ -114,7 +113,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         m_part = m_files.create(name);
         if (!m_part)
             return fail(IDS_CANNOT_CREATE_OUTPUT);
-        m_header.setPartName(GetFileNameExt(name));
+        m_header.setPartName(platform::fileNameExt(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
         headerBytes = m_header.toBytes();
@@ -147,7 +146,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
         // The finished part now names the next one.
-        m_header.setPartName(GetFileNameExt(name));
+        m_header.setPartName(platform::fileNameExt(name));
         headerBytes = m_header.toBytes();
         if (!m_part->seek(0) || !m_part->write(headerBytes.data(), headerBytes.size()))
             return fail(IDS_WRITE_ERROR);

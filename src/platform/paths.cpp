@@ -7,6 +7,7 @@
 #include "platform/hostfile.h"
 #include "platform/hostsettings.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -14,6 +15,24 @@
 #include <vector>
 
 namespace halden::platform {
+
+WindowsPathParts splitWindowsPath(std::string_view path)
+{
+    std::size_t nameStart = path.find_last_of("\\/");
+    if (nameStart != std::string_view::npos)
+        ++nameStart;
+    else
+        nameStart = path.size() >= 2 && path[1] == ':' ? 2 : 0;
+    const std::string_view file = path.substr(nameStart);
+    const std::size_t dot = std::min(file.rfind('.'), file.size());
+    return {path.substr(0, nameStart), file.substr(0, dot), file.substr(dot)};
+}
+
+std::string fileNameExt(std::string_view path)
+{
+    const WindowsPathParts parts = splitWindowsPath(path);
+    return std::string(parts.name) + std::string(parts.ext);
+}
 
 namespace {
 
