@@ -4,10 +4,11 @@
 // and the suite's runtime files. BindDisk and the placing are shared with the Internet layout.
 #include "builder/buildpipeline.h"
 
+#include "builder/diskplacement.h"
+#include "builder/scriptcopy.h"
 #include "containers/binder.h"
 #include "containers/boundfile.h"
 #include "containers/partname.h"
-#include "builder/scriptcopy.h"
 #include "containers/zpkformat.h"
 #include "containers/zpksplitter.h"
 #include "platform/asciicase.h"
@@ -170,14 +171,14 @@ bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>&
         // A nobind line has no container to place (one in Temp is left from another build).
         const std::int64_t len = nobind ? 0 : static_cast<std::int64_t>(CScriptString(zp).GetFileLen());
         const bool wildcard = holdsWildcard(line);
-        if (!nobind && !wildcard && used + len > capacity() &&
-            capacity() - used <= static_cast<std::int64_t>(kZpkFirstDataOffset)) {
-            // No room for even a part's header and record: the container starts on the next disk.
+        DiskPlacement placement = PlaceOnDisk(used, len, capacity(), wildcard, nobind);
+        if (placement == DiskPlacement::NextDisk) {
             if (!bindAndNext(true))
                 return false;
             used = 0;
+            placement = PlaceOnDisk(used, len, capacity(), wildcard, nobind);
         }
-        if (used + len <= capacity() || wildcard || nobind) {
+        if (placement == DiskPlacement::ThisDisk) {
             if (!nobind && !holdsWildcard(zp))
                 packList.push_back(zp);
             used += len + static_cast<std::int64_t>(kBoundFileRecordSize);
