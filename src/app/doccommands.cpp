@@ -6,13 +6,12 @@
 #include "app/scriptdocument.h"
 #include "framework/afxmessagebox.h"
 #include "framework/singledoctemplate.h"
-#include "platform/asciicase.h"
 #include "platform/paths.h"
 #include "platform/runner.h"
-#include "platform/versioninfo.h"
 #include "res/commandids.h"
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
+#include "script/syntaxcheck.h"
 
 #include <array>
 
@@ -23,15 +22,6 @@ namespace {
 // Every disk keeps this much room for the files that each disk carries besides the packs.
 constexpr std::int64_t kDiskReserve = 50000;
 constexpr std::int64_t kDefaultDisk = 1474560;
-constexpr std::uint16_t kLowestStubVersion = 6;
-
-bool containsAny(std::string_view row, std::span<const std::string_view> keywords)
-{
-    for (std::string_view keyword : keywords)
-        if (findNoCase(row, keyword) != std::string_view::npos)
-            return true;
-    return false;
-}
 
 struct Rule {
     int id;
@@ -162,56 +152,10 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
 int CDocCommands::CheckSyntax()
 {
     const CHaldenDoc& doc = m_document.Doc();
-    const std::vector<std::string>& lines = doc.Lines();
-    const std::vector<std::uint16_t>& types = doc.LineTypes();
-    // The check tracks blocks its own way: any row that mentions a begin keyword opens one
-    // (and is not tested), any row that mentions an end keyword closes it (and is tested).
-    bool inBlock = false;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const std::string& line = lines[row];
-        if (!inBlock && containsAny(line, BlockBeginKeywords)) {
-            inBlock = true;
-            continue;
-        }
-        if (inBlock) {
-            if (!containsAny(line, BlockEndKeywords))
-                continue;
-            inBlock = false;
-        }
-        const std::size_t start = line.find_first_not_of(" \t\r\n");
-        if (types[row] != TYPE_UNRECOGNISED || start == std::string::npos
-            || startsWithNoCase(std::string_view(line).substr(start), "Rem"))
-            continue;
-        AfxMessageBox("Syntax error: " + line, MB_ICONEXCLAMATION);
-        m_window.SelectScriptRow(static_cast<int>(row));
-        return static_cast<int>(row);
-    }
-    return -1;
-}
-
-std::uint16_t CDocCommands::GetFileMajorVersion(const std::string& path)
-{
-    FixedFileInfo info;
-    const std::optional<std::string> host = hostPathOf(path);
-    const VersionStatus status = host ? readFixedFileInfoOfFile(*host, info) : VersionStatus::NoResource;
-    switch (status) {
-    case VersionStatus::Found: return static_cast<std::uint16_t>(info.fileVersionMS >> 16);
-    case VersionStatus::NoResource:
-        AfxMessageBox("Operating system unable to obtain version information on " + path);
-        return 0;
-    case VersionStatus::NoRootBlock:
-        AfxMessageBox("Unable to obtain file version information on file " + path);
-        return 0;
-    }
-    return 0;
-}
-
-bool CDocCommands::StubAccepted()
-{
-    if (GetFileMajorVersion(programFolder() + "prolog.exe") >= kLowestStubVersion)
-        return true;
-    AfxMessageBox("Cannot build due to incompatible Tarnwell system files!", MB_ICONEXCLAMATION);
-    return false;
+    const int row = halden::CheckSyntax(doc.Lines(), doc.LineTypes());
+    if (row >= 0)
+        m_window.SelectScriptRow(row);
+    return row;
 }
 
 // ---------------------------------------------------------------- build
@@ -228,7 +172,7 @@ void CDocCommands::OnRebuildAll()
 
 void CDocCommands::BuildEntry(int rebuild)
 {
-    if (CheckSyntax() >= 0 || !StubAccepted() || !m_template.SaveModified())
+    if (CheckSyntax() >= 0 || !halden::StubAccepted() || !m_template.SaveModified())
         return;
     CHaldenDoc& doc = m_document.Doc();
     if (m_document.GetPathName().empty()) {
@@ -257,7 +201,7 @@ void CDocCommands::OnBatchBuild()
         if (!m_builds.commandLine.windowShown)
             m_window.ExitProgram(halden::kExitBuildRefused);
     };
-    if (CheckSyntax() >= 0 || !StubAccepted()) {
+    if (CheckSyntax() >= 0 || !halden::StubAccepted()) {
         refuse();
         return;
     }

@@ -92,14 +92,9 @@ public:
     // `builds` is the application object's (it must outlive the commands).
     CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window, BuildSession& builds);
 
-    // The script check: the first row that may not be built is reported ("Syntax error: " and
-    // the row), selected, and returned; -1 when the script may be built.
+    // The script check (halden::CheckSyntax): the first row that may not be built is reported,
+    // selected, and returned; -1 when the script may be built.
     int CheckSyntax();
-    // The major file version of a file (the high half of its file version's most significant
-    // part); 0, with a message, when it cannot be read.
-    static std::uint16_t GetFileMajorVersion(const std::string& path);
-    // The stub in the program folder is new enough to build with; says so when it is not.
-    static bool StubAccepted();
 
     // --- handlers
     void OnBuild();

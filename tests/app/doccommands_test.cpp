@@ -1,5 +1,5 @@
 // The document's commands: the update rules as a table, the disk capacities of an unattended
-// build, the script check, the stub version check on our PE fixtures, and the build entries.
+// build, the script check, and the build entries.
 #include "app/doccommands.h"
 #include "app/haldenapp.h"
 #include "app/scriptdocument.h"
@@ -188,30 +188,6 @@ TEST_F(DocCommandsTest, SyntaxCheckReportsAndSelectsTheFirstBadRow)
             EXPECT_EQ(sink.boxes().size(), boxes) << c.name;
         }
     }
-}
-
-TEST_F(DocCommandsTest, TheStubMustBeVersionSixOrAbove)
-{
-    EXPECT_EQ(CDocCommands::GetFileMajorVersion("C:\\bin\\prolog.exe"), 6);
-    EXPECT_TRUE(CDocCommands::StubAccepted());
-    EXPECT_TRUE(sink.boxes().empty());
-
-    useStub("stub5.exe");
-    EXPECT_EQ(CDocCommands::GetFileMajorVersion("C:\\bin\\prolog.exe"), 5);
-    EXPECT_FALSE(CDocCommands::StubAccepted());
-    EXPECT_EQ(texts().back(), "Cannot build due to incompatible Tarnwell system files!");
-
-    // A missing stub: the reader's message, then the refusal.
-    std::filesystem::remove(host("bin/prolog.exe"));
-    const std::size_t before = sink.boxes().size();
-    EXPECT_FALSE(CDocCommands::StubAccepted());
-    const std::vector<std::string> all = texts();
-    const std::vector<std::string> shown(all.begin() + static_cast<long>(before), all.end());
-    EXPECT_EQ(shown, (std::vector<std::string> {"Operating system unable to obtain version information on C:\\bin\\prolog.exe",
-                                                "Cannot build due to incompatible Tarnwell system files!"}));
-    // A version resource without its fixed information.
-    std::filesystem::copy_file(HALDEN_FIXTURES "/pe/cycle.dll", host("bin/cycle.dll"));
-    EXPECT_EQ(CDocCommands::GetFileMajorVersion("C:\\bin\\cycle.dll"), 0);
 }
 
 TEST_F(DocCommandsTest, BuildRunsItsChecksThenSavesAndOpensTheBuildDialog)
