@@ -190,6 +190,12 @@ bool BuildPipeline::CheckSystemFile(std::string_view path)
     return false;
 }
 
+bool BuildPipeline::ReportFileError()
+{
+    platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
+    return false;
+}
+
 void BuildPipeline::PumpMessages()
 {
     m_host.PumpMessages();

@@ -19,6 +19,7 @@
 
 namespace halden {
 
+class ZpkOutput;
 class ZpkWriter;
 
 class BuildPipeline {
@@ -90,6 +91,8 @@ private:
 
     // A command-line build runs with nobody to watch its window (show 0).
     bool UnattendedWithoutWindow() const { return m_request.fromCommandLine && !m_request.windowShown; }
+    // "File read/write error!", for any output that could not be written; false.
+    static bool ReportFileError();
     // String 65 about a missing file: true for Yes (go on).
     static bool AskFileNotFound(std::string_view path);
     // String 66 about FILE: lines without a source: Yes stops the asking and gives true.
@@ -122,6 +125,10 @@ private:
     void ZolpakFileLine(const std::string& line);
     bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
     void PackFileLine(const std::string& src, const std::string& out, bool store);
+    // Ends the container being written (m_containerInWork) after the addition that gave
+    // `result`: discarded when it failed or was cancelled (`cancelled`), else finished, a failed
+    // finish counting as a write error. A failure is reported with `src`. The result.
+    int EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src, bool& cancelled);
     void ShowZolpakStatus(const std::string& src, const std::string& out);
     // Deletes the files a pattern (folder\*.*) matches, except the sources the script names.
     void DeleteBuildFiles(const std::string& pattern);

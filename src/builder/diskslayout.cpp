@@ -56,10 +56,8 @@ bool BuildPipeline::BindDisk(const std::vector<std::string>& packList, int n)
             continue;
         const bool bound_ = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
         started = true;
-        if (!bound_) {
-            MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-            return false;
-        }
+        if (!bound_)
+            return ReportFileError();
     }
     return true;
 }
@@ -69,8 +67,7 @@ bool BuildPipeline::WriteScriptCopy(const std::string& path, const std::vector<s
     if (CScriptString(path).WriteScriptFile(lines, true))
         return true;
     // The copy of an earlier build must never go out in place of this one.
-    MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-    return false;
+    return ReportFileError();
 }
 
 bool BuildPipeline::CopyNobindFile(const std::string& src, const std::string& folder)
@@ -78,8 +75,7 @@ bool BuildPipeline::CopyNobindFile(const std::string& src, const std::string& fo
     const std::string target = folder + "\\" + GetFileNameExt(src);
     if (CopyFileKeepTime(src, target))
         return true;
-    MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-    return false;
+    return ReportFileError();
 }
 
 void BuildPipeline::ReportCompletion(const std::string& folder)
@@ -264,10 +260,8 @@ bool BuildPipeline::BuildDisks()
     bool bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
     for (const std::string& file : records)
         bound = bound && binder.BindAppend(file);
-    if (!bound) {
-        MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-        return false;
-    }
+    if (!bound)
+        return ReportFileError();
     if (m_stop)
         return false;
     ReportCompletion(m_buildDir + "disks\\");

@@ -87,9 +87,7 @@ bool BuildPipeline::WriteInsFile(std::vector<std::string> copyList)
         else
             written = ins->write(block.data(), *got);
     }
-    if (!written)
-        platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-    return written;
+    return written || ReportFileError();
 }
 
 } // namespace halden

@@ -106,7 +106,7 @@ bool BuildPipeline::BindOnefile(const std::string& stub, const std::string& copy
     if (bound && !m_stop)
         return true;
     if (!bound)
-        platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
+        ReportFileError();
     m_files.remove(exe);
     return false;
 }

@@ -332,15 +332,9 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
     }
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
-    int result = writer.PackAddFile(output.file(), src, "", store);
-    const bool cancelled = result == PACK_OK && writer.PackGetAbort();
-    if (result != PACK_OK || cancelled)
-        output.Discard();
-    else if (!output.Finish())
-        result = PACK_ERR_WRITE;
-    m_containerInWork.clear();
+    bool cancelled = false;
+    const int result = EndContainer(output, writer, writer.PackAddFile(output.file(), src, "", store), src, cancelled);
     if (result != PACK_OK) {
-        showPackFailure(result, src, out);
         Cancel();
     } else if (cancelled) {
         m_cancelPressed = 1;
@@ -405,18 +399,26 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
         if (result != PACK_OK || writer.PackGetAbort())
             break;
     }
-    const bool cancelled = result == PACK_OK && writer.PackGetAbort();
+    bool cancelled = false;
+    if (EndContainer(output, writer, result, failedPath, cancelled) == PACK_OK && !cancelled)
+        return true;
+    Cancel();
+    return false;
+}
+
+int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src,
+                                bool& cancelled)
+{
+    cancelled = result == PACK_OK && writer.PackGetAbort();
     if (result != PACK_OK || cancelled)
         output.Discard();
     else if (!output.Finish())
         result = PACK_ERR_WRITE;
+    const std::string out = m_containerInWork;
     m_containerInWork.clear();
-    if (result == PACK_OK && !cancelled)
-        return true;
     if (result != PACK_OK)
-        showPackFailure(result, failedPath, out);
-    Cancel();
-    return false;
+        showPackFailure(result, src, out);
+    return result;
 }
 
 void BuildPipeline::DeleteBuildFiles(const std::string& pattern)

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/hostfile.h"
 #include "platform/hostsettings.h"
+#include "platform/pathcomponents.h"
 
 #include <algorithm>
 #include <climits>
@@ -158,24 +159,8 @@ std::optional<std::string> fullWindowsPath(std::string_view path)
     }
 
     std::vector<std::string> parts;
-    auto take = [&parts](std::string_view text) {
-        std::size_t at = 0;
-        while (at <= text.size()) {
-            std::size_t end = at;
-            while (end < text.size() && !isSeparator(text[end]))
-                ++end;
-            std::string_view part = text.substr(at, end - at);
-            if (part == "..") {
-                if (!parts.empty())
-                    parts.pop_back();
-            } else if (!part.empty() && part != ".") {
-                parts.emplace_back(part);
-            }
-            at = end + 1;
-        }
-    };
-    take(std::string_view(start).substr(3));
-    take(rest);
+    appendPathComponents(parts, std::string_view(start).substr(3), isSeparator);
+    appendPathComponents(parts, rest, isSeparator);
     std::string full = start.substr(0, 2);
     for (const std::string& part : parts)
         full += "\\" + part;

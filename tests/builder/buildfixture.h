@@ -8,6 +8,7 @@
 #include "containers/platformfiles.h"
 #include "distribution.h"
 #include "containers/explodeoracle.h"
+#include "containers/testinputs.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "script/scriptcopykey.h"
@@ -15,7 +16,6 @@
 
 #include <functional>
 #include <optional>
-#include <random>
 
 namespace halden::test {
 
@@ -24,15 +24,6 @@ using halden::BuildPipeline;
 using namespace halden::platform;
 
 inline constexpr std::int64_t kMay2001 = 989673309; // 2001-05-12 13:15:09 UTC
-
-inline std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (char& c : s)
-        c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
 
 inline std::string textOf(std::size_t lines)
 {
