@@ -5,6 +5,7 @@
 
 #include "containers/zpkformat.h"
 #include "containers/zpkoutput.h"
+#include "containers/zpkreader.h"
 #include "containers/zpkwriter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -77,21 +78,16 @@ void showPackFailure(int result, std::string_view src, std::string_view out)
 // same length as the source is told from stored data by those bytes.
 bool containerHolds(ContainerFiles& files, const std::string& out, const std::string& src, bool store)
 {
-    const std::unique_ptr<ContainerFile> in = files.openRead(out);
-    if (!in)
+    ZpkReader reader;
+    ZpkDirEntry record;
+    if (reader.Open(files, out) != ZpkReadResult::Ok || !reader.ReadRecord(record))
         return false;
-    ZpkHeaderBytes headerBytes{};
-    ZpkDirEntryBytes recordBytes{};
-    if (in->read(headerBytes.data(), headerBytes.size()) != headerBytes.size() ||
-        in->read(recordBytes.data(), recordBytes.size()) != recordBytes.size())
-        return false;
-    const ZpkHeader header = ZpkHeader::fromBytes(headerBytes);
-    const ZpkDirEntry record = ZpkDirEntry::fromBytes(recordBytes);
+    ContainerFile& in = reader.File();
     const FileFacts facts = files.facts(src);
     const std::uint64_t sourceSize = CScriptString(src).GetFileLen();
-    if (!header.isContainer() || header.entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
+    if (reader.Header().entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
         record.originalSize != sourceSize || record.dosDate != facts.dosDate || record.dosTime != facts.dosTime ||
-        in->size() != kZpkFirstDataOffset + record.storedSize)
+        in.size() != kZpkFirstDataOffset + record.storedSize)
         return false;
     bool dataAreSource = false;
     if (record.storedSize == record.originalSize) {
@@ -101,7 +97,7 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
         std::array<char, 65536> b{};
         for (std::uint64_t left = sourceSize; dataAreSource && left > 0;) {
             const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, a.size()));
-            dataAreSource = in->read(a.data(), piece) == piece && source->read(b.data(), piece) == piece &&
+            dataAreSource = in.read(a.data(), piece) == piece && source->read(b.data(), piece) == piece &&
                             std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(piece), b.begin());
             left -= piece;
         }
