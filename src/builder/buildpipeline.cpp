@@ -1,7 +1,8 @@
 // The build's stage machine, its set-up, cancelling and its end. The work of the stages is in
-// zolpakstep.cpp (collecting and compressing) and diskslayout.cpp (the disk set).
+// wildcardexpansion.cpp (collecting), zolpakstep.cpp (compressing) and the layouts (layout.h).
 #include "builder/buildpipeline.h"
 
+#include "builder/layout.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
@@ -125,21 +126,7 @@ void BuildPipeline::RunLayoutStage()
     m_stage = STAGE_DONE;
     m_host.SetCaption(LoadString(IDS_BUILDING));
     m_host.SetStatus(StatusLine::Second, "");
-    bool completed = false;
-    switch (m_request.mode) {
-    case BuildMode::Disks:
-        completed = BuildDisks();
-        break;
-    case BuildMode::OneFile:
-        m_host.SetStatus(StatusLine::First, LoadString(IDS_BUILDING));
-        platform::makeFolder(m_buildDir + "Onefile");
-        completed = BuildOnefile();
-        break;
-    case BuildMode::Internet:
-        m_host.SetStatus(StatusLine::First, LoadString(IDS_BUILDING));
-        completed = BuildInternet();
-        break;
-    }
+    const bool completed = Layout::For(m_request.mode, *this)->Build();
     m_busy = 0;
     // A layout that gave up has told the user why; it ends the build as cancelled, so an
     // unattended build never waits with its window open.
@@ -188,6 +175,11 @@ bool BuildPipeline::CheckSystemFile(std::string_view path)
                              "\" doesn't exist in your working directory. please reinstall Tarnwell to this directory.";
     platform::MessageBox(text, "Warning", platform::MB_ICONERROR);
     return false;
+}
+
+void BuildPipeline::SetRandomSource(std::function<int()> next)
+{
+    m_nextRandom = std::move(next);
 }
 
 bool BuildPipeline::ReportFileError()

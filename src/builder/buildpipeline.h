@@ -85,6 +85,12 @@ public:
     void PumpMessages();
 
 private:
+    // The layouts work on the build's lines, folders and results.
+    friend class Layout;
+    friend class DisksLayout;
+    friend class OneFileLayout;
+    friend class InternetLayout;
+
     using StatusLine = BuildHost::StatusLine;
 
     BuildPipeline(BuildHost& host, ContainerFiles& files);
@@ -135,37 +141,6 @@ private:
     // Deletes a container left by an earlier build for a line that makes none now.
     void DropStaleContainer(const std::string& out, const std::string& src);
 
-    // ---- the one-file executable (onefilelayout.cpp)
-    // True when the layout completed, or when the user declined to replace the executable (the
-    // build then just ends; an unattended one with exit code 1003).
-    bool BuildOnefile();
-    // Binds the stub, the script copy, the runtime files, the extra files and every FILE:
-    // line's container into `exe`; false (and no executable left) when the user stopped it, a
-    // runtime file is missing or a file could not be bound.
-    bool BindOnefile(const std::string& stub, const std::string& copy, const std::string& exe);
-
-    // ---- the Internet set (internetlayout.cpp)
-    bool BuildInternet();
-    // The .ins file: header, text field and the scrambled copy of `copyList`; false after a
-    // message.
-    bool WriteInsFile(std::vector<std::string> copyList);
-
-    // ---- the disk set (diskslayout.cpp)
-    bool BuildDisks();
-    // Binds the existing entries of `packList` into disk (pack) n; false after a message.
-    bool BindDisk(const std::vector<std::string>& packList, int n);
-    // The engine and uninstaller files of the build type, in the order they are bound after
-    // cmdbox.pif (program folder).
-    std::vector<std::string> RuntimeFiles() const;
-    bool GetZolpakedPath(const std::string& line, std::string& path) const;
-    // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
-    // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
-    // message, or when the build was stopped.
-    bool PlaceContainers(std::int64_t used, std::vector<std::string>& copyList);
-    bool CopyNobindFile(const std::string& src, const std::string& folder);
-    // Writes the script copy scrambled; false after a message when it could not be written.
-    bool WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines);
-    void ReportCompletion(const std::string& folder);
 
     std::string ScriptNameExt() const;
     std::string TempFolder() const { return m_buildDir + "Temp\\"; }
