@@ -182,9 +182,9 @@ void BuildPipeline::SetRandomSource(std::function<int()> next)
     m_nextRandom = std::move(next);
 }
 
-bool BuildPipeline::ReportFileError()
+bool BuildPipeline::ReportFileError(const std::error_code& reason)
 {
-    platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
+    platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION, reason);
     return false;
 }
 

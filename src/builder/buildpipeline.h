@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace halden {
@@ -97,8 +98,9 @@ private:
 
     // A command-line build runs with nobody to watch its window (show 0).
     bool UnattendedWithoutWindow() const { return m_request.fromCommandLine && !m_request.windowShown; }
-    // "File read/write error!", for any output that could not be written; false.
-    static bool ReportFileError();
+    // "File read/write error!", for any output that could not be written, with the system's
+    // reason when it is known; false.
+    static bool ReportFileError(const std::error_code& reason = {});
     // String 65 about a missing file: true for Yes (go on).
     static bool AskFileNotFound(std::string_view path);
     // String 66 about FILE: lines without a source: Yes stops the asking and gives true.

@@ -92,18 +92,16 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
 
 bool Layout::WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines)
 {
-    if (CScriptString(path).WriteScriptFile(lines, true))
-        return true;
+    const platform::FileResult written = CScriptString(path).WriteScriptFile(lines, true);
     // The copy of an earlier build must never go out in place of this one.
-    return m_build.ReportFileError();
+    return written || m_build.ReportFileError(written.error);
 }
 
 bool Layout::CopyNobindFile(const std::string& src, const std::string& folder)
 {
     const std::string target = folder + "\\" + GetFileNameExt(src);
-    if (CopyFileKeepTime(src, target))
-        return true;
-    return m_build.ReportFileError();
+    const platform::FileResult copied = CopyFileKeepTime(src, target);
+    return copied || m_build.ReportFileError(copied.error);
 }
 
 void Layout::ReportCompletion(const std::string& folder)

@@ -47,9 +47,9 @@ std::string withoutLeadingBlanks(std::string_view line)
     return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
 }
 
-void showZolpakError(int id, std::string_view path)
+void showZolpakError(int id, std::string_view path, const std::error_code& reason = {})
 {
-    MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+    MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK, reason);
 }
 
 // The message for a failed PackAddFile (or a header that could not be written), naming the
@@ -292,8 +292,8 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
     }
     if (copy) {
         // A source that is the output itself is its own copy.
-        if (!CopyFileKeepTime(src, out)) {
-            showZolpakError(IDS_WRITE_ERROR, out);
+        if (const platform::FileResult copied = CopyFileKeepTime(src, out); !copied) {
+            showZolpakError(IDS_WRITE_ERROR, out, copied.error);
             Cancel();
         }
         return;
@@ -361,8 +361,8 @@ void BuildPipeline::CopySetupBitmap()
     const std::string dest = TempFolder() + "backdrop.bmp";
     m_tempBitmapPath = dest;
     m_extraFiles[0] = dest;
-    if (!platform::writeFileAtomic(dest, *bytes)) {
-        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK);
+    if (const platform::FileResult written = platform::writeFileAtomic(dest, *bytes); !written) {
+        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK, written.error);
         return;
     }
     m_copyBitmap = 0;

@@ -74,7 +74,7 @@ std::unique_ptr<ContainerFile> PlatformFiles::openReadWrite(std::string_view pat
     return openAs(path, File::Mode::Update);
 }
 
-bool PlatformFiles::remove(std::string_view path) { return platform::deleteFile(path); }
+bool PlatformFiles::remove(std::string_view path) { return static_cast<bool>(platform::deleteFile(path)); }
 
 FileFacts PlatformFiles::facts(std::string_view path)
 {

@@ -146,7 +146,7 @@ bool CScriptString::DeleteFolderFiles(std::span<const std::string> keep) const
     return true;
 }
 
-bool CopyFileKeepTime(std::string_view source, std::string_view target)
+halden::platform::FileResult CopyFileKeepTime(std::string_view source, std::string_view target)
 {
     return platform::copyFileKeepTime(source, target);
 }
