@@ -4,18 +4,13 @@
 #include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "framework/singledoctemplate.h"
-#include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "platform/stubfolder.h"
 #include "res/commandids.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
-
-using halden::platform::RecordingMessageSink;
-using halden::platform::ScopedMessageSink;
 
 TEST(DocCommandRulesTest, EnableAndCheckByState)
 {
@@ -120,34 +115,14 @@ struct FakeWindow : CDocCommands::Window {
 
 // A document with its commands, the program folder in a scratch folder (drive C:) holding a
 // stub; the save question's answers and the Save As name come from the test.
-class DocCommandsTest : public HostFolder {
+class DocCommandsTest : public StubFolder {
 protected:
     void SetUp() override
     {
-        HostFolder::SetUp();
-        makeHostFolder("bin");
-        setEnv("HALDEN_PROGRAMDIR", host("bin"));
-        halden::platform::reloadHostSettings();
-        useStub("app32.exe"); // file version 6.0
+        StubFolder::SetUp();
         document.SetBuildSession(&builds);
     }
 
-    void useStub(const std::string& fixture)
-    {
-        std::filesystem::copy_file(HALDEN_FIXTURES "/pe/" + fixture, host("bin/prolog.exe"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-    std::vector<std::string> texts() const
-    {
-        std::vector<std::string> out;
-        for (const auto& box : sink.boxes())
-            out.push_back(box.text);
-        return out;
-    }
-
-    RecordingMessageSink sink;
-    ScopedMessageSink scoped {sink};
     CHaldenDoc doc;
     CScriptDocument document {doc};
     std::optional<std::string> saveAsPath;

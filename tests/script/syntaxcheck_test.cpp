@@ -1,46 +1,16 @@
 // The checks before a build, without the program: the script check on classified rows, and the
 // stub version check on our PE fixtures.
-#include "platform/hostfolder.h"
-#include "platform/messagebox.h"
+#include "platform/stubfolder.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
 using namespace halden;
 
-class SyntaxCheckTest : public HostFolder {
-protected:
-    void SetUp() override
-    {
-        HostFolder::SetUp();
-        makeHostFolder("bin");
-        setEnv("HALDEN_PROGRAMDIR", host("bin"));
-        halden::platform::reloadHostSettings();
-        useStub("app32.exe"); // file version 6.0
-    }
-
-    void useStub(const std::string& fixture)
-    {
-        std::filesystem::copy_file(HALDEN_FIXTURES "/pe/" + fixture, host("bin/prolog.exe"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-    std::vector<std::string> texts() const
-    {
-        std::vector<std::string> out;
-        for (const auto& box : sink.boxes())
-            out.push_back(box.text);
-        return out;
-    }
-
-    halden::platform::RecordingMessageSink sink;
-    halden::platform::ScopedMessageSink scoped {sink};
-};
+using SyntaxCheckTest = StubFolder;
 
 // The row found, with nothing shown; CheckSyntax shows it.
 TEST_F(SyntaxCheckTest, TheFirstRowThatMayNotBeBuiltIsFoundQuietly)
