@@ -31,8 +31,11 @@ struct RecordingCommandWindow : CDocCommands::Window {
         script->setFocus();
     }
     void RunBitmapFileDialog() override { calls.push_back("bitmap"); }
-    void RunBuildInstallDialog(int rebuild) override { calls.push_back("build " + std::to_string(rebuild)); }
-    bool StartBatchBuild(const BatchBuildSettings&) override
+    void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler) override
+    {
+        calls.push_back("build " + std::to_string(request.rebuild));
+    }
+    bool StartBatchBuild(const halden::BuildRequest&, CDocCommands::BuildEndedHandler) override
     {
         calls.push_back("batch");
         return true;
@@ -49,7 +52,8 @@ struct ViewHarness {
                                     [] {}, [] { return std::optional<std::string>(); }};
     RecordingCommandWindow commandWindow;
     StartupOptions startupOptions;
-    CDocCommands commands {scriptDoc, docTemplate, commandWindow, startupOptions};
+    BuildSession builds;
+    CDocCommands commands {scriptDoc, docTemplate, commandWindow, startupOptions, builds};
     CSplitter2* splitter = nullptr;
     CCfgView* script = nullptr;
     CCmdView* palette = nullptr;

@@ -2,7 +2,6 @@
 // system font, 1.5 by 1.625 pixels), the profile's settings in them, and OK.
 #include "builder/dialogs/buildinstalldialog.h"
 
-#include "app/commandlineoptions.h"
 #include "framework/dirpickerdialog.h"
 #include "builder/buildinstallsettings.h"
 #include "framework/qtext.h"
@@ -105,10 +104,10 @@ CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
     OnInitDialog();
 }
 
-void CBuildInstallDialog::SetLines(const std::vector<std::string>& lines, int rebuild)
+void CBuildInstallDialog::SetRequest(const halden::BuildRequest& request, const std::vector<std::string>& lines)
 {
-    m_lines = lines;
-    m_rebuild = rebuild;
+    m_request = request;
+    m_request.lines = lines;
 }
 
 void CBuildInstallDialog::SetDocument(CHaldenDoc* document)
@@ -153,17 +152,17 @@ void CBuildInstallDialog::accept()
     form.otherDiskSize = halden::toBytes(m_otherDisk->currentText());
     form.packSize = halden::toBytes(m_packSize->text());
     form.buildDir = halden::toBytes(m_buildDir->text());
-    const BuildInstallOutcome outcome = BuildInstallSettings::Commit(form, g_buildScriptPath);
+    const BuildInstallOutcome outcome = BuildInstallSettings::Commit(form, m_request.scriptPath);
     if (outcome.kind == BuildInstallOutcome::Stay)
         return;
     if (outcome.kind == BuildInstallOutcome::Build) {
-        BatchBuildSettings settings;
-        settings.buildDir = outcome.buildDir;
-        settings.mode = form.mode;
-        settings.buildType = form.type;
-        settings.rebuild = m_rebuild;
-        settings.capacities = {outcome.firstCapacity, outcome.otherCapacity};
-        if (!m_startBuild(m_document, m_lines, settings))
+        halden::BuildRequest request = m_request;
+        request.buildDir = outcome.buildDir;
+        request.mode = static_cast<halden::BuildMode>(form.mode);
+        request.targets = static_cast<halden::BuildTargets>(form.type);
+        request.firstCapacity = outcome.firstCapacity;
+        request.otherCapacity = outcome.otherCapacity;
+        if (!m_startBuild(m_document, request))
             return;
     }
     QDialog::accept();
