@@ -6,6 +6,7 @@
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "platform/profile.h"
+#include "support/layoutcheck.h"
 #include "script/scriptstring.h"
 
 #include <QButtonGroup>
@@ -150,6 +151,13 @@ TEST_F(BuildInstallDialogTest, ShowsTheProfilesSettings)
         EXPECT_EQ(control<QLineEdit>(*dialog, 1218)->text().toStdString(), c.buildDir);
         EXPECT_EQ(enabledModeControls(*dialog), c.enabled);
     }
+}
+
+TEST_F(BuildInstallDialogTest, EveryControlShowsItsCaptionWholeAndApart)
+{
+    auto dialog = makeDialog();
+    for (const std::string& problem : halden::testing::LayoutProblems(*dialog))
+        ADD_FAILURE() << problem;
 }
 
 TEST_F(BuildInstallDialogTest, ModeButtonsEnableTheirSizes)
