@@ -1,7 +1,7 @@
-// The IF conditions: the fifteen kinds of IF line as data (type name, key, help context,
-// description, the form's group of controls), the fields of the IF form with their defaults and
-// pick lists, and the reader, checks and writer of every kind's line. CIfView is this struct with
-// a window; the collectors that write IF lines of their own use the same writer.
+// The IF conditions: the fifteen kinds of IF line as data (type name, key, description, the
+// form's group of controls; the help context is HelpContextOf the type), the fields of the IF
+// form with their defaults and pick lists, and the reader, checks and writer of every kind's
+// line. CIfView is this struct with a window.
 //
 // Written forms (dq is a double quote, [..] only when the condition holds):
 //   $ASKn$      IF $ASK1$= "Y"                     variable + operator + " " + dq value dq
@@ -117,7 +117,6 @@ struct ConditionKindInfo {
     ConditionKind kind;
     std::string_view typeName; // its entry of CommandTypeNames
     std::string_view key;      // GetIfKeyword of its lines
-    int helpId;
     int descriptionId;         // string table: the text of the description static
     VariableButtonUse variableButton;
     int referenceId;             // the control the group is placed by

@@ -163,7 +163,6 @@ TEST(IfCondition, KindTableFollowsThePaletteAndItsTexts)
     for (const ConditionKindInfo& info : ConditionKinds()) {
         EXPECT_EQ(vocabulary.findCommandIndex(info.typeName), 36 + index) << info.typeName;
         EXPECT_EQ(vocabulary.typeName(36 + index), info.typeName);
-        EXPECT_EQ(info.helpId, 3031 + index) << info.typeName;
         EXPECT_FALSE(LoadString(info.descriptionId).empty()) << info.typeName;
         EXPECT_EQ(KindOfTypeName(info.typeName), info.kind);
         EXPECT_EQ(info.controls.front() == info.referenceId, info.kind != K::Search) << info.typeName;
