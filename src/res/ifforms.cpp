@@ -67,10 +67,10 @@ constexpr ControlTemplate kForm177[] = {
     grouped(IDC_FILEVER_OPERATOR, DropList, nullptr, 25, 34, 55, 24),
     grouped(IDC_FILEVER_DATE_CHOICE, Radio, "&Date", 95, 36, 80, 20, CF_GROUP),
     grouped(IDC_FILEVER_VERSION_CHOICE, Radio, "Ve&rsion", 95, 68, 80, 20),
-    grouped(1855, Label, "(&mm/dd/yy)", 180, 38, 100, 20),
-    grouped(IDC_FILEVER_DATE, Edit, nullptr, 285, 34, 110, 24),
-    grouped(1854, Label, "(#&#.##.##.##)", 180, 70, 100, 20),
-    grouped(IDC_FILEVER_VERSION, Edit, nullptr, 285, 66, 110, 24),
+    grouped(1855, Label, "(&mm/dd/yy)", 180, 38, 115, 20),
+    grouped(IDC_FILEVER_DATE, Edit, nullptr, 300, 34, 110, 24),
+    grouped(1854, Label, "(#&#.##.##.##)", 180, 70, 115, 20),
+    grouped(IDC_FILEVER_VERSION, Edit, nullptr, 300, 66, 110, 24),
     // If FindModem()
     grouped(1286, Label, "&If a modem is found", 0, 4, 300, 20),
     // If Group
