@@ -28,13 +28,14 @@ struct FieldControl {
     int id;
     std::string IfCondition::*field;
     Exchange how;
+    bool watched = false; // every change of the edit sets button 1's state anew
 };
 
 constexpr FieldControl kFieldControls[] = {
-    {halden::IDC_GROUP_LIST, &IfCondition::groupList, Exchange::Text},
+    {halden::IDC_GROUP_LIST, &IfCondition::groupList, Exchange::Text, true},
     {halden::IDC_ASK_VARIABLE, &IfCondition::askVariable, Exchange::CBString},
     {halden::IDC_ASK_OPERATOR, &IfCondition::askOperator, Exchange::CBString},
-    {halden::IDC_ASK_VALUE, &IfCondition::askValue, Exchange::Text},
+    {halden::IDC_ASK_VALUE, &IfCondition::askValue, Exchange::Text, true},
     {halden::IDC_SYS_VARIABLE, &IfCondition::sysVariable, Exchange::CBString},
     {halden::IDC_SYS_OPERATOR, &IfCondition::sysOperator, Exchange::CBString},
     {halden::IDC_SYS_VALUE, &IfCondition::sysValue, Exchange::Text},
@@ -42,63 +43,39 @@ constexpr FieldControl kFieldControls[] = {
     {halden::IDC_CPU_PROCESSOR, &IfCondition::processor, Exchange::CBString},
     {halden::IDC_DISK_DRIVE, &IfCondition::drive, Exchange::Text},
     {halden::IDC_DISK_OPERATOR, &IfCondition::diskOperator, Exchange::CBString},
-    {halden::IDC_DISK_AMOUNT, &IfCondition::diskAmount, Exchange::Text},
+    {halden::IDC_DISK_AMOUNT, &IfCondition::diskAmount, Exchange::Text, true},
     {halden::IDC_DISK_UNIT, &IfCondition::diskUnit, Exchange::CBString},
     {halden::IDC_WIN_OPERATOR, &IfCondition::winOperator, Exchange::CBString},
     {halden::IDC_WIN_VERSION, &IfCondition::winVersion, Exchange::WinVersion},
     {halden::IDC_WIN_LOWEST, &IfCondition::winLowest, Exchange::WinVersion},
     {halden::IDC_WIN_HIGHEST, &IfCondition::winHighest, Exchange::WinVersion},
     {halden::IDC_DOS_OPERATOR, &IfCondition::dosOperator, Exchange::CBString},
-    {halden::IDC_DOS_VERSION, &IfCondition::dosVersion, Exchange::Text},
-    {halden::IDC_DOS_LOWEST, &IfCondition::dosLowest, Exchange::Text},
-    {halden::IDC_DOS_HIGHEST, &IfCondition::dosHighest, Exchange::Text},
-    {halden::IDC_FILEVER_FILE, &IfCondition::fileVerFile, Exchange::Text},
+    {halden::IDC_DOS_VERSION, &IfCondition::dosVersion, Exchange::Text, true},
+    {halden::IDC_DOS_LOWEST, &IfCondition::dosLowest, Exchange::Text, true},
+    {halden::IDC_DOS_HIGHEST, &IfCondition::dosHighest, Exchange::Text, true},
+    {halden::IDC_FILEVER_FILE, &IfCondition::fileVerFile, Exchange::Text, true},
     {halden::IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, Exchange::CBString},
-    {halden::IDC_FILEVER_DATE, &IfCondition::fileVerDate, Exchange::Text},
-    {halden::IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, Exchange::Text},
-    {halden::IDC_ISFILE_NAME, &IfCondition::isFileName, Exchange::Text},
+    {halden::IDC_FILEVER_DATE, &IfCondition::fileVerDate, Exchange::Text, true},
+    {halden::IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, Exchange::Text, true},
+    {halden::IDC_ISFILE_NAME, &IfCondition::isFileName, Exchange::Text, true},
     {halden::IDC_ISFILE_DIR, &IfCondition::isFileDir, Exchange::Text},
-    {halden::IDC_LOCATE_FILE, &IfCondition::locateFile, Exchange::Text},
+    {halden::IDC_LOCATE_FILE, &IfCondition::locateFile, Exchange::Text, true},
     {halden::IDC_LOCATE_WHERE, &IfCondition::locateWhere, Exchange::CBString},
     {halden::IDC_MEMORY_OPERATOR, &IfCondition::memOperator, Exchange::CBString},
-    {halden::IDC_MEMORY_AMOUNT, &IfCondition::memAmount, Exchange::Text},
+    {halden::IDC_MEMORY_AMOUNT, &IfCondition::memAmount, Exchange::Text, true},
     {halden::IDC_MEMORY_UNIT, &IfCondition::memUnit, Exchange::CBString},
     {halden::IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, Exchange::CBString},
-    {halden::IDC_VIDEO_COLORS, &IfCondition::videoColors, Exchange::Text},
-    {halden::IDC_VIDEO_H, &IfCondition::videoH, Exchange::Text},
-    {halden::IDC_VIDEO_V, &IfCondition::videoV, Exchange::Text},
-    {halden::IDC_SEARCH_STRING, &IfCondition::searchString, Exchange::Text},
-    {halden::IDC_SEARCH_FILE, &IfCondition::searchFile, Exchange::Text},
+    {halden::IDC_VIDEO_COLORS, &IfCondition::videoColors, Exchange::Text, true},
+    {halden::IDC_VIDEO_H, &IfCondition::videoH, Exchange::Text, true},
+    {halden::IDC_VIDEO_V, &IfCondition::videoV, Exchange::Text, true},
+    {halden::IDC_SEARCH_STRING, &IfCondition::searchString, Exchange::Text, true},
+    {halden::IDC_SEARCH_FILE, &IfCondition::searchFile, Exchange::Text, true},
     {halden::IDC_SEARCH_SKIP, &IfCondition::searchSkip, Exchange::Text},
     {halden::IDC_SEARCH_AFTER, &IfCondition::searchAfter, Exchange::Text},
     {halden::IDC_SEARCH_BEFORE, &IfCondition::searchBefore, Exchange::Text},
-    {halden::IDC_SEARCH_KEY, &IfCondition::keyPath, Exchange::Text},
-    {halden::IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, Exchange::Text},
-    {halden::IDC_SEARCH_RECORD, &IfCondition::recordVariable, Exchange::Text},
-};
-
-// The edits whose every change sets button 1's state anew, with the field each fills.
-constexpr FieldControl kWatchedEdits[] = {
-    {halden::IDC_GROUP_LIST, &IfCondition::groupList, Exchange::Text},
-    {halden::IDC_ASK_VALUE, &IfCondition::askValue, Exchange::Text},
-    {halden::IDC_DISK_AMOUNT, &IfCondition::diskAmount, Exchange::Text},
-    {halden::IDC_ISFILE_NAME, &IfCondition::isFileName, Exchange::Text},
-    {halden::IDC_LOCATE_FILE, &IfCondition::locateFile, Exchange::Text},
-    {halden::IDC_MEMORY_AMOUNT, &IfCondition::memAmount, Exchange::Text},
-    {halden::IDC_DOS_VERSION, &IfCondition::dosVersion, Exchange::Text},
-    {halden::IDC_DOS_LOWEST, &IfCondition::dosLowest, Exchange::Text},
-    {halden::IDC_DOS_HIGHEST, &IfCondition::dosHighest, Exchange::Text},
-    {halden::IDC_FILEVER_FILE, &IfCondition::fileVerFile, Exchange::Text},
-    {halden::IDC_FILEVER_DATE, &IfCondition::fileVerDate, Exchange::Text},
-    {halden::IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, Exchange::Text},
-    {halden::IDC_SEARCH_STRING, &IfCondition::searchString, Exchange::Text},
-    {halden::IDC_SEARCH_FILE, &IfCondition::searchFile, Exchange::Text},
-    {halden::IDC_VIDEO_COLORS, &IfCondition::videoColors, Exchange::Text},
-    {halden::IDC_VIDEO_H, &IfCondition::videoH, Exchange::Text},
-    {halden::IDC_VIDEO_V, &IfCondition::videoV, Exchange::Text},
-    {halden::IDC_SEARCH_KEY, &IfCondition::keyPath, Exchange::Text},
-    {halden::IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, Exchange::Text},
-    {halden::IDC_SEARCH_RECORD, &IfCondition::recordVariable, Exchange::Text},
+    {halden::IDC_SEARCH_KEY, &IfCondition::keyPath, Exchange::Text, true},
+    {halden::IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, Exchange::Text, true},
+    {halden::IDC_SEARCH_RECORD, &IfCondition::recordVariable, Exchange::Text, true},
 };
 
 struct PickList {
@@ -156,8 +133,8 @@ CIfView::CIfView(QWidget* parent) : CInputView(177, parent)
     for (int id : kWinVersionBoxes)
         if (auto* box = qobject_cast<QComboBox*>(GetDlgItem(id)))
             offerWinVersion(box, {});
-    for (const FieldControl& watched : kWatchedEdits)
-        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(watched.id)))
+    for (const FieldControl& field : kFieldControls)
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(field.id)); edit && field.watched)
             connect(edit, &QLineEdit::textChanged, this, [this] { UpdateApplyButton(); });
 }
 
@@ -300,8 +277,9 @@ void CIfView::UpdateApplyButton()
 {
     // The controls' texts as they stand, not the fields: only whether they are empty counts.
     IfCondition shown = m_if;
-    for (const FieldControl& watched : kWatchedEdits)
-        shown.*watched.field = GetDlgItemText(watched.id);
+    for (const FieldControl& field : kFieldControls)
+        if (field.watched)
+            shown.*field.field = GetDlgItemText(field.id);
     const auto checked = [this](int id) {
         const auto* radio = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
         return radio && radio->isChecked();
