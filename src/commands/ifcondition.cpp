@@ -206,17 +206,8 @@ bool isOption(std::string_view raw, std::string_view name)
 
 std::string optionValue(std::string_view raw) { return unquoted(raw.substr(raw.find('=') + 1)); }
 
-const std::string& noneText()
-{
-    static const std::string text(LoadString(IDS_NONE));
-    return text;
-}
-
-const std::string& defaultText()
-{
-    static const std::string text(LoadString(IDS_DEFAULT));
-    return text;
-}
+std::string_view noneText() { return LoadString(IDS_NONE); }
+std::string_view defaultText() { return LoadString(IDS_DEFAULT); }
 
 void showNone(std::string& field)
 {
@@ -224,7 +215,7 @@ void showNone(std::string& field)
         field = noneText();
 }
 
-void stripPlaceholder(std::string& field, const std::string& placeholder)
+void stripPlaceholder(std::string& field, std::string_view placeholder)
 {
     if (field.find(placeholder) != std::string::npos)
         field.clear();
@@ -364,7 +355,8 @@ bool IfCondition::Load(std::string_view line)
 
     switch (kind) {
     case K::Group:
-        groupList = readOperand(condition);
+        // After the keyword, so that a list written without "=" (IF Group 01) reads as its groups.
+        groupList = readOperand(condition.substr(std::min<std::size_t>(condition.size(), 5)));
         break;
     case K::Ask:
         if (const std::size_t dollar = condition.find('$'); dollar != npos)

@@ -264,6 +264,7 @@ TEST(IfCondition, HandTypedLinesReadAsMeant)
         {"a windows range with blanks", "IF WINVER() = range( 3.1 ,3.95 )", &IfCondition::winHighest, "Win 95"},
         {"the keyword in any case", "if winver() >= 3.5", &IfCondition::winVersion, "NT 3.5"},
         {"the sys variable", "IF $SYS3$=x", &IfCondition::sysVariable, "$SYS3$"},
+        {"groups without an equals sign", "IF Group 01", &IfCondition::groupList, "01"},
         {"an unclosed quote runs to the end", R"(IF $ASK2$ = "yes)", &IfCondition::askValue, "yes"},
         {"greater-or-equal written backwards", "IF CPU() => 80386", &IfCondition::cpuOperator, "=>"},
     };
