@@ -223,6 +223,18 @@ void stripPlaceholder(std::string& field, std::string_view placeholder)
 
 std::string quoted(std::string_view text) { return dq + std::string(text) + dq; }
 
+// The `to` side of the version whose `from` side is the trimmed text; a text the table lacks
+// stands for itself, an empty one for the first version.
+std::string translateVersion(std::string_view text, std::string_view WinVersion::*from,
+                             std::string_view WinVersion::*to)
+{
+    text = TrimWhiteSpace(text);
+    for (const WinVersion& v : WinVersions)
+        if (v.*from == text)
+            return std::string(v.*to);
+    return std::string(text.empty() ? WinVersions[0].*to : text);
+}
+
 // A refusal without a message: the beep only.
 std::optional<IfRefusal> silent() { return IfRefusal{}; }
 
@@ -306,20 +318,12 @@ std::optional<ConditionKind> KindOfLine(std::string_view line)
 
 std::string WinVersionNumber(std::string_view name)
 {
-    name = TrimWhiteSpace(name);
-    for (const WinVersion& v : WinVersions)
-        if (v.name == name)
-            return std::string(v.number);
-    return name.empty() ? std::string(WinVersions[0].number) : std::string(name);
+    return translateVersion(name, &WinVersion::name, &WinVersion::number);
 }
 
 std::string WinVersionName(std::string_view number)
 {
-    number = TrimWhiteSpace(number);
-    for (const WinVersion& v : WinVersions)
-        if (v.number == number)
-            return std::string(v.name);
-    return number.empty() ? std::string(WinVersions[0].name) : std::string(number);
+    return translateVersion(number, &WinVersion::number, &WinVersion::name);
 }
 
 void IfCondition::Reset()
