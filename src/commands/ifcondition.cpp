@@ -223,8 +223,8 @@ void stripPlaceholder(std::string& field, std::string_view placeholder)
 
 std::string quoted(std::string_view text) { return dq + std::string(text) + dq; }
 
-// The `to` side of the version whose `from` side is the trimmed text; a text the table lacks
-// stands for itself, an empty one for the first version.
+// The `to` side of the version whose `from` side is the trimmed text. A version number the
+// table lacks (digits and dots) stands for itself; any other text for the first version.
 std::string translateVersion(std::string_view text, std::string_view WinVersion::*from,
                              std::string_view WinVersion::*to)
 {
@@ -232,7 +232,8 @@ std::string translateVersion(std::string_view text, std::string_view WinVersion:
     for (const WinVersion& v : WinVersions)
         if (v.*from == text)
             return std::string(v.*to);
-    return std::string(text.empty() ? WinVersions[0].*to : text);
+    const bool number = !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+    return std::string(number ? text : WinVersions[0].*to);
 }
 
 // A refusal without a message: the beep only.
@@ -363,8 +364,11 @@ bool IfCondition::Load(std::string_view line)
         groupList = readOperand(condition.substr(std::min<std::size_t>(condition.size(), 5)));
         break;
     case K::Ask:
-        if (const std::size_t dollar = condition.find('$'); dollar != npos)
-            askVariable = condition.substr(dollar, 6);
+        // Six characters from the first "$", never into the operator that follows.
+        if (const std::size_t dollar = condition.find('$'); dollar != npos) {
+            const std::string_view variable = condition.substr(dollar, 6);
+            askVariable = variable.substr(0, variable.find_first_of(kOperatorChars));
+        }
         askOperator = readOperator(condition);
         askValue = readOperand(condition);
         break;
