@@ -1,6 +1,8 @@
 // The shared field checks of the command editors.
 #include "commands/fieldcheck.h"
 
+#include "res/stringtable.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -34,7 +36,19 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
+std::string_view placeholderText(Placeholder placeholder)
+{
+    return LoadString(placeholder == Placeholder::Default ? IDS_DEFAULT : IDS_NONE);
+}
+
 } // namespace
+
+std::optional<Refusal> RefuseAt(std::optional<std::string> message, int control)
+{
+    if (!message)
+        return std::nullopt;
+    return Refusal {std::move(*message), control};
+}
 
 std::optional<std::string> CheckInteger(std::string& field, int min, int max)
 {
@@ -85,6 +99,17 @@ std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLi
     if (breaks)
         return std::string("A line break cannot be stored in this field. Please enter the text on one line.");
     return std::nullopt;
+}
+
+void ShowPlaceholder(std::string& field, Placeholder placeholder)
+{
+    if (field.empty())
+        field = placeholderText(placeholder);
+}
+
+std::string WithoutPlaceholder(std::string_view field, Placeholder placeholder)
+{
+    return field.find(placeholderText(placeholder)) == std::string_view::npos ? std::string(field) : std::string();
 }
 
 } // namespace halden

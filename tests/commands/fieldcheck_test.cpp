@@ -48,5 +48,17 @@ TEST(FieldCheck, ScriptValuesMayNotChangeTheLine)
               "Please remove it.");
 }
 
+TEST(FieldCheck, PlaceholdersStandForEmptyFields)
+{
+    std::string field;
+    ShowPlaceholder(field, Placeholder::Default);
+    EXPECT_EQ(field, "(default)");
+    ShowPlaceholder(field, Placeholder::None); // a field that holds text keeps it
+    EXPECT_EQ(field, "(default)");
+    EXPECT_EQ(WithoutPlaceholder("C:\\(default)\\x.bmp", Placeholder::Default), "");
+    EXPECT_EQ(WithoutPlaceholder("(default)", Placeholder::None), "(default)");
+    EXPECT_EQ(WithoutPlaceholder("C:\\x.bmp", Placeholder::Default), "C:\\x.bmp");
+}
+
 } // namespace
 } // namespace halden
