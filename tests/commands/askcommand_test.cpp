@@ -2,6 +2,7 @@
 // written for each mode, the refusals, and a multi-line text across save and reopen.
 #include "commands/askcommand.h"
 
+#include "parsed.h"
 #include "platform/hostfolder.h"
 #include "script/haldendoc.h"
 
@@ -10,12 +11,7 @@
 namespace halden {
 namespace {
 
-AskCommand parsed(std::string_view line)
-{
-    AskCommand ask;
-    ask.Parse(line);
-    return ask;
-}
+using testing::parsed;
 
 TEST(AskCommand, LinesStoreBackUnchanged)
 {
@@ -28,7 +24,7 @@ TEST(AskCommand, LinesStoreBackUnchanged)
     };
     Vocabulary vocabulary;
     for (const char* line : lines) {
-        EXPECT_EQ(parsed(line).Format(), line);
+        EXPECT_EQ(parsed<AskCommand>(line).Format(), line);
         EXPECT_EQ(vocabulary.classify(line), 15) << line;
     }
 }
@@ -49,9 +45,9 @@ TEST(AskCommand, LoadKeepsTheLinesOwnModeAndShowsPlaceholders)
         {"leading blanks", R"(   ASK7: "", prompt="p")", R"(ASK7: "", prompt="p")"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parsed(c.line).Format(), c.stored) << c.name;
+        EXPECT_EQ(parsed<AskCommand>(c.line).Format(), c.stored) << c.name;
 
-    const AskCommand yesNo = parsed("ASK2: Yesno");
+    const AskCommand yesNo = parsed<AskCommand>("ASK2: Yesno");
     EXPECT_EQ(yesNo.mode, AskMode::YesNo);
     EXPECT_EQ(yesNo.suggested, "(none)");
     EXPECT_EQ(yesNo.prompt, "");
@@ -130,7 +126,7 @@ TEST_F(AskScript, AMultiLineTextIsOneRowAfterSaveAndReopen)
     EXPECT_EQ(reopened.Lines(), doc.Lines());
     ASSERT_EQ(reopened.GetLineCount(), 2);
     EXPECT_EQ(reopened.LineTypes()[0], 15);
-    EXPECT_EQ(parsed(reopened.Lines()[0]).text, ask.text);
+    EXPECT_EQ(parsed<AskCommand>(reopened.Lines()[0]).text, ask.text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // typed and as loaded, the variant by keyword, and the refusals.
 #include "commands/runatcommand.h"
 
+#include "parsed.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,7 @@
 namespace halden {
 namespace {
 
-RunAtCommand parsed(std::string_view line)
-{
-    RunAtCommand command;
-    command.Parse(line);
-    return command;
-}
+using testing::parsed;
 
 TEST(RunAtCommand, LinesStoreBackUnchanged)
 {
@@ -29,7 +25,7 @@ TEST(RunAtCommand, LinesStoreBackUnchanged)
     };
     Vocabulary vocabulary;
     for (const char* line : lines) {
-        const RunAtCommand command = parsed(line);
+        const RunAtCommand command = parsed<RunAtCommand>(line);
         EXPECT_EQ(command.Format(), line);
         EXPECT_EQ(vocabulary.classify(line), FindCommandIndex(RunAtTypeName(command.variant))) << line;
     }
@@ -38,14 +34,14 @@ TEST(RunAtCommand, LinesStoreBackUnchanged)
 TEST(RunAtCommand, LoadedParametersComeBackWhileTheFieldIsUntouched)
 {
     // para2..para5 without para6 show only para, yet are not lost on Modify.
-    RunAtCommand five = parsed(R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")");
+    RunAtCommand five = parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")");
     EXPECT_EQ(five.dllVariables, "a");
     EXPECT_EQ(five.Format(), R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")");
     five.dllVariables = "z";
     EXPECT_EQ(five.Format(), R"(RUNATEXIT: "x.dll", func="f", para="z")");
 
     // The Delphi alias line: two leading blanks, an unquoted para5, loaded as six values.
-    const RunAtCommand alias = parsed(R"(  RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="MYDATA", para3="PARADOX", para4="PATH: C:\DATA", para5=1, para6="0009")");
+    const RunAtCommand alias = parsed<RunAtCommand>(R"(  RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="MYDATA", para3="PARADOX", para4="PATH: C:\DATA", para5=1, para6="0009")");
     EXPECT_EQ(alias.variant, RunAtVariant::Exit);
     EXPECT_TRUE(alias.isDll);
     EXPECT_EQ(alias.dllVariables, "$BDECFG$, MYDATA, PARADOX, PATH: C:\\DATA, 1, 0009");
@@ -75,7 +71,7 @@ TEST(RunAtCommand, TypedParametersAreSplitAtExactlyFiveCommas)
         EXPECT_EQ(command.Format(), std::string(R"(RUNATMIDDLE: "x.dll", func="f")") + c.options) << c.name;
     }
     // Loading the five-parameter line gives only the first value back.
-    EXPECT_EQ(parsed(R"(RUNATMIDDLE: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")").dllVariables, "a");
+    EXPECT_EQ(parsed<RunAtCommand>(R"(RUNATMIDDLE: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")").dllVariables, "a");
 }
 
 TEST(RunAtCommand, KindVariantAndStringFlag)
@@ -88,17 +84,17 @@ TEST(RunAtCommand, KindVariantAndStringFlag)
     exe.variant = RunAtVariant::Start;
     EXPECT_EQ(exe.Format(), R"(RUNATSTART: "C:\a.exe", para="/x")");
 
-    EXPECT_EQ(parsed("\t runatstart: \"a\"").variant, RunAtVariant::Start);
-    EXPECT_EQ(parsed("RunAtExit: \"a\"").variant, RunAtVariant::Exit);
-    EXPECT_EQ(parsed("RUNATMIDDLE: \"a\"").variant, RunAtVariant::Middle);
+    EXPECT_EQ(parsed<RunAtCommand>("\t runatstart: \"a\"").variant, RunAtVariant::Start);
+    EXPECT_EQ(parsed<RunAtCommand>("RunAtExit: \"a\"").variant, RunAtVariant::Exit);
+    EXPECT_EQ(parsed<RunAtCommand>("RUNATMIDDLE: \"a\"").variant, RunAtVariant::Middle);
     EXPECT_EQ(RunAtVariantOfType("RunAtStart"), RunAtVariant::Start);
     EXPECT_EQ(RunAtVariantOfType("Title"), RunAtVariant::Middle);
     EXPECT_EQ(RunAtTypeName(RunAtVariant::Exit), "RunAtExit");
 
     // The word str, not the text ", str" inside a value.
-    EXPECT_FALSE(parsed(R"(RUNATEXIT: "x.dll", func="f", para="a, string")").returnsString);
-    EXPECT_TRUE(parsed(R"(RUNATEXIT: "x.dll", func="f", STR)").returnsString);
-    const RunAtCommand exeLine = parsed(R"(RUNATEXIT: "x.exe", para="-v")");
+    EXPECT_FALSE(parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", para="a, string")").returnsString);
+    EXPECT_TRUE(parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", STR)").returnsString);
+    const RunAtCommand exeLine = parsed<RunAtCommand>(R"(RUNATEXIT: "x.exe", para="-v")");
     EXPECT_FALSE(exeLine.isDll);
     EXPECT_EQ(exeLine.exeParameter, "-v");
     EXPECT_EQ(exeLine.dllVariables, "(none)");

@@ -2,6 +2,7 @@
 // read with and without a body, the pop ID's form, the refusals, and how a stored block is typed.
 #include "commands/screentext.h"
 
+#include "parsed.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
 
@@ -12,15 +13,9 @@
 namespace halden {
 namespace {
 
-std::string record(const BlockText& block) { return block.body.empty() ? block.begin : block.begin + "\r\n" + block.body; }
+using testing::parsed;
 
-template <typename Block>
-Block parsed(std::string_view text)
-{
-    Block block;
-    block.Parse(text);
-    return block;
-}
+std::string record(const BlockText& block) { return block.body.empty() ? block.begin : block.begin + "\r\n" + block.body; }
 
 TEST(ScreenTextBlock, RecordsStoreBackUnchanged)
 {

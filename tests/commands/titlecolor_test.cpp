@@ -2,6 +2,7 @@
 // options are looked for, what is written for sizes and colours, and the refusals.
 #include "commands/titlecolor.h"
 
+#include "parsed.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,7 @@
 namespace halden {
 namespace {
 
-template <typename Command>
-Command parsed(std::string_view line)
-{
-    Command command;
-    command.Parse(line);
-    return command;
-}
+using testing::parsed;
 
 TEST(TitleCommand, LinesStoreBackUnchanged)
 {
