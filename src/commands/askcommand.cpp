@@ -54,34 +54,48 @@ void AskCommand::Parse(std::string_view text)
         suggested.clear();
     }
 
-    ShowPlaceholder(bitmapFile, Placeholder::Default);
-    ShowPlaceholder(caption, Placeholder::Default);
-    ShowPlaceholder(yesPrompt, Placeholder::Default);
-    ShowPlaceholder(noPrompt, Placeholder::Default);
-    ShowPlaceholder(suggested, Placeholder::None);
-    ShowPlaceholder(this->text, Placeholder::None);
-    ShowPlaceholder(textFile, Placeholder::None);
+    ShowDefault(bitmapFile);
+    ShowDefault(caption);
+    ShowDefault(yesPrompt);
+    ShowDefault(noPrompt);
+    ShowNone(suggested);
+    ShowNone(this->text);
+    ShowNone(textFile);
+}
+
+AskCommand AskCommand::Stored() const
+{
+    AskCommand stored = *this;
+    StripDefault(stored.bitmapFile);
+    StripDefault(stored.caption);
+    StripDefault(stored.yesPrompt);
+    StripDefault(stored.noPrompt);
+    StripNone(stored.suggested);
+    StripNone(stored.text);
+    StripNone(stored.textFile);
+    return stored;
 }
 
 std::string AskCommand::Format() const
 {
+    const AskCommand s = Stored();
     const bool userEntry = mode == AskMode::UserEntry;
     std::string line = "ASK" + askId + ": ";
     if (userEntry)
-        line += '"' + WithoutPlaceholder(suggested, Placeholder::None) + "\", prompt=\"" + prompt + '"';
+        line += '"' + s.suggested + "\", prompt=\"" + s.prompt + '"';
     else
         line += kYesNoWord;
     const auto add = [&line](std::string_view name, const std::string& value) {
         if (!value.empty())
             line += ", " + std::string(name) + "=\"" + value + '"';
     };
-    add("caption", WithoutPlaceholder(caption, Placeholder::Default));
-    add("text", WithoutPlaceholder(text, Placeholder::None));
-    add("txtfile", WithoutPlaceholder(textFile, Placeholder::None));
-    add("bmpfile", WithoutPlaceholder(bitmapFile, Placeholder::Default));
+    add("caption", s.caption);
+    add("text", s.text);
+    add("txtfile", s.textFile);
+    add("bmpfile", s.bitmapFile);
     if (!userEntry) {
-        add("YesPrompt", WithoutPlaceholder(yesPrompt, Placeholder::Default));
-        add("NoPrompt", WithoutPlaceholder(noPrompt, Placeholder::Default));
+        add("YesPrompt", s.yesPrompt);
+        add("NoPrompt", s.noPrompt);
     }
     return line;
 }
@@ -91,6 +105,7 @@ std::optional<Refusal> AskCommand::Validate() const
     const bool userEntry = mode == AskMode::UserEntry;
     if (userEntry && prompt.empty())
         return Refusal {};
+    const AskCommand s = Stored();
     struct Field {
         const std::string& value;
         int control;
@@ -98,19 +113,19 @@ std::optional<Refusal> AskCommand::Validate() const
         bool multiLine;
     };
     const Field fields[] = {
-        {suggested, IDC_ASK_SUGGESTED, userEntry, false},
-        {prompt, IDC_ASK_PROMPT, userEntry, false},
-        {caption, IDC_ASK_CAPTION, true, false},
-        {text, IDC_ASK_TEXT, true, true},
-        {textFile, IDC_ASK_TEXTFILE, true, false},
-        {bitmapFile, IDC_ASK_BITMAP, true, false},
-        {yesPrompt, IDC_ASK_YESPROMPT, !userEntry, false},
-        {noPrompt, IDC_ASK_NOPROMPT, !userEntry, false},
+        {s.suggested, IDC_ASK_SUGGESTED, userEntry, false},
+        {s.prompt, IDC_ASK_PROMPT, userEntry, false},
+        {s.caption, IDC_ASK_CAPTION, true, false},
+        {s.text, IDC_ASK_TEXT, true, true},
+        {s.textFile, IDC_ASK_TEXTFILE, true, false},
+        {s.bitmapFile, IDC_ASK_BITMAP, true, false},
+        {s.yesPrompt, IDC_ASK_YESPROMPT, !userEntry, false},
+        {s.noPrompt, IDC_ASK_NOPROMPT, !userEntry, false},
     };
     for (const Field& field : fields)
         if (field.written)
-            if (auto refusal = RefuseAt(CheckScriptValue(field.value, field.multiLine), field.control))
-                return refusal;
+            if (std::optional<std::string> message = CheckScriptValue(field.value, field.multiLine))
+                return Refusal {std::move(*message), field.control};
     return std::nullopt;
 }
 

@@ -52,6 +52,10 @@ struct AskCommand {
     // Silent when User entry has no prompt; with a message when a value written into the line
     // holds a double quote or a line break (the text may hold CR LF).
     std::optional<Refusal> Validate() const;
+
+private:
+    // The fields as they are written: a placeholder stands for an empty field.
+    AskCommand Stored() const;
 };
 
 } // namespace halden

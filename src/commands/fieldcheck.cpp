@@ -36,19 +36,7 @@ std::string trimmed(std::string_view text)
     return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
-std::string_view placeholderText(Placeholder placeholder)
-{
-    return LoadString(placeholder == Placeholder::Default ? IDS_DEFAULT : IDS_NONE);
-}
-
 } // namespace
-
-std::optional<Refusal> RefuseAt(std::optional<std::string> message, int control)
-{
-    if (!message)
-        return std::nullopt;
-    return Refusal {std::move(*message), control};
-}
 
 std::optional<std::string> CheckInteger(std::string& field, int min, int max)
 {
@@ -101,15 +89,43 @@ std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLi
     return std::nullopt;
 }
 
-void ShowPlaceholder(std::string& field, Placeholder placeholder)
+std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max)
 {
-    if (field.empty())
-        field = placeholderText(placeholder);
+    if (std::optional<std::string> message = CheckInteger(field, min, max))
+        return Refusal {std::move(*message), control};
+    return std::nullopt;
 }
 
-std::string WithoutPlaceholder(std::string_view field, Placeholder placeholder)
+std::optional<Refusal> CheckScriptValues(std::initializer_list<std::pair<std::string_view, int>> fields)
 {
-    return field.find(placeholderText(placeholder)) == std::string_view::npos ? std::string(field) : std::string();
+    for (const auto& [value, control] : fields)
+        if (std::optional<std::string> message = CheckScriptValue(value))
+            return Refusal {std::move(*message), control};
+    return std::nullopt;
+}
+
+void ShowDefault(std::string& field)
+{
+    if (field.empty())
+        field = LoadString(IDS_DEFAULT);
+}
+
+void ShowNone(std::string& field)
+{
+    if (field.empty())
+        field = LoadString(IDS_NONE);
+}
+
+void StripDefault(std::string& field)
+{
+    if (field.find(LoadString(IDS_DEFAULT)) != std::string::npos)
+        field.clear();
+}
+
+void StripNone(std::string& field)
+{
+    if (field.find(LoadString(IDS_NONE)) != std::string::npos)
+        field.clear();
 }
 
 } // namespace halden

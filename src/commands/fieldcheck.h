@@ -1,27 +1,24 @@
 // The checks every command editor runs on its fields before it stores a line: the two numeric
-// validators, the rule that a value written into a line may not change the line's meaning, and
-// the placeholders that stand for an empty field. Each check returns the message to show when it
-// refuses, nothing when the field passes; the Qt editor shows the message and puts the focus on
-// the field.
+// validators and the rule that a value written into a line may not change the line's meaning.
+// Each returns the message to show when it refuses, nothing when the field passes; the Qt editor
+// shows the message and puts the focus on the field.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace halden {
 
-// Why an editor does not store: the message to show (empty: the refusal is silent, only the beep)
-// and the control that gets the focus (0: none).
+// What an editor's Validate refuses with: the message to show (empty: only the beep) and the
+// control that gets the focus with its text selected (0: none).
 struct Refusal {
     std::string message;
     int control = 0;
-
     bool operator==(const Refusal&) const = default;
 };
-
-// The check's message as a refusal of control `control`; nothing when the check passed.
-std::optional<Refusal> RefuseAt(std::optional<std::string> message, int control);
 
 // The field (trimmed in place) is decimal digits whose value lies in min..max, both included;
 // an empty field counts as 0. Otherwise "Please enter an integer between <min> and <max>.".
@@ -38,13 +35,18 @@ std::optional<std::string> CheckNumber(const std::string& field, float min, floa
 // writes as backslash-n continuations (a prompt, an Ask text, a screen's body).
 std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLine = false);
 
-// The placeholders a form shows in an empty field: "(default)" where the installer then takes its
-// own value, "(none)" where it takes nothing (strings 20001 and 20002).
-enum class Placeholder { Default, None };
+// CheckInteger as a refusal focusing `control`.
+std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max);
 
-// An empty field shows the placeholder.
-void ShowPlaceholder(std::string& field, Placeholder placeholder);
-// The field as stored: empty when it holds the placeholder anywhere, else as it stands.
-std::string WithoutPlaceholder(std::string_view field, Placeholder placeholder);
+// The first of the (value, control) pairs, in the order given, that CheckScriptValue refuses,
+// as a refusal focusing its control.
+std::optional<Refusal> CheckScriptValues(std::initializer_list<std::pair<std::string_view, int>> fields);
+
+// Placeholders of the forms: an empty field shows "(default)" or "(none)" (strings 20001 and
+// 20002); a field that holds one anywhere stands for an empty value.
+void ShowDefault(std::string& field);
+void ShowNone(std::string& field);
+void StripDefault(std::string& field);
+void StripNone(std::string& field);
 
 } // namespace halden

@@ -84,8 +84,8 @@ void RunAtCommand::Parse(std::string_view text)
         for (std::size_t i = 1; i < m_loadedParameters.size(); ++i)
             dllVariables += ", " + m_loadedParameters[i];
 
-    ShowPlaceholder(exeParameter, Placeholder::None);
-    ShowPlaceholder(dllVariables, Placeholder::None);
+    ShowNone(exeParameter);
+    ShowNone(dllVariables);
     if (isDll)
         m_loadedVariables = dllVariables;
 }
@@ -94,7 +94,9 @@ std::string RunAtCommand::Format() const
 {
     std::string line = std::string(rowOf(variant).keyword) + ": \"" + commandLine + '"';
     if (!isDll) {
-        if (const std::string parameter = WithoutPlaceholder(exeParameter, Placeholder::None); !parameter.empty())
+        std::string parameter = exeParameter;
+        StripNone(parameter);
+        if (!parameter.empty())
             addParameter(line, 0, parameter);
         return line;
     }
@@ -104,8 +106,7 @@ std::string RunAtCommand::Format() const
         for (std::size_t i = 0; i < m_loadedParameters.size(); ++i)
             if (!m_loadedParameters[i].empty())
                 addParameter(line, i, m_loadedParameters[i]);
-    } else if (const std::string variables = WithoutPlaceholder(dllVariables, Placeholder::None);
-               !variables.empty()) {
+    } else if (std::string variables = dllVariables; StripNone(variables), !variables.empty()) {
         if (CScriptString(variables).CountChar(',') == 5) {
             std::size_t written = 0;
             std::string_view rest = variables;
@@ -131,22 +132,11 @@ std::optional<Refusal> RunAtCommand::Validate() const
 {
     if (commandLine.empty() || (isDll && dllFunction.empty()))
         return Refusal {};
-    struct Field {
-        const std::string& value;
-        int control;
-        bool written;
-    };
-    const Field fields[] = {
-        {commandLine, IDC_RUNAT_COMMANDLINE, true},
-        {exeParameter, IDC_RUNAT_EXEPARAMETER, !isDll},
-        {dllFunction, IDC_RUNAT_DLLFUNCTION, isDll},
-        {dllVariables, IDC_RUNAT_DLLVARIABLES, isDll},
-    };
-    for (const Field& field : fields)
-        if (field.written)
-            if (auto refusal = RefuseAt(CheckScriptValue(field.value), field.control))
-                return refusal;
-    return std::nullopt;
+    if (isDll)
+        return CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE},
+                                  {dllFunction, IDC_RUNAT_DLLFUNCTION},
+                                  {dllVariables, IDC_RUNAT_DLLVARIABLES}});
+    return CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE}, {exeParameter, IDC_RUNAT_EXEPARAMETER}});
 }
 
 } // namespace halden

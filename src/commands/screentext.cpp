@@ -137,14 +137,24 @@ void ScreenTextBlock::Parse(std::string_view record)
     caption = option(line, "caption");
     bitmapFile = option(line, "bmpfile");
     text = body;
-    ShowPlaceholder(bitmapFile, Placeholder::Default);
-    ShowPlaceholder(caption, Placeholder::Default);
-    ShowPlaceholder(title, Placeholder::None);
+    ShowDefault(bitmapFile);
+    ShowDefault(caption);
+    ShowNone(title);
+}
+
+ScreenTextBlock ScreenTextBlock::Stored() const
+{
+    ScreenTextBlock stored = *this;
+    StripDefault(stored.bitmapFile);
+    StripDefault(stored.caption);
+    StripNone(stored.title);
+    return stored;
 }
 
 BlockText ScreenTextBlock::Format() const
 {
     const ScreenVariantRow& row = rowOf(variant);
+    const ScreenTextBlock s = Stored();
     std::string begin(row.beginKeyword);
     bool first = true;
     const auto add = [&](std::string_view name, const std::string& value) {
@@ -153,9 +163,9 @@ BlockText ScreenTextBlock::Format() const
         begin += (first ? "" : ", ") + std::string(name) + "=\"" + value + '"';
         first = false;
     };
-    add("title", WithoutPlaceholder(title, Placeholder::None));
-    add("caption", WithoutPlaceholder(caption, Placeholder::Default));
-    add("bmpfile", WithoutPlaceholder(bitmapFile, Placeholder::Default));
+    add("title", s.title);
+    add("caption", s.caption);
+    add("bmpfile", s.bitmapFile);
     return {begin, text, std::string(row.endLine)};
 }
 
@@ -166,12 +176,9 @@ std::optional<Refusal> ScreenTextBlock::Validate() const
     const ScreenVariantRow& row = rowOf(variant);
     if (auto refusal = checkBody(text, row.block, row.endLine, IDC_SCREEN_TEXT))
         return refusal;
-    const std::pair<const std::string*, int> options[] = {
-        {&title, IDC_SCREEN_TITLE}, {&caption, IDC_SCREEN_CAPTION}, {&bitmapFile, IDC_SCREEN_BITMAP}};
-    for (const auto& [value, control] : options)
-        if (auto refusal = RefuseAt(CheckScriptValue(*value), control))
-            return refusal;
-    return std::nullopt;
+    const ScreenTextBlock s = Stored();
+    return CheckScriptValues(
+        {{s.title, IDC_SCREEN_TITLE}, {s.caption, IDC_SCREEN_CAPTION}, {s.bitmapFile, IDC_SCREEN_BITMAP}});
 }
 
 // ---------------------------------------------------------------- pop-up message
@@ -205,18 +212,27 @@ void PopMessageBlock::Parse(std::string_view record)
     if (std::string size = option(line, "fontsize"); !size.empty())
         fontSize = std::move(size);
     text = body;
-    ShowPlaceholder(fontName, Placeholder::Default);
-    ShowPlaceholder(fontSize, Placeholder::Default);
+    ShowDefault(fontName);
+    ShowDefault(fontSize);
+}
+
+PopMessageBlock PopMessageBlock::Stored() const
+{
+    PopMessageBlock stored = *this;
+    StripDefault(stored.fontName);
+    StripDefault(stored.fontSize);
+    stored.fontSize = TrimWhiteSpace(stored.fontSize);
+    return stored;
 }
 
 BlockText PopMessageBlock::Format() const
 {
+    const PopMessageBlock s = Stored();
     std::string begin = "POPMESSAGE " + std::string(popId >= 1 && popId <= 9 ? "0" : "") + std::to_string(popId);
-    if (const std::string name = WithoutPlaceholder(fontName, Placeholder::Default); !name.empty())
-        begin += ", fontname=\"" + name + '"';
-    if (const std::string size = std::string(TrimWhiteSpace(WithoutPlaceholder(fontSize, Placeholder::Default)));
-        !size.empty())
-        begin += ", fontsize=" + size;
+    if (!s.fontName.empty())
+        begin += ", fontname=\"" + s.fontName + '"';
+    if (!s.fontSize.empty())
+        begin += ", fontsize=" + s.fontSize;
     return {begin, text, std::string(kPopEndLine)};
 }
 
@@ -224,12 +240,12 @@ std::optional<Refusal> PopMessageBlock::Validate() const
 {
     if (text.empty())
         return Refusal {};
-    std::string size = WithoutPlaceholder(fontSize, Placeholder::Default);
-    if (auto refusal = RefuseAt(CheckInteger(size, 0, 32767), IDC_POP_FONTSIZE))
+    PopMessageBlock s = Stored();
+    if (auto refusal = CheckIntegerField(s.fontSize, IDC_POP_FONTSIZE, 0, 32767))
         return refusal;
     if (auto refusal = checkBody(text, kPopBlock, kPopEndLine, IDC_POP_TEXT))
         return refusal;
-    return RefuseAt(CheckScriptValue(WithoutPlaceholder(fontName, Placeholder::Default)), IDC_POP_FONTNAME);
+    return CheckScriptValues({{s.fontName, IDC_POP_FONTNAME}});
 }
 
 } // namespace halden

@@ -61,6 +61,10 @@ struct ScreenTextBlock {
     // Silent without text; with a message when a row of the text would end the block or join
     // the next row when the script is read again, or an option holds a double quote or a break.
     std::optional<Refusal> Validate() const;
+
+private:
+    // The fields as they are written: a placeholder stands for an empty field.
+    ScreenTextBlock Stored() const;
 };
 
 struct PopMessageBlock {
@@ -84,6 +88,9 @@ struct PopMessageBlock {
     // Silent without text; a size outside 0..32767 with the integer message; otherwise as the
     // screen text's checks.
     std::optional<Refusal> Validate() const;
+
+private:
+    PopMessageBlock Stored() const;
 };
 
 } // namespace halden

@@ -42,7 +42,7 @@ long long leadingNumber(std::string_view text)
 
 std::optional<Refusal> checkComponent(std::string value, int control)
 {
-    return RefuseAt(CheckInteger(value, 0, 255), control);
+    return CheckIntegerField(value, control, 0, 255);
 }
 
 std::string trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
@@ -88,13 +88,26 @@ void TitleCommand::Parse(std::string_view line)
     }
 }
 
+TitleCommand TitleCommand::Stored() const
+{
+    TitleCommand stored = *this;
+    StripDefault(stored.fontSize);
+    StripDefault(stored.fontName);
+    StripDefault(stored.colorName);
+    stored.fontSize = trimmed(stored.fontSize);
+    for (std::string* component : {&stored.red, &stored.green, &stored.blue})
+        *component = trimmed(*component);
+    return stored;
+}
+
 std::string TitleCommand::Format() const
 {
+    const TitleCommand s = Stored();
     std::string line = std::string(subtitle ? "SUBTITLE:" : "TITLE:") + " \"" + text + '"';
-    if (const std::string font = WithoutPlaceholder(fontName, Placeholder::Default); !font.empty())
-        line += ", fontname=\"" + font + '"';
-    if (const std::string size = trimmed(WithoutPlaceholder(fontSize, Placeholder::Default)); leadingNumber(size) > 0)
-        line += ", fontsize=" + size;
+    if (!s.fontName.empty())
+        line += ", fontname=\"" + s.fontName + '"';
+    if (leadingNumber(s.fontSize) > 0)
+        line += ", fontsize=" + s.fontSize;
     if (italic)
         line += ", italic";
     if (underline)
@@ -102,9 +115,9 @@ std::string TitleCommand::Format() const
     if (bold)
         line += ", bold";
     if (rgbMode)
-        line += ", color=(" + trimmed(red) + ',' + trimmed(green) + ',' + trimmed(blue) + ')';
-    else if (const std::string name = WithoutPlaceholder(colorName, Placeholder::Default); !name.empty())
-        line += ", color=" + name;
+        line += ", color=(" + s.red + ',' + s.green + ',' + s.blue + ')';
+    else if (!s.colorName.empty())
+        line += ", color=" + s.colorName;
     return line;
 }
 
@@ -119,12 +132,10 @@ std::optional<Refusal> TitleCommand::Validate() const
             if (auto refusal = checkComponent(*value, control))
                 return refusal;
     }
-    std::string size = WithoutPlaceholder(fontSize, Placeholder::Default);
-    if (auto refusal = RefuseAt(CheckInteger(size, 0, 32767), IDC_TITLE_FONTSIZE))
+    TitleCommand s = Stored();
+    if (auto refusal = CheckIntegerField(s.fontSize, IDC_TITLE_FONTSIZE, 0, 32767))
         return refusal;
-    if (auto refusal = RefuseAt(CheckScriptValue(text), IDC_TITLE_TEXT))
-        return refusal;
-    return RefuseAt(CheckScriptValue(WithoutPlaceholder(fontName, Placeholder::Default)), IDC_TITLE_FONTNAME);
+    return CheckScriptValues({{text, IDC_TITLE_TEXT}, {s.fontName, IDC_TITLE_FONTNAME}});
 }
 
 // ---------------------------------------------------------------- screen colour

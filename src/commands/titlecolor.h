@@ -53,6 +53,10 @@ struct TitleCommand {
     // outside 0..255 or a size outside 0..32767 with the integer message; a text or font name
     // that would change the line with its message.
     std::optional<Refusal> Validate() const;
+
+private:
+    // The fields as they are written: placeholders stand for empty fields, numbers trimmed.
+    TitleCommand Stored() const;
 };
 
 struct ScreenColorCommand {

@@ -51,13 +51,19 @@ TEST(FieldCheck, ScriptValuesMayNotChangeTheLine)
 TEST(FieldCheck, PlaceholdersStandForEmptyFields)
 {
     std::string field;
-    ShowPlaceholder(field, Placeholder::Default);
+    ShowDefault(field);
     EXPECT_EQ(field, "(default)");
-    ShowPlaceholder(field, Placeholder::None); // a field that holds text keeps it
+    ShowNone(field); // a field that holds text keeps it
     EXPECT_EQ(field, "(default)");
-    EXPECT_EQ(WithoutPlaceholder("C:\\(default)\\x.bmp", Placeholder::Default), "");
-    EXPECT_EQ(WithoutPlaceholder("(default)", Placeholder::None), "(default)");
-    EXPECT_EQ(WithoutPlaceholder("C:\\x.bmp", Placeholder::Default), "C:\\x.bmp");
+    StripNone(field);
+    EXPECT_EQ(field, "(default)");
+    field = "C:\\(default)\\x.bmp";
+    StripDefault(field);
+    EXPECT_EQ(field, "");
+    field = "(none)";
+    ShowNone(field);
+    StripNone(field);
+    EXPECT_EQ(field, "");
 }
 
 } // namespace
