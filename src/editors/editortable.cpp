@@ -3,6 +3,7 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/askview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
 
@@ -19,6 +20,7 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Ask"), Create<CAskView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
 };
 

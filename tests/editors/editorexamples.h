@@ -15,6 +15,9 @@ struct ExampleRecord {
 };
 
 inline constexpr ExampleRecord kExamples[] = {
+    {CommandTypeOf("Ask"), "User entry with every option", R"(ASK2: "C:\APP", prompt="Install to:", caption="Folder", text="Where to?", txtfile="C:\info.txt", bmpfile="C:\art.bmp")"},
+    {CommandTypeOf("Ask"), "User entry with an empty suggested value", R"(ASK1: "", prompt="Your name:")"},
+    {CommandTypeOf("Ask"), "Yes/No with its prompts", R"(ASK3: Yesno, caption="Question", text="Proceed?", YesPrompt="&Go", NoPrompt="&Stop")"},
     {CommandTypeOf("BlankLine"), "the line of one blank", " "},
 };
 
