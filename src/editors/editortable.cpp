@@ -4,8 +4,13 @@
 #include "editors/editortable.h"
 
 #include "editors/askview.h"
+#include "editors/beginfirstscview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/popmsgview.h"
+#include "editors/runatstartview.h"
+#include "editors/screencolorview.h"
+#include "editors/titleview.h"
 
 #include <algorithm>
 
@@ -20,8 +25,17 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Title"), Create<CTitleView>},
+    {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
     {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
+    {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
 };
 
 } // namespace
