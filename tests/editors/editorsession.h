@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -108,7 +109,9 @@ struct EditorSession : AppFixture {
         auto* button = qobject_cast<QAbstractButton*>(Control(id));
         ASSERT_NE(button, nullptr) << id;
         ASSERT_TRUE(button->isEnabled()) << id;
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        // A check box or radio button takes clicks on its indicator and text only.
+        const int width = std::min(button->width(), button->sizeHint().width());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(width / 2, button->height() / 2));
         QApplication::processEvents();
     }
     bool Enabled(int id) { return Control(id) && Control(id)->isEnabled(); }
