@@ -2,6 +2,7 @@
 #include "commands/runatcommand.h"
 
 #include "platform/asciicase.h"
+#include "script/commandtables.h"
 #include "script/scriptstring.h"
 
 namespace halden {
@@ -10,14 +11,14 @@ namespace {
 
 struct VariantRow {
     RunAtVariant variant;
-    std::string_view typeName;
+    int type;
     std::string_view keyword;
 };
 
 constexpr VariantRow kVariants[] = {
-    {RunAtVariant::Start, "RunAtStart", "RUNATSTART"},
-    {RunAtVariant::Middle, "RunAtMiddle", "RUNATMIDDLE"},
-    {RunAtVariant::Exit, "RunAtExit", "RUNATEXIT"},
+    {RunAtVariant::Start, CommandTypeOf("RunAtStart"), "RUNATSTART"},
+    {RunAtVariant::Middle, CommandTypeOf("RunAtMiddle"), "RUNATMIDDLE"},
+    {RunAtVariant::Exit, CommandTypeOf("RunAtExit"), "RUNATEXIT"},
 };
 
 const VariantRow& rowOf(RunAtVariant variant)
@@ -41,16 +42,15 @@ void addParameter(std::string& line, std::size_t number, std::string_view value)
 
 } // namespace
 
-RunAtVariant RunAtVariantOfType(std::string_view typeName)
+RunAtVariant RunAtVariantOfType(int type)
 {
-    if (platform::equalsNoCase(typeName, "RunAtStart"))
-        return RunAtVariant::Start;
-    if (platform::equalsNoCase(typeName, "RunAtExit"))
-        return RunAtVariant::Exit;
+    for (const VariantRow& row : kVariants)
+        if (row.type == type)
+            return row.variant;
     return RunAtVariant::Middle;
 }
 
-std::string_view RunAtTypeName(RunAtVariant variant) { return rowOf(variant).typeName; }
+int RunAtTypeOf(RunAtVariant variant) { return rowOf(variant).type; }
 
 void RunAtCommand::Reset()
 {

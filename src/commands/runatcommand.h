@@ -20,10 +20,10 @@ constexpr int IDC_RUNAT_DLLVARIABLES = 1091;
 // When the installer runs it; each has its own keyword and command type.
 enum class RunAtVariant { Start, Middle, Exit };
 
-// The variant of a command type's name: "RunAtStart", "RunAtExit", any other name RunAtMiddle.
-RunAtVariant RunAtVariantOfType(std::string_view typeName);
-// The type name of a variant ("RunAtStart" ...).
-std::string_view RunAtTypeName(RunAtVariant variant);
+// The variant of a command type: RunAtStart, RunAtExit, any other type RunAtMiddle.
+RunAtVariant RunAtVariantOfType(int type);
+// The command type of a variant.
+int RunAtTypeOf(RunAtVariant variant);
 
 struct RunAtCommand {
     RunAtVariant variant = RunAtVariant::Middle;

@@ -2,7 +2,6 @@
 // stored.
 #include "commands/screentext.h"
 
-#include "platform/asciicase.h"
 #include "res/stringtable.h"
 #include "script/scriptstring.h"
 #include "script/vocabulary.h"
@@ -15,16 +14,16 @@ constexpr auto npos = std::string_view::npos;
 
 struct ScreenVariantRow {
     ScreenTextVariant variant;
-    std::string_view typeName;
+    int type;
     std::string_view beginKeyword;
     std::string_view endLine;
     int block; // index into the block keyword tables
 };
 
 constexpr ScreenVariantRow kScreenVariants[] = {
-    {ScreenTextVariant::FirstScreen, "FirstScreen", "BEGINFIRSTSCREEN ", "ENDFIRSTSCREEN", 0},
-    {ScreenTextVariant::LastScreen, "LastScreen", "BEGINLASTSCREEN ", "ENDLASTSCREEN", 1},
-    {ScreenTextVariant::ExitMessage, "ExitMessage", "EXITMESSAGE ", "EXIT", 2},
+    {ScreenTextVariant::FirstScreen, CommandTypeOf("FirstScreen"), "BEGINFIRSTSCREEN ", "ENDFIRSTSCREEN", 0},
+    {ScreenTextVariant::LastScreen, CommandTypeOf("LastScreen"), "BEGINLASTSCREEN ", "ENDLASTSCREEN", 1},
+    {ScreenTextVariant::ExitMessage, CommandTypeOf("ExitMessage"), "EXITMESSAGE ", "EXIT", 2},
 };
 constexpr int kPopBlock = 5;
 constexpr std::string_view kPopEndLine = "EndPop";
@@ -102,10 +101,10 @@ int leadingInteger(std::string_view text)
 
 // ---------------------------------------------------------------- screen text
 
-ScreenTextVariant ScreenTextVariantOfType(std::string_view typeName)
+ScreenTextVariant ScreenTextVariantOfType(int type)
 {
     for (const ScreenVariantRow& row : kScreenVariants)
-        if (platform::equalsNoCase(typeName, row.typeName))
+        if (row.type == type)
             return row.variant;
     return ScreenTextVariant::FirstScreen;
 }

@@ -32,9 +32,8 @@ struct BlockText {
 
 enum class ScreenTextVariant { FirstScreen, LastScreen, ExitMessage };
 
-// The variant of a command type's name, without regard to case: "LastScreen", "ExitMessage",
-// any other name FirstScreen.
-ScreenTextVariant ScreenTextVariantOfType(std::string_view typeName);
+// The variant of a command type: LastScreen, ExitMessage, any other type FirstScreen.
+ScreenTextVariant ScreenTextVariantOfType(int type);
 
 struct ScreenTextBlock {
     ScreenTextVariant variant = ScreenTextVariant::FirstScreen;

@@ -4,7 +4,6 @@
 
 #include "editors/editortable.h"
 #include "res/stringtable.h"
-#include "script/vocabulary.h"
 
 using halden::ScreenTextVariant;
 
@@ -33,8 +32,7 @@ void CBeginfirstscView::OnBrowseBitmap() { BrowseFileInto(halden::IDC_SCREEN_BIT
 void CBeginfirstscView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    const ScreenTextVariant variant =
-        halden::ScreenTextVariantOfType(halden::Vocabulary::processWide().typeName(m_type));
+    const ScreenTextVariant variant = halden::ScreenTextVariantOfType(m_type);
     m_block = halden::ScreenTextBlock::Defaults(variant);
     if (variant == ScreenTextVariant::LastScreen) {
         SetDlgItemText(halden::IDC_DESCRIPTION, std::string(halden::LoadString(IDS_DESC_LASTSCREEN)));

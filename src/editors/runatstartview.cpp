@@ -3,7 +3,6 @@
 
 #include "editors/editortable.h"
 #include "res/stringtable.h"
-#include "script/vocabulary.h"
 
 using halden::RunAtVariant;
 
@@ -29,7 +28,7 @@ CRunatstartView::CRunatstartView(QWidget* parent) : CInputView(132, parent)
 
 void CRunatstartView::ShowDescription()
 {
-    const RunAtVariant variant = halden::RunAtVariantOfType(halden::Vocabulary::processWide().typeName(m_type));
+    const RunAtVariant variant = halden::RunAtVariantOfType(m_type);
     SetDlgItemText(halden::IDC_DESCRIPTION, variant == RunAtVariant::Start    ? std::string(halden::LoadString(IDS_DESC_RUNATSTART))
                                             : variant == RunAtVariant::Middle ? std::string(halden::LoadString(IDS_DESC_RUNATMIDDLE))
                                                                               : m_formDescription);
@@ -72,7 +71,7 @@ void CRunatstartView::OnDll()
 void CRunatstartView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    m_runAt.variant = halden::RunAtVariantOfType(halden::Vocabulary::processWide().typeName(m_type));
+    m_runAt.variant = halden::RunAtVariantOfType(m_type);
     ShowDescription();
     SetKind(m_runAt.isDll);
     EnableDlgItem(halden::IDOK, false);
@@ -82,7 +81,7 @@ void CRunatstartView::Load(const CScriptString& text)
 {
     m_runAt.Parse(text);
     // The line's keyword decides the command type, and with it the keyword Store writes.
-    SetType(FindCommandIndex(halden::RunAtTypeName(m_runAt.variant)));
+    SetType(halden::RunAtTypeOf(m_runAt.variant));
     ShowDescription();
     SetKind(m_runAt.isDll);
     CheckDlgButton(IDC_RETURNS_STRING, m_runAt.returnsString);
@@ -96,7 +95,7 @@ bool CRunatstartView::Validate() { return ShowRefusal(m_runAt.Validate()); }
 
 void CRunatstartView::Store()
 {
-    m_runAt.variant = halden::RunAtVariantOfType(halden::Vocabulary::processWide().typeName(m_type));
+    m_runAt.variant = halden::RunAtVariantOfType(m_type);
     m_runAt.returnsString = IsDlgButtonChecked(IDC_RETURNS_STRING);
     StoreLine(m_runAt.Format(), m_type);
 }

@@ -5,6 +5,7 @@
 #include "parsed.h"
 #include "platform/hostfolder.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -116,12 +117,13 @@ TEST_F(AskScript, AMultiLineTextIsOneRowAfterSaveAndReopen)
     ask.prompt = "Notes:";
     ask.text = "first\r\n\r\nC:\\new\\n\r\nlast";
     ASSERT_EQ(ask.Validate(), std::nullopt);
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.InsertLine(ask.Format(), 15);
     doc.InsertLine("REM after", 59);
     ASSERT_TRUE(doc.OnSaveDocument("C:\\ask.cfg"));
 
-    CHaldenDoc reopened;
+    CHaldenDoc reopened(vocabulary);
     ASSERT_TRUE(reopened.OnOpenDocument("C:\\ask.cfg"));
     EXPECT_EQ(reopened.Lines(), doc.Lines());
     ASSERT_EQ(reopened.GetLineCount(), 2);

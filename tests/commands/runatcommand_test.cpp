@@ -27,7 +27,7 @@ TEST(RunAtCommand, LinesStoreBackUnchanged)
     for (const char* line : lines) {
         const RunAtCommand command = parsed<RunAtCommand>(line);
         EXPECT_EQ(command.Format(), line);
-        EXPECT_EQ(vocabulary.classify(line), FindCommandIndex(RunAtTypeName(command.variant))) << line;
+        EXPECT_EQ(vocabulary.classify(line), RunAtTypeOf(command.variant)) << line;
     }
 }
 
@@ -87,9 +87,10 @@ TEST(RunAtCommand, KindVariantAndStringFlag)
     EXPECT_EQ(parsed<RunAtCommand>("\t runatstart: \"a\"").variant, RunAtVariant::Start);
     EXPECT_EQ(parsed<RunAtCommand>("RunAtExit: \"a\"").variant, RunAtVariant::Exit);
     EXPECT_EQ(parsed<RunAtCommand>("RUNATMIDDLE: \"a\"").variant, RunAtVariant::Middle);
-    EXPECT_EQ(RunAtVariantOfType("RunAtStart"), RunAtVariant::Start);
-    EXPECT_EQ(RunAtVariantOfType("Title"), RunAtVariant::Middle);
-    EXPECT_EQ(RunAtTypeName(RunAtVariant::Exit), "RunAtExit");
+    EXPECT_EQ(RunAtVariantOfType(CommandTypeOf("RunAtStart")), RunAtVariant::Start);
+    EXPECT_EQ(RunAtVariantOfType(CommandTypeOf("RunAtExit")), RunAtVariant::Exit);
+    EXPECT_EQ(RunAtVariantOfType(CommandTypeOf("Title")), RunAtVariant::Middle);
+    EXPECT_EQ(RunAtTypeOf(RunAtVariant::Exit), CommandTypeOf("RunAtExit"));
 
     // The word str, not the text ", str" inside a value.
     EXPECT_FALSE(parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", para="a, string")").returnsString);

@@ -5,6 +5,7 @@
 #include "parsed.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,10 @@ TEST(ScreenTextBlock, DefaultsAndVariants)
     EXPECT_EQ(ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen).Format(),
               (BlockText {"BEGINFIRSTSCREEN ", first, "ENDFIRSTSCREEN"}));
 
-    EXPECT_EQ(ScreenTextVariantOfType("lastscreen"), ScreenTextVariant::LastScreen);
-    EXPECT_EQ(ScreenTextVariantOfType("ExitMessage"), ScreenTextVariant::ExitMessage);
-    EXPECT_EQ(ScreenTextVariantOfType("Title"), ScreenTextVariant::FirstScreen);
+    EXPECT_EQ(ScreenTextVariantOfType(CommandTypeOf("LastScreen")), ScreenTextVariant::LastScreen);
+    EXPECT_EQ(ScreenTextVariantOfType(CommandTypeOf("ExitMessage")), ScreenTextVariant::ExitMessage);
+    EXPECT_EQ(ScreenTextVariantOfType(CommandTypeOf("FirstScreen")), ScreenTextVariant::FirstScreen);
+    EXPECT_EQ(ScreenTextVariantOfType(CommandTypeOf("Title")), ScreenTextVariant::FirstScreen);
 
     // The exit message hides title and bitmap, but a loaded record keeps them.
     ScreenTextBlock exit;
@@ -188,8 +190,9 @@ TEST(TextBlocks, StoredBlocksCloseAtTheirOwnEndRow)
         {"exit message", {"EXITMESSAGE ", "Windows 3.1 is needed.\r\nPress OK.", "EXIT"}, 53},
         {"pop-up message", PopMessageBlock {.popId = 2, .text = "Copying\r\nfiles"}.Format(), 18},
     };
+    Vocabulary vocabulary;
     for (const Case& c : cases) {
-        CHaldenDoc doc;
+        CHaldenDoc doc(vocabulary);
         doc.InsertRecord(c.block.begin, c.block.body, c.block.end, c.type);
         doc.InsertLine("TITLE: \"after\"", 1);
         doc.RebuildLineTypes();
@@ -201,7 +204,7 @@ TEST(TextBlocks, StoredBlocksCloseAtTheirOwnEndRow)
     }
     // The first screen's default text is three body rows: the first sentences, an empty row and
     // the second paragraph.
-    CHaldenDoc doc;
+    CHaldenDoc doc(vocabulary);
     const BlockText first = ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen).Format();
     doc.InsertRecord(first.begin, first.body, first.end, 2);
     ASSERT_EQ(doc.GetLineCount(), 5);

@@ -140,13 +140,15 @@ inline int CheckSavedScript(const std::string& windowsPath)
         bool StartBatchBuild(const BatchBuildSettings&) override { return false; }
         void ExitProgram(int) override {}
     } window;
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     if (!doc.OnOpenDocument(windowsPath))
         return -2;
     CScriptDocument document {doc};
     CSingleDocTemplate docTemplate {document, CSingleDocTemplate::ParseStrings("Halden\ninstall\n\n\n.cfg"), [] {},
                                     [] { return std::optional<std::string>(); }};
-    CDocCommands commands {document, docTemplate, window};
+    StartupOptions startupOptions;
+    CDocCommands commands {document, docTemplate, window, startupOptions};
     return commands.CheckSyntax();
 }
 

@@ -7,6 +7,7 @@
 
 #include "editorsession.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <QRadioButton>
 
@@ -99,7 +100,8 @@ TEST(TitleColorView, LoadsAndStoresBothModes)
 {
     halden::platform::RecordingMessageSink sink;
     halden::platform::ScopedMessageSink scoped(sink);
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     CTitlecolorView view;
     view.SetDocument(&doc);
     view.OnInitialUpdate();
