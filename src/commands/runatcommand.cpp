@@ -101,27 +101,28 @@ std::string RunAtCommand::Format() const
         return line;
     }
     line += ", func=\"" + dllFunction + '"';
+    std::string variables = dllVariables;
+    StripNone(variables);
     if (m_loadedVariables && *m_loadedVariables == dllVariables) {
         // Untouched: the call keeps its parameters, commas inside them and all.
         for (std::size_t i = 0; i < m_loadedParameters.size(); ++i)
             if (!m_loadedParameters[i].empty())
                 addParameter(line, i, m_loadedParameters[i]);
-    } else if (std::string variables = dllVariables; StripNone(variables), !variables.empty()) {
-        if (CScriptString(variables).CountChar(',') == 5) {
-            std::size_t written = 0;
-            std::string_view rest = variables;
-            for (std::size_t piece = 0; piece < 6; ++piece) {
-                const std::size_t comma = rest.find(',');
-                const std::string_view value = rest.substr(0, comma);
-                rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
-                if (value.empty())
-                    continue;
-                addParameter(line, written, written == 0 ? value : TrimWhiteSpace(value));
-                ++written;
-            }
-        } else {
-            addParameter(line, 0, variables);
+    } else if (CScriptString(variables).CountChar(',') == 5) {
+        // Six pieces; the empty ones are left out and the numbers close up.
+        std::size_t written = 0;
+        std::string_view rest = variables;
+        for (std::size_t piece = 0; piece < 6; ++piece) {
+            const std::size_t comma = rest.find(',');
+            const std::string_view value = rest.substr(0, comma);
+            rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+            if (value.empty())
+                continue;
+            addParameter(line, written, written == 0 ? value : TrimWhiteSpace(value));
+            ++written;
         }
+    } else if (!variables.empty()) {
+        addParameter(line, 0, variables);
     }
     if (returnsString)
         line += ", str";

@@ -231,8 +231,10 @@ std::string TitleColorCommand::Format() const
 
 std::optional<Refusal> TitleColorCommand::Validate() const
 {
-    const bool valid = rgbMode ? IsValidRgb(rgbText) : !colorName.empty();
-    return valid ? std::nullopt : std::optional<Refusal>(Refusal {});
+    if (rgbMode ? !IsValidRgb(rgbText) : colorName.empty())
+        return Refusal {};
+    return rgbMode ? CheckScriptValues({{rgbText, IDC_TITLECOLOR_RGB}})
+                   : CheckScriptValues({{colorName, IDC_TITLECOLOR_NAME}});
 }
 
 bool IsValidRgb(std::string_view text)

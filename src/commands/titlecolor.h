@@ -22,6 +22,8 @@ constexpr int IDC_BLUE = 1263;
 constexpr int IDC_BOTTOM_RED = 1264;
 constexpr int IDC_BOTTOM_GREEN = 1265;
 constexpr int IDC_BOTTOM_BLUE = 1266;
+constexpr int IDC_TITLECOLOR_NAME = 1100;
+constexpr int IDC_TITLECOLOR_RGB = 1101;
 
 struct TitleCommand {
     bool subtitle = false;               // radio buttons Title / Subtitle
@@ -96,7 +98,8 @@ struct TitleColorCommand {
     // TITLECOLOR: or SUBTITLECOLOR: and the name, or the RGB text in parentheses.
     std::string Format() const;
 
-    // Silent: by name without a name, by RGB when the text is not three numbers 0..255.
+    // Silent: by name without a name, by RGB when the text is not three numbers 0..255; with a
+    // message when the text would change the line.
     std::optional<Refusal> Validate() const;
 };
 

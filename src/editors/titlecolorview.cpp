@@ -9,8 +9,6 @@ constexpr int IDC_TITLE = 1098;
 constexpr int IDC_SUBTITLE = 1099;
 constexpr int IDC_COLORNAME = 1102;
 constexpr int IDC_RGB = 1103;
-constexpr int IDC_COLORLIST = 1100;
-constexpr int IDC_RGBTEXT = 1101;
 
 constexpr MessageMapEntry<CTitlecolorView> kMessageMap[] = {
     {IDC_TITLE, &CTitlecolorView::OnTitle, nullptr},
@@ -23,14 +21,14 @@ constexpr MessageMapEntry<CTitlecolorView> kMessageMap[] = {
 
 CTitlecolorView::CTitlecolorView(QWidget* parent) : CInputView(136, parent)
 {
-    SetComboItems(IDC_COLORLIST, halden::ScreenColorItems);
+    SetComboItems(halden::IDC_TITLECOLOR_NAME, halden::ScreenColorItems);
 }
 
 void CTitlecolorView::SetColorMode(bool byName)
 {
     CheckRadioButton(IDC_COLORNAME, byName ? IDC_COLORNAME : IDC_RGB);
-    EnableDlgItem(IDC_COLORLIST, byName);
-    EnableDlgItem(IDC_RGBTEXT, !byName);
+    EnableDlgItem(halden::IDC_TITLECOLOR_NAME, byName);
+    EnableDlgItem(halden::IDC_TITLECOLOR_RGB, !byName);
 }
 
 void CTitlecolorView::OnTitle() { CheckRadioButton(IDC_TITLE, IDC_TITLE); }
@@ -68,8 +66,8 @@ void CTitlecolorView::DoDataExchange(CDataExchange* pDX)
     int rgb = m_color.rgbMode ? 1 : 0;
     DDX_Radio(pDX, IDC_COLORNAME, rgb);
     m_color.rgbMode = rgb == 1;
-    DDX_CBString(pDX, IDC_COLORLIST, m_color.colorName);
-    DDX_Text(pDX, IDC_RGBTEXT, m_color.rgbText);
+    DDX_CBString(pDX, halden::IDC_TITLECOLOR_NAME, m_color.colorName);
+    DDX_Text(pDX, halden::IDC_TITLECOLOR_RGB, m_color.rgbText);
 }
 
 bool CTitlecolorView::OnCmdMsg(int id)

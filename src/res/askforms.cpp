@@ -7,8 +7,8 @@ namespace {
 
 using namespace formlayout;
 
-// Input fields: labels in one column, fields in the next, each row 30 pixels below the last.
-constexpr int LabelX = 15, LabelW = 135, FieldX = 155, FieldW = 280, ShortW = 190, BrowseX = 350, BrowseW = 85;
+// Each row 30 pixels below the last; a field with a Browse button is shorter.
+constexpr int ShortW = 190, BrowseX = 350, BrowseW = 85;
 
 // 112: Ask.
 constexpr ControlTemplate kForm112[] = {

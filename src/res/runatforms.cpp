@@ -8,8 +8,6 @@ namespace {
 
 using namespace formlayout;
 
-constexpr int LabelX = 15, LabelW = 135, FieldX = 155, FieldW = 280;
-
 // 132: RunAtStart, RunAtMiddle and RunAtExit; the description is RunAtExit's.
 constexpr ControlTemplate kForm132[] = {
     {IDC_DESCRIPTION, ControlKind::Label,

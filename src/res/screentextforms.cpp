@@ -8,7 +8,6 @@ namespace {
 
 using namespace formlayout;
 
-constexpr int LabelX = 15, LabelW = 135, FieldX = 155, FieldW = 280;
 // The text runs below button 1 to the form's right edge.
 constexpr int TextY = 140, TextW = FormW - 20 - FieldX, TextH = 110;
 

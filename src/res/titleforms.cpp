@@ -8,8 +8,6 @@ namespace {
 
 using namespace formlayout;
 
-constexpr int LabelX = 15, LabelW = 135, FieldX = 155, FieldW = 280;
-
 // 135: Title and Subtitle.
 constexpr ControlTemplate kForm135[] = {
     {IDC_DESCRIPTION, ControlKind::Label,

@@ -171,6 +171,8 @@ TEST(TitleColorCommand, LinesLoadStoreAndCheck)
         EXPECT_EQ(IsValidRgb(c.text), c.valid) << c.text;
     bare.rgbText = "1,2,3";
     EXPECT_EQ(bare.Validate(), Refusal {});
+    bare.rgbText = "(1,2,3)\", x";
+    EXPECT_EQ(bare.Validate()->control, IDC_TITLECOLOR_RGB);
     bare.rgbMode = false;
     bare.colorName.clear();
     EXPECT_EQ(bare.Validate(), Refusal {});

@@ -4,6 +4,7 @@
 #include "editors/askview.h"
 
 #include "editorsession.h"
+#include "framework/filedialogs.h"
 #include "platform/paths.h"
 
 namespace {
@@ -87,6 +88,22 @@ TEST_F(AskView, TextsAScriptLineCannotHoldAreRefusedWithAMessage)
     Type(1284, QString::fromUtf8("Caf\u00e9"));
     Click(1);
     EXPECT_EQ(Rows()[1], "ASK1: \"\", prompt=\"Name:\", caption=\"Caf\xe9\"");
+}
+
+TEST_F(AskView, BrowseFillsTheFileNamesInWindowsForm)
+{
+    Open({"ASK1: Yesno"});
+    SelectRow(0);
+    const std::string bitmap = (folder / "art.bmp").string();
+    halden::ScopedFileDialogAnswers answers({{bitmap}, {}});
+    Click(1016);
+    Click(1902); // cancelled: the edit keeps its text
+    ASSERT_EQ(answers.asked().size(), 2u);
+    EXPECT_EQ(answers.asked()[0].request.filter, "Bitmap Files (*.bmp);;All Files (*)");
+    EXPECT_EQ(answers.asked()[0].request.initialName, "*.bmp");
+    EXPECT_EQ(answers.asked()[1].request.defaultExtension, "txt");
+    EXPECT_EQ(Editor().GetDlgItemText(1002), *halden::platform::windowsPathOf(bitmap));
+    EXPECT_EQ(Editor().GetDlgItemText(1288), "(none)");
 }
 
 } // namespace
