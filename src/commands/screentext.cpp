@@ -49,8 +49,8 @@ std::pair<std::string_view, std::string_view> splitRecord(std::string_view recor
 }
 
 // A body row that begins with the block's end keyword would end the block there, and the rows
-// after it would be read as commands; a row that ends with backslash and n would be joined with
-// the next one when the script is read again.
+// after it would be read as commands; a row that ends with backslash and n inside an open quote
+// would be joined with the next one when the script is read again.
 std::optional<Refusal> checkBody(std::string_view body, int block, std::string_view endLine, int control)
 {
     while (true) {
@@ -61,9 +61,10 @@ std::optional<Refusal> checkBody(std::string_view body, int block, std::string_v
                                 + ", which ends the text in the script; the lines after it would be read as "
                                   "commands. Please change that line.",
                             control};
-        if (row.ends_with("\\n"))
-            return Refusal {"The line \"" + std::string(row) + "\" of the text ends with \\n, which the script "
-                                "reads as joined to the next line. Please change that line.",
+        const bool continued = row.ends_with("\\n");
+        if (continued && CScriptString(std::string(row.substr(0, row.size() - 2))).IsInsideQuotes())
+            return Refusal {"The line \"" + std::string(row) + "\" of the text ends with \\n after an open "
+                                "quote, which the script reads as joined to the next line. Please change that line.",
                             control};
         if (pair == npos)
             return std::nullopt;

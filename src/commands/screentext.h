@@ -57,8 +57,9 @@ struct ScreenTextBlock {
     // empty joined by ", "; the text as body; ENDFIRSTSCREEN, ENDLASTSCREEN or EXIT.
     BlockText Format() const;
 
-    // Silent without text; with a message when a row of the text would end the block or join
-    // the next row when the script is read again, or an option holds a double quote or a break.
+    // Silent without text; with a message when a row of the text would end the block, or join
+    // the next row when the script is read again (it ends with \n after an odd number of double
+    // quotes), or an option holds a double quote or a break.
     std::optional<Refusal> Validate() const;
 
 private:

@@ -5,6 +5,7 @@
 #include "parsed.h"
 #include "platform/hostfolder.h"
 #include "script/haldendoc.h"
+#include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,7 @@ TEST_F(AskScript, AMultiLineTextIsOneRowAfterSaveAndReopen)
     EXPECT_EQ(reopened.Lines(), doc.Lines());
     ASSERT_EQ(reopened.GetLineCount(), 2);
     EXPECT_EQ(reopened.LineTypes()[0], 15);
+    EXPECT_EQ(FindSyntaxError(reopened.Lines(), reopened.LineTypes()), -1);
     EXPECT_EQ(parsed<AskCommand>(reopened.Lines()[0]).text, ask.text);
 }
 

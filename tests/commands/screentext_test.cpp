@@ -5,6 +5,7 @@
 #include "parsed.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
+#include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -93,9 +94,11 @@ TEST(ScreenTextBlock, Refusals)
          "the lines after it would be read as commands. Please change that line."},
         {"Exit is only the exit message's end", ScreenTextVariant::FirstScreen, "Exit any program first.", nullptr},
         {"an end keyword inside a line", ScreenTextVariant::LastScreen, "Never EndLastScreen early", nullptr},
-        {"a line ending in backslash n", ScreenTextVariant::LastScreen, "Logs go to C:\\temp\\n\r\nBye",
-         "The line \"Logs go to C:\\temp\\n\" of the text ends with \\n, which the script reads as joined to the next "
-         "line. Please change that line."},
+        {"a line ending in backslash n", ScreenTextVariant::LastScreen, "Logs go to C:\\temp\\n\r\nBye", nullptr},
+        {"a line ending in backslash n after an open quote", ScreenTextVariant::LastScreen,
+         "Type \"C:\\temp\\n\r\nBye",
+         "The line \"Type \"C:\\temp\\n\" of the text ends with \\n after an open quote, which the script reads "
+         "as joined to the next line. Please change that line."},
         {"quotes in the text", ScreenTextVariant::FirstScreen, "Click \"Next\".", nullptr},
     };
     for (const Case& c : cases) {
@@ -201,6 +204,7 @@ TEST(TextBlocks, StoredBlocksCloseAtTheirOwnEndRow)
         expected.front() = static_cast<std::uint16_t>(c.type);
         expected.back() = 1;
         EXPECT_EQ(doc.LineTypes(), expected) << c.name;
+        EXPECT_EQ(FindSyntaxError(doc.Lines(), doc.LineTypes()), -1) << c.name;
     }
     // The first screen's default text is three body rows: the first sentences, an empty row and
     // the second paragraph.

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "app/appfixture.h"
-#include "app/doccommands.h"
-#include "app/scriptdocument.h"
 #include "app/splitter2.h"
 #include "framework/commandrouter.h"
-#include "framework/singledoctemplate.h"
 #include "res/commandids.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
+#include "script/haldendoc.h"
+#include "script/syntaxcheck.h"
+#include "script/vocabulary.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,24 +132,11 @@ struct EditorSession : AppFixture {
 // opening it gives them: -1 when every row may be built, else the first bad row.
 inline int CheckSavedScript(const std::string& windowsPath)
 {
-    struct NoWindow : CDocCommands::Window {
-        bool ScriptViewHasFocus() const override { return false; }
-        void SelectScriptRow(int) override {}
-        void RunBitmapFileDialog() override {}
-        void RunBuildInstallDialog(int) override {}
-        bool StartBatchBuild(const BatchBuildSettings&) override { return false; }
-        void ExitProgram(int) override {}
-    } window;
     Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
     if (!doc.OnOpenDocument(windowsPath))
         return -2;
-    CScriptDocument document {doc};
-    CSingleDocTemplate docTemplate {document, CSingleDocTemplate::ParseStrings("Halden\ninstall\n\n\n.cfg"), [] {},
-                                    [] { return std::optional<std::string>(); }};
-    StartupOptions startupOptions;
-    CDocCommands commands {document, docTemplate, window, startupOptions};
-    return commands.CheckSyntax();
+    return FindSyntaxError(doc.Lines(), doc.LineTypes());
 }
 
 } // namespace halden::testing
