@@ -3,11 +3,17 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/askview.h"
+#include "editors/beginfirstscview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
 #include "editors/elseview.h"
 #include "editors/endifview.h"
 #include "editors/ifview.h"
+#include "editors/popmsgview.h"
+#include "editors/runatstartview.h"
+#include "editors/screencolorview.h"
+#include "editors/titleview.h"
 
 #include <algorithm>
 
@@ -22,6 +28,12 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Title"), Create<CTitleView>},
+    {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
+    {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
     {CommandTypeOf("If $ASKn$"), Create<CIfView>},
     {CommandTypeOf("If $SYSn$"), Create<CIfView>},
     {CommandTypeOf("If CPU()"), Create<CIfView>},
@@ -39,7 +51,11 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("If WinVer()"), Create<CIfView>},
     {CommandTypeOf("Else"), Create<CElseView>},
     {CommandTypeOf("EndIf"), Create<CEndifView>},
+    {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // "&Add" inserts after the current record, anything else replaces it.
 #pragma once
 
+#include "commands/fieldcheck.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
 
@@ -69,6 +70,15 @@ public:
     // The field is at most four characters of digits with at most one '.', and its value lies
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
+
+    // Browse: the file-open dialog for `kind` files (filter "<kind> (*.<extension>)" and all
+    // files, initial name "*.<extension>"); the chosen path becomes the text of edit `editId`,
+    // which tells its change handlers. Cancel leaves the edit as it is.
+    void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
+
+    // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
+    // none), focuses its control and returns false.
+    bool ShowRefusal(const std::optional<halden::Refusal>& refusal);
 
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.
