@@ -3,8 +3,17 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/backupview.h"
+#include "editors/barview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/fontnameview.h"
+#include "editors/insertdiskview.h"
+#include "editors/localizeview.h"
+#include "editors/overwriteview.h"
+#include "editors/rebootview.h"
+#include "editors/regview.h"
+#include "editors/remview.h"
 
 #include <algorithm>
 
@@ -19,7 +28,16 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("InsertDisk"), Create<CInsertdiskView>},
+    {CommandTypeOf("Prompts"), Create<CLocalizeView>},
+    {CommandTypeOf("Backup"), Create<CBackupView>},
+    {CommandTypeOf("Reboot"), Create<CRebootView>},
+    {CommandTypeOf("Registry"), Create<CRegView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("FontName"), Create<CFontnameView>},
+    {CommandTypeOf("OverWriteFile"), Create<COverwriteView>},
+    {CommandTypeOf("ProgressBar"), Create<CBarView>},
+    {CommandTypeOf("Rem"), Create<CRemView>},
 };
 
 } // namespace

@@ -86,11 +86,13 @@ void CInputView::SetModeCaption(bool add)
         SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
 }
 
+bool CInputView::IsAddMode() const { return GetDlgItemText(halden::IDOK) == m_addCaption; }
+
 void CInputView::StoreLine(const std::string& line, int type)
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertLine(line, type);
     else
         m_document->ReplaceLine(line, type);
@@ -100,7 +102,7 @@ void CInputView::StoreBlock(const std::string& begin, const std::string& body, c
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertRecord(begin, body, end, type);
     else
         m_document->ReplaceRecord(begin, body, end, type);

@@ -58,6 +58,8 @@ public:
     void SetModeCaption(bool add);
 
     // --- for the editors
+    // Button 1 reads "&Add".
+    bool IsAddMode() const;
     // Add mode inserts `line` after the current record, Modify mode replaces the current row.
     void StoreLine(const std::string& line, int type);
     // The same for a block record; the body's rows are separated by CR LF.
