@@ -7,7 +7,10 @@
 #include "editors/barview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/elseview.h"
+#include "editors/endifview.h"
 #include "editors/fontnameview.h"
+#include "editors/ifview.h"
 #include "editors/insertdiskview.h"
 #include "editors/localizeview.h"
 #include "editors/overwriteview.h"
@@ -33,6 +36,23 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("Backup"), Create<CBackupView>},
     {CommandTypeOf("Reboot"), Create<CRebootView>},
     {CommandTypeOf("Registry"), Create<CRegView>},
+    {CommandTypeOf("If $ASKn$"), Create<CIfView>},
+    {CommandTypeOf("If $SYSn$"), Create<CIfView>},
+    {CommandTypeOf("If CPU()"), Create<CIfView>},
+    {CommandTypeOf("If DiskSpace()"), Create<CIfView>},
+    {CommandTypeOf("If DOSVer()"), Create<CIfView>},
+    {CommandTypeOf("If FileVer()"), Create<CIfView>},
+    {CommandTypeOf("If FindModem()"), Create<CIfView>},
+    {CommandTypeOf("If Group"), Create<CIfView>},
+    {CommandTypeOf("If IsFile()"), Create<CIfView>},
+    {CommandTypeOf("If Locate()"), Create<CIfView>},
+    {CommandTypeOf("If Memory()"), Create<CIfView>},
+    {CommandTypeOf("If Search()"), Create<CIfView>},
+    {CommandTypeOf("If SoundCard()"), Create<CIfView>},
+    {CommandTypeOf("If Video()"), Create<CIfView>},
+    {CommandTypeOf("If WinVer()"), Create<CIfView>},
+    {CommandTypeOf("Else"), Create<CElseView>},
+    {CommandTypeOf("EndIf"), Create<CEndifView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
     {CommandTypeOf("FontName"), Create<CFontnameView>},
     {CommandTypeOf("OverWriteFile"), Create<COverwriteView>},
