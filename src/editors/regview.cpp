@@ -2,6 +2,7 @@
 #include "editors/regview.h"
 
 #include "editors/editortable.h"
+#include "editors/keypicker.h"
 #include "framework/afxmessagebox.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
@@ -235,6 +236,17 @@ void CRegView::OnDeleteValue()
     ShowValueRow(next);
 }
 
-void CRegView::OnBrowse() {}
+void CRegView::OnBrowse()
+{
+    std::string path = GetDlgItemText(IDC_REG_KEY);
+    if (!CKeyPicker::BrowseForKey(path, this))
+        return;
+    // A key name may hold a double quote, which the KEY row could not hold.
+    if (const std::optional<std::string> refused = CheckScriptValue(path)) {
+        AfxMessageBox(*refused, platform::MB_OK);
+        return;
+    }
+    SetDlgItemText(IDC_REG_KEY, path);
+}
 
 void CRegView::OnSelchangeValueList() { ShowValueRow(ValueList()->currentRow()); }
