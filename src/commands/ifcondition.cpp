@@ -51,21 +51,21 @@ constexpr int kWinVerControls[] = {1140,          IDC_WIN_IS,     IDC_WIN_OPERAT
 using K = ConditionKind;
 using V = VariableButtonUse;
 constexpr std::array<ConditionKindInfo, ConditionKindCount> kKinds = {{
-    {K::Ask, "If $ASKn$", "$ask", 20101, V::Hidden, 1138, kAskControls},
-    {K::Sys, "If $SYSn$", "$sys", 20102, V::Hidden, 1255, kSysControls},
-    {K::Cpu, "If CPU()", "cpu(", 20103, V::Hidden, 1059, kCpuControls},
-    {K::DiskSpace, "If DiskSpace()", "disk", 20104, V::InPlace, 1060, kDiskControls},
-    {K::DosVer, "If DOSVer()", "dosv", 20105, V::Hidden, 1571, kDosControls},
-    {K::FileVer, "If FileVer()", "file", 20115, V::InPlace, 1852, kFileVerControls},
-    {K::FindModem, "If FindModem()", "find", 20106, V::Away, 1286, kFindModemControls},
-    {K::Group, "If Group", "grou", 20107, V::Hidden, 1136, kGroupControls},
-    {K::IsFile, "If IsFile()", "isfi", 20108, V::InPlace, 1241, kIsFileControls},
-    {K::Locate, "If Locate()", "loca", 20109, V::InPlace, 1243, kLocateControls},
-    {K::Memory, "If Memory()", "memo", 20110, V::Hidden, 1179, kMemoryControls},
-    {K::Search, "If Search()", "sear", 20111, V::InPlace, IDC_SEARCH_IN_FILE, kSearchControls},
-    {K::SoundCard, "If SoundCard()", "soun", 20112, V::Away, 1285, kSoundCardControls},
-    {K::Video, "If Video()", "vide", 20113, V::Hidden, 1188, kVideoControls},
-    {K::WinVer, "If WinVer()", "winv", 20114, V::Hidden, 1140, kWinVerControls},
+    {K::Ask, CommandTypeOf("If $ASKn$"), "$ask", 20101, V::Hidden, 1138, kAskControls},
+    {K::Sys, CommandTypeOf("If $SYSn$"), "$sys", 20102, V::Hidden, 1255, kSysControls},
+    {K::Cpu, CommandTypeOf("If CPU()"), "cpu(", 20103, V::Hidden, 1059, kCpuControls},
+    {K::DiskSpace, CommandTypeOf("If DiskSpace()"), "disk", 20104, V::InPlace, 1060, kDiskControls},
+    {K::DosVer, CommandTypeOf("If DOSVer()"), "dosv", 20105, V::Hidden, 1571, kDosControls},
+    {K::FileVer, CommandTypeOf("If FileVer()"), "file", 20115, V::InPlace, 1852, kFileVerControls},
+    {K::FindModem, CommandTypeOf("If FindModem()"), "find", 20106, V::Away, 1286, kFindModemControls},
+    {K::Group, CommandTypeOf("If Group"), "grou", 20107, V::Hidden, 1136, kGroupControls},
+    {K::IsFile, CommandTypeOf("If IsFile()"), "isfi", 20108, V::InPlace, 1241, kIsFileControls},
+    {K::Locate, CommandTypeOf("If Locate()"), "loca", 20109, V::InPlace, 1243, kLocateControls},
+    {K::Memory, CommandTypeOf("If Memory()"), "memo", 20110, V::Hidden, 1179, kMemoryControls},
+    {K::Search, CommandTypeOf("If Search()"), "sear", 20111, V::InPlace, IDC_SEARCH_IN_FILE, kSearchControls},
+    {K::SoundCard, CommandTypeOf("If SoundCard()"), "soun", 20112, V::Away, 1285, kSoundCardControls},
+    {K::Video, CommandTypeOf("If Video()"), "vide", 20113, V::Hidden, 1188, kVideoControls},
+    {K::WinVer, CommandTypeOf("If WinVer()"), "winv", 20114, V::Hidden, 1140, kWinVerControls},
 }};
 
 constexpr bool inKindOrder()
@@ -206,17 +206,8 @@ bool isOption(std::string_view raw, std::string_view name)
 
 std::string optionValue(std::string_view raw) { return unquoted(raw.substr(raw.find('=') + 1)); }
 
-const std::string& noneText()
-{
-    static const std::string text(LoadString(IDS_NONE));
-    return text;
-}
-
-const std::string& defaultText()
-{
-    static const std::string text(LoadString(IDS_DEFAULT));
-    return text;
-}
+std::string_view noneText() { return LoadString(IDS_NONE); }
+std::string_view defaultText() { return LoadString(IDS_DEFAULT); }
 
 void showNone(std::string& field)
 {
@@ -224,7 +215,7 @@ void showNone(std::string& field)
         field = noneText();
 }
 
-void stripPlaceholder(std::string& field, const std::string& placeholder)
+void stripPlaceholder(std::string& field, std::string_view placeholder)
 {
     if (field.find(placeholder) != std::string::npos)
         field.clear();
@@ -294,10 +285,10 @@ std::span<const ConditionKindInfo, ConditionKindCount> ConditionKinds() { return
 
 const ConditionKindInfo& KindInfo(ConditionKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
-std::optional<ConditionKind> KindOfTypeName(std::string_view typeName)
+std::optional<ConditionKind> KindOfType(int type)
 {
     for (const ConditionKindInfo& info : kKinds)
-        if (info.typeName == typeName)
+        if (info.type == type)
             return info.kind;
     return std::nullopt;
 }
@@ -364,7 +355,8 @@ bool IfCondition::Load(std::string_view line)
 
     switch (kind) {
     case K::Group:
-        groupList = readOperand(condition);
+        // After the keyword, so that a list written without "=" (IF Group 01) reads as its groups.
+        groupList = readOperand(condition.substr(std::min<std::size_t>(condition.size(), 5)));
         break;
     case K::Ask:
         if (const std::size_t dollar = condition.find('$'); dollar != npos)

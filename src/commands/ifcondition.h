@@ -30,6 +30,7 @@
 #pragma once
 
 #include "res/stringtable.h"
+#include "script/commandtables.h"
 
 #include <array>
 #include <cstddef>
@@ -115,7 +116,7 @@ enum class VariableButtonUse : std::uint8_t {
 
 struct ConditionKindInfo {
     ConditionKind kind;
-    std::string_view typeName; // its entry of CommandTypeNames
+    int type;                  // its command type
     std::string_view key;      // GetIfKeyword of its lines
     int descriptionId;         // string table: the text of the description static
     VariableButtonUse variableButton;
@@ -126,8 +127,8 @@ struct ConditionKindInfo {
 // The fifteen kinds, in palette order.
 std::span<const ConditionKindInfo, ConditionKindCount> ConditionKinds();
 const ConditionKindInfo& KindInfo(ConditionKind kind);
-// The kind of a type name (exactly as CommandTypeNames spells it); nothing for any other name.
-std::optional<ConditionKind> KindOfTypeName(std::string_view typeName);
+// The kind of a command type; nothing for any other type.
+std::optional<ConditionKind> KindOfType(int type);
 
 // The line's key: the line in lower case after its first "if" and the one character after it,
 // trimmed on the left, its first four characters.

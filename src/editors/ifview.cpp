@@ -8,7 +8,6 @@
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
 #include "res/stringtable.h"
-#include "script/vocabulary.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -140,9 +139,8 @@ CIfView::CIfView(QWidget* parent) : CInputView(177, parent)
 
 void CIfView::TakeKindOfType()
 {
-    if (m_type >= 0 && m_type < CommandTypeCount)
-        if (const auto kind = halden::KindOfTypeName(CommandTypeNames[static_cast<std::size_t>(m_type)]))
-            m_if.kind = *kind;
+    if (const auto kind = halden::KindOfType(m_type))
+        m_if.kind = *kind;
 }
 
 void CIfView::ExchangeFields(CDataExchange* pDX, IfCondition& fields)
@@ -298,7 +296,7 @@ void CIfView::Load(const CScriptString& text)
         AfxMessageBox(kUnknownLine, halden::platform::MB_OK);
         return;
     }
-    m_type = FindCommandIndex(halden::KindInfo(m_if.kind).typeName);
+    m_type = halden::KindInfo(m_if.kind).type;
     ShowKindControls(true);
     UpdateData(false);
     switch (m_if.kind) {

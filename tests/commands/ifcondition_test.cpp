@@ -151,7 +151,7 @@ TEST(IfCondition, EveryWrittenFormIsTypedAsItsOwnKind)
     Vocabulary vocabulary;
     for (const RoundTrip& c : roundTrips()) {
         const ConditionKindInfo& info = KindInfo(c.kind);
-        EXPECT_EQ(vocabulary.classify(c.line), vocabulary.findCommandIndex(info.typeName)) << c.name;
+        EXPECT_EQ(vocabulary.classify(c.line), info.type) << c.name;
         EXPECT_EQ(GetIfKeyword(c.line), info.key) << c.name;
     }
 }
@@ -161,16 +161,18 @@ TEST(IfCondition, KindTableFollowsThePaletteAndItsTexts)
     Vocabulary vocabulary;
     int index = 0;
     for (const ConditionKindInfo& info : ConditionKinds()) {
-        EXPECT_EQ(vocabulary.findCommandIndex(info.typeName), 36 + index) << info.typeName;
-        EXPECT_EQ(vocabulary.typeName(36 + index), info.typeName);
-        EXPECT_FALSE(LoadString(info.descriptionId).empty()) << info.typeName;
-        EXPECT_EQ(KindOfTypeName(info.typeName), info.kind);
-        EXPECT_EQ(info.controls.front() == info.referenceId, info.kind != K::Search) << info.typeName;
+        const std::string_view name = CommandTypeNames[static_cast<std::size_t>(info.type)];
+        EXPECT_EQ(info.type, 36 + index) << name;
+        EXPECT_EQ(vocabulary.findCommandIndex(name), info.type) << name;
+        EXPECT_FALSE(LoadString(info.descriptionId).empty()) << name;
+        EXPECT_EQ(KindOfType(info.type), info.kind);
+        EXPECT_EQ(info.controls.front() == info.referenceId, info.kind != K::Search) << name;
         ++index;
     }
     EXPECT_EQ(LoadString(KindInfo(K::FileVer).descriptionId),
               "Create an IF condition based on the version number or date of a file on the end-user's system.");
-    EXPECT_FALSE(KindOfTypeName("If Search"));
+    EXPECT_FALSE(KindOfType(CommandTypeOf("Else")));
+    EXPECT_FALSE(KindOfType(TYPE_UNRECOGNISED));
 }
 
 // Each kind's line from the construction defaults: the defaults and pick-list starts of the form.
@@ -200,8 +202,8 @@ TEST(IfCondition, DefaultsOfEveryKind)
     for (const auto& c : cases) {
         IfCondition condition;
         condition.kind = c.kind;
-        EXPECT_EQ(condition.Format(), c.line) << KindInfo(c.kind).typeName;
-        EXPECT_EQ(condition.ApplyEnabled(), c.applyEnabled) << KindInfo(c.kind).typeName;
+        EXPECT_EQ(condition.Format(), c.line) << CommandTypeNames[static_cast<std::size_t>(KindInfo(c.kind).type)];
+        EXPECT_EQ(condition.ApplyEnabled(), c.applyEnabled) << CommandTypeNames[static_cast<std::size_t>(KindInfo(c.kind).type)];
     }
     IfCondition range;
     range.kind = K::WinVer;
@@ -264,6 +266,7 @@ TEST(IfCondition, HandTypedLinesReadAsMeant)
         {"a windows range with blanks", "IF WINVER() = range( 3.1 ,3.95 )", &IfCondition::winHighest, "Win 95"},
         {"the keyword in any case", "if winver() >= 3.5", &IfCondition::winVersion, "NT 3.5"},
         {"the sys variable", "IF $SYS3$=x", &IfCondition::sysVariable, "$SYS3$"},
+        {"groups without an equals sign", "IF Group 01", &IfCondition::groupList, "01"},
         {"an unclosed quote runs to the end", R"(IF $ASK2$ = "yes)", &IfCondition::askValue, "yes"},
         {"greater-or-equal written backwards", "IF CPU() => 80386", &IfCondition::cpuOperator, "=>"},
     };

@@ -34,7 +34,7 @@ using halden::platform::ScopedMessageSink;
 
 using Rows = std::vector<std::string>;
 
-int typeOf(ConditionKind kind) { return FindCommandIndex(KindInfo(kind).typeName); }
+int typeOf(ConditionKind kind) { return KindInfo(kind).type; }
 
 // An editor of `type` as the editor pane makes it: created, given its type and document, updated.
 template <class View>
@@ -60,7 +60,8 @@ std::string readBytes(const std::filesystem::path& path)
 
 TEST(IfView, AddStoresIfElseAndEndifWithTheirDepthsAndSavesThem)
 {
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.OnNewDocument();
     doc.SetAllLines({"REM start"});
     auto view = makeView<CIfView>(doc, typeOf(ConditionKind::Group));
@@ -94,7 +95,8 @@ TEST(IfView, AddStoresIfElseAndEndifWithTheirDepthsAndSavesThem)
 
 TEST(IfView, ModifyReplacesTheOneLine)
 {
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.SetAllLines({"IF VIDEO() > 640, 480", "ELSE", "ENDIF"});
     auto view = makeView<CIfView>(doc, typeOf(ConditionKind::Video));
     view->Load("IF VIDEO() > 640, 480");
@@ -113,8 +115,9 @@ TEST(IfView, EachKindShowsItsGroupAloneInsideTheForm)
     const FormTemplate* form = FindFormTemplate(177);
     ASSERT_NE(form, nullptr);
     for (const ConditionKindInfo& info : ConditionKinds()) {
-        SCOPED_TRACE(std::string(info.typeName));
-        CHaldenDoc doc;
+        SCOPED_TRACE(std::string(CommandTypeNames[static_cast<std::size_t>(info.type)]));
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         auto view = makeView<CIfView>(doc, typeOf(info.kind));
         EXPECT_EQ(view->GetDlgItemText(IDC_DESCRIPTION), LoadString(info.descriptionId));
         EXPECT_EQ(view->GetHelpId(), HelpContextOf(typeOf(info.kind)));
@@ -156,7 +159,8 @@ TEST(IfView, EachKindShowsItsGroupAloneInsideTheForm)
 
 TEST(IfView, TheFormsOfTheRadioPairs)
 {
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     auto win = makeView<CIfView>(doc, typeOf(ConditionKind::WinVer));
     EXPECT_TRUE(static_cast<QAbstractButton*>(control(*win, IDC_WIN_IS))->isChecked());
     EXPECT_TRUE(enabled(*win, IDC_WIN_VERSION));
@@ -168,7 +172,8 @@ TEST(IfView, TheFormsOfTheRadioPairs)
     EXPECT_EQ(doc.Lines(), (Rows{"IF WINVER() = range(3.1, 3.11)", "ELSE", "ENDIF"}));
 
     // A registry line, then a file line, into the same editor: the file form is shown and stored.
-    CHaldenDoc searchDoc;
+    Vocabulary searchVocabulary;
+    CHaldenDoc searchDoc(searchVocabulary);
     searchDoc.SetAllLines({R"(IF SEARCH("s", "f.ini"))"});
     auto search = makeView<CIfView>(searchDoc, typeOf(ConditionKind::Search));
     search->Load(R"(IF SEARCH(Registry, "HKEY_USERS\", "v", "$ASK1$"))");
@@ -195,7 +200,8 @@ TEST(IfView, TheFormsOfTheRadioPairs)
 
 TEST(IfView, AWindowsVersionTheFormDoesNotListIsShownAndKept)
 {
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.SetAllLines({"IF WINVER() >= 4.10"});
     auto view = makeView<CIfView>(doc, typeOf(ConditionKind::WinVer));
     view->Load("IF WINVER() >= 4.10");
@@ -216,7 +222,8 @@ TEST(IfView, RefusalsShowTheirMessageAndSelectTheField)
 {
     RecordingMessageSink sink;
     ScopedMessageSink scoped(sink);
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     auto view = makeView<CIfView>(doc, typeOf(ConditionKind::Group));
     view->show();
     type(*view, IDC_GROUP_LIST, "1,100");
@@ -237,7 +244,8 @@ TEST(IfView, AnUnknownLineSaysSoAndLeavesTheForm)
 {
     RecordingMessageSink sink;
     ScopedMessageSink scoped(sink);
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     auto view = makeView<CIfView>(doc, typeOf(ConditionKind::Group));
     type(*view, IDC_GROUP_LIST, "3");
     view->Load("IF FOO() = 1");
@@ -254,7 +262,8 @@ TEST(IfView, BrowsePutsThePickedKeyIntoTheKeyPath)
         started = start;
         return "HKEY_LOCAL_MACHINE\\SOFTWARE\\";
     });
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     auto view = makeView<CIfView>(doc, typeOf(ConditionKind::Search));
     QTest::mouseClick(static_cast<QAbstractButton*>(control(*view, IDC_SEARCH_IN_REGISTRY)), Qt::LeftButton);
     type(*view, IDC_SEARCH_KEY, "HKEY_USERS");
@@ -271,7 +280,8 @@ TEST(IfView, ConditionsWithoutFieldsGiveButtonOneBackForAdd)
     for (ConditionKind kind : {ConditionKind::SoundCard, ConditionKind::FindModem}) {
         const std::string line = kind == ConditionKind::SoundCard ? "IF SOUNDCARD()" : "IF FINDMODEM()";
         SCOPED_TRACE(line);
-        CHaldenDoc doc;
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         doc.SetAllLines({line});
         auto view = makeView<CIfView>(doc, typeOf(kind));
         EXPECT_FALSE(shown(*view, IDC_VARIABLE));
@@ -293,7 +303,8 @@ void checkFixedLineEditor(const char* line, int type)
 {
     SCOPED_TRACE(line);
     // Add from the palette: one line, at the top without a current record, and it is current.
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.OnNewDocument();
     auto view = makeView<View>(doc, type);
     view->SetModeCaption(true);
@@ -303,7 +314,8 @@ void checkFixedLineEditor(const char* line, int type)
     EXPECT_EQ(view->GetHelpId(), HelpContextOf(type));
 
     // A loaded row, also with trailing text, takes button 1 away, also on a fresh editor.
-    CHaldenDoc loaded;
+    Vocabulary loadedVocabulary;
+    CHaldenDoc loaded(loadedVocabulary);
     loaded.SetAllLines({"IF CPU() <= 80286", std::string(line) + " junk"});
     loaded.SelectLine(1);
     auto fresh = makeView<View>(loaded, type);
