@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "rowviews/viewharness.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -61,7 +62,8 @@ protected:
 
     RecordingMessageSink sink;
     ScopedMessageSink scoped {sink};
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     CLocalizeView view;
 };
 

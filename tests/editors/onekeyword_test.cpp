@@ -5,6 +5,7 @@
 #include "editors/inputview.h"
 #include "platform/messagebox.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -71,7 +72,8 @@ TEST(OneKeywordEditors, LinesLoadAndStoreBackAsTheFormShowsThem)
         SCOPED_TRACE(c.name);
         RecordingMessageSink sink;
         ScopedMessageSink scoped(sink);
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         auto editor = editorOf(c.type, doc);
         EXPECT_EQ(storedBack(*editor, doc, c.line), c.stored);
         EXPECT_TRUE(sink.boxes().empty());
@@ -81,7 +83,8 @@ TEST(OneKeywordEditors, LinesLoadAndStoreBackAsTheFormShowsThem)
 
 TEST(OneKeywordEditors, ComboBoxesKeepOrTakeTheirSelectionAsTheValueSays)
 {
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     // An answer no item begins keeps the answer shown before.
     auto overwrite = editorOf(CommandTypeOf("OverWriteFile"), doc);
     EXPECT_EQ(overwrite->GetDlgItemText(1199), "new") << "the default";
@@ -120,7 +123,8 @@ TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
         SCOPED_TRACE(c.type);
         RecordingMessageSink sink;
         ScopedMessageSink scoped(sink);
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         auto editor = editorOf(c.type, doc);
         editor->SetModeCaption(true);
         editor->show();
@@ -139,7 +143,8 @@ TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
     // A size of blanks is no size.
     RecordingMessageSink sink;
     ScopedMessageSink scoped(sink);
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);
     bar->SetModeCaption(true);
     bar->SetDlgItemText(1081, "   ");
@@ -171,7 +176,8 @@ TEST(OneKeywordEditors, ValuesALineCannotHoldAreRefusedWithAMessage)
         SCOPED_TRACE(c.name);
         RecordingMessageSink sink;
         ScopedMessageSink scoped(sink);
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         auto editor = editorOf(c.type, doc);
         doc.SetAllLines({c.line});
         doc.SelectLine(0);

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -103,7 +104,8 @@ protected:
     Registry registry;
     RecordingMessageSink sink;
     ScopedMessageSink scoped {sink};
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     CRegView view;
 };
 
@@ -168,7 +170,7 @@ TEST_F(RegView, ABlockBuiltWithThePickedKeyIsSavedAndStoresBackUnchanged)
     EXPECT_EQ(readFile(path).value_or("(unreadable)"), saved);
 
     // Reopened, loaded into a new editor and stored in Modify mode: the same bytes again.
-    CHaldenDoc reopened;
+    CHaldenDoc reopened(vocabulary);
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     reopened.SelectLine(1);
     std::string record;
