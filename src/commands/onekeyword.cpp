@@ -5,17 +5,6 @@
 
 namespace halden {
 
-namespace {
-
-std::string argument(const CScriptString& line, int index)
-{
-    std::string value;
-    line.GetArg(index, value);
-    return value;
-}
-
-} // namespace
-
 void RemForm::Load(const CScriptString& line)
 {
     Reset();
@@ -34,16 +23,18 @@ std::optional<Refusal> RemForm::Validate() const
 
 void RebootForm::Load(const CScriptString& line)
 {
-    m_kind = platform::equalsNoCase(argument(line, 0), "system") ? System : Windows;
+    std::string kind;
+    line.GetArg(0, kind);
+    m_kind = platform::equalsNoCase(kind, "system") ? System : Windows;
 }
 
 void OverwriteForm::Load(const CScriptString& line)
 {
     Reset();
-    m_value = argument(line, 0);
+    line.GetArg(0, m_value);
 }
 
-void FontNameForm::Load(const CScriptString& line) { m_fontName = argument(line, 0); }
+void FontNameForm::Load(const CScriptString& line) { line.GetArg(0, m_fontName); }
 
 std::optional<Refusal> FontNameForm::Validate() const
 {
@@ -55,7 +46,7 @@ std::optional<Refusal> FontNameForm::Validate() const
 void ProgressBarForm::Load(const CScriptString& line)
 {
     Reset();
-    m_size = argument(line, 0);
+    line.GetArg(0, m_size);
     m_unit = " ";
     if (m_size.empty())
         return;
@@ -84,8 +75,8 @@ std::string ProgressBarForm::Format() const
 void InsertDiskForm::Load(const CScriptString& line)
 {
     Reset();
-    m_disk = argument(line, 0);
-    m_label = argument(line, 1);
+    line.GetArg(0, m_disk);
+    line.GetArg(1, m_label);
     ShowDefault(m_disk);
     ShowDefault(m_label);
 }

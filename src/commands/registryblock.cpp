@@ -8,13 +8,6 @@ namespace halden {
 
 namespace {
 
-std::string argument(const CScriptString& line, int index)
-{
-    std::string value;
-    line.GetArg(index, value);
-    return value;
-}
-
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 } // namespace
@@ -23,19 +16,20 @@ RegistryValue RegistryValue::Parse(std::string_view row)
 {
     const CScriptString line {std::string(row)};
     RegistryValue value;
-    value.dataType = argument(line, 0);
-    const std::string word = argument(line, 1);
+    line.GetArg(0, value.dataType);
+    std::string word;
+    line.GetArg(1, word);
     if (platform::equalsNoCase(word, "rename")) {
         value.mode = ValueMode::Rename;
-        value.newName = argument(line, 2);
-        value.valueName = argument(line, 3);
+        line.GetArg(2, value.newName);
+        line.GetArg(3, value.valueName);
     } else if (platform::equalsNoCase(word, "delete")) {
         value.mode = ValueMode::Delete;
-        value.valueName = argument(line, 2);
+        line.GetArg(2, value.valueName);
     } else {
-        value.operation = word;
-        value.valueName = argument(line, 2);
-        value.dataValue = argument(line, 3);
+        value.operation = std::move(word);
+        line.GetArg(2, value.valueName);
+        line.GetArg(3, value.dataValue);
     }
     return value;
 }
@@ -86,8 +80,8 @@ RegistryBlock RegistryBlock::Parse(std::string_view record)
         const std::string_view row = record.substr(start, end == std::string_view::npos ? end : end - start);
         if (keyRow) {
             const CScriptString line {std::string(row)};
-            block.action = argument(line, 0);
-            block.keyPath = argument(line, 1);
+            line.GetArg(0, block.action);
+            line.GetArg(1, block.keyPath);
             keyRow = false;
         } else {
             block.values.emplace_back(row);
