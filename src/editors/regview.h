@@ -47,8 +47,8 @@ private:
     void ExchangeValueFields(CDataExchange* pDX);
     // A drop-down list by text; shown, a value the list lacks (or none) selects nothing.
     void ExchangeList(CDataExchange* pDX, int id, std::string& value, std::span<const std::string_view> items);
-    // Reads the form and builds the value row of its fields: the row, or nothing after the
-    // message of a refused field.
+    // Reads the value fields from the form and checks them: false after the message of a field
+    // a value row cannot hold.
     bool ReadValueFields();
 
     void OnAddValue();
