@@ -223,6 +223,19 @@ void stripPlaceholder(std::string& field, std::string_view placeholder)
 
 std::string quoted(std::string_view text) { return dq + std::string(text) + dq; }
 
+// The `to` side of the version whose `from` side is the trimmed text. A version number the
+// table lacks (digits and dots) stands for itself; any other text for the first version.
+std::string translateVersion(std::string_view text, std::string_view WinVersion::*from,
+                             std::string_view WinVersion::*to)
+{
+    text = TrimWhiteSpace(text);
+    for (const WinVersion& v : WinVersions)
+        if (v.*from == text)
+            return std::string(v.*to);
+    const bool number = !text.empty() && text.find_first_not_of("0123456789.") == std::string_view::npos;
+    return std::string(number ? text : WinVersions[0].*to);
+}
+
 // A refusal without a message: the beep only.
 std::optional<IfRefusal> silent() { return IfRefusal{}; }
 
@@ -306,20 +319,12 @@ std::optional<ConditionKind> KindOfLine(std::string_view line)
 
 std::string WinVersionNumber(std::string_view name)
 {
-    name = TrimWhiteSpace(name);
-    for (const WinVersion& v : WinVersions)
-        if (v.name == name)
-            return std::string(v.number);
-    return name.empty() ? std::string(WinVersions[0].number) : std::string(name);
+    return translateVersion(name, &WinVersion::name, &WinVersion::number);
 }
 
 std::string WinVersionName(std::string_view number)
 {
-    number = TrimWhiteSpace(number);
-    for (const WinVersion& v : WinVersions)
-        if (v.number == number)
-            return std::string(v.name);
-    return number.empty() ? std::string(WinVersions[0].name) : std::string(number);
+    return translateVersion(number, &WinVersion::number, &WinVersion::name);
 }
 
 void IfCondition::Reset()
@@ -359,8 +364,11 @@ bool IfCondition::Load(std::string_view line)
         groupList = readOperand(condition.substr(std::min<std::size_t>(condition.size(), 5)));
         break;
     case K::Ask:
-        if (const std::size_t dollar = condition.find('$'); dollar != npos)
-            askVariable = condition.substr(dollar, 6);
+        // Six characters from the first "$", never into the operator that follows.
+        if (const std::size_t dollar = condition.find('$'); dollar != npos) {
+            const std::string_view variable = condition.substr(dollar, 6);
+            askVariable = variable.substr(0, variable.find_first_of(kOperatorChars));
+        }
         askOperator = readOperator(condition);
         askValue = readOperand(condition);
         break;

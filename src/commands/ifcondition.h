@@ -145,9 +145,9 @@ inline constexpr std::array<WinVersion, 6> WinVersions = {{
     {"Win 3.1", "3.1"}, {"Win 3.11", "3.11"}, {"NT 3.5", "3.5"},
     {"NT 3.51", "3.51"}, {"Win 95", "3.95"}, {"NT 4.0", "4.0"},
 }};
-// Both compare the trimmed text exactly. A number the table lacks is its own name, and such a
-// name is written as the number it is, so a loaded line never changes a version the form did not
-// offer; an empty name is written as "3.1".
+// Both compare the trimmed text exactly. A version number the table lacks (digits and dots) is
+// its own name, and such a name is written as the number it is, so a loaded line never changes a
+// version the form did not offer; any other text is "Win 3.1", written as "3.1".
 std::string WinVersionNumber(std::string_view name);
 std::string WinVersionName(std::string_view number);
 

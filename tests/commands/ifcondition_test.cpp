@@ -269,6 +269,8 @@ TEST(IfCondition, HandTypedLinesReadAsMeant)
         {"groups without an equals sign", "IF Group 01", &IfCondition::groupList, "01"},
         {"an unclosed quote runs to the end", R"(IF $ASK2$ = "yes)", &IfCondition::askValue, "yes"},
         {"greater-or-equal written backwards", "IF CPU() => 80386", &IfCondition::cpuOperator, "=>"},
+        {"a short ask variable ends at its operator", R"(IF $ASK1= "Y")", &IfCondition::askVariable, "$ASK1"},
+        {"a windows version that is no number", "IF WINVER() = x,y", &IfCondition::winVersion, "Win 3.1"},
     };
     for (const auto& c : cases) {
         IfCondition condition;
@@ -311,12 +313,15 @@ TEST(IfCondition, WindowsVersionNamesAndNumbers)
 {
     EXPECT_EQ(WinVersionNumber(" Win 95 "), "3.95");
     EXPECT_EQ(WinVersionNumber("NT 3.51"), "3.51");
-    EXPECT_EQ(WinVersionNumber("win 95"), "win 95"); // case matters: not a listed name
+    EXPECT_EQ(WinVersionNumber("win 95"), "3.1"); // case matters: not a listed name
     EXPECT_EQ(WinVersionNumber(""), "3.1");
+    EXPECT_EQ(WinVersionNumber("4.10"), "4.10");
     EXPECT_EQ(WinVersionName(" 3.11"), "Win 3.11");
     EXPECT_EQ(WinVersionName("4.0"), "NT 4.0");
     EXPECT_EQ(WinVersionName("4.10"), "4.10");
     EXPECT_EQ(WinVersionName(""), "Win 3.1");
+    EXPECT_EQ(WinVersionName("4.x"), "Win 3.1");
+    EXPECT_EQ(WinVersionNumber("Win 98"), "3.1");
     for (const WinVersion& v : WinVersions)
         EXPECT_EQ(WinVersionNumber(WinVersionName(v.number)), v.number);
 }
