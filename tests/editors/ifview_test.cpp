@@ -11,6 +11,7 @@
 #include "platform/paths.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
+#include "support/layoutcheck.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -108,8 +109,9 @@ TEST(IfView, ModifyReplacesTheOneLine)
     EXPECT_EQ(doc.Lines(), (Rows{"IF VIDEO() > 256, 640, 480", "ELSE", "ENDIF"}));
 }
 
-// Every kind shows its own group alone: enabled, inside the form, no two visible controls on
-// top of each other; the System Variable button as the kind wants it.
+// Every kind shows its own group alone, enabled, and passes the layout check: inside the form,
+// no two visible controls on top of each other, every caption whole; the System Variable button
+// as the kind wants it.
 TEST(IfView, EachKindShowsItsGroupAloneInsideTheForm)
 {
     const FormTemplate* form = FindFormTemplate(177);
@@ -123,37 +125,16 @@ TEST(IfView, EachKindShowsItsGroupAloneInsideTheForm)
         EXPECT_EQ(view->GetHelpId(), HelpContextOf(typeOf(info.kind)));
         for (int id : info.controls)
             EXPECT_TRUE(shown(*view, id)) << id;
-        std::vector<const ControlTemplate*> visible;
         for (const ControlTemplate& c : form->controls) {
             const bool mine = std::find(info.controls.begin(), info.controls.end(), c.id) != info.controls.end();
             const bool common = c.id == IDOK || c.id == IDC_DESCRIPTION || c.id == IDC_VARIABLE;
             if (!common) {
                 EXPECT_EQ(shown(*view, c.id), mine) << c.id;
             }
-            if (!control(*view, c.id)->isHidden())
-                visible.push_back(&c);
         }
         EXPECT_EQ(shown(*view, IDC_VARIABLE), info.variableButton == VariableButtonUse::InPlace);
-        const QRect page(0, 0, form->width, form->height);
-        for (std::size_t i = 0; i < visible.size(); ++i) {
-            const QRect a = control(*view, visible[i]->id)->geometry();
-            EXPECT_TRUE(page.contains(a)) << visible[i]->id << " leaves the form";
-            for (std::size_t j = i + 1; j < visible.size(); ++j)
-                EXPECT_FALSE(a.intersects(control(*view, visible[j]->id)->geometry()))
-                    << visible[i]->id << " overlaps " << visible[j]->id;
-            // A label's caption fits its place in the form's font.
-            if (visible[i]->kind == ControlKind::Label && visible[i]->id != IDC_DESCRIPTION) {
-                const QWidget* label = control(*view, visible[i]->id);
-                const QRect needed = label->fontMetrics().boundingRect(
-                    QRect(0, 0, a.width(), 1000), Qt::TextShowMnemonic | Qt::TextWordWrap,
-                    QString::fromLatin1(visible[i]->caption));
-                EXPECT_TRUE(needed.width() <= a.width() && needed.height() <= a.height())
-                    << visible[i]->id << " \"" << visible[i]->caption << "\"";
-            }
-            if (visible[i]->kind == ControlKind::Radio) {
-                EXPECT_LE(control(*view, visible[i]->id)->sizeHint().width(), a.width()) << visible[i]->id;
-            }
-        }
+        for (const std::string& problem : halden::testing::LayoutProblems(*view->FormPage()))
+            ADD_FAILURE() << problem;
     }
 }
 

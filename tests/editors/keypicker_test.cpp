@@ -7,6 +7,7 @@
 #include "framework/qtext.h"
 #include "platform/registry.h"
 #include "platform/systemversion.h"
+#include "support/layoutcheck.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -185,6 +186,19 @@ TEST(SelectKeyListDialog, ListsEveryKeyPathDepthFirstOnEarlyNtOnly)
     dialog.AddButton()->click();
     dialog.accept();
     EXPECT_EQ(dialog.GetKeyPath(), kVendor + "Zeta");
+}
+
+TEST(KeyDialogs, PassTheLayoutCheck)
+{
+    Registry registry = fixtureRegistry();
+    CSelectKeyDialog tree(nullptr, &registry);
+    CSelectKeyListDialog list(nullptr, &registry);
+    for (QDialog* dialog : {static_cast<QDialog*>(&tree), static_cast<QDialog*>(&list)}) {
+        dialog->show();
+        for (const std::string& problem : halden::testing::LayoutProblems(*dialog))
+            ADD_FAILURE() << problem;
+        dialog->hide();
+    }
 }
 
 struct PickerRun {
