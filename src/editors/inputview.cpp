@@ -37,9 +37,7 @@ QWidget* makeVariableControl(const halden::ControlTemplate& control, QWidget* pa
 
 CInputView::CInputView(int templateId, QWidget* parent)
     : CFormView(templateId, makeVariableControl, parent),
-      m_addCaption(halden::LoadString(IDS_ADD)),
-      m_defaultText(halden::LoadString(IDS_DEFAULT)),
-      m_noneText(halden::LoadString(IDS_NONE))
+      m_addCaption(halden::LoadString(IDS_ADD))
 {
 }
 
@@ -104,29 +102,13 @@ void CInputView::StoreBlock(const std::string& begin, const std::string& body, c
         m_document->ReplaceRecord(begin, body, end, type);
 }
 
-void CInputView::ShowDefault(std::string& field) const
-{
-    if (field.empty())
-        field = m_defaultText;
-}
+void CInputView::ShowDefault(std::string& field) const { halden::ShowDefault(field); }
 
-void CInputView::ShowNone(std::string& field) const
-{
-    if (field.empty())
-        field = m_noneText;
-}
+void CInputView::ShowNone(std::string& field) const { halden::ShowNone(field); }
 
-void CInputView::StripDefault(std::string& field) const
-{
-    if (field.find(m_defaultText) != std::string::npos)
-        field.clear();
-}
+void CInputView::StripDefault(std::string& field) const { halden::StripDefault(field); }
 
-void CInputView::StripNone(std::string& field) const
-{
-    if (field.find(m_noneText) != std::string::npos)
-        field.clear();
-}
+void CInputView::StripNone(std::string& field) const { halden::StripNone(field); }
 
 bool CInputView::ValidateInt(std::string& field, int ctrlId, int min, int max)
 {

@@ -91,6 +91,4 @@ private:
     QFont m_descFont;
     bool m_fontMade = false;
     std::string m_addCaption;
-    std::string m_defaultText;
-    std::string m_noneText;
 };
