@@ -39,7 +39,7 @@ std::string MinDiskSpaceForm::Format() const
 MinCpuTypeForm MinCpuTypeForm::Parse(const CScriptString& line)
 {
     MinCpuTypeForm form;
-    form.m_cpu.clear();
+    form.Reset();
     line.GetArg(0, form.m_cpu);
     return form;
 }

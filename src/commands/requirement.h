@@ -49,7 +49,9 @@ struct MinCpuTypeForm {
 
     std::string m_cpu = "80286";
 
-    // The processor is argument 0.
+    // Reset: the processor emptied.
+    void Reset() { m_cpu.clear(); }
+    // Reset, then the processor is argument 0.
     static MinCpuTypeForm Parse(const CScriptString& line);
     // MINCPUTYPE: <cpu>.
     std::string Format() const;

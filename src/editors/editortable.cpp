@@ -3,8 +3,21 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/addtextview.h"
+#include "editors/autoexecview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/configview.h"
+#include "editors/copyview.h"
+#include "editors/deleteview.h"
+#include "editors/inifileview.h"
+#include "editors/introscreenview.h"
+#include "editors/regservview.h"
+#include "editors/renameview.h"
+#include "editors/screengraphicview.h"
+#include "editors/showreadmeview.h"
+#include "editors/unstallview.h"
+#include "editors/wingroupview.h"
 
 #include <algorithm>
 
@@ -19,6 +32,20 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("UnInstall"), Create<CUnstallView>},
+    {CommandTypeOf("IntroScreen"), Create<CIntroscreenView>},
+    {CommandTypeOf("IntroSound"), Create<CIntroscreenView>},
+    {CommandTypeOf("ScreenGraphic"), Create<CScreengraphicView>},
+    {CommandTypeOf("ShowReadme"), Create<CShowreadmeView>},
+    {CommandTypeOf("AddText"), Create<CAddtextView>},
+    {CommandTypeOf("Autoexec"), Create<CAutoexecView>},
+    {CommandTypeOf("Config"), Create<CConfigView>},
+    {CommandTypeOf("Copy"), Create<CCopyView>},
+    {CommandTypeOf("Delete"), Create<CDeleteView>},
+    {CommandTypeOf("IniFile"), Create<CInifileView>},
+    {CommandTypeOf("Regserver"), Create<CRegservView>},
+    {CommandTypeOf("Rename"), Create<CRenameView>},
+    {CommandTypeOf("WinGroup"), Create<CWinGroupView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
 };
 

@@ -11,6 +11,8 @@
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -120,6 +122,50 @@ bool CInputView::ValidateInt(std::string& field, int ctrlId, int min, int max)
 bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min, float max)
 {
     return refuse(halden::CheckNumber(field, min, max), ctrlId);
+}
+
+bool CInputView::Passes(const std::optional<halden::Refusal>& refusal)
+{
+    if (!refusal)
+        return true;
+    if (!refusal->message.empty())
+        return refuse(refusal->message, refusal->control);
+    return false;
+}
+
+void CInputView::EnableControl(int id, bool enable)
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setEnabled(enable);
+}
+
+void CInputView::ShowControl(int id, bool show)
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setVisible(show);
+}
+
+bool CInputView::IsDlgButtonChecked(int id) const
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
+    return button && button->isChecked();
+}
+
+void CInputView::SetComboItems(int id, std::span<const std::string_view> items)
+{
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id));
+    if (!combo)
+        return;
+    combo->clear();
+    for (std::string_view item : items)
+        combo->addItem(halden::toQString(item));
+}
+
+void CInputView::OnEditChange(std::initializer_list<int> ids, const std::function<void()>& handler)
+{
+    for (int id : ids)
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            connect(edit, &QLineEdit::textChanged, this, [handler] { handler(); });
 }
 
 bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)

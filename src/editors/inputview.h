@@ -10,8 +10,16 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+
+namespace halden {
+struct Refusal;
+}
 
 class CHaldenDoc;
 
@@ -68,6 +76,21 @@ public:
     // The field is at most four characters of digits with at most one '.', and its value lies
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
+
+    // A core form's refusal: true when there is none; otherwise its message (when it has one)
+    // is shown, its control gets the focus with its text selected, and false is returned
+    // (OnApply then beeps).
+    bool Passes(const std::optional<halden::Refusal>& refusal);
+
+    // Controls by id; an id the form lacks is ignored.
+    void EnableControl(int id, bool enable);
+    void ShowControl(int id, bool show);
+    bool IsDlgButtonChecked(int id) const;
+    // The items of a combo box, in the order given.
+    void SetComboItems(int id, std::span<const std::string_view> items);
+    // `handler` runs whenever the text of one of the edits `ids` changes, by typing, pasting, a
+    // variable inserted or the form showing its members.
+    void OnEditChange(std::initializer_list<int> ids, const std::function<void()>& handler);
 
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.
