@@ -62,14 +62,21 @@ struct FormDriver {
         EXPECT_NE(control, nullptr) << "control " << id;
         return control;
     }
-    // Replaces an edit's text by typing it.
+    // Replaces an edit's text by typing it (a text beyond Latin-1, which no key gives here, is
+    // pasted).
     void Type(int id, const QString& text)
     {
         auto* edit = qobject_cast<QLineEdit*>(Control(id));
         ASSERT_NE(edit, nullptr) << "edit " << id;
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
+        bool latin1 = true;
+        for (QChar c : text)
+            latin1 = latin1 && c.unicode() < 256;
+        if (latin1)
+            QTest::keyClicks(edit, text);
+        else
+            edit->insert(text);
     }
     void Click(int id) { QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(id)), Qt::LeftButton); }
     void Choose(int id, const QString& item)
