@@ -78,7 +78,16 @@ struct FormDriver {
         else
             edit->insert(text);
     }
-    void Click(int id) { QTest::mouseClick(qobject_cast<QAbstractButton*>(Control(id)), Qt::LeftButton); }
+    // A click on a button, or on the indicator of a check box or radio button (their text may
+    // end well before the middle of the control).
+    void Click(int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(Control(id));
+        ASSERT_NE(button, nullptr) << "button " << id;
+        const bool indicator = button->isCheckable();
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                          indicator ? QPoint(6, button->height() / 2) : button->rect().center());
+    }
     void Choose(int id, const QString& item)
     {
         auto* combo = qobject_cast<QComboBox*>(Control(id));
