@@ -22,6 +22,44 @@
 
 namespace editortests {
 
+// Replaces the text of edit `id` of `form` by typing it (a text beyond Latin-1, which no key
+// gives here, is pasted).
+inline void TypeInto(CFormView& form, int id, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(form.GetDlgItem(id));
+    ASSERT_NE(edit, nullptr) << "edit " << id;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool latin1 = true;
+    for (QChar c : text)
+        latin1 = latin1 && c.unicode() < 256;
+    if (latin1)
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text);
+}
+
+// A click on button `id`, or on the indicator of a check box or radio button (their text may end
+// well before the middle of the control).
+inline void ClickOn(CFormView& form, int id)
+{
+    auto* button = qobject_cast<QAbstractButton*>(form.GetDlgItem(id));
+    ASSERT_NE(button, nullptr) << "button " << id;
+    const bool indicator = button->isCheckable();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      indicator ? QPoint(6, button->height() / 2) : button->rect().center());
+}
+
+// Selects `item` of combo box `id`.
+inline void ChooseIn(CFormView& form, int id, const QString& item)
+{
+    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(id));
+    ASSERT_NE(combo, nullptr) << "combo box " << id;
+    const int index = combo->findText(item);
+    ASSERT_GE(index, 0) << item.toStdString();
+    combo->setCurrentIndex(index);
+}
+
 struct FormDriver {
     halden::platform::RecordingMessageSink sink;
     halden::platform::ScopedMessageSink scoped {sink};
@@ -62,38 +100,9 @@ struct FormDriver {
         EXPECT_NE(control, nullptr) << "control " << id;
         return control;
     }
-    // Replaces an edit's text by typing it (a text beyond Latin-1, which no key gives here, is
-    // pasted).
-    void Type(int id, const QString& text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(Control(id));
-        ASSERT_NE(edit, nullptr) << "edit " << id;
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        bool latin1 = true;
-        for (QChar c : text)
-            latin1 = latin1 && c.unicode() < 256;
-        if (latin1)
-            QTest::keyClicks(edit, text);
-        else
-            edit->insert(text);
-    }
-    // A click on a button, or on the indicator of a check box or radio button (their text may
-    // end well before the middle of the control).
-    void Click(int id)
-    {
-        auto* button = qobject_cast<QAbstractButton*>(Control(id));
-        ASSERT_NE(button, nullptr) << "button " << id;
-        const bool indicator = button->isCheckable();
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
-                          indicator ? QPoint(6, button->height() / 2) : button->rect().center());
-    }
-    void Choose(int id, const QString& item)
-    {
-        auto* combo = qobject_cast<QComboBox*>(Control(id));
-        ASSERT_NE(combo, nullptr);
-        combo->setCurrentIndex(combo->findText(item));
-    }
+    void Type(int id, const QString& text) { TypeInto(*editor, id, text); }
+    void Click(int id) { ClickOn(*editor, id); }
+    void Choose(int id, const QString& item) { ChooseIn(*editor, id, item); }
     // Button 1 when it is enabled, Enter anyway (which applies even when it is disabled).
     void Apply() { editor->OnApply(); }
 
