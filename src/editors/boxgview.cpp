@@ -31,8 +31,7 @@ void CBoxgview::DoDataExchange(CDataExchange* pDX)
 
 void CBoxgview::OnBrowse()
 {
-    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, CIntroscreenView::BrowseRequest(false)))
-        SetDlgItemText(halden::BoxGraphicForm::kFileNameId, *path);
+    CIntroscreenView::BrowseInto(*this, halden::BoxGraphicForm::kFileNameId, false);
 }
 
 bool CBoxgview::OnCmdMsg(int id)

@@ -2,6 +2,7 @@
 #include "editors/introscreenview.h"
 
 #include "editors/editortable.h"
+#include "framework/filedialogs.h"
 #include "res/stringtable.h"
 
 namespace {
@@ -59,20 +60,19 @@ void CIntroscreenView::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, halden::IntroForm::kFullScreenId, m_form.m_fullScreen);
 }
 
-halden::FileDialogRequest CIntroscreenView::BrowseRequest(bool sound)
+void CIntroscreenView::BrowseInto(CInputView& view, int editId, bool sound)
 {
     halden::FileDialogRequest request;
     request.filter = sound ? "Sound Files (*.wav);;All Files (*)" : "Bitmap Files (*.bmp);;All Files (*)";
     request.defaultExtension = sound ? "wav" : "bmp";
     request.initialName = sound ? "*.wav" : "*.bmp";
-    return request;
+    if (const std::optional<std::string> path = halden::ChooseOpenFile(&view, request))
+        view.SetDlgItemText(editId, *path);
 }
 
 void CIntroscreenView::OnBrowse()
 {
-    const bool sound = Variant() == halden::IntroVariant::Sound;
-    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, BrowseRequest(sound)))
-        SetDlgItemText(halden::IntroForm::kFileNameId, *path);
+    BrowseInto(*this, halden::IntroForm::kFileNameId, Variant() == halden::IntroVariant::Sound);
     UpdateAddButton();
 }
 

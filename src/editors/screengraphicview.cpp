@@ -51,8 +51,7 @@ void CScreengraphicView::DoDataExchange(CDataExchange* pDX)
 
 void CScreengraphicView::OnBrowse()
 {
-    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, CIntroscreenView::BrowseRequest(false)))
-        SetDlgItemText(halden::ScreenGraphicForm::kFileNameId, *path);
+    CIntroscreenView::BrowseInto(*this, halden::ScreenGraphicForm::kFileNameId, false);
     UpdateAddButton();
 }
 
