@@ -33,7 +33,10 @@ void CIntroscreenView::OnInitialUpdate()
     EnableControl(halden::IDOK, false);
 }
 
-void CIntroscreenView::UpdateAddButton() { EnableControl(halden::IDOK, !GetDlgItemText(halden::IntroForm::kFileNameId).empty()); }
+void CIntroscreenView::UpdateAddButton()
+{
+    EnableControl(halden::IDOK, !GetDlgItemText(halden::IntroForm::kFileNameId).empty());
+}
 
 void CIntroscreenView::Reset() { m_form = {}; }
 

@@ -18,15 +18,16 @@ TEST(FileOperationCommand, LinesLoadAndStoreBack)
         std::array<std::string, 3> args;
         bool replace;
     } cases[] = {
-        {FileOperation::ShowReadme, 20, "SHOWREADME: \"$INSTALLDIR$\\readme.txt\"", {"$INSTALLDIR$\\readme.txt"}, false},
+        {FileOperation::ShowReadme, 20, "SHOWREADME: \"$INSTALLDIR$\\readme.txt\"", {"$INSTALLDIR$\\readme.txt"},
+         false},
         {FileOperation::Rename, 32, "RENAME: \"C:\\old.ini\", \"C:\\new.ini\"", {"C:\\old.ini", "C:\\new.ini"}, false},
         {FileOperation::AddText, 22, "ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\"",
          {"device=x.sys", "C:\\config.sys", "3"}, false},
         {FileOperation::AddText, 22, "ADDTEXT: \"[Fonts]\", \"$WINDIR$\\win.ini\", \"[Ports]\", replace",
          {"[Fonts]", "$WINDIR$\\win.ini", "[Ports]"}, true},
         {FileOperation::Delete, 27, "DELETE: \"$WINDIR$\\temp.dat\"", {"$WINDIR$\\temp.dat"}, false},
-        {FileOperation::Copy, 26, "COPY: \"A:\\setup.log\", \"C:\\App\\setup.log\"", {"A:\\setup.log", "C:\\App\\setup.log"},
-         false},
+        {FileOperation::Copy, 26, "COPY: \"A:\\setup.log\", \"C:\\App\\setup.log\"",
+         {"A:\\setup.log", "C:\\App\\setup.log"}, false},
         {FileOperation::Regserver, 31, "REGSERVER: \"$SYSDIR$\\grid.ocx\"", {"$SYSDIR$\\grid.ocx"}, false},
     };
     for (const Case& c : cases) {

@@ -29,7 +29,8 @@ TEST(IntroCommand, LinesLoadAndStoreBack)
         bool soundLayout;
         const char* stored;
     } cases[] = {
-        {"file only", IntroVariant::Screen, "INTROSCREEN: \"logo.bmp\"", "logo.bmp", "(default)", false, false, nullptr},
+        {"file only", IntroVariant::Screen, "INTROSCREEN: \"logo.bmp\"", "logo.bmp", "(default)", false, false,
+         nullptr},
         {"option form", IntroVariant::Screen, "INTROSCREEN: \"C:\\Art\\logo.bmp\", waittime=5, full",
          "C:\\Art\\logo.bmp", "5", true, false, nullptr},
         {"positional form", IntroVariant::Screen, "INTROSCREEN: \"a.bmp\", 5, full", "a.bmp", "5", true, false,

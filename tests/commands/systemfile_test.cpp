@@ -101,12 +101,13 @@ TEST(AutoexecCommand, ValidateRefuses)
          Refusal {"Please enter an integer between 0 and 1000.", 1057}},
         {"/F: 20001", with<F>([](F& f) { f.m_share = true; f.m_shareFiles = "20001"; }),
          Refusal {"Please enter an integer between 0 and 20000.", 1056}},
-        {"an unchecked share is not looked at", with<F>([](F& f) { f.m_share = false; f.m_shareLocks = ""; }), std::nullopt},
+        {"an unchecked share is not looked at", with<F>([](F& f) { f.m_shareLocks = ""; }), std::nullopt},
         {"a quote in the path", with<F>([](F& f) { f.m_addPath = "C:\\a\"b"; f.m_pathMode = 1; }),
          Refusal {"The text \"C:\\a\"b\" holds a double quote, which a script line cannot hold inside a value. "
                   "Please remove it.",
                   1043}},
-        {"the path of another mode is not looked at", with<F>([](F& f) { f.m_addPath = "C:\\a\"b"; f.m_pathMode = 0; }), std::nullopt},
+        {"the path of another mode is not looked at", with<F>([](F& f) { f.m_addPath = "C:\\a\"b"; }),
+         std::nullopt},
     };
     for (Case& c : cases)
         EXPECT_EQ(c.form.Validate(), c.refusal) << c.name;

@@ -29,7 +29,8 @@ inline constexpr ExampleRecord kExamples[] = {
     {CommandTypeOf("Autoexec"), "the default path", "AUTOEXEC: addpath"},
     {CommandTypeOf("Autoexec"), "ask and share", "AUTOEXEC: addpath, ask, share"},
     {CommandTypeOf("Autoexec"), "another path", "AUTOEXEC: addpath=\"C:\\Tools\", ask"},
-    {CommandTypeOf("Autoexec"), "a line and share values", "AUTOEXEC: add=\"SET TEMP=C:\\TEMP\", share=\"/F:30 /L:40\""},
+    {CommandTypeOf("Autoexec"), "a line and share values",
+     "AUTOEXEC: add=\"SET TEMP=C:\\TEMP\", share=\"/F:30 /L:40\""},
     {CommandTypeOf("Autoexec"), "locks only", "AUTOEXEC: addpath, share=\"/L:40\""},
     {CommandTypeOf("Config"), "files", "CONFIG: filemin=40"},
     {CommandTypeOf("Config"), "buffers, a line, ask", "CONFIG: buffermin=20, add=\"DEVICE=C:\\DOS\\ANSI.SYS\", ask"},
@@ -41,7 +42,8 @@ inline constexpr ExampleRecord kExamples[] = {
     {CommandTypeOf("Rename"), "two names", "RENAME: \"C:\\old.ini\", \"C:\\new.ini\""},
     {CommandTypeOf("WinGroup"), "a name", "WINGROUP: \"Tools\""},
     {CommandTypeOf("WinGroup"), "no name", "WINGROUP: \"\""},
-    {CommandTypeOf("WinGroup"), "prompt and caption", "WINGROUP: \"My App\", prompt=\"Choose a group\", caption=\"Program Group\""},
+    {CommandTypeOf("WinGroup"), "prompt and caption",
+     "WINGROUP: \"My App\", prompt=\"Choose a group\", caption=\"Program Group\""},
     {CommandTypeOf("BlankLine"), "the line of one blank", " "},
 };
 

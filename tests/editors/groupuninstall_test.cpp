@@ -51,7 +51,8 @@ TEST(UninstallEditor, ModifyKeepsTheLoadedAnswerAndANewLineSaysYes)
     form.ReturnToAddMode();
     form.Click(halden::IDOK);
     EXPECT_EQ(form.doc.Lines(),
-              (std::vector<std::string> {"UNINSTALL: no, makeicon, removegroup", "UNINSTALL: yes, makeicon, removegroup"}));
+              (std::vector<std::string> {"UNINSTALL: no, makeicon, removegroup",
+                                         "UNINSTALL: yes, makeicon, removegroup"}));
 }
 
 } // namespace

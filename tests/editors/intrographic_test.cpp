@@ -105,7 +105,8 @@ TEST(ScreenGraphicEditor, PositionsInListOrderAndCenterLeftOut)
     form.Type(1002, "tile.bmp");
     form.Choose(1093, "tile");
     form.Click(halden::IDOK);
-    EXPECT_EQ(form.Added(), (std::vector<std::string> {"SCREENGRAPHIC: \"back.bmp\"", "SCREENGRAPHIC: \"tile.bmp\", tile"}));
+    EXPECT_EQ(form.Added(),
+              (std::vector<std::string> {"SCREENGRAPHIC: \"back.bmp\"", "SCREENGRAPHIC: \"tile.bmp\", tile"}));
     for (std::size_t row = 1; row < form.doc.Lines().size(); ++row)
         EXPECT_EQ(form.doc.LineTypes()[row], kScreenGraphic);
 }

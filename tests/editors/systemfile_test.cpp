@@ -36,7 +36,8 @@ TEST(AutoexecEditor, RadioButtonsAndShareEnableTheirEdits)
     form.Type(1057, "40");
     form.Click(1050);
     form.Click(halden::IDOK);
-    EXPECT_EQ(form.Added(), (std::vector<std::string> {"AUTOEXEC: add=\"SET TEMP=C:\\TEMP\", ask, share=\"/F:30 /L:40\""}));
+    EXPECT_EQ(form.Added(),
+              (std::vector<std::string> {"AUTOEXEC: add=\"SET TEMP=C:\\TEMP\", ask, share=\"/F:30 /L:40\""}));
     EXPECT_EQ(form.doc.LineTypes().back(), kAutoexec);
     EXPECT_EQ(form.editor->GetHelpId(), 3019);
 }
@@ -124,7 +125,8 @@ TEST(IniFileEditor, ButtonOneWaitsForFileSectionAndEntry)
     EXPECT_TRUE(form.Enabled(halden::IDOK));
     form.Click(1077);
     form.Click(halden::IDOK);
-    EXPECT_EQ(form.Added(), (std::vector<std::string> {"INIFILE: \"Options\", \"Path\", \"\", \"$WINDIR$\\app.ini\", add"}));
+    EXPECT_EQ(form.Added(),
+              (std::vector<std::string> {"INIFILE: \"Options\", \"Path\", \"\", \"$WINDIR$\\app.ini\", add"}));
     EXPECT_EQ(form.editor->GetHelpId(), 3024);
     // Its own output reads back with the box checked.
     form.Edit(form.Added().front());
