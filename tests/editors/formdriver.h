@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
+#include "script/vocabulary.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -63,7 +64,8 @@ inline void ChooseIn(CFormView& form, int id, const QString& item)
 struct FormDriver {
     halden::platform::RecordingMessageSink sink;
     halden::platform::ScopedMessageSink scoped {sink};
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     std::unique_ptr<CInputView> editor;
 
     // The editor as a palette pick shows it, in Add mode below the document's one row.
@@ -71,7 +73,6 @@ struct FormDriver {
     void Open(CInputView* view, int type)
     {
         doc.SetAllLines({"REM start"});
-        doc.SetCurrentRow(0);
         editor.reset(view);
         editor->SetDocument(&doc);
         editor->SetType(type);
@@ -83,7 +84,6 @@ struct FormDriver {
     void Edit(const std::string& text)
     {
         doc.SetAllLines({text});
-        doc.SetCurrentRow(0);
         editor->Load(CScriptString(text));
         editor->SetModeCaption(false);
     }
