@@ -4,6 +4,7 @@
 // "&Add" inserts after the current record, anything else replaces it.
 #pragma once
 
+#include "commands/fieldcheck.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
 
@@ -16,10 +17,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-
-namespace halden {
-struct Refusal;
-}
 
 class CHaldenDoc;
 
