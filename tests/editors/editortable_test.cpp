@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
+#include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
 
 
@@ -130,6 +131,36 @@ TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
         editor->SetModeCaption(false);
         editor->OnApply();
         EXPECT_EQ(doc.Lines(), rows);
+        EXPECT_TRUE(sink.boxes().empty());
+        EXPECT_TRUE(sink.beeps().empty());
+    }
+}
+
+// Loaded, then added in Add mode below another row: the new record's first row has the editor's
+// type, and the script passes the check a build runs first. Nothing is refused.
+TEST(EditorTable, ExampleRecordsAddedHaveTheirTypeAndPassTheSyntaxCheck)
+{
+    for (const ExampleRecord& example : kExamples) {
+        SCOPED_TRACE(nameOf(example.type) + ": " + example.name);
+        const EditorRow* row = halden::FindEditorRow(example.type);
+        ASSERT_NE(row, nullptr);
+        halden::platform::RecordingMessageSink sink;
+        halden::platform::ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines({"REM before"});
+        auto editor = makeEditor(*row, doc);
+        editor->Load(CScriptString(example.record));
+        editor->SetModeCaption(true);
+        editor->OnApply();
+        std::vector<std::string> expected = rowsOf(example.record);
+        expected.insert(expected.begin(), "REM before");
+        ASSERT_EQ(doc.Lines(), expected);
+        // The blank line has no keyword to be recognised by.
+        if (!TrimWhiteSpace(expected[1]).empty()) {
+            EXPECT_EQ(doc.LineTypes()[1], example.type);
+        }
+        EXPECT_EQ(halden::FindSyntaxError(doc.Lines(), doc.LineTypes()), -1);
         EXPECT_TRUE(sink.boxes().empty());
         EXPECT_TRUE(sink.beeps().empty());
     }
