@@ -3,8 +3,6 @@
 
 #include "editors/editortable.h"
 
-#include <QAbstractButton>
-
 namespace {
 
 using halden::AutoexecForm;
@@ -19,15 +17,14 @@ CAutoexecView::CAutoexecView(QWidget* parent) : CInputView(115, parent) {}
 void CAutoexecView::EnableShare(bool enable)
 {
     for (int id : {AutoexecForm::kShareFilesId, AutoexecForm::kShareLocksId, kFilesLabelId, kLocksLabelId})
-        EnableControl(id, enable);
+        EnableDlgItem(id, enable);
 }
 
 void CAutoexecView::SetPathMode(int mode)
 {
-    if (auto* radio = qobject_cast<QAbstractButton*>(GetDlgItem(AutoexecForm::kFirstPathModeId + mode)))
-        radio->setChecked(true);
-    EnableControl(AutoexecForm::kAddPathId, mode == AutoexecForm::kAddOtherPath);
-    EnableControl(AutoexecForm::kAddTextId, mode == AutoexecForm::kAddNewLine);
+    CheckRadioButton(AutoexecForm::kFirstPathModeId, AutoexecForm::kFirstPathModeId + mode);
+    EnableDlgItem(AutoexecForm::kAddPathId, mode == AutoexecForm::kAddOtherPath);
+    EnableDlgItem(AutoexecForm::kAddTextId, mode == AutoexecForm::kAddNewLine);
 }
 
 void CAutoexecView::Reset() { m_form = {}; }
@@ -38,7 +35,7 @@ void CAutoexecView::Load(const CScriptString& text)
     UpdateData(false);
 }
 
-bool CAutoexecView::Validate() { return Passes(m_form.Validate()); }
+bool CAutoexecView::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CAutoexecView::Store() { StoreLine(m_form.Format(), m_type); }
 

@@ -1,7 +1,6 @@
 // The box graphic editor over its core form.
 #include "editors/boxgview.h"
 
-#include "editors/introscreenview.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ void CBoxgview::Load(const CScriptString& text)
     UpdateData(false);
 }
 
-bool CBoxgview::Validate() { return Passes(m_form.Validate()); }
+bool CBoxgview::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CBoxgview::Store() { StoreLine(m_form.Format(), m_type); }
 
@@ -31,7 +30,7 @@ void CBoxgview::DoDataExchange(CDataExchange* pDX)
 
 void CBoxgview::OnBrowse()
 {
-    CIntroscreenView::BrowseInto(*this, halden::BoxGraphicForm::kFileNameId, false);
+    BrowseFileInto(halden::BoxGraphicForm::kFileNameId, "Bitmap Files", "bmp");
 }
 
 bool CBoxgview::OnCmdMsg(int id)

@@ -7,14 +7,14 @@ using halden::ConfigForm;
 
 CConfigView::CConfigView(QWidget* parent) : CInputView(116, parent)
 {
-    OnEditChange({ConfigForm::kBufferMinId, ConfigForm::kFileMinId, ConfigForm::kAddLineId},
-                 [this] { UpdateAddButton(); });
+    for (int id : {ConfigForm::kBufferMinId, ConfigForm::kFileMinId, ConfigForm::kAddLineId})
+        OnEditChange(id, [this] { UpdateAddButton(); });
 }
 
 void CConfigView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    EnableControl(halden::IDOK, false);
+    EnableDlgItem(halden::IDOK, false);
 }
 
 void CConfigView::UpdateAddButton()
@@ -23,7 +23,7 @@ void CConfigView::UpdateAddButton()
     shown.m_addLine = GetDlgItemText(ConfigForm::kAddLineId);
     shown.m_bufferMin = GetDlgItemText(ConfigForm::kBufferMinId);
     shown.m_fileMin = GetDlgItemText(ConfigForm::kFileMinId);
-    EnableControl(halden::IDOK, shown.Complete());
+    EnableDlgItem(halden::IDOK, shown.Complete());
 }
 
 void CConfigView::Reset() { m_form = {}; }
@@ -35,7 +35,7 @@ void CConfigView::Load(const CScriptString& text)
     UpdateAddButton();
 }
 
-bool CConfigView::Validate() { return Passes(m_form.Validate()); }
+bool CConfigView::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CConfigView::Store() { StoreLine(m_form.Format(), m_type); }
 

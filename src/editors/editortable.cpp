@@ -4,18 +4,27 @@
 #include "editors/editortable.h"
 
 #include "editors/addtextview.h"
+#include "editors/askview.h"
 #include "editors/autoexecview.h"
+#include "editors/beginfirstscview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
 #include "editors/configview.h"
 #include "editors/copyview.h"
 #include "editors/deleteview.h"
+#include "editors/elseview.h"
+#include "editors/endifview.h"
+#include "editors/ifview.h"
 #include "editors/inifileview.h"
 #include "editors/introscreenview.h"
+#include "editors/popmsgview.h"
 #include "editors/regservview.h"
 #include "editors/renameview.h"
+#include "editors/runatstartview.h"
+#include "editors/screencolorview.h"
 #include "editors/screengraphicview.h"
 #include "editors/showreadmeview.h"
+#include "editors/titleview.h"
 #include "editors/unstallview.h"
 #include "editors/wingroupview.h"
 
@@ -32,10 +41,16 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Title"), Create<CTitleView>},
+    {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
     {CommandTypeOf("UnInstall"), Create<CUnstallView>},
     {CommandTypeOf("IntroScreen"), Create<CIntroscreenView>},
     {CommandTypeOf("IntroSound"), Create<CIntroscreenView>},
+    {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
     {CommandTypeOf("ScreenGraphic"), Create<CScreengraphicView>},
+    {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
     {CommandTypeOf("ShowReadme"), Create<CShowreadmeView>},
     {CommandTypeOf("AddText"), Create<CAddtextView>},
     {CommandTypeOf("Autoexec"), Create<CAutoexecView>},
@@ -46,7 +61,28 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("Regserver"), Create<CRegservView>},
     {CommandTypeOf("Rename"), Create<CRenameView>},
     {CommandTypeOf("WinGroup"), Create<CWinGroupView>},
+    {CommandTypeOf("If $ASKn$"), Create<CIfView>},
+    {CommandTypeOf("If $SYSn$"), Create<CIfView>},
+    {CommandTypeOf("If CPU()"), Create<CIfView>},
+    {CommandTypeOf("If DiskSpace()"), Create<CIfView>},
+    {CommandTypeOf("If DOSVer()"), Create<CIfView>},
+    {CommandTypeOf("If FileVer()"), Create<CIfView>},
+    {CommandTypeOf("If FindModem()"), Create<CIfView>},
+    {CommandTypeOf("If Group"), Create<CIfView>},
+    {CommandTypeOf("If IsFile()"), Create<CIfView>},
+    {CommandTypeOf("If Locate()"), Create<CIfView>},
+    {CommandTypeOf("If Memory()"), Create<CIfView>},
+    {CommandTypeOf("If Search()"), Create<CIfView>},
+    {CommandTypeOf("If SoundCard()"), Create<CIfView>},
+    {CommandTypeOf("If Video()"), Create<CIfView>},
+    {CommandTypeOf("If WinVer()"), Create<CIfView>},
+    {CommandTypeOf("Else"), Create<CElseView>},
+    {CommandTypeOf("EndIf"), Create<CEndifView>},
+    {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
 };
 
 } // namespace

@@ -8,7 +8,7 @@ CFileOpView::CFileOpView(halden::FileOperation operation, int templateId, QWidge
 {
     const halden::FileOperationRow& row = halden::RowOf(m_operation);
     for (int i = 0; i < row.argumentCount; ++i)
-        OnEditChange({row.controls[static_cast<std::size_t>(i)]}, [this] { UpdateAddButton(); });
+        OnEditChange(row.controls[static_cast<std::size_t>(i)], [this] { UpdateAddButton(); });
 }
 
 void CFileOpView::OnInitialUpdate()
@@ -25,7 +25,7 @@ void CFileOpView::UpdateAddButton()
         const auto at = static_cast<std::size_t>(i);
         shown.m_args[at] = GetDlgItemText(row.controls[at]);
     }
-    EnableControl(halden::IDOK, shown.Complete(m_operation));
+    EnableDlgItem(halden::IDOK, shown.Complete(m_operation));
 }
 
 void CFileOpView::Reset() { m_form = {}; }
@@ -37,7 +37,7 @@ void CFileOpView::Load(const CScriptString& text)
     UpdateAddButton();
 }
 
-bool CFileOpView::Validate() { return Passes(m_form.Validate(m_operation)); }
+bool CFileOpView::Validate() { return ShowRefusal(m_form.Validate(m_operation)); }
 
 void CFileOpView::Store() { StoreLine(m_form.Format(m_operation), m_type); }
 

@@ -7,14 +7,14 @@ using halden::IniFileForm;
 
 CInifileView::CInifileView(QWidget* parent) : CInputView(123, parent)
 {
-    OnEditChange({IniFileForm::kIniFileId, IniFileForm::kSectionId, IniFileForm::kEntryId},
-                 [this] { UpdateAddButton(); });
+    for (int id : {IniFileForm::kIniFileId, IniFileForm::kSectionId, IniFileForm::kEntryId})
+        OnEditChange(id, [this] { UpdateAddButton(); });
 }
 
 void CInifileView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    EnableControl(halden::IDOK, false);
+    EnableDlgItem(halden::IDOK, false);
 }
 
 void CInifileView::UpdateAddButton()
@@ -23,7 +23,7 @@ void CInifileView::UpdateAddButton()
     shown.m_iniFile = GetDlgItemText(IniFileForm::kIniFileId);
     shown.m_section = GetDlgItemText(IniFileForm::kSectionId);
     shown.m_entry = GetDlgItemText(IniFileForm::kEntryId);
-    EnableControl(halden::IDOK, shown.Complete());
+    EnableDlgItem(halden::IDOK, shown.Complete());
 }
 
 void CInifileView::Reset() { m_form = {}; }
@@ -35,7 +35,7 @@ void CInifileView::Load(const CScriptString& text)
     UpdateAddButton();
 }
 
-bool CInifileView::Validate() { return Passes(m_form.Validate()); }
+bool CInifileView::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CInifileView::Store() { StoreLine(m_form.Format(), m_type); }
 

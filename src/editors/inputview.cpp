@@ -6,13 +6,12 @@
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -82,8 +81,22 @@ bool CInputView::HasCommandHandler(int id) const { return id == halden::IDOK; }
 
 void CInputView::SetModeCaption(bool add)
 {
-    if (GetDlgItem(halden::IDOK))
-        SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    QWidget* button = GetDlgItem(halden::IDOK);
+    if (!button)
+        return;
+    SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    if (add && button->isHidden()) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+void CInputView::TakeApplyButtonAway()
+{
+    if (QWidget* button = GetDlgItem(halden::IDOK)) {
+        button->hide();
+        button->setEnabled(false);
+    }
 }
 
 void CInputView::StoreLine(const std::string& line, int type)
@@ -124,48 +137,14 @@ bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min,
     return refuse(halden::CheckNumber(field, min, max), ctrlId);
 }
 
-bool CInputView::Passes(const std::optional<halden::Refusal>& refusal)
+bool CInputView::ShowRefusal(const std::optional<halden::Refusal>& refusal)
 {
     if (!refusal)
         return true;
     if (!refusal->message.empty())
-        return refuse(refusal->message, refusal->control);
+        AfxMessageBox(refusal->message, halden::platform::MB_OK);
+    FocusField(refusal->control);
     return false;
-}
-
-void CInputView::EnableControl(int id, bool enable)
-{
-    if (QWidget* control = GetDlgItem(id))
-        control->setEnabled(enable);
-}
-
-void CInputView::ShowControl(int id, bool show)
-{
-    if (QWidget* control = GetDlgItem(id))
-        control->setVisible(show);
-}
-
-bool CInputView::IsDlgButtonChecked(int id) const
-{
-    const auto* button = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
-    return button && button->isChecked();
-}
-
-void CInputView::SetComboItems(int id, std::span<const std::string_view> items)
-{
-    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id));
-    if (!combo)
-        return;
-    combo->clear();
-    for (std::string_view item : items)
-        combo->addItem(halden::toQString(item));
-}
-
-void CInputView::OnEditChange(std::initializer_list<int> ids, const std::function<void()>& handler)
-{
-    for (int id : ids)
-        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
-            connect(edit, &QLineEdit::textChanged, this, [handler] { handler(); });
 }
 
 bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
@@ -190,6 +169,16 @@ void CInputView::FocusField(int ctrlId)
         multi->selectAll();
     ensureWidgetVisible(control);
     control->setFocus(Qt::OtherFocusReason);
+}
+
+void CInputView::BrowseFileInto(int editId, std::string_view kind, std::string_view extension)
+{
+    halden::FileDialogRequest request;
+    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
+    request.defaultExtension = extension;
+    request.initialName = "*." + std::string(extension);
+    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, request))
+        SetDlgItemText(editId, *path);
 }
 
 void CInputView::MoveControl(int id, const QRect& refRect)

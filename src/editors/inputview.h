@@ -11,10 +11,7 @@
 #include <QFont>
 #include <QRect>
 
-#include <functional>
-#include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,7 +48,8 @@ public:
     // data exchange refuses stops it after its message, without the beep.
     void OnApply();
 
-    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone.
+    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone. A
+    // button 1 that a loaded row took away (nothing to modify there) is back for Add, enabled.
     void SetModeCaption(bool add);
 
     // --- for the editors
@@ -74,20 +72,14 @@ public:
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
 
-    // A core form's refusal: true when there is none; otherwise its message (when it has one)
-    // is shown, its control gets the focus with its text selected, and false is returned
-    // (OnApply then beeps).
-    bool Passes(const std::optional<halden::Refusal>& refusal);
+    // Browse: the file-open dialog for `kind` files (filter "<kind> (*.<extension>)" and all
+    // files, initial name "*.<extension>"); the chosen path becomes the text of edit `editId`,
+    // which tells its change handlers. Cancel leaves the edit as it is.
+    void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
 
-    // Controls by id; an id the form lacks is ignored.
-    void EnableControl(int id, bool enable);
-    void ShowControl(int id, bool show);
-    bool IsDlgButtonChecked(int id) const;
-    // The items of a combo box, in the order given.
-    void SetComboItems(int id, std::span<const std::string_view> items);
-    // `handler` runs whenever the text of one of the edits `ids` changes, by typing, pasting, a
-    // variable inserted or the form showing its members.
-    void OnEditChange(std::initializer_list<int> ids, const std::function<void()>& handler);
+    // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
+    // none), focuses its control and returns false.
+    bool ShowRefusal(const std::optional<halden::Refusal>& refusal);
 
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.
@@ -101,13 +93,17 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
+    // A loaded row with nothing to modify: button 1 goes out of sight, disabled, until the
+    // next SetModeCaption for Add.
+    void TakeApplyButtonAway();
+    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
+    bool refuse(const std::optional<std::string>& message, int ctrlId);
+
     int m_type = 0;
 
 private:
     // Puts the focus on a refused field, its whole text selected.
     void FocusField(int ctrlId);
-    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
-    bool refuse(const std::optional<std::string>& message, int ctrlId);
 
     CHaldenDoc* m_document = nullptr;
     QFont m_descFont;

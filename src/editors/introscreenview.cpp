@@ -2,7 +2,6 @@
 #include "editors/introscreenview.h"
 
 #include "editors/editortable.h"
-#include "framework/filedialogs.h"
 #include "res/stringtable.h"
 
 namespace {
@@ -13,14 +12,14 @@ constexpr int kFileLabelId = 1059, kWaitLabelId = 1060, kSecondsId = 1061, kBrow
 
 CIntroscreenView::CIntroscreenView(QWidget* parent) : CInputView(104, parent)
 {
-    OnEditChange({halden::IntroForm::kFileNameId}, [this] { UpdateAddButton(); });
+    OnEditChange(halden::IntroForm::kFileNameId, [this] { UpdateAddButton(); });
 }
 
 void CIntroscreenView::ShowSoundLayout()
 {
     SetDlgItemText(kFileLabelId, "Sound file &name:");
     for (int id : {halden::IntroForm::kFullScreenId, kWaitLabelId, kSecondsId, halden::IntroForm::kWaitTimeId})
-        ShowControl(id, false);
+        ShowDlgItem(id, false);
 }
 
 void CIntroscreenView::OnInitialUpdate()
@@ -30,12 +29,12 @@ void CIntroscreenView::OnInitialUpdate()
         ShowSoundLayout();
         SetDlgItemText(halden::IDC_DESCRIPTION, std::string(halden::LoadString(IDS_DESC_INTROSOUND)));
     }
-    EnableControl(halden::IDOK, false);
+    EnableDlgItem(halden::IDOK, false);
 }
 
 void CIntroscreenView::UpdateAddButton()
 {
-    EnableControl(halden::IDOK, !GetDlgItemText(halden::IntroForm::kFileNameId).empty());
+    EnableDlgItem(halden::IDOK, !GetDlgItemText(halden::IntroForm::kFileNameId).empty());
 }
 
 void CIntroscreenView::Reset() { m_form = {}; }
@@ -49,7 +48,7 @@ void CIntroscreenView::Load(const CScriptString& text)
     UpdateAddButton();
 }
 
-bool CIntroscreenView::Validate() { return Passes(m_form.Validate(Variant())); }
+bool CIntroscreenView::Validate() { return ShowRefusal(m_form.Validate(Variant())); }
 
 void CIntroscreenView::Store() { StoreLine(m_form.Format(Variant()), m_type); }
 
@@ -63,19 +62,12 @@ void CIntroscreenView::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, halden::IntroForm::kFullScreenId, m_form.m_fullScreen);
 }
 
-void CIntroscreenView::BrowseInto(CInputView& view, int editId, bool sound)
-{
-    halden::FileDialogRequest request;
-    request.filter = sound ? "Sound Files (*.wav);;All Files (*)" : "Bitmap Files (*.bmp);;All Files (*)";
-    request.defaultExtension = sound ? "wav" : "bmp";
-    request.initialName = sound ? "*.wav" : "*.bmp";
-    if (const std::optional<std::string> path = halden::ChooseOpenFile(&view, request))
-        view.SetDlgItemText(editId, *path);
-}
-
 void CIntroscreenView::OnBrowse()
 {
-    BrowseInto(*this, halden::IntroForm::kFileNameId, Variant() == halden::IntroVariant::Sound);
+    if (Variant() == halden::IntroVariant::Sound)
+        BrowseFileInto(halden::IntroForm::kFileNameId, "Sound Files", "wav");
+    else
+        BrowseFileInto(halden::IntroForm::kFileNameId, "Bitmap Files", "bmp");
     UpdateAddButton();
 }
 

@@ -23,9 +23,6 @@ public:
 
     // The sound layout: the file label names a sound; the wait time and full screen are hidden.
     void ShowSoundLayout();
-    // The Browse dialog of a bitmap (the graphic editors share it) or of a sound: the chosen
-    // file's path becomes the text of edit `editId` of `view`; Cancel leaves it.
-    static void BrowseInto(CInputView& view, int editId, bool sound);
     void UpdateAddButton();
     void OnBrowse();
 

@@ -18,7 +18,7 @@ void CMindiskspaceView::Load(const CScriptString& text)
     UpdateData(false);
 }
 
-bool CMindiskspaceView::Validate() { return Passes(m_form.Validate()); }
+bool CMindiskspaceView::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CMindiskspaceView::Store() { StoreLine(m_form.Format(), m_type); }
 

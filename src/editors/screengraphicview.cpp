@@ -2,7 +2,6 @@
 #include "editors/screengraphicview.h"
 
 #include "editors/editortable.h"
-#include "editors/introscreenview.h"
 
 namespace {
 
@@ -13,18 +12,18 @@ constexpr int kBrowseId = 1016;
 CScreengraphicView::CScreengraphicView(QWidget* parent) : CInputView(133, parent)
 {
     SetComboItems(halden::ScreenGraphicForm::kPositionId, halden::ScreenGraphicPositions);
-    OnEditChange({halden::ScreenGraphicForm::kFileNameId}, [this] { UpdateAddButton(); });
+    OnEditChange(halden::ScreenGraphicForm::kFileNameId, [this] { UpdateAddButton(); });
 }
 
 void CScreengraphicView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    EnableControl(halden::IDOK, false);
+    EnableDlgItem(halden::IDOK, false);
 }
 
 void CScreengraphicView::UpdateAddButton()
 {
-    EnableControl(halden::IDOK, !GetDlgItemText(halden::ScreenGraphicForm::kFileNameId).empty());
+    EnableDlgItem(halden::IDOK, !GetDlgItemText(halden::ScreenGraphicForm::kFileNameId).empty());
 }
 
 void CScreengraphicView::Reset() { m_form = {}; }
@@ -36,7 +35,7 @@ void CScreengraphicView::Load(const CScriptString& text)
     UpdateAddButton();
 }
 
-bool CScreengraphicView::Validate() { return Passes(m_form.Validate()); }
+bool CScreengraphicView::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CScreengraphicView::Store() { StoreLine(m_form.Format(), m_type); }
 
@@ -51,7 +50,7 @@ void CScreengraphicView::DoDataExchange(CDataExchange* pDX)
 
 void CScreengraphicView::OnBrowse()
 {
-    CIntroscreenView::BrowseInto(*this, halden::ScreenGraphicForm::kFileNameId, false);
+    BrowseFileInto(halden::ScreenGraphicForm::kFileNameId, "Bitmap Files", "bmp");
     UpdateAddButton();
 }
 

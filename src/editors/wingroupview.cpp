@@ -13,7 +13,7 @@ void CWinGroupView::Load(const CScriptString& text)
     UpdateData(false);
 }
 
-bool CWinGroupView::Validate() { return Passes(m_form.Validate()); }
+bool CWinGroupView::Validate() { return ShowRefusal(m_form.Validate()); }
 
 void CWinGroupView::Store() { StoreLine(m_form.Format(), m_type); }
 

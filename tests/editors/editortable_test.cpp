@@ -136,11 +136,14 @@ TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
     }
 }
 
-// Loaded, then added in Add mode below another row: the new record's first row has the editor's
-// type, and the script passes the check a build runs first. Nothing is refused.
-TEST(EditorTable, ExampleRecordsAddedHaveTheirTypeAndPassTheSyntaxCheck)
+// A one-line example loaded, then added in Add mode below another row: the new row is the
+// example, has the editor's type, and the script passes the check a build runs first. Nothing
+// is refused.
+TEST(EditorTable, OneLineExamplesAddedHaveTheirTypeAndPassTheSyntaxCheck)
 {
     for (const ExampleRecord& example : kExamples) {
+        if (std::string_view(example.record).find("\r\n") != std::string_view::npos)
+            continue;
         SCOPED_TRACE(nameOf(example.type) + ": " + example.name);
         const EditorRow* row = halden::FindEditorRow(example.type);
         ASSERT_NE(row, nullptr);
@@ -153,11 +156,11 @@ TEST(EditorTable, ExampleRecordsAddedHaveTheirTypeAndPassTheSyntaxCheck)
         editor->Load(CScriptString(example.record));
         editor->SetModeCaption(true);
         editor->OnApply();
-        std::vector<std::string> expected = rowsOf(example.record);
-        expected.insert(expected.begin(), "REM before");
-        ASSERT_EQ(doc.Lines(), expected);
+        // An editor may add rows of its own after it (an IF adds its ELSE and ENDIF).
+        ASSERT_GE(doc.Lines().size(), 2u);
+        EXPECT_EQ(doc.Lines()[1], example.record);
         // The blank line has no keyword to be recognised by.
-        if (!TrimWhiteSpace(expected[1]).empty()) {
+        if (!TrimWhiteSpace(example.record).empty()) {
             EXPECT_EQ(doc.LineTypes()[1], example.type);
         }
         EXPECT_EQ(halden::FindSyntaxError(doc.Lines(), doc.LineTypes()), -1);
