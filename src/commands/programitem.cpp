@@ -1,0 +1,159 @@
+// WINITEM: and SHORTCUT: lines of the program item and shortcut editors.
+#include "commands/programitem.h"
+
+#include "commands/fieldcheck.h"
+#include "platform/asciicase.h"
+#include "script/scriptstring.h"
+
+namespace halden {
+
+namespace {
+
+constexpr std::string_view kEnterData = "Please enter data in:\n"
+                                        "  Program Group\n"
+                                        "  Item name\n"
+                                        "  Command line";
+
+std::string arg(const CScriptString& line, int index)
+{
+    std::string value;
+    line.GetArg(index, value);
+    return value;
+}
+
+std::string option(const CScriptString& line, std::string_view name)
+{
+    std::string value;
+    line.GetOption(name, value);
+    return value;
+}
+
+// The line holds `word` as a whole argument from argument `first` on, in any case. Unlike HasWord
+// this looks past an empty argument (a Remove line's command line is "").
+bool hasWordFrom(const CScriptString& line, int first, std::string_view word)
+{
+    const int last = line.CountChar(',');
+    std::string value;
+    for (int i = first; i <= last; ++i)
+        if (line.GetArg(i, value) && platform::equalsNoCase(value, word))
+            return true;
+    return false;
+}
+
+void appendQuoted(std::string& line, std::string_view name, std::string_view value)
+{
+    if (!value.empty())
+        line += ", " + std::string(name) + "=\"" + std::string(value) + '"';
+}
+
+} // namespace
+
+WinitemCommand ParseWinitemLine(std::string_view text)
+{
+    const CScriptString line(text);
+    WinitemCommand fields;
+    fields.group = arg(line, 0);
+    fields.commandLine = arg(line, 1);
+    fields.itemName = arg(line, 2);
+    fields.workDir = option(line, "dir");
+    fields.iconFile = option(line, "icon");
+    if (line.FindOption("iconindex") >= 0)
+        fields.iconIndex = option(line, "iconindex");
+    fields.parameters = option(line, "para");
+    fields.mode = hasWordFrom(line, 3, "replace")  ? ItemMode::Replace
+                  : hasWordFrom(line, 3, "remove") ? ItemMode::Remove
+                                                   : ItemMode::Add;
+    fields.allUsers = hasWordFrom(line, 3, "allusers");
+    return fields;
+}
+
+std::optional<Refusal> ValidateWinitem(WinitemCommand& fields)
+{
+    if (fields.group.empty())
+        return Refusal {};
+    if (fields.mode == ItemMode::Remove) {
+        fields.commandLine.clear();
+        fields.parameters.clear();
+        fields.workDir.clear();
+        fields.iconFile.clear();
+        fields.iconIndex.clear();
+    } else {
+        if (fields.commandLine.empty() != fields.itemName.empty())
+            return Refusal {std::string(kEnterData), 0};
+        if (auto refusal = RefuseWith(CheckInteger(fields.iconIndex, 0, 32767), IDC_WINITEM_ICON_INDEX))
+            return refusal;
+        const bool extras = !fields.parameters.empty() || !fields.workDir.empty() || !fields.iconFile.empty();
+        if (extras && fields.commandLine.empty())
+            return Refusal {std::string(kEnterData), 0};
+        if (fields.iconIndex == "1")
+            fields.iconIndex.clear();
+    }
+    return CheckScriptFields({{fields.group, IDC_WINITEM_GROUP},
+                              {fields.commandLine, IDC_WINITEM_COMMAND_LINE},
+                              {fields.itemName, IDC_WINITEM_ITEM_NAME},
+                              {fields.workDir, IDC_WINITEM_WORK_DIR},
+                              {fields.iconFile, IDC_WINITEM_ICON_FILE},
+                              {fields.parameters, IDC_WINITEM_PARAMETERS}});
+}
+
+std::string FormatWinitemLine(const WinitemCommand& fields)
+{
+    std::string line = "WINITEM: \"" + fields.group + "\", \"" + fields.commandLine + "\", \"" + fields.itemName + '"';
+    appendQuoted(line, "dir", fields.workDir);
+    appendQuoted(line, "icon", fields.iconFile);
+    if (!fields.iconIndex.empty())
+        line += ", iconindex=" + fields.iconIndex;
+    appendQuoted(line, "para", fields.parameters);
+    if (fields.mode == ItemMode::Replace)
+        line += ", replace";
+    else if (fields.mode == ItemMode::Remove)
+        line += ", remove";
+    if (fields.allUsers)
+        line += ", allusers";
+    return line;
+}
+
+ShortcutCommand ParseShortcutLine(std::string_view text)
+{
+    const CScriptString line(text);
+    ShortcutCommand fields;
+    fields.commandLine = arg(line, 0);
+    fields.shortcutName = arg(line, 1);
+    fields.parameters = option(line, "para");
+    fields.startDir = option(line, "dir");
+    fields.iconFile = option(line, "icon");
+    fields.iconIndex = option(line, "iconindex");
+    fields.allUsers = hasWordFrom(line, 2, "allusers");
+    for (std::string_view state : {"minimized", "maximized", "normal"})
+        if (fields.window.empty() && line.find(", " + std::string(state)) != std::string::npos)
+            fields.window = state;
+    return fields;
+}
+
+std::optional<Refusal> ValidateShortcut(const ShortcutCommand& fields)
+{
+    if (fields.commandLine.empty() || fields.shortcutName.empty())
+        return Refusal {};
+    return CheckScriptFields({{fields.commandLine, IDC_SHORTCUT_COMMAND_LINE},
+                              {fields.shortcutName, IDC_SHORTCUT_NAME},
+                              {fields.parameters, IDC_SHORTCUT_PARAMETERS},
+                              {fields.startDir, IDC_SHORTCUT_START_DIR},
+                              {fields.iconFile, IDC_SHORTCUT_ICON_FILE},
+                              {fields.iconIndex, IDC_SHORTCUT_ICON_INDEX}});
+}
+
+std::string FormatShortcutLine(const ShortcutCommand& fields)
+{
+    std::string line = "SHORTCUT: \"" + fields.commandLine + "\", \"" + fields.shortcutName + '"';
+    appendQuoted(line, "para", fields.parameters);
+    appendQuoted(line, "dir", fields.startDir);
+    appendQuoted(line, "icon", fields.iconFile);
+    appendQuoted(line, "iconindex", fields.iconIndex);
+    if (!fields.window.empty())
+        line += ", " + fields.window;
+    if (fields.allUsers)
+        line += ", allusers";
+    return line;
+}
+
+} // namespace halden
