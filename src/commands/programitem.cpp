@@ -2,7 +2,6 @@
 #include "commands/programitem.h"
 
 #include "commands/fieldcheck.h"
-#include "platform/asciicase.h"
 #include "script/scriptstring.h"
 
 namespace halden {
@@ -28,18 +27,6 @@ std::string option(const CScriptString& line, std::string_view name)
     return value;
 }
 
-// The line holds `word` as a whole argument from argument `first` on, in any case. Unlike HasWord
-// this looks past an empty argument (a Remove line's command line is "").
-bool hasWordFrom(const CScriptString& line, int first, std::string_view word)
-{
-    const int last = line.CountChar(',');
-    std::string value;
-    for (int i = first; i <= last; ++i)
-        if (line.GetArg(i, value) && platform::equalsNoCase(value, word))
-            return true;
-    return false;
-}
-
 void appendQuoted(std::string& line, std::string_view name, std::string_view value)
 {
     if (!value.empty())
@@ -60,10 +47,10 @@ WinitemCommand ParseWinitemLine(std::string_view text)
     if (line.FindOption("iconindex") >= 0)
         fields.iconIndex = option(line, "iconindex");
     fields.parameters = option(line, "para");
-    fields.mode = hasWordFrom(line, 3, "replace")  ? ItemMode::Replace
-                  : hasWordFrom(line, 3, "remove") ? ItemMode::Remove
+    fields.mode = line.HasArgument("replace", 3)  ? ItemMode::Replace
+                  : line.HasArgument("remove", 3) ? ItemMode::Remove
                                                    : ItemMode::Add;
-    fields.allUsers = hasWordFrom(line, 3, "allusers");
+    fields.allUsers = line.HasArgument("allusers", 3);
     return fields;
 }
 
@@ -123,7 +110,7 @@ ShortcutCommand ParseShortcutLine(std::string_view text)
     fields.startDir = option(line, "dir");
     fields.iconFile = option(line, "icon");
     fields.iconIndex = option(line, "iconindex");
-    fields.allUsers = hasWordFrom(line, 2, "allusers");
+    fields.allUsers = line.HasArgument("allusers", 2);
     for (std::string_view state : {"minimized", "maximized", "normal"})
         if (fields.window.empty() && line.find(", " + std::string(state)) != std::string::npos)
             fields.window = state;

@@ -5,6 +5,7 @@
 
 #include "platform/asciicase.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -201,6 +202,19 @@ bool CScriptString::HasWord(std::string_view word, char start) const
     std::string arg;
     for (int i = 0; GetArg(i, arg, start, ','); ++i)
         if (halden::platform::equalsNoCase(arg, word))
+            return true;
+    return false;
+}
+
+bool CScriptString::HasArgument(std::string_view word, int first) const
+{
+    if (FindNoCase(word) < 0)
+        return false;
+    // A line has at most one argument more than it has separators.
+    const int last = CountChar(',');
+    std::string arg;
+    for (int i = std::max(first, 0); i <= last; ++i)
+        if (GetArg(i, arg) && halden::platform::equalsNoCase(arg, word))
             return true;
     return false;
 }

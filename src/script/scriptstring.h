@@ -54,6 +54,9 @@ public:
     // until one is missing) equals `word` without regard to case. An empty argument ends the
     // search, so a word after one is not found.
     bool HasWord(std::string_view word, char start = ':') const;
+    // True when an argument from argument `first` on equals `word` without regard to case. Unlike
+    // HasWord this reads past an empty argument (a line's "" folder or command line).
+    bool HasArgument(std::string_view word, int first = 0) const;
 
     // True when the string holds an odd number of double quotes.
     bool IsInsideQuotes() const;
