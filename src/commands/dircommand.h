@@ -23,6 +23,7 @@ inline constexpr int IDC_DIR_CAPTION = 1284;
 inline constexpr int IDC_DIR_PROMPT = 1069;
 inline constexpr int IDC_DIR_TEXT = 1283;
 inline constexpr int IDC_DIR_BITMAP = 1002;
+inline constexpr int IDC_DIR_BROWSE = 1016;
 inline constexpr int IDC_DIR_MIN_DISK = 1081;
 inline constexpr int IDC_DIR_DISK_UNIT = 1620;
 inline constexpr int IDC_DIR_FOLDER_PROMPT = 1682;

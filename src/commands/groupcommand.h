@@ -25,6 +25,7 @@ inline constexpr int kGroupItemCount = 24;
 inline constexpr int IDC_GROUP_CAPTION = 1284;
 inline constexpr int IDC_GROUP_PROMPT = 1069;
 inline constexpr int IDC_GROUP_BITMAP = 1205;
+inline constexpr int IDC_GROUP_BROWSE = 1016;
 inline constexpr int IDC_GROUP_SUBGROUP = 1810;
 inline constexpr int IDC_GROUP_SUBGROUP_ID = 1720;
 inline constexpr int IDC_GROUP_CHECK_BOX = 1227;
