@@ -8,6 +8,7 @@
 #include "app/splitter2.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
 bool g_wizardAtStartup = false;
@@ -35,6 +35,14 @@ constexpr std::string_view kRecentSection = "Recent File List";
 constexpr std::size_t kRecentFileCount = 4;
 constexpr int kRecentIds[kRecentFileCount] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                                               ID_FILE_MRU_FILE4};
+
+// File > Open and Save As show scripts.
+halden::FileDialogRequest cfgFiles()
+{
+    halden::FileDialogRequest request;
+    request.filter = "Cfg File (*.cfg)";
+    return request;
+}
 
 constexpr MessageMapEntry<CHaldenApp> kMessageMap[] = {
     {ID_HELP, &CHaldenApp::OnHelp, nullptr},
@@ -104,13 +112,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_template = std::make_unique<CSingleDocTemplate>(
         m_document, CSingleDocTemplate::ParseStrings(std::string(halden::LoadString(IDR_MAINFRAME))),
         [this] { m_frame->InitialUpdateFrame(m_showState); },
-        [this]() -> std::optional<std::string> {
-            const QString host = QFileDialog::getSaveFileName(m_frame.get(), QString(), QString(),
-                                                              QStringLiteral("Cfg File (*.cfg)"));
-            if (host.isEmpty())
-                return std::nullopt;
-            return halden::platform::windowsPathOf(host.toUtf8().toStdString());
-        });
+        [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles()); });
     m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
@@ -163,8 +165,7 @@ void CHaldenApp::StartUp(const std::string& commandLine)
 
 void CHaldenApp::ApplyLanguage()
 {
-    const std::string_view language = halden::LoadString(IDS_LANGUAGE);
-    if (language != "JPN" && language != "GER")
+    if (halden::ProgramLanguage() == halden::Language::English)
         return;
     halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
     for (int category = 0; category < CategoryCount; ++category) {
@@ -258,11 +259,7 @@ void CHaldenApp::OnFileNew()
 
 void CHaldenApp::OnFileOpen()
 {
-    const QString host = QFileDialog::getOpenFileName(m_frame.get(), QString(), QString(),
-                                                      QStringLiteral("Cfg File (*.cfg)"));
-    if (host.isEmpty())
-        return;
-    if (const auto path = halden::platform::windowsPathOf(host.toUtf8().toStdString()))
+    if (const std::optional<std::string> path = halden::ChooseOpenFile(m_frame.get(), cfgFiles()))
         OpenDocumentFile(*path);
 }
 

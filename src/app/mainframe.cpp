@@ -2,7 +2,7 @@
 // view and the frame's own commands.
 #include "app/mainframe.h"
 
-#include "app/bitmapfiledialog.h"
+#include "framework/bitmapfiledialog.h"
 #include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "app/splitter1.h"

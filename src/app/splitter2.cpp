@@ -2,7 +2,7 @@
 #include "app/splitter2.h"
 
 #include "editors/blankview.h"
-#include "editors/editorfactory.h"
+#include "editors/editortable.h"
 #include "editors/inputview.h"
 #include "platform/asciicase.h"
 #include "script/haldendoc.h"
@@ -29,7 +29,7 @@ CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
 void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstType)
 {
     addWidget(scriptView);
-    m_editor = CreateEditorFor(m_vocabulary.typeName(firstType), this);
+    m_editor = CreateEditorFor(firstType, this);
     m_editor->SetDocument(&m_document);
     addWidget(m_editor);
     // A larger window gives its extra room to the editor pane.
@@ -60,9 +60,8 @@ bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
     for (int category = 0; category < CategoryCount; ++category)
         if (m_vocabulary.findCommandIndex(m_vocabulary.heading(category)) == type)
             shownType = TYPE_UNRECOGNISED;
-    const std::string_view name = shownType == TYPE_UNRECOGNISED ? std::string_view() : m_vocabulary.typeName(shownType);
     const QList<int> paneSizes = sizes();
-    m_editor = CreateEditorFor(name);
+    m_editor = CreateEditorFor(shownType);
     m_editor->SetDocument(&m_document);
     replaceWidget(kEditorRow, m_editor);
     setSizes(paneSizes);

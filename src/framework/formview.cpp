@@ -77,6 +77,16 @@ private:
 };
 
 CFormView::CFormView(int templateId, ControlFactory factory, QWidget* parent)
+    : CFormView(templateId, halden::FindFormTemplate(templateId), factory, parent)
+{
+}
+
+CFormView::CFormView(const halden::FormTemplate& form, ControlFactory factory, QWidget* parent)
+    : CFormView(form.id, &form, factory, parent)
+{
+}
+
+CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFactory factory, QWidget* parent)
     : QScrollArea(parent), m_templateId(templateId), m_page(new FormPageWidget(this, this))
 {
     // Dialogs and forms: light grey with black text.
@@ -86,7 +96,6 @@ CFormView::CFormView(int templateId, ControlFactory factory, QWidget* parent)
     m_page->setPalette(colours);
     m_page->setAutoFillBackground(true);
 
-    const halden::FormTemplate* form = halden::FindFormTemplate(templateId);
     if (form) {
         m_page->setFixedSize(form->width, form->height);
         m_layout.assign(form->controls.begin(), form->controls.end());
@@ -178,40 +187,51 @@ QWidget* CFormView::GetDlgItem(int id) const
     return it == m_controls.end() ? nullptr : it->second;
 }
 
+QString CFormView::ControlText(const QWidget* control)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* multi = qobject_cast<const QPlainTextEdit*>(control)) {
+        QString text = multi->toPlainText();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return text;
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* group = qobject_cast<const QGroupBox*>(control))
+        return group->title();
+    return {};
+}
+
+void CFormView::SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
+        multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+        combo->setEditText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+}
+
 std::string CFormView::GetDlgItemText(int id) const
 {
-    QWidget* control = GetDlgItem(id);
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return halden::toBytes(button->text());
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return halden::toBytes(label->text());
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return halden::toBytes(edit->text());
-    if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
-        return halden::toMultiLineBytes(multi->toPlainText());
-    if (auto* combo = qobject_cast<QComboBox*>(control))
-        return halden::toBytes(combo->currentText());
-    if (auto* group = qobject_cast<QGroupBox*>(control))
-        return halden::toBytes(group->title());
-    return {};
+    return halden::toBytes(ControlText(GetDlgItem(id)));
 }
 
 void CFormView::SetDlgItemText(int id, const std::string& text)
 {
-    QWidget* control = GetDlgItem(id);
-    const QString value = halden::toQString(text);
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(value);
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(value);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(value);
-    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
-        multi->setPlainText(halden::toMultiLineQString(text));
-    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
-        combo->setEditText(value);
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        group->setTitle(value);
+    SetControlText(GetDlgItem(id), halden::toQString(text));
 }
 
 std::vector<int> CFormView::RadioGroup(int firstId) const
@@ -232,9 +252,9 @@ std::vector<int> CFormView::RadioGroup(int firstId) const
 
 bool CFormView::UpdateData(bool saveAndValidate)
 {
-    CDataExchange exchange(this, saveAndValidate);
+    CDataExchange exchange(this, saveAndValidate, &m_exchangeObserver);
     DoDataExchange(&exchange);
-    return true;
+    return !exchange.Failed();
 }
 
 void CFormView::DoDataExchange(CDataExchange*) {}

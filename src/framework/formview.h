@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/dataexchange.h"
 #include "res/formtemplate.h"
 
 #include <QScrollArea>
@@ -12,8 +13,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class CDataExchange;
 
 class CFormView : public QScrollArea, public CCmdTarget {
     Q_OBJECT
@@ -24,6 +23,8 @@ public:
     // Builds the form of template `templateId`; an unknown id gives an empty form. `factory`
     // makes the kinds a family of views has its own classes for.
     explicit CFormView(int templateId, ControlFactory factory = nullptr, QWidget* parent = nullptr);
+    // Builds the form of a template given as it is (tests build forms of their own).
+    CFormView(const halden::FormTemplate& form, ControlFactory factory = nullptr, QWidget* parent = nullptr);
 
     int GetTemplateId() const { return m_templateId; }
     // The control with `id`, or null when the form has none.
@@ -36,8 +37,19 @@ public:
     // The form's page widget, which holds every control.
     QWidget* FormPage() const { return m_page; }
 
+    // The window text of a control, the one place that knows which widget holds which text:
+    // button caption, label, edit text (CR LF between the lines of a multi-line edit), combo
+    // box text, group box title. Empty for anything else; setting a list-only combo box's text
+    // does nothing.
+    static QString ControlText(const QWidget* control);
+    static void SetControlText(QWidget* control, const QString& text);
+
     // Runs DoDataExchange: true reads the controls into the members, false shows the members.
+    // False when the exchange failed (a control held a text it refused); the members read so
+    // far keep what they got.
     bool UpdateData(bool saveAndValidate = true);
+    // Told of every control each later exchange reaches (tests check them against the form).
+    void SetExchangeObserver(ExchangeObserver observer) { m_exchangeObserver = std::move(observer); }
     virtual void DoDataExchange(CDataExchange* pDX);
 
     // The view's first update (also run again by every New and Open): shows the members, then
@@ -50,6 +62,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    CFormView(int templateId, const halden::FormTemplate* form, ControlFactory factory, QWidget* parent);
     static QWidget* CreateControl(const halden::ControlTemplate& control, QWidget* page);
 
     friend class FormPageWidget;
@@ -59,4 +72,5 @@ private:
     QWidget* m_page;
     std::map<int, QWidget*> m_controls;
     std::vector<halden::ControlTemplate> m_layout;
+    ExchangeObserver m_exchangeObserver;
 };

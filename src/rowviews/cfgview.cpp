@@ -37,7 +37,7 @@ CCfgView::CCfgView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent
     m_columns = 80;
     m_doc.SetScriptView(this);
     m_font = QFont(QStringLiteral("Times New Roman"));
-    m_font.setPointSize(halden::LoadString(76) == "JPN" ? 12 : 10);
+    m_font.setPointSize(halden::ProgramLanguage() == halden::Language::Japanese ? 12 : 10);
     m_font.setWeight(QFont::Normal);
 }
 

@@ -32,7 +32,7 @@ CCmdView::CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent
     // leaves it where it was.
     setFocusPolicy(Qt::NoFocus);
     m_font = QFont(QStringLiteral("Arial"));
-    if (halden::LoadString(76) == "JPN") {
+    if (halden::ProgramLanguage() == halden::Language::Japanese) {
         m_font.setPointSize(10);
     } else {
         m_font.setPointSize(8);
