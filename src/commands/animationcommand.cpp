@@ -45,8 +45,9 @@ AnimationCommand ParseAnimationLine(std::string_view line)
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         return fields;
+    // A name holding a comma keeps its quotes in the edit, where a comma separates names.
     for (const std::string& name : namesOf(line.substr(colon + 1)))
-        fields.files += name + std::string(kCrLf);
+        fields.files += (name.find(',') == std::string::npos ? name : '"' + name + '"') + std::string(kCrLf);
     return fields;
 }
 

@@ -21,7 +21,7 @@ struct AnimationCommand {
 };
 
 // The names of an ANIMATION: line, each unquoted and followed by CR LF; a comma inside a quoted
-// name does not split it.
+// name does not split it, and such a name keeps its quotes.
 AnimationCommand ParseAnimationLine(std::string_view line);
 
 // Validate: leading blanks and line breaks are removed from the text; refused without a message

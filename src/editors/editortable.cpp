@@ -3,8 +3,14 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/animview.h"
+#include "editors/begingroupview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/dirview.h"
+#include "editors/fileview.h"
+#include "editors/shortcutview.h"
+#include "editors/winitemview.h"
 
 #include <algorithm>
 
@@ -19,6 +25,12 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Directory"), Create<CDirView>},
+    {CommandTypeOf("File"), Create<CFileView>},
+    {CommandTypeOf("WindowsItem"), Create<CWinitemView>},
+    {CommandTypeOf("Animation"), Create<CAnimView>},
+    {CommandTypeOf("Group"), Create<CBegingroupView>},
+    {CommandTypeOf("Shortcut"), Create<CShortcutView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
 };
 

@@ -16,6 +16,28 @@
 
 #include <string_view>
 
+namespace halden {
+
+FileDialogRequest BitmapFileRequest()
+{
+    FileDialogRequest request;
+    request.filter = "Bitmap Files (*.bmp);;All Files (*)";
+    request.defaultExtension = "bmp";
+    request.initialName = "*.bmp";
+    return request;
+}
+
+FileDialogRequest SoundFileRequest()
+{
+    FileDialogRequest request;
+    request.filter = "Sound Files (*.wav);;All Files (*)";
+    request.defaultExtension = "wav";
+    request.initialName = "*.wav";
+    return request;
+}
+
+} // namespace halden
+
 namespace {
 
 // Where the editors' input fields start on every form.
@@ -86,11 +108,13 @@ void CInputView::SetModeCaption(bool add)
         SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
 }
 
+bool CInputView::IsAddMode() const { return GetDlgItemText(halden::IDOK) == m_addCaption; }
+
 void CInputView::StoreLine(const std::string& line, int type)
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertLine(line, type);
     else
         m_document->ReplaceLine(line, type);
@@ -100,7 +124,7 @@ void CInputView::StoreBlock(const std::string& begin, const std::string& body, c
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertRecord(begin, body, end, type);
     else
         m_document->ReplaceRecord(begin, body, end, type);
@@ -142,11 +166,29 @@ bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min,
 
 bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
 {
-    if (!message)
-        return true;
-    AfxMessageBox(*message, halden::platform::MB_OK);
-    FocusField(ctrlId);
-    return false;
+    return !Refuse(halden::RefuseWith(message, ctrlId));
+}
+
+bool CInputView::Refuse(const std::optional<halden::Refusal>& refusal)
+{
+    if (!refusal)
+        return false;
+    if (!refusal->message.empty())
+        AfxMessageBox(refusal->message, halden::platform::MB_OK);
+    FocusField(refusal->controlId);
+    return true;
+}
+
+void CInputView::BrowseInto(int ctrlId, const halden::FileDialogRequest& request)
+{
+    const std::optional<std::string> path = halden::ChooseOpenFile(this, request);
+    if (!path)
+        return;
+    if (const std::optional<std::string> refused = halden::CheckScriptValue(*path)) {
+        AfxMessageBox(*refused, halden::platform::MB_OK);
+        return;
+    }
+    SetDlgItemText(ctrlId, *path);
 }
 
 void CInputView::FocusField(int ctrlId)

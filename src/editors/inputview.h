@@ -4,6 +4,8 @@
 // "&Add" inserts after the current record, anything else replaces it.
 #pragma once
 
+#include "commands/refusal.h"
+#include "framework/filedialogs.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
 
@@ -14,6 +16,12 @@
 #include <string>
 
 class CHaldenDoc;
+
+namespace halden {
+// The file-open requests of the editors' Browse buttons.
+FileDialogRequest BitmapFileRequest();
+FileDialogRequest SoundFileRequest();
+} // namespace halden
 
 class CInputView : public CFormView {
     Q_OBJECT
@@ -50,6 +58,8 @@ public:
     void SetModeCaption(bool add);
 
     // --- for the editors
+    // Button 1 reads "&Add".
+    bool IsAddMode() const;
     // Add mode inserts `line` after the current record, Modify mode replaces the current row.
     void StoreLine(const std::string& line, int type);
     // The same for a block record; the body's rows are separated by CR LF.
@@ -68,6 +78,13 @@ public:
     // The field is at most four characters of digits with at most one '.', and its value lies
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
+
+    // Shows what a command's Validate refused: its message, when it has one, and the focus on
+    // its control. True when there was a refusal (Validate then answers false).
+    bool Refuse(const std::optional<halden::Refusal>& refusal);
+    // A Browse button: the file-open dialog of `request`; the chosen path goes into control
+    // `ctrlId`, unless a script line cannot hold it (a message says so). Cancel changes nothing.
+    void BrowseInto(int ctrlId, const halden::FileDialogRequest& request);
 
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.

@@ -22,7 +22,7 @@ TEST(AnimationCommand, NamesToTheLineAndBack)
          "a.bmp\r\nb.bmp\r\n"},
         {"names separated by commas on one line", "a.bmp, b.bmp", R"(ANIMATION: "a.bmp", "b.bmp")", "a.bmp\r\nb.bmp\r\n"},
         {"a comma inside a quoted name", "\"c:\\my, art\\a.bmp\"\r\nb.bmp", R"(ANIMATION: "c:\my, art\a.bmp", "b.bmp")",
-         "c:\\my, art\\a.bmp\r\nb.bmp\r\n"},
+         "\"c:\\my, art\\a.bmp\"\r\nb.bmp\r\n"},
     };
     for (const Case& c : cases) {
         AnimationCommand fields {c.files};
