@@ -3,6 +3,7 @@
 
 #include "editors/blankview.h"
 #include "editors/editortable.h"
+#include "editors/fileview.h"
 #include "editors/inputview.h"
 #include "platform/asciicase.h"
 #include "script/haldendoc.h"
@@ -123,6 +124,12 @@ void CSplitter2::OnPalettePick()
     if (IsBlankEditor())
         return;
     m_editor->SetModeCaption(true);
+    // The FILE editor alone starts afresh on every pick: an empty list in Add mode.
+    if (auto* file = qobject_cast<CFileView*>(m_editor)) {
+        file->Reset();
+        file->SetSingleFileMode(false);
+        file->UpdateData(false);
+    }
 }
 
 void CSplitter2::OnReturnToAddMode()

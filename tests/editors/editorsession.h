@@ -1,0 +1,157 @@
+// An editor's session on the real main window: a script opened from a file of the test's own,
+// palette picks, clicks on script rows (and drags over several), typing into the editor's
+// controls, button clicks and Enter, and Save, whose bytes the test compares with the rows it
+// expects.
+#pragma once
+
+#include "app/appfixture.h"
+
+#include "app/splitter2.h"
+#include "editors/inputview.h"
+#include "framework/qtext.h"
+#include "platform/paths.h"
+#include "rowviews/cfgview.h"
+#include "rowviews/cmdview.h"
+#include "script/haldendoc.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace halden::testing {
+
+struct EditorSession : AppFixture {
+    std::filesystem::path script;
+
+    // Starts the program on a script of `rows` (CR LF between them).
+    void Open(const std::vector<std::string>& rows)
+    {
+        script = folder / "my.cfg";
+        writeFile(script, Bytes(rows));
+        ASSERT_TRUE(Start({"my.cfg"}));
+        Frame().resize(1024, 900);
+        QApplication::setActiveWindow(&Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        ASSERT_EQ(Doc().Lines(), rows);
+    }
+
+    CHaldenDoc& Doc() { return app->Doc(); }
+    CInputView* Editor() { return Frame().Splitter2()->Editor(); }
+    template <class View>
+    View* EditorAs()
+    {
+        return qobject_cast<View*>(Editor());
+    }
+    QWidget* Control(int id) { return Editor()->GetDlgItem(id); }
+    std::string Text(int id) { return Editor()->GetDlgItemText(id); }
+
+    // Picks `type` in the palette, opening its category first.
+    void Pick(int type)
+    {
+        Vocabulary& vocabulary = Doc().GetVocabulary();
+        vocabulary.setCategoryExpanded(Vocabulary::categoryOfType(type), true);
+        Frame().Palette()->SelectRow(vocabulary.typeToPaletteRow(type));
+        QApplication::processEvents();
+    }
+
+    QPoint RowPoint(int row)
+    {
+        CCfgView& view = *Frame().ScriptView();
+        return {40, view.RowTop(row) - view.ScrollOffset() + view.m_rowHeight / 2};
+    }
+    void ClickRow(int row)
+    {
+        QTest::mouseClick(Frame().ScriptView()->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row));
+        QApplication::processEvents();
+    }
+    // Presses the mouse on row `from`, drags to row `to` and lets go.
+    void DragRows(int from, int to)
+    {
+        QWidget* viewport = Frame().ScriptView()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, RowPoint(from));
+        QTest::mouseMove(viewport, RowPoint(to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, RowPoint(to));
+        QApplication::processEvents();
+    }
+
+    // Replaces the text of an edit (one-line or multi-line) as typing would.
+    void Type(int id, const std::string& text)
+    {
+        QWidget* control = Control(id);
+        ASSERT_NE(control, nullptr) << id;
+        control->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, toQString(text));
+        } else if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
+            multi->selectAll();
+            QTest::keyClick(multi, Qt::Key_Delete);
+            QTest::keyClicks(multi, toQString(text));
+        } else {
+            FAIL() << "control " << id << " takes no typing";
+        }
+    }
+    void Click(int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(Control(id));
+        ASSERT_NE(button, nullptr) << id;
+        // A check box or radio button takes clicks on its indicator and text only.
+        const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                          indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+        QApplication::processEvents();
+    }
+    // Enter in control `id`: the form applies it as button 1, enabled or not.
+    void Enter(int id)
+    {
+        QWidget* control = Control(id);
+        ASSERT_NE(control, nullptr) << id;
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // File > Save by its key; the saved file's bytes.
+    std::string Save()
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Frame(), Qt::Key_S,
+                        Qt::ControlModifier);
+        QApplication::processEvents();
+        std::ifstream file(script, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    // A file of the test's own folder (made, empty, when `make`) as the program names it.
+    std::string WindowsPath(const std::string& name, bool make = true)
+    {
+        const std::filesystem::path path = folder / name;
+        if (make) {
+            std::filesystem::create_directories(path.parent_path());
+            writeFile(path, "");
+        }
+        return platform::windowsPathOf(path.string()).value_or("");
+    }
+    std::string HostPath(const std::string& name) { return (folder / name).string(); }
+
+    static std::string Bytes(const std::vector<std::string>& rows)
+    {
+        std::string bytes;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            bytes += (i ? "\r\n" : "") + rows[i];
+        return bytes;
+    }
+};
+
+} // namespace halden::testing
