@@ -85,7 +85,8 @@ struct EditorSession : AppFixture {
         QApplication::processEvents();
     }
 
-    // Replaces the text of an edit (one-line or multi-line) as typing would.
+    // Replaces the text of an edit (one-line or multi-line, lines separated by "\n") as typing
+    // would.
     void Type(int id, const std::string& text)
     {
         QWidget* control = Control(id);
@@ -98,7 +99,13 @@ struct EditorSession : AppFixture {
         } else if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
             multi->selectAll();
             QTest::keyClick(multi, Qt::Key_Delete);
-            QTest::keyClicks(multi, toQString(text));
+            // Each line typed, Return between them.
+            const QStringList lines = toQString(text).split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(multi, Qt::Key_Return);
+                QTest::keyClicks(multi, lines[i]);
+            }
         } else {
             FAIL() << "control " << id << " takes no typing";
         }
@@ -145,11 +152,17 @@ struct EditorSession : AppFixture {
     }
     std::string HostPath(const std::string& name) { return (folder / name).string(); }
 
+    // A script file of `rows`: CR LF between them; a row's own line breaks written as
+    // backslash-n continuations.
     static std::string Bytes(const std::vector<std::string>& rows)
     {
         std::string bytes;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            bytes += (i ? "\r\n" : "") + rows[i];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            std::string row = rows[i];
+            for (std::size_t at = 0; (at = row.find("\r\n", at)) != std::string::npos; at += 4)
+                row.insert(at, "\\n");
+            bytes += (i ? "\r\n" : "") + row;
+        }
         return bytes;
     }
 };
