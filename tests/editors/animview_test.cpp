@@ -42,6 +42,8 @@ TEST_F(AnimationSession, FramesTypedBrowsedAddedAndModified)
     Click(IDOK);
     const std::vector<std::string> expected = {"TITLE: \"T\"", "ANIMATION: \"b.bmp\", \"c.bmp\""};
     EXPECT_EQ(Doc().Lines(), expected);
+    ExpectTypes(1, 1, CommandTypeOf("Animation"));
+    EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), Bytes(expected));
 }
 

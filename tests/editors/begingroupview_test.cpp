@@ -72,6 +72,10 @@ TEST_F(GroupSession, GroupsAddedLoadedAndModified)
     expected.erase(expected.begin() + 5, expected.end());
     expected.insert(expected.end(), {"BEGINGROUP , caption=\"B\"", "01 [ ] Only", "07 [ ] Third", "Its text.", "ENDGROUP"});
     EXPECT_EQ(Doc().Lines(), expected);
+    ExpectTypes(1, 1, CommandTypeOf("Group"));
+    ExpectTypes(5, 5, CommandTypeOf("Group"));
+    ExpectTypes(6, 9, TYPE_BLOCKBODY);
+    EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), Bytes(expected));
 }
 

@@ -57,6 +57,8 @@ TEST_F(DirSession, FoldersAddedAndModified)
     Editor()->ResetForm();
     EXPECT_TRUE(Checked(IDC_DIR_DEFAULT));
     EXPECT_FALSE(Control(IDC_DIR_NUMBER)->isEnabled());
+    ExpectTypes(1, 3, CommandTypeOf("Directory"));
+    EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), Bytes(expected));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/appfixture.h"
 
+#include "app/doccommands.h"
 #include "app/splitter2.h"
 #include "editors/inputview.h"
 #include "framework/qtext.h"
@@ -128,6 +129,19 @@ struct EditorSession : AppFixture {
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Return);
         QApplication::processEvents();
+    }
+
+    // The script check that precedes a build passes every row.
+    bool SyntaxChecked()
+    {
+        CDocCommands commands(app->Document(), app->Template(), Frame());
+        return commands.CheckSyntax() < 0;
+    }
+    // The rows `first` .. `last` carry command type `type`.
+    void ExpectTypes(int first, int last, int type)
+    {
+        for (int row = first; row <= last; ++row)
+            EXPECT_EQ(Doc().LineTypes()[static_cast<std::size_t>(row)], type) << "row " << row;
     }
 
     // File > Save by its key; the saved file's bytes.

@@ -70,6 +70,8 @@ TEST_F(FileViewSession, PaletteListLayoutAddsALinePerFileAndFolder)
     // Add mode starts afresh.
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(Control(IDOK)->isEnabled());
+    ExpectTypes(1, 4, CommandTypeOf("File"));
+    EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), Bytes(expected));
     EXPECT_TRUE(sink.boxes().empty());
 }
@@ -151,6 +153,8 @@ TEST_F(FileViewSession, OneRowInTheSingleLayout)
     EXPECT_FALSE(View()->IsSingleFileMode());
     EXPECT_EQ(Text(IDOK), "&Add");
     EXPECT_EQ(Text(IDC_FILE_POP_BITMAP), "(none)");
+    ExpectTypes(1, 1, CommandTypeOf("File"));
+    EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), Bytes({"TITLE: \"T\"", modified}));
 }
 

@@ -55,6 +55,8 @@ TEST_F(ProgramItemSession, ProgramItemsAddedAndModified)
     const std::vector<std::string> expected = {"TITLE: \"T\"", added, "WINITEM: \"G\", \"\", \"Older\", remove"};
     EXPECT_EQ(Doc().Lines(), expected);
 
+    ExpectTypes(1, 2, CommandTypeOf("WindowsItem"));
+    EXPECT_TRUE(SyntaxChecked());
     // Back to Replace: the fields are enabled again.
     Click(IDC_WINITEM_REPLACE);
     EXPECT_TRUE(Control(IDC_WINITEM_COMMAND_LINE)->isEnabled());
@@ -90,6 +92,8 @@ TEST_F(ProgramItemSession, ShortcutsAddedAndModified)
                                                "SHORTCUT: \"a.exe\", \"A\", para=\"/x\"",
                                                "SHORTCUT: \"b.exe\", \"B\", dir=\"$DEFAULTDIR$\", iconindex=\"5\""};
     EXPECT_EQ(Doc().Lines(), expected);
+    ExpectTypes(1, 3, CommandTypeOf("Shortcut"));
+    EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), Bytes(expected));
 }
 
