@@ -1,25 +1,9 @@
 // DEFAULTDIR: and DIRn: lines of the directory editor.
 #include "commands/dircommand.h"
 
-#include "script/scriptstring.h"
+#include "commands/commandtext.h"
 
 namespace halden {
-
-namespace {
-
-std::string option(const CScriptString& line, std::string_view name)
-{
-    std::string value;
-    line.GetOption(name, value);
-    return value;
-}
-
-void appendQuoted(std::string& line, std::string_view name, std::string_view value)
-{
-    line += ", " + std::string(name) + "=\"" + std::string(value) + '"';
-}
-
-} // namespace
 
 DirCommand ParseDirLine(std::string_view text)
 {
@@ -30,11 +14,11 @@ DirCommand ParseDirLine(std::string_view text)
     const bool isOption = first.FindNoCase("prompt=") >= 0 || first.FindNoCase("caption=") >= 0
                           || first.FindNoCase("bmpfile=") >= 0 || first.FindNoCase("text=") >= 0;
     fields.suggestedDir = isOption ? std::string() : std::string(first);
-    fields.prompt = option(line, "prompt");
-    fields.caption = option(line, "caption");
-    fields.text = option(line, "text");
-    fields.bmpFile = option(line, "bmpfile");
-    fields.folderPrompt = option(line, "folderprompt");
+    fields.prompt = OptionOf(line, "prompt");
+    fields.caption = OptionOf(line, "caption");
+    fields.text = OptionOf(line, "text");
+    fields.bmpFile = OptionOf(line, "bmpfile");
+    fields.folderPrompt = OptionOf(line, "folderprompt");
     fields.noAskDrive = line.HasArgument("noaskdrive");
     fields.noAskDir = line.HasArgument("noaskdir");
     if (line.FindNoCase("Defaultdir:") < 0) {
@@ -44,7 +28,7 @@ DirCommand ParseDirLine(std::string_view text)
     }
 
     // mindisk=500M: the number, then its unit; a number alone has none.
-    const std::string_view value = TrimWhiteSpace(option(line, "mindisk"));
+    const std::string_view value = TrimWhiteSpace(OptionOf(line, "mindisk"));
     const std::size_t unit = value.find_first_of("KMkm");
     fields.minDiskSpace = TrimWhiteSpace(value.substr(0, unit));
     fields.diskSpaceUnit = unit == std::string_view::npos ? std::string() : std::string(1, value[unit]);
@@ -71,19 +55,16 @@ std::string FormatDirLine(const DirCommand& fields)
     line += '"' + fields.suggestedDir + '"';
     if (!fields.minDiskSpace.empty())
         line += ", mindisk=" + fields.minDiskSpace + std::string(TrimWhiteSpace(fields.diskSpaceUnit));
-    if (!fields.prompt.empty())
-        appendQuoted(line, "prompt", fields.prompt);
+    AppendQuotedOption(line, "prompt", fields.prompt);
     if (fields.noAskDrive)
         line += ", noaskdrive";
     if (fields.noAskDir)
         line += ", noaskdir";
-    if (!fields.caption.empty())
-        appendQuoted(line, "caption", fields.caption);
-    appendQuoted(line, "text", fields.text);
-    if (!fields.bmpFile.empty())
-        appendQuoted(line, "bmpfile", fields.bmpFile);
-    if (!fields.folderPrompt.empty())
-        appendQuoted(line, "folderprompt", fields.folderPrompt);
+    AppendQuotedOption(line, "caption", fields.caption);
+    // The text is written even when empty.
+    line += ", text=\"" + fields.text + '"';
+    AppendQuotedOption(line, "bmpfile", fields.bmpFile);
+    AppendQuotedOption(line, "folderprompt", fields.folderPrompt);
     return line;
 }
 

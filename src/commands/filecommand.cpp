@@ -2,6 +2,7 @@
 // archive names of the single layout.
 #include "commands/filecommand.h"
 
+#include "commands/commandtext.h"
 #include "commands/fieldcheck.h"
 #include "platform/asciicase.h"
 #include "script/scriptstring.h"
@@ -36,18 +37,11 @@ bool endsInThreeDigits(std::string_view ext)
     return ext.size() >= 4 && std::all_of(ext.end() - 3, ext.end(), isDigit);
 }
 
-std::string option(std::string_view name, const CScriptString& line)
-{
-    std::string value;
-    line.GetOption(name, value);
-    return value;
-}
-
 // The group list: from the value of group= the run of blanks, commas and digits, without the
 // blanks and commas around it; a quoted value, or one that starts otherwise, as GetOption reads it.
 std::string readGroupList(const CScriptString& line)
 {
-    const std::string value = option("group", line);
+    const std::string value = OptionOf(line, "group");
     const int at = line.FindOption("group");
     if (at < 0)
         return value;
@@ -67,29 +61,17 @@ std::string quotedTarget(const FileCommand& fields, std::string_view name)
     return '"' + target + '"';
 }
 
-void appendQuoted(std::string& line, std::string_view name, std::string_view value)
-{
-    if (!value.empty())
-        line += ", " + std::string(name) + "=\"" + std::string(value) + '"';
-}
-
-void appendPlain(std::string& line, std::string_view name, std::string_view value)
-{
-    if (!value.empty())
-        line += ", " + std::string(name) + '=' + std::string(value);
-}
-
 // Options 1 to 7: overwrite, attribute, source, group, popid, sound, popbmp.
 void appendLeadingOptions(std::string& line, const FileCommand& fields)
 {
-    appendPlain(line, "overwrite", fields.overwrite);
+    AppendOption(line, "overwrite", fields.overwrite);
     if (fields.attribute != "none")
-        appendQuoted(line, "attribute", fields.attribute);
-    appendQuoted(line, "source", fields.source);
-    appendPlain(line, "group", fields.groupIds);
-    appendPlain(line, "popid", fields.popId);
-    appendQuoted(line, "sound", fields.sound);
-    appendQuoted(line, "popbmp", fields.popBitmap);
+        AppendQuotedOption(line, "attribute", fields.attribute);
+    AppendQuotedOption(line, "source", fields.source);
+    AppendOption(line, "group", fields.groupIds);
+    AppendOption(line, "popid", fields.popId);
+    AppendQuotedOption(line, "sound", fields.sound);
+    AppendQuotedOption(line, "popbmp", fields.popBitmap);
 }
 
 // The six words, in their order; No bind as given for this line.
@@ -174,13 +156,13 @@ FileCommand ParseFileLine(std::string_view text)
         fields.destination = target.substr(0, slash);
         fields.fileName = target.substr(slash + 1);
     }
-    fields.overwrite = option("overwrite", line);
-    fields.attribute = option("attribute", line);
-    fields.source = option("source", line);
-    fields.popId = option("popid", line);
-    fields.sound = option("sound", line);
-    fields.popBitmap = option("popbmp", line);
-    fields.sourceOnDisk = option("From", line);
+    fields.overwrite = OptionOf(line, "overwrite");
+    fields.attribute = OptionOf(line, "attribute");
+    fields.source = OptionOf(line, "source");
+    fields.popId = OptionOf(line, "popid");
+    fields.sound = OptionOf(line, "sound");
+    fields.popBitmap = OptionOf(line, "popbmp");
+    fields.sourceOnDisk = OptionOf(line, "From");
     fields.groupIds = readGroupList(line);
     fields.temp = line.HasWord("temp");
     fields.noZolpak = line.HasWord("nozolpak");
@@ -281,7 +263,7 @@ std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::strin
     if (!hasWildcard(fields.fileName)) {
         if (!fields.sourceOnDisk.empty()) {
             if (fields.source.empty())
-                appendQuoted(options, "From", fields.sourceOnDisk);
+                AppendQuotedOption(options, "From", fields.sourceOnDisk);
             std::optional<std::string> name;
             if (fields.noZolpak || fields.noBind)
                 name = ownName(fields);
@@ -293,7 +275,7 @@ std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::strin
     } else if (!fields.sourceOnDisk.empty()) {
         if (fields.sourceOnDisk.back() != '\\')
             fields.sourceOnDisk += '\\';
-        appendQuoted(options, "From", fields.sourceOnDisk);
+        AppendQuotedOption(options, "From", fields.sourceOnDisk);
     }
     appendWords(options, fields, fields.noBind);
     return "FILE: " + quotedTarget(fields, fields.fileName) + options;
@@ -318,7 +300,7 @@ std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<con
         appendLeadingOptions(line, fields);
         appendWords(line, fields, fields.noBind && !folder);
         if (fields.source.empty())
-            appendQuoted(line, "From", entry);
+            AppendQuotedOption(line, "From", entry);
         counted.push_back(line);
         made.push_back(std::move(line));
     }

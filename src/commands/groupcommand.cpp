@@ -1,6 +1,7 @@
 // The group block of the group editor.
 #include "commands/groupcommand.h"
 
+#include "commands/commandtext.h"
 #include "commands/fieldcheck.h"
 #include "platform/asciicase.h"
 #include "script/scriptstring.h"
@@ -160,10 +161,8 @@ GroupBlock FormatGroupBlock(const GroupCommand& fields)
         block.begin += "EXCLUSIVE";
     if (fields.isSubgroup && fields.subgroupId.size() > 1)
         block.begin += (fields.exclusive ? ", " : "") + fields.subgroupId;
-    if (!fields.caption.empty())
-        block.begin += ", caption=\"" + fields.caption + '"';
-    if (!fields.bmpFile.empty())
-        block.begin += ", bmpfile=\"" + fields.bmpFile + '"';
+    AppendQuotedOption(block.begin, "caption", fields.caption);
+    AppendQuotedOption(block.begin, "bmpfile", fields.bmpFile);
 
     appendLines(block.body, fields.prompt);
     bool selectionWritten = false;

@@ -1,6 +1,7 @@
 // WINITEM: and SHORTCUT: lines of the program item and shortcut editors.
 #include "commands/programitem.h"
 
+#include "commands/commandtext.h"
 #include "commands/fieldcheck.h"
 #include "script/scriptstring.h"
 
@@ -13,40 +14,20 @@ constexpr std::string_view kEnterData = "Please enter data in:\n"
                                         "  Item name\n"
                                         "  Command line";
 
-std::string arg(const CScriptString& line, int index)
-{
-    std::string value;
-    line.GetArg(index, value);
-    return value;
-}
-
-std::string option(const CScriptString& line, std::string_view name)
-{
-    std::string value;
-    line.GetOption(name, value);
-    return value;
-}
-
-void appendQuoted(std::string& line, std::string_view name, std::string_view value)
-{
-    if (!value.empty())
-        line += ", " + std::string(name) + "=\"" + std::string(value) + '"';
-}
-
 } // namespace
 
 WinitemCommand ParseWinitemLine(std::string_view text)
 {
     const CScriptString line(text);
     WinitemCommand fields;
-    fields.group = arg(line, 0);
-    fields.commandLine = arg(line, 1);
-    fields.itemName = arg(line, 2);
-    fields.workDir = option(line, "dir");
-    fields.iconFile = option(line, "icon");
+    fields.group = ArgOf(line, 0);
+    fields.commandLine = ArgOf(line, 1);
+    fields.itemName = ArgOf(line, 2);
+    fields.workDir = OptionOf(line, "dir");
+    fields.iconFile = OptionOf(line, "icon");
     if (line.FindOption("iconindex") >= 0)
-        fields.iconIndex = option(line, "iconindex");
-    fields.parameters = option(line, "para");
+        fields.iconIndex = OptionOf(line, "iconindex");
+    fields.parameters = OptionOf(line, "para");
     fields.mode = line.HasArgument("replace", 3)  ? ItemMode::Replace
                   : line.HasArgument("remove", 3) ? ItemMode::Remove
                                                    : ItemMode::Add;
@@ -86,11 +67,10 @@ std::optional<Refusal> ValidateWinitem(WinitemCommand& fields)
 std::string FormatWinitemLine(const WinitemCommand& fields)
 {
     std::string line = "WINITEM: \"" + fields.group + "\", \"" + fields.commandLine + "\", \"" + fields.itemName + '"';
-    appendQuoted(line, "dir", fields.workDir);
-    appendQuoted(line, "icon", fields.iconFile);
-    if (!fields.iconIndex.empty())
-        line += ", iconindex=" + fields.iconIndex;
-    appendQuoted(line, "para", fields.parameters);
+    AppendQuotedOption(line, "dir", fields.workDir);
+    AppendQuotedOption(line, "icon", fields.iconFile);
+    AppendOption(line, "iconindex", fields.iconIndex);
+    AppendQuotedOption(line, "para", fields.parameters);
     if (fields.mode == ItemMode::Replace)
         line += ", replace";
     else if (fields.mode == ItemMode::Remove)
@@ -104,12 +84,12 @@ ShortcutCommand ParseShortcutLine(std::string_view text)
 {
     const CScriptString line(text);
     ShortcutCommand fields;
-    fields.commandLine = arg(line, 0);
-    fields.shortcutName = arg(line, 1);
-    fields.parameters = option(line, "para");
-    fields.startDir = option(line, "dir");
-    fields.iconFile = option(line, "icon");
-    fields.iconIndex = option(line, "iconindex");
+    fields.commandLine = ArgOf(line, 0);
+    fields.shortcutName = ArgOf(line, 1);
+    fields.parameters = OptionOf(line, "para");
+    fields.startDir = OptionOf(line, "dir");
+    fields.iconFile = OptionOf(line, "icon");
+    fields.iconIndex = OptionOf(line, "iconindex");
     fields.allUsers = line.HasArgument("allusers", 2);
     for (std::string_view state : {"minimized", "maximized", "normal"})
         if (fields.window.empty() && line.find(", " + std::string(state)) != std::string::npos)
@@ -132,10 +112,10 @@ std::optional<Refusal> ValidateShortcut(const ShortcutCommand& fields)
 std::string FormatShortcutLine(const ShortcutCommand& fields)
 {
     std::string line = "SHORTCUT: \"" + fields.commandLine + "\", \"" + fields.shortcutName + '"';
-    appendQuoted(line, "para", fields.parameters);
-    appendQuoted(line, "dir", fields.startDir);
-    appendQuoted(line, "icon", fields.iconFile);
-    appendQuoted(line, "iconindex", fields.iconIndex);
+    AppendQuotedOption(line, "para", fields.parameters);
+    AppendQuotedOption(line, "dir", fields.startDir);
+    AppendQuotedOption(line, "icon", fields.iconFile);
+    AppendQuotedOption(line, "iconindex", fields.iconIndex);
     if (!fields.window.empty())
         line += ", " + fields.window;
     if (fields.allUsers)

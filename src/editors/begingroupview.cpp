@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kSubgroupIdLabel = 1301;
 
-void exchangeCheck(CDataExchange* pDX, int id, bool& value)
-{
-    int checked = value ? 1 : 0;
-    DDX_Check(pDX, id, checked);
-    value = checked == 1;
-}
-
 } // namespace
 
 CBegingroupView::CBegingroupView(QWidget* parent) : CInputView(140, parent)
@@ -37,13 +30,13 @@ void CBegingroupView::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_GROUP_CAPTION, m_fields.caption);
     DDX_Text(pDX, IDC_GROUP_PROMPT, m_fields.prompt);
     DDX_Text(pDX, IDC_GROUP_BITMAP, m_fields.bmpFile);
-    exchangeCheck(pDX, IDC_GROUP_SUBGROUP, m_fields.isSubgroup);
+    DDX_Check(pDX, IDC_GROUP_SUBGROUP, m_fields.isSubgroup);
     DDX_Text(pDX, IDC_GROUP_SUBGROUP_ID, m_fields.subgroupId);
     for (int k = 1; k <= kGroupItemCount; ++k) {
         GroupItem& item = m_fields.items[k - 1];
         DDX_Text(pDX, GroupItemNameId(k), item.name);
         DDX_Text(pDX, GroupItemIdId(k), item.id);
-        exchangeCheck(pDX, GroupItemSelectedId(k), item.selected);
+        DDX_Check(pDX, GroupItemSelectedId(k), item.selected);
         DDX_Text(pDX, GroupItemTextId(k), item.text);
     }
 }

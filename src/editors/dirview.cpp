@@ -11,17 +11,6 @@
 
 using namespace halden;
 
-namespace {
-
-void exchangeCheck(CDataExchange* pDX, int id, bool& value)
-{
-    int checked = value ? 1 : 0;
-    DDX_Check(pDX, id, checked);
-    value = checked == 1;
-}
-
-} // namespace
-
 CDirView::CDirView(QWidget* parent) : CInputView(118, parent)
 {
     ShowPlaceholders();
@@ -44,8 +33,8 @@ void CDirView::DoDataExchange(CDataExchange* pDX)
     CInputView::DoDataExchange(pDX);
     DDX_CBString(pDX, IDC_DIR_NUMBER, m_fields.dirNumber);
     DDX_Text(pDX, IDC_DIR_SUGGESTED, m_fields.suggestedDir);
-    exchangeCheck(pDX, IDC_DIR_NO_ASK_DRIVE, m_fields.noAskDrive);
-    exchangeCheck(pDX, IDC_DIR_NO_ASK_DIR, m_fields.noAskDir);
+    DDX_Check(pDX, IDC_DIR_NO_ASK_DRIVE, m_fields.noAskDrive);
+    DDX_Check(pDX, IDC_DIR_NO_ASK_DIR, m_fields.noAskDir);
     DDX_Text(pDX, IDC_DIR_CAPTION, m_fields.caption);
     DDX_Text(pDX, IDC_DIR_PROMPT, m_fields.prompt);
     DDX_Text(pDX, IDC_DIR_TEXT, m_fields.text);

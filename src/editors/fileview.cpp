@@ -21,13 +21,6 @@ constexpr int kFileNameLabel = 1136;
 constexpr int kSourceOnDiskLabel = 1137;
 constexpr int kSingleLayout[] = {kFileNameLabel, IDC_FILE_NAME, kSourceOnDiskLabel, IDC_FILE_SOURCE_ON_DISK};
 
-void exchangeCheck(CDataExchange* pDX, int id, bool& value)
-{
-    int checked = value ? 1 : 0;
-    DDX_Check(pDX, id, checked);
-    value = checked == 1;
-}
-
 } // namespace
 
 CFileView::CFileView(QWidget* parent) : CInputView(146, parent)
@@ -62,12 +55,12 @@ void CFileView::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, IDC_FILE_POP_ID, m_fields.popId);
     DDX_Text(pDX, IDC_FILE_POP_BITMAP, m_fields.popBitmap);
     DDX_Text(pDX, IDC_FILE_SOUND, m_fields.sound);
-    exchangeCheck(pDX, IDC_FILE_TEMP, m_fields.temp);
-    exchangeCheck(pDX, IDC_FILE_NO_ZOLPAK, m_fields.noZolpak);
-    exchangeCheck(pDX, IDC_FILE_NO_BIND, m_fields.noBind);
-    exchangeCheck(pDX, IDC_FILE_NO_UNINSTALL, m_fields.noUninstall);
-    exchangeCheck(pDX, IDC_FILE_SELF_REGISTER, m_fields.selfRegister);
-    exchangeCheck(pDX, IDC_FILE_FONT, m_fields.font);
+    DDX_Check(pDX, IDC_FILE_TEMP, m_fields.temp);
+    DDX_Check(pDX, IDC_FILE_NO_ZOLPAK, m_fields.noZolpak);
+    DDX_Check(pDX, IDC_FILE_NO_BIND, m_fields.noBind);
+    DDX_Check(pDX, IDC_FILE_NO_UNINSTALL, m_fields.noUninstall);
+    DDX_Check(pDX, IDC_FILE_SELF_REGISTER, m_fields.selfRegister);
+    DDX_Check(pDX, IDC_FILE_FONT, m_fields.font);
 }
 
 void CFileView::OnInitialUpdate()

@@ -18,23 +18,23 @@
 
 namespace halden {
 
-FileDialogRequest BitmapFileRequest()
+namespace {
+
+// The Browse dialog of one kind of file: its type first, all files second, "*.ext" to start.
+FileDialogRequest browseRequest(const std::string& types, const std::string& extension)
 {
     FileDialogRequest request;
-    request.filter = "Bitmap Files (*.bmp);;All Files (*)";
-    request.defaultExtension = "bmp";
-    request.initialName = "*.bmp";
+    request.filter = types + " (*." + extension + ");;All Files (*)";
+    request.defaultExtension = extension;
+    request.initialName = "*." + extension;
     return request;
 }
 
-FileDialogRequest SoundFileRequest()
-{
-    FileDialogRequest request;
-    request.filter = "Sound Files (*.wav);;All Files (*)";
-    request.defaultExtension = "wav";
-    request.initialName = "*.wav";
-    return request;
-}
+} // namespace
+
+FileDialogRequest BitmapFileRequest() { return browseRequest("Bitmap Files", "bmp"); }
+
+FileDialogRequest SoundFileRequest() { return browseRequest("Sound Files", "wav"); }
 
 } // namespace halden
 
