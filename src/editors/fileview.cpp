@@ -12,6 +12,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <array>
 
 using namespace halden;
 
@@ -117,21 +118,29 @@ void CFileView::Reset()
     UpdateAddButton();
 }
 
+std::array<std::string*, 4> CFileView::DefaultFields()
+{
+    return {&m_fields.destination, &m_fields.overwrite, &m_fields.source, &m_fields.attribute};
+}
+
+std::array<std::string*, 5> CFileView::NoneFields()
+{
+    return {&m_fields.popBitmap, &m_fields.groupIds, &m_fields.popId, &m_fields.sound, &m_fields.sourceOnDisk};
+}
+
 void CFileView::ShowPlaceholders()
 {
-    for (std::string* field : {&m_fields.destination, &m_fields.overwrite, &m_fields.source, &m_fields.attribute})
+    for (std::string* field : DefaultFields())
         ShowDefault(*field);
-    for (std::string* field :
-         {&m_fields.popBitmap, &m_fields.groupIds, &m_fields.popId, &m_fields.sound, &m_fields.sourceOnDisk})
+    for (std::string* field : NoneFields())
         ShowNone(*field);
 }
 
 bool CFileView::Validate()
 {
-    for (std::string* field : {&m_fields.overwrite, &m_fields.source, &m_fields.attribute, &m_fields.destination})
+    for (std::string* field : DefaultFields())
         StripDefault(*field);
-    for (std::string* field :
-         {&m_fields.groupIds, &m_fields.popId, &m_fields.popBitmap, &m_fields.sound, &m_fields.sourceOnDisk})
+    for (std::string* field : NoneFields())
         StripNone(*field);
     const std::vector<std::string> noRows;
     const CHaldenDoc* doc = GetDocument();

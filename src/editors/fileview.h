@@ -7,6 +7,7 @@
 #include "commands/filecommand.h"
 #include "editors/inputview.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ private:
     QListWidget* FileList() const;
     // The list in the order its lines are written: without regard to case.
     void SortEntries();
+    // The fields that show "(default)" when empty, and those that show "(none)".
+    std::array<std::string*, 4> DefaultFields();
+    std::array<std::string*, 5> NoneFields();
     void ShowPlaceholders();
     void UpdateAddButton();
 
