@@ -22,10 +22,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-bool g_wizardAtStartup = false;
-bool g_sampleAtStartup = false;
-bool g_quitAtStartup = false;
-
 namespace {
 
 using halden::platform::ProfileFile;
@@ -83,7 +79,7 @@ bool isFile(const std::string& windowsPath)
 
 } // namespace
 
-CHaldenApp::CHaldenApp() : m_document(m_doc) {}
+CHaldenApp::CHaldenApp() : m_doc(m_vocabulary), m_document(m_doc) {}
 
 CHaldenApp::~CHaldenApp()
 {
@@ -113,10 +109,10 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
         m_document, CSingleDocTemplate::ParseStrings(std::string(halden::LoadString(IDR_MAINFRAME))),
         [this] { m_frame->InitialUpdateFrame(m_showState); },
         [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles()); });
-    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this);
+    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
-    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame);
+    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions);
     m_document.SetCommands(m_docCommands.get());
     ShowRecentFiles();
 
@@ -125,7 +121,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     for (const std::string& arg : args)
         converted.push_back(halden::toBytes(QString::fromLocal8Bit(arg)));
     StartUp(JoinCommandLine(converted));
-    if (g_quitAtStartup)
+    if (m_quitAtStartup)
         return false;
     m_helpPath = halden::platform::programFolder() + "Halden.hlp";
     return true;
@@ -134,17 +130,17 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
 int CHaldenApp::ExitInstance(int exitCode)
 {
     const ProfileFile profile = ProfileFile::program();
-    profile.writeString(kSetup, "DefaultCfg", g_sampleAtStartup ? "1" : "0");
-    profile.writeString(kSetup, "Wizard", g_wizardAtStartup ? "1" : "0");
+    profile.writeString(kSetup, "DefaultCfg", m_startupOptions.sampleAtStartup ? "1" : "0");
+    profile.writeString(kSetup, "Wizard", m_startupOptions.wizardAtStartup ? "1" : "0");
     return exitCode;
 }
 
 void CHaldenApp::StartUp(const std::string& commandLine)
 {
-    g_wizardAtStartup = setupValue("Wizard") == "1";
-    g_sampleAtStartup = setupValue("DefaultCfg") != "0";
+    m_startupOptions.wizardAtStartup = setupValue("Wizard") == "1";
+    m_startupOptions.sampleAtStartup = setupValue("DefaultCfg") != "0";
     ApplyLanguage();
-    if (!commandLine.empty() && (ProcessCommandLine(CScriptString(commandLine)) || g_quitAtStartup))
+    if (!commandLine.empty() && (ProcessCommandLine(CScriptString(commandLine)) || m_quitAtStartup))
         return;
     m_showState = 1;
     OnFileNew();
@@ -160,19 +156,18 @@ void CHaldenApp::StartUp(const std::string& commandLine)
     if (setupValue("DefaultCfg") == "0")
         return;
     m_router.PostCommand(ID_OPEN_SAMPLE);
-    g_sampleAtStartup = true;
+    m_startupOptions.sampleAtStartup = true;
 }
 
 void CHaldenApp::ApplyLanguage()
 {
     if (halden::ProgramLanguage() == halden::Language::English)
         return;
-    halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
     for (int category = 0; category < CategoryCount; ++category) {
         // A missing translation keeps the heading: an empty one would begin every text.
         const std::string_view heading = halden::LoadString(IDS_FIRST_HEADING + category);
         if (!heading.empty())
-            vocabulary.replaceHeading(category, heading);
+            m_vocabulary.replaceHeading(category, heading);
     }
 }
 
@@ -191,7 +186,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
         if (values.cfg.empty() || !isFile(cfg)) {
             AfxMessageBox("CFG file does not exist!", halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
-                g_quitAtStartup = true;
+                m_quitAtStartup = true;
                 m_exitCode = EXIT_SCRIPT_MISSING;
             }
             return false;
@@ -202,7 +197,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
         if (const std::string refusal = RefuseBuildValues(values); !refusal.empty()) {
             AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
-                g_quitAtStartup = true;
+                m_quitAtStartup = true;
                 m_exitCode = EXIT_BUILD_REFUSED;
                 return false;
             }
@@ -223,7 +218,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     if (!OpenDocumentFile(cfg)) {
         // Never build an empty script in place of one that could not be read.
         if (unattended) {
-            g_quitAtStartup = true;
+            m_quitAtStartup = true;
             m_exitCode = EXIT_SCRIPT_MISSING;
         }
         return false;

@@ -5,9 +5,7 @@
 #include "editors/editortable.h"
 #include "editors/fileview.h"
 #include "editors/inputview.h"
-#include "platform/asciicase.h"
 #include "script/haldendoc.h"
-#include "script/vocabulary.h"
 
 #include <QScrollBar>
 
@@ -20,7 +18,7 @@ constexpr int kEditorRow = 1;
 } // namespace
 
 CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
-    : QSplitter(Qt::Vertical, parent), m_document(document), m_vocabulary(halden::Vocabulary::processWide())
+    : QSplitter(Qt::Vertical, parent), m_document(document)
 {
     setChildrenCollapsible(false);
     // A bar moved by the user gives the script view its new height.
@@ -57,9 +55,10 @@ bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
         return false;
     CInputView* old = m_editor;
     m_document.SetEditorType(type);
+    const halden::Vocabulary& vocabulary = m_document.GetVocabulary();
     int shownType = type;
     for (int category = 0; category < CategoryCount; ++category)
-        if (m_vocabulary.findCommandIndex(m_vocabulary.heading(category)) == type)
+        if (vocabulary.findCommandIndex(vocabulary.heading(category)) == type)
             shownType = TYPE_UNRECOGNISED;
     const QList<int> paneSizes = sizes();
     m_editor = CreateEditorFor(shownType);
@@ -81,11 +80,9 @@ bool CSplitter2::OnScriptLineSelected(int row, int col, int line, QSize size)
     const int type = m_document.GetLineType(line);
     if (type < 0)
         return false;
-    int first = 0;
-    int recordExtra = 0;
-    m_document.GetRecordRange(m_document.GetCurrentRow(), first, recordExtra);
-    const bool severalFiles = halden::platform::equalsNoCase(m_vocabulary.typeName(type), "FILE")
-                              && m_document.GetSelectionExtra() > recordExtra;
+    // The editor that takes a run of records, the FILE editor, is always a new one.
+    const bool severalFiles = type != TYPE_UNRECOGNISED && m_document.SelectionBeyondRecord()
+                              && m_document.SelectionEditorType() == type;
     if (severalFiles || m_document.GetEditorType() != type) {
         ShowCommandView(row, col, type, size);
         LoadSelectedLines(row, col, line);
@@ -153,6 +150,12 @@ void CSplitter2::SetAddCaption()
 {
     if (m_editor)
         m_editor->SetModeCaption(true);
+}
+
+void CSplitter2::FocusEditor()
+{
+    if (m_editor && !IsBlankEditor())
+        m_editor->setFocus();
 }
 
 bool CSplitter2::IsBlankEditor() const

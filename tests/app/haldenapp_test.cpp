@@ -122,8 +122,8 @@ TEST_F(AppFixture, ProfileDefaultCfgZeroKeepsTheScriptEmpty)
     ProfileFile::program().writeString("Setup", "Wizard", "1");
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(app->Doc().GetLineCount(), 0);
-    EXPECT_FALSE(g_sampleAtStartup);
-    EXPECT_TRUE(g_wizardAtStartup);
+    EXPECT_FALSE(app->GetStartupOptions().sampleAtStartup);
+    EXPECT_TRUE(app->GetStartupOptions().wizardAtStartup);
     app->ExitInstance(0);
     EXPECT_EQ(Setup("DefaultCfg"), "0");
     EXPECT_EQ(Setup("Wizard"), "1");
@@ -232,7 +232,7 @@ TEST_F(AppFixture, PaletteTypeSwitchesTheEditorPane)
 {
     ASSERT_TRUE(Start({}));
     CSplitter2& pane = *Frame().Splitter2();
-    halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
+    halden::Vocabulary& vocabulary = app->Doc().GetVocabulary();
     vocabulary.setCategoryExpanded(5, true);
 
     QPointer<CInputView> before = pane.Editor();
@@ -320,10 +320,10 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     CCommandRouter& router = app->Router();
     // The option's mark starts clear whatever the profile says; each choice flips the flag.
     EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
-    EXPECT_TRUE(g_wizardAtStartup);
+    EXPECT_TRUE(app->GetStartupOptions().wizardAtStartup);
     EXPECT_TRUE(router.GetCheck(ID_OPTIONS_CONJUROR));
     EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
-    EXPECT_FALSE(g_wizardAtStartup);
+    EXPECT_FALSE(app->GetStartupOptions().wizardAtStartup);
 
     // Nobody carries out Peek yet: disabled, and dropped when it comes all the same.
     router.UpdateIdleWidgets();

@@ -101,7 +101,8 @@ TEST(EditorTable, HelpContextsCountTheCommandTypesWithoutTheHeadings)
 TEST(EditorTable, EveryEditorAnswersTheHelpContextOfItsType)
 {
     for (const EditorRow& row : halden::EditorTable()) {
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         EXPECT_EQ(makeEditor(row, doc)->GetHelpId(), halden::HelpContextOf(row.type)) << nameOf(row.type);
     }
 }
@@ -122,7 +123,8 @@ TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
         halden::platform::RecordingMessageSink sink;
         halden::platform::ScopedMessageSink scoped(sink);
         const std::vector<std::string> rows = rowsOf(example.record);
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         doc.SetAllLines(rows);
         auto editor = makeEditor(*row, doc);
         std::string text;
@@ -178,7 +180,8 @@ TEST(EditorTable, EveryExchangedControlIsInTheFormWithAFittingKind)
         SCOPED_TRACE(nameOf(row.type));
         halden::platform::RecordingMessageSink sink;
         halden::platform::ScopedMessageSink scoped(sink);
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         std::unique_ptr<CInputView> editor(row.create(nullptr));
         std::set<std::pair<int, ExchangeKind>> exchanged;
         editor->SetExchangeObserver([&exchanged](int id, ExchangeKind kind) { exchanged.emplace(id, kind); });
@@ -213,7 +216,8 @@ TEST(Forms, EachFormIdOnce)
     for (const FormTemplate* form : halden::AllFormTemplates())
         EXPECT_TRUE(ids.insert(form->id).second) << "form " << form->id << " twice";
     for (const EditorRow& row : halden::EditorTable()) {
-        CHaldenDoc doc;
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
         EXPECT_NE(halden::FindFormTemplate(makeEditor(row, doc)->GetTemplateId()), nullptr) << nameOf(row.type);
     }
 }

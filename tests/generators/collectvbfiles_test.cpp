@@ -157,7 +157,8 @@ protected:
         return texts;
     }
 
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     RecordingMessageSink sink;
 };
 
