@@ -134,7 +134,7 @@ struct EditorSession : AppFixture {
     // The script check that precedes a build passes every row.
     bool SyntaxChecked()
     {
-        CDocCommands commands(app->Document(), app->Template(), Frame());
+        CDocCommands commands(app->Document(), app->Template(), Frame(), app->GetStartupOptions());
         return commands.CheckSyntax() < 0;
     }
     // The rows `first` .. `last` carry command type `type`.
