@@ -93,7 +93,9 @@ void CFileView::Load(const CScriptString& text)
     SetSingleFileMode(record.singleFile);
     m_fields = std::move(record.fields);
     if (!record.singleFile) {
-        AddFileEntries(FileList(), record.entries);
+        // One entry per row, also for rows with the same source, so that each keeps its line.
+        for (const std::string& entry : record.entries)
+            FileList()->addItem(toQString(entry));
         SortEntries();
         // The rows of the text follow the current row in the script.
         if (const CHaldenDoc* doc = GetDocument())

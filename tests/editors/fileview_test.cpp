@@ -109,6 +109,19 @@ TEST_F(FileViewSession, SeveralSelectedRowsAreReplacedInPlaceAndOnlyTheListedOne
     EXPECT_EQ(Save(), Bytes(expected));
 }
 
+TEST_F(FileViewSession, RowsWithOneSourceKeepALineEach)
+{
+    Open({"FILE: \"$SYSDIR$\\a.000\", From=\"C:\\src\\a.txt\"", "FILE: \"$WINDIR$\\a.010\", From=\"C:\\src\\a.txt\""});
+    DragRows(0, 1);
+    EXPECT_EQ(Listed(), (std::vector<std::string> {"C:\\src\\a.txt", "C:\\src\\a.txt"}));
+    Click(IDOK);
+    // Every line takes the options of the form, the first row's destination among them.
+    const std::vector<std::string> expected = {"FILE: \"$SYSDIR$\\a.000\", From=\"C:\\src\\a.txt\"",
+                                               "FILE: \"$SYSDIR$\\a.010\", From=\"C:\\src\\a.txt\""};
+    EXPECT_EQ(Doc().Lines(), expected);
+    EXPECT_EQ(Save(), Bytes(expected));
+}
+
 TEST_F(FileViewSession, OneRowInTheSingleLayout)
 {
     const std::string line = "FILE: \"$DEFAULTDIR$\\sub\\APP.000\", group=01, 02, popid=03, From=\"C:\\src\\app.exe\", temp";
