@@ -160,7 +160,12 @@ TEST_F(FileViewSession, OneRowInTheSingleLayout)
         EXPECT_EQ(Text(IDC_FILE_POP_BITMAP), WindowsPath("pop.bmp", false));
         EXPECT_EQ(answers.asked()[0].request.filter, "Bitmap Files (*.bmp);;All Files (*)");
     }
-    // A pick of File brings the list layout back in Add mode.
+    // A reset (as a return to Add mode does it) and a pick of File bring the list layout back.
+    Editor()->ResetForm();
+    EXPECT_FALSE(View()->IsSingleFileMode());
+    EXPECT_TRUE(Control(IDC_FILE_LIST)->isVisible());
+    ClickRow(1);
+    EXPECT_TRUE(View()->IsSingleFileMode());
     Pick(CommandTypeOf("File"));
     ASSERT_NE(View(), nullptr);
     EXPECT_FALSE(View()->IsSingleFileMode());
