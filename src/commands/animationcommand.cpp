@@ -53,7 +53,7 @@ AnimationCommand ParseAnimationLine(std::string_view line)
 
 std::optional<Refusal> ValidateAnimation(AnimationCommand& fields)
 {
-    fields.files = TrimLeftWhiteSpace(fields.files);
+    fields.files = std::string(TrimLeftWhiteSpace(fields.files));
     if (fields.files.empty())
         return Refusal {};
     for (const std::string& name : namesOf(fields.files))

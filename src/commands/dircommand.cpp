@@ -28,7 +28,8 @@ DirCommand ParseDirLine(std::string_view text)
     }
 
     // mindisk=500M: the number, then its unit; a number alone has none.
-    const std::string_view value = TrimWhiteSpace(OptionOf(line, "mindisk"));
+    const std::string minDisk = OptionOf(line, "mindisk");
+    const std::string_view value = TrimWhiteSpace(minDisk);
     const std::size_t unit = value.find_first_of("KMkm");
     fields.minDiskSpace = TrimWhiteSpace(value.substr(0, unit));
     fields.diskSpaceUnit = unit == std::string_view::npos ? std::string() : std::string(1, value[unit]);
