@@ -23,12 +23,6 @@ constexpr std::string_view kCrLf = "\r\n";
 // of a split container.
 constexpr int kDecades = 100;
 
-// Rows of the FILE command, whatever their case and indentation (the build reads them all).
-bool isFileRow(std::string_view row)
-{
-    return platform::startsWithNoCase(TrimLeftWhiteSpace(row), "FILE:");
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The last three characters of a name's extension are digits (APP.010, not APP.0A0 or APP.10).
@@ -143,6 +137,8 @@ CScriptString shortPathOf(const std::string& entry)
 
 } // namespace
 
+bool IsFileRow(std::string_view row) { return platform::startsWithNoCase(TrimLeftWhiteSpace(row), "FILE:"); }
+
 FileCommand ParseFileLine(std::string_view text)
 {
     const CScriptString line(text);
@@ -175,7 +171,7 @@ FileCommand ParseFileLine(std::string_view text)
 
 std::optional<std::string> ListedSourceOf(std::string_view row)
 {
-    if (!isFileRow(row))
+    if (!IsFileRow(row))
         return std::nullopt;
     std::string from;
     if (!CScriptString(row).GetOption("From", from) || from.empty())
@@ -312,7 +308,7 @@ std::optional<std::string> DecimalArchiveName(std::string_view base, std::span<c
     std::set<int> taken;
     for (const std::string& row : rows) {
         std::string target;
-        if (!isFileRow(row) || !CScriptString(row).GetArg(0, target))
+        if (!IsFileRow(row) || !CScriptString(row).GetArg(0, target))
             continue;
         const CScriptString name(target);
         const std::string ext = name.GetFileExt();

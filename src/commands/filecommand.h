@@ -63,6 +63,9 @@ struct FileCommand {
 // the first text that is not blanks, commas and digits, so an unquoted 01, 02 stays whole.
 FileCommand ParseFileLine(std::string_view line);
 
+// A row of the FILE: command, in any case and indentation (the build reads them all).
+bool IsFileRow(std::string_view row);
+
 // A script row the list layout edits: a FILE: row with a From= value (its list entry).
 std::optional<std::string> ListedSourceOf(std::string_view row);
 

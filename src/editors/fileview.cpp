@@ -158,10 +158,10 @@ void CFileView::Store()
     if (m_singleFile) {
         StoreLine(FormatSingleFileLine(m_fields, doc->Lines()), m_type);
     } else {
-        // Rows that changed since they were listed are left alone.
+        // A row that is no FILE: row any more is left alone.
         std::vector<int> replaced;
         for (int row : add ? std::vector<int>() : m_listRows)
-            if (row < doc->GetLineCount() && ListedSourceOf(doc->Lines()[row]))
+            if (row < doc->GetLineCount() && IsFileRow(doc->Lines()[row]))
                 replaced.push_back(row);
         std::vector<std::string> counted;
         for (int row = 0; row < doc->GetLineCount(); ++row)

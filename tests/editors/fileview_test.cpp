@@ -119,7 +119,14 @@ TEST_F(FileViewSession, RowsWithOneSourceKeepALineEach)
     const std::vector<std::string> expected = {"FILE: \"$SYSDIR$\\a.000\", From=\"C:\\src\\a.txt\"",
                                                "FILE: \"$SYSDIR$\\a.010\", From=\"C:\\src\\a.txt\""};
     EXPECT_EQ(Doc().Lines(), expected);
-    EXPECT_EQ(Save(), Bytes(expected));
+    // Copied from elsewhere, the lines carry no From= and are still the ones replaced.
+    Type(IDC_FILE_SOURCE, "A:\\");
+    Click(IDOK);
+    Click(IDOK);
+    const std::vector<std::string> copied = {"FILE: \"$SYSDIR$\\a.txt\", source=\"A:\\\"",
+                                             "FILE: \"$SYSDIR$\\a.txt\", source=\"A:\\\""};
+    EXPECT_EQ(Doc().Lines(), copied);
+    EXPECT_EQ(Save(), Bytes(copied));
 }
 
 TEST_F(FileViewSession, OneRowInTheSingleLayout)
