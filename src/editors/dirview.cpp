@@ -78,6 +78,9 @@ void CDirView::Reset()
 
 bool CDirView::Validate()
 {
+    // The radio buttons say which kind is stored, however they were set.
+    if (auto* defaultDir = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_DIR_DEFAULT)))
+        m_fields.isDefaultDir = defaultDir->isChecked();
     for (std::string* field : {&m_fields.bmpFile, &m_fields.caption, &m_fields.prompt, &m_fields.folderPrompt})
         StripDefault(*field);
     StripNone(m_fields.suggestedDir);
