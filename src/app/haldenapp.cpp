@@ -1,7 +1,8 @@
 // The start-up sequence, the command-line start, settings, recent files and help.
 #include "app/haldenapp.h"
 
-#include "app/commandlineoptions.h"
+#include "script/commandline.h"
+#include "script/exitcodes.h"
 #include "app/mainframe.h"
 #include "rowviews/cmdview.h"
 #include "rowviews/cfgview.h"
@@ -33,10 +34,13 @@ constexpr int kRecentIds[kRecentFileCount] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FIL
                                               ID_FILE_MRU_FILE4};
 
 // File > Open and Save As show scripts.
-halden::FileDialogRequest cfgFiles()
+// Scripts in the file dialogs; Save As proposes `name` and adds ".cfg" to a name without one.
+halden::FileDialogRequest cfgFiles(const std::string& name = {})
 {
     halden::FileDialogRequest request;
     request.filter = "Cfg File (*.cfg)";
+    request.defaultExtension = "cfg";
+    request.initialName = name;
     return request;
 }
 
@@ -108,12 +112,19 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_template = std::make_unique<CSingleDocTemplate>(
         m_document, CSingleDocTemplate::ParseStrings(std::string(halden::LoadString(IDR_MAINFRAME))),
         [this] { m_frame->InitialUpdateFrame(m_showState); },
-        [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles()); });
+        [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles(m_document.GetTitle())); });
+    // However a save came about, the title and the recent-file list follow it.
+    m_template->SetSaved([this](const std::string& path) {
+        AddRecentFile(path);
+        if (m_frame)
+            m_frame->OnUpdateFrameTitle();
+    });
     m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
-    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions);
+    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions, m_builds);
     m_document.SetCommands(m_docCommands.get());
+    m_document.SetBuildSession(&m_builds);
     ShowRecentFiles();
 
     // The arguments are host text; the command line is code-page text like every script text.
@@ -187,7 +198,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
             AfxMessageBox("CFG file does not exist!", halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
                 m_quitAtStartup = true;
-                m_exitCode = EXIT_SCRIPT_MISSING;
+                m_exitCode = halden::kExitScriptMissing;
             }
             return false;
         }
@@ -198,7 +209,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
             AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
                 m_quitAtStartup = true;
-                m_exitCode = EXIT_BUILD_REFUSED;
+                m_exitCode = halden::kExitBuildRefused;
                 return false;
             }
             values.builddir.clear();
@@ -219,22 +230,23 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
         // Never build an empty script in place of one that could not be read.
         if (unattended) {
             m_quitAtStartup = true;
-            m_exitCode = EXIT_SCRIPT_MISSING;
+            m_exitCode = halden::kExitScriptMissing;
         }
         return false;
     }
     if (values.builddir.empty())
         return true;
-    CommandLineOptions& options = CommandLineOptions::processWide();
-    options.builddir = values.builddir;
-    options.type = values.type;
-    options.rebuild = values.rebuild;
-    options.disk1 = values.disk1;
-    options.diskn = values.diskn;
-    options.buildType = values.ver + 1;
-    options.show = values.show;
-    options.batchState = 1;
-    g_buildScriptPath = cfg;
+    halden::BuildRequest& request = m_builds.commandLine;
+    request.buildDir = values.builddir;
+    request.mode = static_cast<halden::BuildMode>(values.type);
+    request.targets = static_cast<halden::BuildTargets>(values.ver + 1);
+    request.rebuild = values.rebuild != 0;
+    request.fromCommandLine = true;
+    request.windowShown = values.show != 0;
+    m_builds.disk1 = values.disk1;
+    m_builds.diskn = values.diskn;
+    m_builds.batch = BuildSession::Batch::Started;
+    m_builds.scriptPath = cfg;
     m_router.PostCommand(ID_BATCH_BUILD);
     return true;
 }
@@ -258,19 +270,9 @@ void CHaldenApp::OnFileOpen()
         OpenDocumentFile(*path);
 }
 
-void CHaldenApp::OnFileSave()
-{
-    if (m_template->DoSave(false))
-        AddRecentFile(m_document.GetPathName());
-    m_frame->OnUpdateFrameTitle();
-}
+void CHaldenApp::OnFileSave() { m_template->DoSave(false); }
 
-void CHaldenApp::OnFileSaveAs()
-{
-    if (m_template->DoSave(true))
-        AddRecentFile(m_document.GetPathName());
-    m_frame->OnUpdateFrameTitle();
-}
+void CHaldenApp::OnFileSaveAs() { m_template->DoSave(true); }
 
 void CHaldenApp::OnFileMru1() { OpenRecentFile(0); }
 void CHaldenApp::OnFileMru2() { OpenRecentFile(1); }

@@ -3,8 +3,9 @@
 // pick and by a selected record, help, the frame's commands, and a picture of the main window.
 #include "appfixture.h"
 
-#include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
+#include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "app/mainframe.h"
 #include "rowviews/cmdview.h"
 #include "rowviews/cfgview.h"
@@ -23,6 +24,7 @@
 #include "script/vocabulary.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
@@ -174,7 +176,7 @@ TEST_F(AppFixture, CommandLineStarts)
         } else {
             EXPECT_EQ(app->Doc().GetLineCount(), 0);
         }
-        EXPECT_EQ(CommandLineOptions::processWide().batchState, c.batchState);
+        EXPECT_EQ(static_cast<int>(app->Builds().batch), c.batchState);
         // A start that ends at once shows no window and leaves the profile alone.
         if (!c.started) {
             EXPECT_FALSE(Frame().isVisible());
@@ -186,17 +188,18 @@ TEST_F(AppFixture, CommandLineStarts)
 TEST_F(AppFixture, CommandLineBuildFillsTheOptionsAndTheProfile)
 {
     ASSERT_TRUE(Start({"cfg=a.cfg", "builddir=C:\\out", "disk1=720K"}));
-    const CommandLineOptions& options = CommandLineOptions::processWide();
-    EXPECT_EQ(options.builddir, "C:\\out");
-    EXPECT_EQ(options.type, 1);
-    EXPECT_EQ(options.rebuild, 1);
-    EXPECT_EQ(options.disk1, 737280);
-    EXPECT_EQ(options.diskn, 1474560);
-    EXPECT_EQ(options.buildType, 2);
-    EXPECT_EQ(options.show, 0);
-    EXPECT_EQ(options.batchState, 1);
+    const BuildSession& builds = app->Builds();
+    EXPECT_EQ(builds.commandLine.buildDir, "C:\\out");
+    EXPECT_EQ(builds.commandLine.mode, halden::BuildMode::OneFile);
+    EXPECT_TRUE(builds.commandLine.rebuild);
+    EXPECT_EQ(builds.disk1, 737280);
+    EXPECT_EQ(builds.diskn, 1474560);
+    EXPECT_EQ(builds.commandLine.targets, halden::BuildTargets::Win32);
+    EXPECT_TRUE(builds.commandLine.fromCommandLine);
+    EXPECT_FALSE(builds.commandLine.windowShown); // show 0
+    EXPECT_EQ(builds.batch, BuildSession::Batch::Started);
     // The script found in the program folder is the one opened and the one built.
-    EXPECT_EQ(g_buildScriptPath, ProgramFile("a.cfg"));
+    EXPECT_EQ(builds.scriptPath, ProgramFile("a.cfg"));
     EXPECT_EQ(app->Document().GetPathName(), ProgramFile("a.cfg"));
     EXPECT_EQ(app->Document().GetTitle(), "a.cfg");
     EXPECT_TRUE(Frame().isMinimized());
@@ -216,14 +219,14 @@ TEST_F(AppFixture, UnreadableScriptNeverBuildsAnEmptyScript)
 
     EXPECT_FALSE(Start({"cfg=" + unreadable, "builddir=C:\\out"}));
     EXPECT_EQ(app->ExitCode(), 1001);
-    EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
-    EXPECT_TRUE(g_buildScriptPath.empty());
+    EXPECT_EQ(app->Builds().batch, BuildSession::Batch::Interactive);
+    EXPECT_TRUE(app->Builds().scriptPath.empty());
     ASSERT_EQ(sink.boxes().size(), 1u); // reported once
     EXPECT_EQ(sink.boxes().back().text, "Can not open file " + unreadable);
 
     // Shown, the start goes on as an interactive one, and no build is posted.
     EXPECT_TRUE(Start({"cfg=" + unreadable, "builddir=C:\\out", "show=1"}));
-    EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
+    EXPECT_EQ(app->Builds().batch, BuildSession::Batch::Interactive);
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(app->Doc().Lines().front(), "TITLE: \"Sample\"");
 }
@@ -356,6 +359,62 @@ TEST_F(AppFixture, AScriptNamedFromTheCurrentFolderIsKeptByItsFullPath)
     EXPECT_EQ(app->Document().GetTitle(), "b.cfg");
     ASSERT_FALSE(app->RecentFiles().empty());
     EXPECT_EQ(app->RecentFiles().front(), full);
+}
+
+TEST_F(AppFixture, TheFileMenuShowsEveryRecentFile)
+{
+    ASSERT_TRUE(Start({}));
+    std::vector<std::string> opened;
+    for (const char* name : {"r1.cfg", "r2.cfg", "r3.cfg", "r4.cfg", "r5.cfg"}) {
+        writeFile(folder / name, kScript);
+        opened.push_back(*windowsPathOf((folder / name).string()));
+        ASSERT_TRUE(app->OpenDocumentFile(opened.back())) << name;
+    }
+    const int ids[] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4};
+    for (int i = 0; i < 4; ++i) {
+        QAction* action = app->Router().FindAction(ids[i]);
+        ASSERT_NE(action, nullptr) << "entry " << i + 1;
+        EXPECT_TRUE(action->isVisible()) << "entry " << i + 1;
+        EXPECT_EQ(action->text().toStdString(),
+                  "&" + std::to_string(i + 1) + " " + opened[static_cast<std::size_t>(4 - i)]);
+    }
+}
+
+TEST_F(AppFixture, SaveAsProposesTheTitleAndAddsTheExtension)
+{
+    ASSERT_TRUE(Start({"a.cfg"}));
+    halden::ScopedFileDialogAnswers answers({{(folder / "copy").string()}});
+    ASSERT_TRUE(app->Router().OnCommand(ID_FILE_SAVE_AS));
+    ASSERT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.asked()[0].request.initialName, "a.cfg");
+    const std::string copy = *windowsPathOf((folder / "copy.cfg").string());
+    EXPECT_TRUE(fs::exists(folder / "copy.cfg"));
+    EXPECT_EQ(app->Document().GetPathName(), copy);
+    EXPECT_EQ(app->RecentFiles().front(), copy);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "copy.cfg - " + AfxGetAppTitle());
+}
+
+TEST_F(AppFixture, ASaveOfferedByBuildNamesTheScriptInTheTitleAndTheRecentFiles)
+{
+    ASSERT_TRUE(Start({}));
+    app->OnFileNew();
+    app->Doc().InsertLine("TITLE: \"New\"", 0);
+    const std::string untitled = app->Document().GetTitle();
+    halden::ScopedFileDialogAnswers answers({{(folder / "built").string()}});
+    sink.answerWith({IDYES});
+    // The build's own dialog comes next; it is closed as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    app->Router().OnCommand(ID_BUILD);
+    ASSERT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.asked()[0].request.initialName, untitled);
+    const std::string built = *windowsPathOf((folder / "built.cfg").string());
+    EXPECT_TRUE(fs::exists(folder / "built.cfg"));
+    ASSERT_FALSE(app->RecentFiles().empty());
+    EXPECT_EQ(app->RecentFiles().front(), built);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "built.cfg - " + AfxGetAppTitle());
 }
 
 TEST_F(AppFixture, ClosingTheWindowAsksAboutAModifiedScript)
