@@ -6,7 +6,6 @@
 
 #include "app/appfixture.h"
 
-#include "app/doccommands.h"
 #include "app/splitter2.h"
 #include "editors/inputview.h"
 #include "framework/qtext.h"
@@ -14,6 +13,7 @@
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
 #include "script/haldendoc.h"
+#include "script/syntaxcheck.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -132,11 +132,7 @@ struct EditorSession : AppFixture {
     }
 
     // The script check that precedes a build passes every row.
-    bool SyntaxChecked()
-    {
-        CDocCommands commands(app->Document(), app->Template(), Frame(), app->GetStartupOptions());
-        return commands.CheckSyntax() < 0;
-    }
+    bool SyntaxChecked() { return FindSyntaxError(Doc().Lines(), Doc().LineTypes()) < 0; }
     // The rows `first` .. `last` carry command type `type`.
     void ExpectTypes(int first, int last, int type)
     {
