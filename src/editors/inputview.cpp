@@ -104,8 +104,22 @@ bool CInputView::HasCommandHandler(int id) const { return id == halden::IDOK; }
 
 void CInputView::SetModeCaption(bool add)
 {
-    if (GetDlgItem(halden::IDOK))
-        SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    QWidget* button = GetDlgItem(halden::IDOK);
+    if (!button)
+        return;
+    SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    if (add && button->isHidden()) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+void CInputView::TakeApplyButtonAway()
+{
+    if (QWidget* button = GetDlgItem(halden::IDOK)) {
+        button->hide();
+        button->setEnabled(false);
+    }
 }
 
 bool CInputView::IsAddMode() const { return GetDlgItemText(halden::IDOK) == m_addCaption; }
