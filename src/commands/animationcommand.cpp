@@ -1,7 +1,6 @@
 // ANIMATION: lines of the animation editor.
 #include "commands/animationcommand.h"
 
-#include "commands/fieldcheck.h"
 #include "script/scriptstring.h"
 
 #include <vector>
@@ -57,7 +56,7 @@ std::optional<Refusal> ValidateAnimation(AnimationCommand& fields)
     if (fields.files.empty())
         return Refusal {};
     for (const std::string& name : namesOf(fields.files))
-        if (auto refusal = RefuseWith(CheckScriptValue(name), IDC_ANIMATION_FILES))
+        if (auto refusal = CheckScriptValues({{name, IDC_ANIMATION_FILES}}))
             return refusal;
     return std::nullopt;
 }

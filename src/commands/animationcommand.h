@@ -3,7 +3,7 @@
 // by a comma and a blank: ANIMATION: "a.bmp", "b.bmp".
 #pragma once
 
-#include "commands/refusal.h"
+#include "commands/fieldcheck.h"
 
 #include <optional>
 #include <span>

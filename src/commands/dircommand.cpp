@@ -40,7 +40,7 @@ std::optional<Refusal> ValidateDir(const DirCommand& fields)
 {
     if (fields.text.empty())
         return Refusal {};
-    return CheckScriptFields({{fields.suggestedDir, IDC_DIR_SUGGESTED},
+    return CheckScriptValues({{fields.suggestedDir, IDC_DIR_SUGGESTED},
                               {fields.minDiskSpace, IDC_DIR_MIN_DISK},
                               {fields.diskSpaceUnit, IDC_DIR_DISK_UNIT},
                               {fields.prompt, IDC_DIR_PROMPT},

@@ -3,7 +3,7 @@
 // written back.
 #pragma once
 
-#include "commands/refusal.h"
+#include "commands/fieldcheck.h"
 #include "res/stringtable.h"
 
 #include <optional>

@@ -3,7 +3,6 @@
 #include "commands/filecommand.h"
 
 #include "commands/commandtext.h"
-#include "commands/fieldcheck.h"
 #include "platform/asciicase.h"
 #include "script/scriptstring.h"
 
@@ -220,7 +219,7 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         if (TrimWhiteSpace(piece).empty())
             continue;
-        if (auto refusal = RefuseWith(CheckInteger(piece, 0, 99), IDC_FILE_GROUP_ID))
+        if (auto refusal = CheckIntegerField(piece, IDC_FILE_GROUP_ID, 0, 99))
             return refusal;
         if (piece.size() == 1)
             piece.insert(0, "0");
@@ -228,12 +227,12 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
     }
     fields.groupIds = groups;
 
-    if (auto refusal = RefuseWith(CheckInteger(fields.popId, 0, 99), IDC_FILE_POP_ID))
+    if (auto refusal = CheckIntegerField(fields.popId, IDC_FILE_POP_ID, 0, 99))
         return refusal;
     if (fields.popId.size() == 1)
         fields.popId.insert(0, "0");
 
-    if (auto refusal = CheckScriptFields({{fields.source, IDC_FILE_SOURCE},
+    if (auto refusal = CheckScriptValues({{fields.source, IDC_FILE_SOURCE},
                                           {fields.destination, IDC_FILE_DESTINATION},
                                           {fields.attribute, IDC_FILE_ATTRIBUTE},
                                           {fields.popBitmap, IDC_FILE_POP_BITMAP},
@@ -241,7 +240,7 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
         return refusal;
     if (!singleFile)
         return std::nullopt;
-    if (auto refusal = CheckScriptFields({{fields.fileName, IDC_FILE_NAME}, {fields.sourceOnDisk, IDC_FILE_SOURCE_ON_DISK}}))
+    if (auto refusal = CheckScriptValues({{fields.fileName, IDC_FILE_NAME}, {fields.sourceOnDisk, IDC_FILE_SOURCE_ON_DISK}}))
         return refusal;
     if (numbersName(fields) && !DecimalArchiveName(nameWithoutExt(fields.fileName), rows)) {
         const std::string base = upperAscii(nameWithoutExt(fields.fileName));

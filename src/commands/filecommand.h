@@ -3,7 +3,7 @@
 // of a list of source files that share the options), with the archive name each layout gives.
 #pragma once
 
-#include "commands/refusal.h"
+#include "commands/fieldcheck.h"
 
 #include <optional>
 #include <span>

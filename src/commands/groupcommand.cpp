@@ -2,7 +2,6 @@
 #include "commands/groupcommand.h"
 
 #include "commands/commandtext.h"
-#include "commands/fieldcheck.h"
 #include "platform/asciicase.h"
 #include "script/scriptstring.h"
 
@@ -134,7 +133,7 @@ std::optional<Refusal> ValidateGroup(GroupCommand& fields)
     if (fields.isSubgroup) {
         if (fields.subgroupId.empty())
             fields.subgroupId = "00";
-        if (auto refusal = RefuseWith(CheckInteger(fields.subgroupId, 0, 99), IDC_GROUP_SUBGROUP_ID))
+        if (auto refusal = CheckIntegerField(fields.subgroupId, IDC_GROUP_SUBGROUP_ID, 0, 99))
             return refusal;
         padToTwo(fields.subgroupId);
     }
@@ -146,11 +145,11 @@ std::optional<Refusal> ValidateGroup(GroupCommand& fields)
             continue;
         if (withoutBlanks(item.id).empty())
             return Refusal {};
-        if (auto refusal = RefuseWith(CheckInteger(item.id, 0, 99), GroupItemIdId(k)))
+        if (auto refusal = CheckIntegerField(item.id, GroupItemIdId(k), 0, 99))
             return refusal;
         padToTwo(item.id);
     }
-    return CheckScriptFields({{fields.caption, IDC_GROUP_CAPTION}, {fields.bmpFile, IDC_GROUP_BITMAP}});
+    return CheckScriptValues({{fields.caption, IDC_GROUP_CAPTION}, {fields.bmpFile, IDC_GROUP_BITMAP}});
 }
 
 GroupBlock FormatGroupBlock(const GroupCommand& fields)

@@ -10,7 +10,7 @@
 //   ENDGROUP
 #pragma once
 
-#include "commands/refusal.h"
+#include "commands/fieldcheck.h"
 
 #include <array>
 #include <optional>

@@ -2,7 +2,6 @@
 #include "commands/programitem.h"
 
 #include "commands/commandtext.h"
-#include "commands/fieldcheck.h"
 #include "script/scriptstring.h"
 
 namespace halden {
@@ -48,7 +47,7 @@ std::optional<Refusal> ValidateWinitem(WinitemCommand& fields)
     } else {
         if (fields.commandLine.empty() != fields.itemName.empty())
             return Refusal {std::string(kEnterData), 0};
-        if (auto refusal = RefuseWith(CheckInteger(fields.iconIndex, 0, 32767), IDC_WINITEM_ICON_INDEX))
+        if (auto refusal = CheckIntegerField(fields.iconIndex, IDC_WINITEM_ICON_INDEX, 0, 32767))
             return refusal;
         const bool extras = !fields.parameters.empty() || !fields.workDir.empty() || !fields.iconFile.empty();
         if (extras && fields.commandLine.empty())
@@ -56,7 +55,7 @@ std::optional<Refusal> ValidateWinitem(WinitemCommand& fields)
         if (fields.iconIndex == "1")
             fields.iconIndex.clear();
     }
-    return CheckScriptFields({{fields.group, IDC_WINITEM_GROUP},
+    return CheckScriptValues({{fields.group, IDC_WINITEM_GROUP},
                               {fields.commandLine, IDC_WINITEM_COMMAND_LINE},
                               {fields.itemName, IDC_WINITEM_ITEM_NAME},
                               {fields.workDir, IDC_WINITEM_WORK_DIR},
@@ -101,7 +100,7 @@ std::optional<Refusal> ValidateShortcut(const ShortcutCommand& fields)
 {
     if (fields.commandLine.empty() || fields.shortcutName.empty())
         return Refusal {};
-    return CheckScriptFields({{fields.commandLine, IDC_SHORTCUT_COMMAND_LINE},
+    return CheckScriptValues({{fields.commandLine, IDC_SHORTCUT_COMMAND_LINE},
                               {fields.shortcutName, IDC_SHORTCUT_NAME},
                               {fields.parameters, IDC_SHORTCUT_PARAMETERS},
                               {fields.startDir, IDC_SHORTCUT_START_DIR},

@@ -3,7 +3,7 @@
 // allusers; each is read into its editor's fields, checked and written back.
 #pragma once
 
-#include "commands/refusal.h"
+#include "commands/fieldcheck.h"
 
 #include <optional>
 #include <string>

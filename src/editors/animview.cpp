@@ -40,13 +40,13 @@ void CAnimView::Load(const CScriptString& text)
 
 void CAnimView::Reset() { m_fields = AnimationCommand {}; }
 
-bool CAnimView::Validate() { return !Refuse(ValidateAnimation(m_fields)); }
+bool CAnimView::Validate() { return ShowRefusal(ValidateAnimation(m_fields)); }
 
 void CAnimView::Store() { StoreLine(FormatAnimationLine(m_fields), m_type); }
 
 void CAnimView::OnBrowse()
 {
-    FileDialogRequest request = BitmapFileRequest();
+    FileDialogRequest request = BrowseRequest("Bitmap Files", "bmp");
     request.title = "Select bitmap files...";
     std::vector<std::string> paths;
     for (std::string& path : ChooseOpenFiles(this, request)) {

@@ -87,7 +87,7 @@ bool CBegingroupView::Validate()
     StripNone(m_fields.prompt);
     for (GroupItem& item : m_fields.items)
         StripNone(item.text);
-    return !Refuse(ValidateGroup(m_fields));
+    return ShowRefusal(ValidateGroup(m_fields));
 }
 
 void CBegingroupView::Store()
@@ -117,7 +117,7 @@ void CBegingroupView::OnSubgroup()
     EnableSubgroupId();
 }
 
-void CBegingroupView::OnBrowseBitmap() { BrowseInto(IDC_GROUP_BITMAP, BitmapFileRequest()); }
+void CBegingroupView::OnBrowseBitmap() { BrowseFileInto(IDC_GROUP_BITMAP, "Bitmap Files", "bmp"); }
 
 void CBegingroupView::UpdateAddButton()
 {

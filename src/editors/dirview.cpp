@@ -85,7 +85,7 @@ bool CDirView::Validate()
         StripDefault(*field);
     StripNone(m_fields.suggestedDir);
     StripNone(m_fields.minDiskSpace);
-    return !Refuse(ValidateDir(m_fields));
+    return ShowRefusal(ValidateDir(m_fields));
 }
 
 void CDirView::Store() { StoreLine(FormatDirLine(m_fields), m_type); }
@@ -111,7 +111,7 @@ void CDirView::OnOtherDir()
     ShowDirKind();
 }
 
-void CDirView::OnBrowseBitmap() { BrowseInto(IDC_DIR_BITMAP, BitmapFileRequest()); }
+void CDirView::OnBrowseBitmap() { BrowseFileInto(IDC_DIR_BITMAP, "Bitmap Files", "bmp"); }
 
 void CDirView::UpdateAddButton()
 {

@@ -4,6 +4,8 @@
 #include "editors/editortable.h"
 
 #include "editors/animview.h"
+#include "editors/askview.h"
+#include "editors/beginfirstscview.h"
 #include "editors/begingroupview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
@@ -12,7 +14,11 @@
 #include "editors/endifview.h"
 #include "editors/fileview.h"
 #include "editors/ifview.h"
+#include "editors/popmsgview.h"
+#include "editors/runatstartview.h"
+#include "editors/screencolorview.h"
 #include "editors/shortcutview.h"
+#include "editors/titleview.h"
 #include "editors/winitemview.h"
 
 #include <algorithm>
@@ -28,11 +34,17 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Title"), Create<CTitleView>},
+    {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
     {CommandTypeOf("Directory"), Create<CDirView>},
     {CommandTypeOf("File"), Create<CFileView>},
     {CommandTypeOf("WindowsItem"), Create<CWinitemView>},
+    {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
     {CommandTypeOf("Animation"), Create<CAnimView>},
+    {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
+    {CommandTypeOf("Ask"), Create<CAskView>},
     {CommandTypeOf("Group"), Create<CBegingroupView>},
+    {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
     {CommandTypeOf("Shortcut"), Create<CShortcutView>},
     {CommandTypeOf("If $ASKn$"), Create<CIfView>},
     {CommandTypeOf("If $SYSn$"), Create<CIfView>},
@@ -51,7 +63,11 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("If WinVer()"), Create<CIfView>},
     {CommandTypeOf("Else"), Create<CElseView>},
     {CommandTypeOf("EndIf"), Create<CEndifView>},
+    {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
 };
 
 } // namespace

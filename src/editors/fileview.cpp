@@ -146,7 +146,7 @@ bool CFileView::Validate()
         StripNone(*field);
     const std::vector<std::string> noRows;
     const CHaldenDoc* doc = GetDocument();
-    return !Refuse(ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows));
+    return ShowRefusal(ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows));
 }
 
 void CFileView::Store()
@@ -241,9 +241,9 @@ void CFileView::OnFileListSelChange()
         remove->setEnabled(!m_singleFile);
 }
 
-void CFileView::OnBrowsePopBitmap() { BrowseInto(IDC_FILE_POP_BITMAP, BitmapFileRequest()); }
+void CFileView::OnBrowsePopBitmap() { BrowseFileInto(IDC_FILE_POP_BITMAP, "Bitmap Files", "bmp"); }
 
-void CFileView::OnBrowseSound() { BrowseInto(IDC_FILE_SOUND, SoundFileRequest()); }
+void CFileView::OnBrowseSound() { BrowseFileInto(IDC_FILE_SOUND, "Sound Files", "wav"); }
 
 bool CFileView::OnCmdMsg(int id)
 {

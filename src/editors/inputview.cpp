@@ -6,6 +6,7 @@
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
 #include "res/stringtable.h"
@@ -18,23 +19,14 @@
 
 namespace halden {
 
-namespace {
-
-// The Browse dialog of one kind of file: its type first, all files second, "*.ext" to start.
-FileDialogRequest browseRequest(const std::string& types, const std::string& extension)
+FileDialogRequest BrowseRequest(std::string_view kind, std::string_view extension)
 {
     FileDialogRequest request;
-    request.filter = types + " (*." + extension + ");;All Files (*)";
+    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
     request.defaultExtension = extension;
-    request.initialName = "*." + extension;
+    request.initialName = "*." + std::string(extension);
     return request;
 }
-
-} // namespace
-
-FileDialogRequest BitmapFileRequest() { return browseRequest("Bitmap Files", "bmp"); }
-
-FileDialogRequest SoundFileRequest() { return browseRequest("Sound Files", "wav"); }
 
 } // namespace halden
 
@@ -178,31 +170,21 @@ bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min,
     return refuse(halden::CheckNumber(field, min, max), ctrlId);
 }
 
-bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
-{
-    return !Refuse(halden::RefuseWith(message, ctrlId));
-}
-
-bool CInputView::Refuse(const std::optional<halden::Refusal>& refusal)
+bool CInputView::ShowRefusal(const std::optional<halden::Refusal>& refusal)
 {
     if (!refusal)
-        return false;
+        return true;
     if (!refusal->message.empty())
         AfxMessageBox(refusal->message, halden::platform::MB_OK);
-    FocusField(refusal->controlId);
-    return true;
+    FocusField(refusal->control);
+    return false;
 }
 
-void CInputView::BrowseInto(int ctrlId, const halden::FileDialogRequest& request)
+bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
 {
-    const std::optional<std::string> path = halden::ChooseOpenFile(this, request);
-    if (!path)
-        return;
-    if (const std::optional<std::string> refused = halden::CheckScriptValue(*path)) {
-        AfxMessageBox(*refused, halden::platform::MB_OK);
-        return;
-    }
-    SetDlgItemText(ctrlId, *path);
+    if (!message)
+        return true;
+    return ShowRefusal(halden::Refusal {*message, ctrlId});
 }
 
 void CInputView::FocusField(int ctrlId)
@@ -218,6 +200,19 @@ void CInputView::FocusField(int ctrlId)
         multi->selectAll();
     ensureWidgetVisible(control);
     control->setFocus(Qt::OtherFocusReason);
+}
+
+void CInputView::BrowseFileInto(int editId, std::string_view kind, std::string_view extension)
+{
+    const std::optional<std::string> path = halden::ChooseOpenFile(this, halden::BrowseRequest(kind, extension));
+    if (!path)
+        return;
+    // A double quote or a line break in the name would change the line written for it.
+    if (const std::optional<std::string> refused = halden::CheckScriptValue(*path)) {
+        AfxMessageBox(*refused, halden::platform::MB_OK);
+        return;
+    }
+    SetDlgItemText(editId, *path);
 }
 
 void CInputView::MoveControl(int id, const QRect& refRect)

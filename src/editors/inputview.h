@@ -4,7 +4,7 @@
 // "&Add" inserts after the current record, anything else replaces it.
 #pragma once
 
-#include "commands/refusal.h"
+#include "commands/fieldcheck.h"
 #include "framework/filedialogs.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
@@ -14,13 +14,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CHaldenDoc;
 
 namespace halden {
-// The file-open requests of the editors' Browse buttons.
-FileDialogRequest BitmapFileRequest();
-FileDialogRequest SoundFileRequest();
+// The file-open request of an editor's Browse button for `kind` files: filter
+// "<kind> (*.<extension>)" and all files, initial name "*.<extension>".
+FileDialogRequest BrowseRequest(std::string_view kind, std::string_view extension);
 } // namespace halden
 
 class CInputView : public CFormView {
@@ -80,12 +81,14 @@ public:
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
 
-    // Shows what a command's Validate refused: its message, when it has one, and the focus on
-    // its control. True when there was a refusal (Validate then answers false).
-    bool Refuse(const std::optional<halden::Refusal>& refusal);
-    // A Browse button: the file-open dialog of `request`; the chosen path goes into control
-    // `ctrlId`, unless a script line cannot hold it (a message says so). Cancel changes nothing.
-    void BrowseInto(int ctrlId, const halden::FileDialogRequest& request);
+    // Browse: the file-open dialog of BrowseRequest(kind, extension); the chosen path becomes
+    // the text of edit `editId`, which tells its change handlers, unless a script line cannot
+    // hold it (a message says so). Cancel leaves the edit as it is.
+    void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
+
+    // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
+    // none), focuses its control and returns false.
+    bool ShowRefusal(const std::optional<halden::Refusal>& refusal);
 
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.

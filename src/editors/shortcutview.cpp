@@ -77,7 +77,7 @@ bool CShortcutView::Validate()
 {
     for (std::string* field : {&m_fields.parameters, &m_fields.startDir, &m_fields.iconFile, &m_fields.iconIndex})
         StripNone(*field);
-    return !Refuse(ValidateShortcut(m_fields));
+    return ShowRefusal(ValidateShortcut(m_fields));
 }
 
 void CShortcutView::Store() { StoreLine(FormatShortcutLine(m_fields), m_type); }

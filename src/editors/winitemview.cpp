@@ -84,7 +84,7 @@ bool CWinitemView::Validate()
     for (std::string* field :
          {&m_fields.itemName, &m_fields.commandLine, &m_fields.parameters, &m_fields.workDir, &m_fields.iconFile})
         StripNone(*field);
-    return !Refuse(ValidateWinitem(m_fields));
+    return ShowRefusal(ValidateWinitem(m_fields));
 }
 
 void CWinitemView::Store() { StoreLine(FormatWinitemLine(m_fields), m_type); }

@@ -48,5 +48,32 @@ TEST(FieldCheck, ScriptValuesMayNotChangeTheLine)
               "Please remove it.");
 }
 
+TEST(FieldCheck, TheFirstRefusedFieldFocusesItsControl)
+{
+    EXPECT_FALSE(CheckScriptValues({{"a", 1}, {"one\r\ntwo", 2, true}}));
+    const std::optional<Refusal> refusal = CheckScriptValues({{"a", 1}, {"one\r\ntwo", 2}, {"x\"y", 3}});
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->control, 2);
+    EXPECT_EQ(refusal->message, CheckScriptValue("one\r\ntwo").value_or(""));
+}
+
+TEST(FieldCheck, PlaceholdersStandForEmptyFields)
+{
+    std::string field;
+    ShowDefault(field);
+    EXPECT_EQ(field, "(default)");
+    ShowNone(field); // a field that holds text keeps it
+    EXPECT_EQ(field, "(default)");
+    StripNone(field);
+    EXPECT_EQ(field, "(default)");
+    field = "C:\\(default)\\x.bmp";
+    StripDefault(field);
+    EXPECT_EQ(field, "");
+    field = "(none)";
+    ShowNone(field);
+    StripNone(field);
+    EXPECT_EQ(field, "");
+}
+
 } // namespace
 } // namespace halden

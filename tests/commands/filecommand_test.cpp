@@ -111,7 +111,7 @@ TEST(FileCommand, ValidateRefusals)
         const std::optional<Refusal> refusal = ValidateFile(c.fields, c.single, c.entries, {});
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(refusal->message, c.message) << c.name;
-        EXPECT_EQ(refusal->controlId, c.control) << c.name;
+        EXPECT_EQ(refusal->control, c.control) << c.name;
     }
 }
 
@@ -210,7 +210,7 @@ TEST(FileCommand, DecimalArchiveNamesNeverRepeatATen)
     const std::optional<Refusal> refusal = ValidateFile(fields, true, 0, full);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message, "All archive names of APP are taken (APP.000 to APP.990). Please give the file another name.");
-    EXPECT_EQ(refusal->controlId, IDC_FILE_NAME);
+    EXPECT_EQ(refusal->control, IDC_FILE_NAME);
     // A name that keeps its own number needs none of them.
     FileCommand kept {.fileName = "APP.500", .sourceOnDisk = "C:\\x\\app.exe"};
     EXPECT_FALSE(ValidateFile(kept, true, 0, full));

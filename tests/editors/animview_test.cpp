@@ -8,6 +8,7 @@
 namespace {
 
 using namespace halden;
+using halden::testing::scriptBytes;
 
 struct AnimationSession : halden::testing::EditorSession {};
 
@@ -44,7 +45,7 @@ TEST_F(AnimationSession, FramesTypedBrowsedAddedAndModified)
     EXPECT_EQ(Doc().Lines(), expected);
     ExpectTypes(1, 1, CommandTypeOf("Animation"));
     EXPECT_TRUE(SyntaxChecked());
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace halden;
+using halden::testing::scriptBytes;
 
 struct GroupSession : halden::testing::EditorSession {
     bool Checked(int id) { return qobject_cast<QAbstractButton*>(Control(id))->isChecked(); }
@@ -76,7 +77,7 @@ TEST_F(GroupSession, GroupsAddedLoadedAndModified)
     ExpectTypes(5, 5, CommandTypeOf("Group"));
     ExpectTypes(6, 9, TYPE_BLOCKBODY);
     EXPECT_TRUE(SyntaxChecked());
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
 } // namespace

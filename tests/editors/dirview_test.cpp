@@ -11,6 +11,7 @@
 namespace {
 
 using namespace halden;
+using halden::testing::scriptBytes;
 
 const std::string kText = "The software will install onto your system in a directory.  Please accept the suggested "
                           "directory location and name or type in one of your own.  Make certain to provide both a "
@@ -54,12 +55,12 @@ TEST_F(DirSession, FoldersAddedAndModified)
     EXPECT_EQ(Doc().Lines(), expected);
 
     // Reset: the radio buttons show the default folder that Add would store.
-    Editor()->ResetForm();
+    Editor().ResetForm();
     EXPECT_TRUE(Checked(IDC_DIR_DEFAULT));
     EXPECT_FALSE(Control(IDC_DIR_NUMBER)->isEnabled());
     ExpectTypes(1, 3, CommandTypeOf("Directory"));
     EXPECT_TRUE(SyntaxChecked());
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
 } // namespace

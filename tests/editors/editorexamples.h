@@ -15,6 +15,10 @@ struct ExampleRecord {
 };
 
 inline constexpr ExampleRecord kExamples[] = {
+    {CommandTypeOf("Title"), "the default title", R"(TITLE: "Software Installation")"},
+    {CommandTypeOf("Title"), "a subtitle with font, size, styles and a colour name", R"(SUBTITLE: "Version 2", fontname="Times New Roman", fontsize=14, italic, underline, bold, color=yellow)"},
+    {CommandTypeOf("Title"), "an RGB colour", R"(TITLE: "Quill, the writer", color=(255,128,0))"},
+    {CommandTypeOf("FirstScreen"), "a caption only", "BEGINFIRSTSCREEN caption=\"Welcome\"\r\nHello.\r\n\r\nRead on.\r\nENDFIRSTSCREEN"},
     {CommandTypeOf("Directory"), "the default folder with the default text",
      "DEFAULTDIR: \"c:\\MyApp\", text=\"The software will install onto your system in a directory.  Please accept "
      "the suggested directory location and name or type in one of your own.  Make certain to provide both a drive "
@@ -34,12 +38,21 @@ inline constexpr ExampleRecord kExamples[] = {
      "iconindex=0, para=\"/s\", replace, allusers"},
     {CommandTypeOf("WindowsItem"), "an item added", "WINITEM: \"MyApp\", \"c.exe\", \"Remove old files\""},
     {CommandTypeOf("WindowsItem"), "an item removed", "WINITEM: \"MyApp\", \"\", \"Old item\", remove"},
+    {CommandTypeOf("LastScreen"), "every option", "BEGINLASTSCREEN title=\"Done\", caption=\"Setup\", bmpfile=\"C:\\end.bmp\"\r\nAll done.\r\nENDLASTSCREEN"},
+    {CommandTypeOf("LastScreen"), "no option", "BEGINLASTSCREEN \r\nBye.\r\nENDLASTSCREEN"},
     {CommandTypeOf("Animation"), "two frames", "ANIMATION: \"a.bmp\", \"c:\\my, art\\b.bmp\""},
+    {CommandTypeOf("ScreenColor"), "by name", "SCREENCOLOR: blue, black"},
+    {CommandTypeOf("ScreenColor"), "by RGB", "SCREENCOLOR: (0,0,255), (10,20,30)"},
+    {CommandTypeOf("Ask"), "User entry with every option", R"(ASK2: "C:\APP", prompt="Install to:", caption="Folder", text="Where to?", txtfile="C:\info.txt", bmpfile="C:\art.bmp")"},
+    {CommandTypeOf("Ask"), "User entry with an empty suggested value", R"(ASK1: "", prompt="Your name:")"},
+    {CommandTypeOf("Ask"), "Yes/No with its prompts", R"(ASK3: Yesno, caption="Question", text="Proceed?", YesPrompt="&Go", NoPrompt="&Stop")"},
     {CommandTypeOf("Group"), "radio buttons of a subgroup",
      "BEGINGROUP EXCLUSIVE, 05, caption=\"Pick one\"\r\n01 [x] Full\r\n02 [ ] Minimal\r\nENDGROUP"},
     {CommandTypeOf("Group"), "a prompt and item texts",
      "BEGINGROUP , caption=\"A\", bmpfile=\"C:\\g.bmp\"\r\nChoose what to install:\r\n\r\n01 [ ] Program\r\n"
      "The program itself.\r\n15 [x] Help files\r\nENDGROUP"},
+    {CommandTypeOf("PopMessage"), "font name and size", "POPMESSAGE 01, fontname=\"Arial\", fontsize=12\r\nCopying files...\r\nPlease wait.\r\nEndPop"},
+    {CommandTypeOf("PopMessage"), "an ID above 9", "POPMESSAGE 12\r\nAlmost there.\r\nEndPop"},
     {CommandTypeOf("Shortcut"), "a shortcut with every option",
      "SHORTCUT: \"$DEFAULTDIR$\\app.exe\", \"My App\", para=\"/s\", dir=\"$DEFAULTDIR$\", icon=\"app.ico\", "
      "iconindex=\"5\", maximized, allusers"},
@@ -67,7 +80,13 @@ inline constexpr ExampleRecord kExamples[] = {
     {CommandTypeOf("If WinVer()"), "a version the form does not list", "IF WINVER() >= 4.10"},
     {CommandTypeOf("Else"), "the line", "ELSE"},
     {CommandTypeOf("EndIf"), "the line", "ENDIF"},
+    {CommandTypeOf("ExitMessage"), "a caption", "EXITMESSAGE caption=\"Setup\"\r\nThis program needs Windows 95.\r\nEXIT"},
     {CommandTypeOf("BlankLine"), "the line of one blank", " "},
+    {CommandTypeOf("RunAtStart"), "a program with a parameter", R"(RUNATSTART: "C:\APP\prep.bat", para="/q $windir$")"},
+    {CommandTypeOf("RunAtMiddle"), "a function returning a string", R"(RUNATMIDDLE: "C:\APP\tools.dll", func="Prepare", str)"},
+    {CommandTypeOf("RunAtExit"), "a program", R"(RUNATEXIT: "C:\APP\setup.exe")"},
+    {CommandTypeOf("RunAtExit"), "six parameters with commas inside", R"(RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="MYDATA", para3="PARADOX", para4="PATH: C:\My, Data", para5="0", para6="0009")"},
+    {CommandTypeOf("RunAtExit"), "three parameters", R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c")"},
 };
 
 } // namespace editortests

@@ -1,29 +1,32 @@
-// An editor's session on the real main window: a script opened from a file of the test's own,
-// palette picks, clicks on script rows (and drags over several), typing into the editor's
-// controls, button clicks and Enter, and Save, whose bytes the test compares with the rows it
-// expects.
+// The program on the offscreen platform as a user drives one editor: a script opened from a file
+// of the test's own, a command picked on the palette, script rows clicked (or dragged over, or
+// selected), fields filled, buttons clicked and Enter, and Save; the saved bytes and the script
+// check of the rows.
 #pragma once
 
 #include "app/appfixture.h"
-
 #include "app/splitter2.h"
 #include "editors/inputview.h"
+#include "framework/commandrouter.h"
 #include "framework/qtext.h"
 #include "platform/paths.h"
+#include "res/commandids.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
+#include "script/vocabulary.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,14 +35,28 @@
 
 namespace halden::testing {
 
-struct EditorSession : AppFixture {
-    std::filesystem::path script;
+// A script file's bytes: CR LF between rows, none after the last; a row's own line breaks
+// written as backslash-n continuations.
+inline std::string scriptBytes(const std::vector<std::string>& rows)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string row = rows[i];
+        for (std::size_t at = 0; (at = row.find("\r\n", at)) != std::string::npos; at += 4)
+            row.insert(at, "\\n");
+        bytes += (i ? "\r\n" : "") + row;
+    }
+    return bytes;
+}
 
-    // Starts the program on a script of `rows` (CR LF between them).
+struct EditorSession : AppFixture {
+    fs::path script;
+
+    // Starts the program on my.cfg holding `rows`, with no row selected yet.
     void Open(const std::vector<std::string>& rows)
     {
         script = folder / "my.cfg";
-        writeFile(script, Bytes(rows));
+        writeFile(script, scriptBytes(rows));
         ASSERT_TRUE(Start({"my.cfg"}));
         Frame().resize(1024, 900);
         QApplication::setActiveWindow(&Frame());
@@ -48,16 +65,20 @@ struct EditorSession : AppFixture {
     }
 
     CHaldenDoc& Doc() { return app->Doc(); }
-    CInputView* Editor() { return Frame().Splitter2()->Editor(); }
+    const std::vector<std::string>& Rows() { return Doc().Lines(); }
+    CInputView& Editor() { return *Frame().Splitter2()->Editor(); }
+    // The editor as a `View`; null when it is another.
     template <class View>
     View* EditorAs()
     {
-        return qobject_cast<View*>(Editor());
+        return qobject_cast<View*>(&Editor());
     }
-    QWidget* Control(int id) { return Editor()->GetDlgItem(id); }
-    std::string Text(int id) { return Editor()->GetDlgItemText(id); }
+    QWidget* Control(int id) { return Editor().GetDlgItem(id); }
+    std::string Text(int id) { return Editor().GetDlgItemText(id); }
+    bool Enabled(int id) { return Control(id) && Control(id)->isEnabled(); }
+    std::string ButtonOne() { return Text(1); }
 
-    // Picks `type` in the palette, opening its category first.
+    // A click on the palette row of `type`, its category opened first.
     void Pick(int type)
     {
         Vocabulary& vocabulary = Doc().GetVocabulary();
@@ -66,11 +87,18 @@ struct EditorSession : AppFixture {
         QApplication::processEvents();
     }
 
+    // A row selected in the script view: its record is loaded into the editor in Modify mode.
+    void SelectRow(int row)
+    {
+        Frame().ScriptView()->SelectRow(row);
+        QApplication::processEvents();
+    }
     QPoint RowPoint(int row)
     {
         CCfgView& view = *Frame().ScriptView();
         return {40, view.RowTop(row) - view.ScrollOffset() + view.m_rowHeight / 2};
     }
+    // The same by a mouse click on the row.
     void ClickRow(int row)
     {
         QTest::mouseClick(Frame().ScriptView()->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row));
@@ -86,39 +114,44 @@ struct EditorSession : AppFixture {
         QApplication::processEvents();
     }
 
-    // Replaces the text of an edit (one-line or multi-line, lines separated by "\n") as typing
-    // would.
-    void Type(int id, const std::string& text)
+    // Typing into an edit, its old text replaced; "\n" is the Return key (a new line in a
+    // multi-line edit).
+    void Type(int id, const QString& text)
     {
         QWidget* control = Control(id);
         ASSERT_NE(control, nullptr) << id;
         control->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, toQString(text));
-        } else if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
-            multi->selectAll();
-            QTest::keyClick(multi, Qt::Key_Delete);
-            // Each line typed, Return between them.
-            const QStringList lines = toQString(text).split(QLatin1Char('\n'));
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (i > 0)
-                    QTest::keyClick(multi, Qt::Key_Return);
-                QTest::keyClicks(multi, lines[i]);
-            }
-        } else {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        QWidget* target = combo && combo->lineEdit() ? combo->lineEdit() : control;
+        if (auto* edit = qobject_cast<QLineEdit*>(target))
+            edit->clear();
+        else if (auto* multi = qobject_cast<QPlainTextEdit*>(target))
+            multi->clear();
+        else
             FAIL() << "control " << id << " takes no typing";
+        for (QChar c : text) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
+    }
+    void Choose(int comboId, const QString& item)
+    {
+        auto* combo = qobject_cast<QComboBox*>(Control(comboId));
+        ASSERT_NE(combo, nullptr) << comboId;
+        const int index = combo->findText(item);
+        ASSERT_GE(index, 0) << item.toStdString();
+        combo->setCurrentIndex(index);
     }
     void Click(int id)
     {
         auto* button = qobject_cast<QAbstractButton*>(Control(id));
         ASSERT_NE(button, nullptr) << id;
+        ASSERT_TRUE(button->isEnabled()) << id;
         // A check box or radio button takes clicks on its indicator and text only.
-        const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
-        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
-                          indicator ? QPoint(8, button->height() / 2) : button->rect().center());
+        const int width = std::min(button->width(), button->sizeHint().width());
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(width / 2, button->height() / 2));
         QApplication::processEvents();
     }
     // Enter in control `id`: the form applies it as button 1, enabled or not.
@@ -140,11 +173,10 @@ struct EditorSession : AppFixture {
             EXPECT_EQ(Doc().LineTypes()[static_cast<std::size_t>(row)], type) << "row " << row;
     }
 
-    // File > Save by its key; the saved file's bytes.
+    // File > Save; the bytes of the saved file.
     std::string Save()
     {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &Frame(), Qt::Key_S,
-                        Qt::ControlModifier);
+        app->Router().FindAction(ID_FILE_SAVE)->trigger();
         QApplication::processEvents();
         std::ifstream file(script, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -153,28 +185,25 @@ struct EditorSession : AppFixture {
     // A file of the test's own folder (made, empty, when `make`) as the program names it.
     std::string WindowsPath(const std::string& name, bool make = true)
     {
-        const std::filesystem::path path = folder / name;
+        const fs::path path = folder / name;
         if (make) {
-            std::filesystem::create_directories(path.parent_path());
+            fs::create_directories(path.parent_path());
             writeFile(path, "");
         }
         return platform::windowsPathOf(path.string()).value_or("");
     }
     std::string HostPath(const std::string& name) { return (folder / name).string(); }
-
-    // A script file of `rows`: CR LF between them; a row's own line breaks written as
-    // backslash-n continuations.
-    static std::string Bytes(const std::vector<std::string>& rows)
-    {
-        std::string bytes;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            std::string row = rows[i];
-            for (std::size_t at = 0; (at = row.find("\r\n", at)) != std::string::npos; at += 4)
-                row.insert(at, "\\n");
-            bytes += (i ? "\r\n" : "") + row;
-        }
-        return bytes;
-    }
 };
+
+// The script check that runs before every build, over the rows of the script at `path` as
+// opening it gives them: -1 when every row may be built, else the first bad row.
+inline int CheckSavedScript(const std::string& windowsPath)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    if (!doc.OnOpenDocument(windowsPath))
+        return -2;
+    return FindSyntaxError(doc.Lines(), doc.LineTypes());
+}
 
 } // namespace halden::testing

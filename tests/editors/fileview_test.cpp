@@ -12,6 +12,7 @@ namespace {
 
 using halden::ScopedFileDialogAnswers;
 using namespace halden;
+using halden::testing::scriptBytes;
 
 struct FileViewSession : halden::testing::EditorSession {
     CFileView* View() { return EditorAs<CFileView>(); }
@@ -72,7 +73,7 @@ TEST_F(FileViewSession, PaletteListLayoutAddsALinePerFileAndFolder)
     EXPECT_FALSE(Control(IDOK)->isEnabled());
     ExpectTypes(1, 4, CommandTypeOf("File"));
     EXPECT_TRUE(SyntaxChecked());
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
     EXPECT_TRUE(sink.boxes().empty());
 }
 
@@ -106,7 +107,7 @@ TEST_F(FileViewSession, SeveralSelectedRowsAreReplacedInPlaceAndOnlyTheListedOne
     Click(IDOK);
     EXPECT_EQ(Doc().Lines(), expected);
     EXPECT_EQ(Text(IDC_FILE_SOURCE), "(default)");
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
 TEST_F(FileViewSession, RowsWithOneSourceKeepALineEach)
@@ -126,7 +127,7 @@ TEST_F(FileViewSession, RowsWithOneSourceKeepALineEach)
     const std::vector<std::string> copied = {"FILE: \"$SYSDIR$\\a.txt\", source=\"A:\\\"",
                                              "FILE: \"$SYSDIR$\\a.txt\", source=\"A:\\\""};
     EXPECT_EQ(Doc().Lines(), copied);
-    EXPECT_EQ(Save(), Bytes(copied));
+    EXPECT_EQ(Save(), scriptBytes(copied));
 }
 
 TEST_F(FileViewSession, OneRowInTheSingleLayout)
@@ -168,7 +169,7 @@ TEST_F(FileViewSession, OneRowInTheSingleLayout)
         EXPECT_EQ(answers.asked()[0].request.filter, "Bitmap Files (*.bmp);;All Files (*)");
     }
     // A reset (as a return to Add mode does it) and a pick of File bring the list layout back.
-    Editor()->ResetForm();
+    Editor().ResetForm();
     EXPECT_FALSE(View()->IsSingleFileMode());
     EXPECT_TRUE(Control(IDC_FILE_LIST)->isVisible());
     ClickRow(1);
@@ -180,7 +181,7 @@ TEST_F(FileViewSession, OneRowInTheSingleLayout)
     EXPECT_EQ(Text(IDC_FILE_POP_BITMAP), "(none)");
     ExpectTypes(1, 1, CommandTypeOf("File"));
     EXPECT_TRUE(SyntaxChecked());
-    EXPECT_EQ(Save(), Bytes({"TITLE: \"T\"", modified}));
+    EXPECT_EQ(Save(), scriptBytes({"TITLE: \"T\"", modified}));
 }
 
 TEST_F(FileViewSession, ARefusedGroupListKeepsTheLine)

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace halden;
+using halden::testing::scriptBytes;
 
 struct ProgramItemSession : halden::testing::EditorSession {
     bool Checked(int id) { return qobject_cast<QRadioButton*>(Control(id))->isChecked(); }
@@ -60,7 +61,7 @@ TEST_F(ProgramItemSession, ProgramItemsAddedAndModified)
     // Back to Replace: the fields are enabled again.
     Click(IDC_WINITEM_REPLACE);
     EXPECT_TRUE(Control(IDC_WINITEM_COMMAND_LINE)->isEnabled());
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
 TEST_F(ProgramItemSession, ShortcutsAddedAndModified)
@@ -94,7 +95,7 @@ TEST_F(ProgramItemSession, ShortcutsAddedAndModified)
     EXPECT_EQ(Doc().Lines(), expected);
     ExpectTypes(1, 3, CommandTypeOf("Shortcut"));
     EXPECT_TRUE(SyntaxChecked());
-    EXPECT_EQ(Save(), Bytes(expected));
+    EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
 } // namespace
