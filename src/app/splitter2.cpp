@@ -4,7 +4,6 @@
 #include "editors/blankview.h"
 #include "editors/editortable.h"
 #include "editors/inputview.h"
-#include "editors/localizeview.h"
 #include "script/haldendoc.h"
 
 #include <QScrollBar>
@@ -121,7 +120,7 @@ void CSplitter2::OnPalettePick()
     if (IsBlankEditor())
         return;
     m_editor->SetModeCaption(true);
-    ShowAddLayout();
+    m_editor->ShowAddLayout();
 }
 
 void CSplitter2::OnReturnToAddMode()
@@ -133,7 +132,7 @@ void CSplitter2::OnReturnToAddMode()
     } else if (!IsBlankEditor()) {
         m_editor->SetModeCaption(true);
         // A kept editor may show its Modify layout: Add mode needs its Add layout.
-        ShowAddLayout();
+        m_editor->ShowAddLayout();
         m_editor->ResetForm();
     }
 }
@@ -147,12 +146,6 @@ void CSplitter2::SetAddCaption()
 {
     if (m_editor)
         m_editor->SetModeCaption(true);
-}
-
-void CSplitter2::ShowAddLayout()
-{
-    if (auto* prompts = qobject_cast<CLocalizeView*>(m_editor))
-        prompts->ShowAllPrompts(true);
 }
 
 void CSplitter2::FocusEditor()

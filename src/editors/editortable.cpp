@@ -4,18 +4,22 @@
 #include "editors/editortable.h"
 
 #include "editors/addtextview.h"
+#include "editors/animview.h"
 #include "editors/askview.h"
 #include "editors/autoexecview.h"
 #include "editors/backupview.h"
 #include "editors/barview.h"
 #include "editors/beginfirstscview.h"
+#include "editors/begingroupview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
 #include "editors/configview.h"
 #include "editors/copyview.h"
 #include "editors/deleteview.h"
+#include "editors/dirview.h"
 #include "editors/elseview.h"
 #include "editors/endifview.h"
+#include "editors/fileview.h"
 #include "editors/fontnameview.h"
 #include "editors/ifview.h"
 #include "editors/inifileview.h"
@@ -32,10 +36,12 @@
 #include "editors/runatstartview.h"
 #include "editors/screencolorview.h"
 #include "editors/screengraphicview.h"
+#include "editors/shortcutview.h"
 #include "editors/showreadmeview.h"
 #include "editors/titleview.h"
 #include "editors/unstallview.h"
 #include "editors/wingroupview.h"
+#include "editors/winitemview.h"
 
 #include <algorithm>
 
@@ -52,13 +58,18 @@ CInputView* Create(QWidget* parent)
 constexpr EditorRow kEditors[] = {
     {CommandTypeOf("Title"), Create<CTitleView>},
     {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("Directory"), Create<CDirView>},
+    {CommandTypeOf("File"), Create<CFileView>},
+    {CommandTypeOf("WindowsItem"), Create<CWinitemView>},
     {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
     {CommandTypeOf("UnInstall"), Create<CUnstallView>},
+    {CommandTypeOf("Animation"), Create<CAnimView>},
     {CommandTypeOf("IntroScreen"), Create<CIntroscreenView>},
     {CommandTypeOf("IntroSound"), Create<CIntroscreenView>},
     {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
     {CommandTypeOf("ScreenGraphic"), Create<CScreengraphicView>},
     {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("Group"), Create<CBegingroupView>},
     {CommandTypeOf("InsertDisk"), Create<CInsertdiskView>},
     {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
     {CommandTypeOf("Prompts"), Create<CLocalizeView>},
@@ -74,6 +85,7 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("Registry"), Create<CRegView>},
     {CommandTypeOf("Regserver"), Create<CRegservView>},
     {CommandTypeOf("Rename"), Create<CRenameView>},
+    {CommandTypeOf("Shortcut"), Create<CShortcutView>},
     {CommandTypeOf("WinGroup"), Create<CWinGroupView>},
     {CommandTypeOf("If $ASKn$"), Create<CIfView>},
     {CommandTypeOf("If $SYSn$"), Create<CIfView>},

@@ -19,6 +19,19 @@
 
 #include <string_view>
 
+namespace halden {
+
+FileDialogRequest BrowseRequest(std::string_view kind, std::string_view extension)
+{
+    FileDialogRequest request;
+    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
+    request.defaultExtension = extension;
+    request.initialName = "*." + std::string(extension);
+    return request;
+}
+
+} // namespace halden
+
 namespace {
 
 // Where the editors' input fields start on every form.
@@ -155,9 +168,7 @@ bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
 {
     if (!message)
         return true;
-    AfxMessageBox(*message, halden::platform::MB_OK);
-    FocusField(ctrlId);
-    return false;
+    return ShowRefusal(halden::Refusal {*message, ctrlId});
 }
 
 void CInputView::FocusField(int ctrlId)
@@ -177,12 +188,15 @@ void CInputView::FocusField(int ctrlId)
 
 void CInputView::BrowseFileInto(int editId, std::string_view kind, std::string_view extension)
 {
-    halden::FileDialogRequest request;
-    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
-    request.defaultExtension = extension;
-    request.initialName = "*." + std::string(extension);
-    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, request))
-        SetDlgItemText(editId, *path);
+    const std::optional<std::string> path = halden::ChooseOpenFile(this, halden::BrowseRequest(kind, extension));
+    if (!path)
+        return;
+    // A double quote or a line break in the name would change the line written for it.
+    if (const std::optional<std::string> refused = halden::CheckScriptValue(*path)) {
+        AfxMessageBox(*refused, halden::platform::MB_OK);
+        return;
+    }
+    SetDlgItemText(editId, *path);
 }
 
 void CInputView::MoveControl(int id, const QRect& refRect)

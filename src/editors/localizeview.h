@@ -22,6 +22,7 @@ public:
     bool ShowsAllPrompts() const { return m_allPrompts; }
 
     void OnInitialUpdate() override;
+    void ShowAddLayout() override { ShowAllPrompts(true); }
     // A selected Prompts line into the Modify layout.
     void Load(const CScriptString& text) override;
     int GetHelpId() override;

@@ -136,9 +136,9 @@ void DDX_Check(CDataExchange* pDX, int id, int& value)
 
 void DDX_Check(CDataExchange* pDX, int id, bool& value)
 {
-    int state = value ? 1 : 0;
-    DDX_Check(pDX, id, state);
-    value = state == 1;
+    int checked = value ? 1 : 0;
+    DDX_Check(pDX, id, checked);
+    value = checked == 1;
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value)
