@@ -28,10 +28,6 @@ namespace {
 using halden::testing::AppFixture;
 namespace fs = std::filesystem;
 
-// Once every editor of the palette is built this turns false: then no pick may show the empty
-// form. Until then the picks that still do are listed in the test's output.
-constexpr bool kSomeEditorsStillMissing = true;
-
 // One step of filling a form: type a text into an edit, click a button or box, choose an item.
 struct Fill {
     enum Kind { Type, Click, Choose } kind;
@@ -154,14 +150,8 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
     EXPECT_EQ(visited.size(), static_cast<std::size_t>(CommandTypeCount - CategoryCount));
     EXPECT_TRUE(sink.boxes().empty());
 
-    if (kSomeEditorsStillMissing) {
-        std::string list;
-        for (const std::string& name : stillEmpty)
-            list += (list.empty() ? "" : ", ") + name;
-        std::cout << "Commands whose pick still shows the empty form: " << (list.empty() ? "none" : list) << '\n';
-    } else {
-        EXPECT_TRUE(stillEmpty.empty()) << stillEmpty.front() << " and " << stillEmpty.size() - 1 << " more";
-    }
+    // Every command of the palette has its editor: no pick shows the empty form.
+    EXPECT_TRUE(stillEmpty.empty()) << stillEmpty.front() << " and " << stillEmpty.size() - 1 << " more";
 
     app->Router().FindAction(ID_FILE_SAVE)->trigger();
     QApplication::processEvents();
