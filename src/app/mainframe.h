@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QPrinter>
 
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ public:
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI& ui);
     void OnAppExit();
+    // File > Print and Print Preview run the script view's printing; Print Setup chooses the
+    // printer and paper they use.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    QPrinter& Printer() { return m_printer; }
 
     // CDocCommands::Window
     bool ScriptViewHasFocus() const override;
@@ -110,4 +117,6 @@ private:
     QLabel* m_idleText = nullptr;
     QPointer<QWidget> m_activeView;
     bool m_shown = false;
+    // The printer and paper of this session's printing.
+    QPrinter m_printer;
 };

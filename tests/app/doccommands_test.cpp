@@ -251,13 +251,13 @@ TEST(BuildSessionTest, ABuildsEndSetsTheRunTargetAndEndsTheCommandLineBuild)
         Batch after;
         const char* runTarget;
     } cases[] = {
-        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe"}, Batch::Completed,
+        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe", halden::BuildMode::Disks, "C:\\o\\"}, Batch::Completed,
          "C:\\o\\Disks\\a.exe"},
-        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, ""},
+        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, "", halden::BuildMode::Disks, "C:\\o\\"},
          Batch::Interactive, "C:\\old.exe"},
-        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, ""}, Batch::Interactive,
+        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, "", halden::BuildMode::Disks, "C:\\o\\"}, Batch::Interactive,
          "C:\\old.exe"},
-        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe"},
+        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe", halden::BuildMode::Disks, "C:\\o\\"},
          Batch::Interactive, "C:\\o\\a.exe"},
     };
     for (const auto& c : cases) {
