@@ -9,6 +9,9 @@
 #include "app/splitter2.h"
 #include "builder/dialogs/builddialog.h"
 #include "builder/dialogs/buildinstalldialog.h"
+#include "builder/dialogs/makedisketedialog.h"
+#include "builder/dialogs/peekdialog.h"
+#include "builder/dialogs/zolpakdialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/commandrouter.h"
@@ -326,5 +329,23 @@ void CMainFrame::OnFilePrintPreview()
 void CMainFrame::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&m_printer, this);
+    dialog.exec();
+}
+
+void CMainFrame::RunZolpakDialog()
+{
+    CZolpakDialog dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::RunPeekDialog()
+{
+    CPeekDialog dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::RunMakeDisketteDialog(const halden::DisketteSource& source)
+{
+    CMakeDisketteDialog dialog(this, source);
     dialog.exec();
 }

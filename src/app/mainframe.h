@@ -72,6 +72,9 @@ public:
     void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     bool StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     void ExitProgram(int code) override;
+    void RunZolpakDialog() override;
+    void RunPeekDialog() override;
+    void RunMakeDisketteDialog(const halden::DisketteSource& source) override;
 
     CSplitter1* Splitter1() const { return m_wndSplitter1; }
     CSplitter2* Splitter2() const { return m_wndSplitter2; }

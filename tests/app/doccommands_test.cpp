@@ -111,6 +111,12 @@ struct FakeWindow : CDocCommands::Window {
         return batchStarts;
     }
     void ExitProgram(int code) override { exits.push_back(code); }
+    void RunZolpakDialog() override { calls.push_back("zolpak"); }
+    void RunPeekDialog() override { calls.push_back("peek"); }
+    void RunMakeDisketteDialog(const halden::DisketteSource& source) override
+    {
+        calls.push_back("diskettes " + source.buildDir + " " + std::to_string(source.diskCount));
+    }
 };
 
 // A document with its commands, the program folder in a scratch folder (drive C:) holding a
