@@ -308,3 +308,37 @@ TEST_F(DocCommandsTest, RemPasteAndTheOptionsThroughTheRouterTable)
 }
 
 } // namespace
+
+// Make Diskettes copies the distribution of the last completed build; after an Internet build,
+// which leaves packs and no disks, it refuses instead of copying an older disk set.
+TEST_F(DocCommandsTest, MakeDiskettesCopiesTheLastCompletedBuildAndRefusesAfterAnInternetBuild)
+{
+    halden::platform::RecordingMessageSink recorder;
+    halden::platform::ScopedMessageSink sink(recorder);
+    builds.scriptPath = "C:\\Src\\setup.cfg";
+    halden::BuildResult disks;
+    disks.outcome = halden::BuildOutcome::Completed;
+    disks.diskCount = 3;
+    disks.runTarget = "C:\\o\\Disks\\setup.exe";
+    disks.buildDir = "C:\\o\\";
+    builds.BuildEnded(disks);
+    halden::BuildResult stopped = disks;
+    stopped.outcome = halden::BuildOutcome::Stopped;
+    stopped.diskCount = 1;
+    builds.BuildEnded(stopped);
+    commands.OnMakeDiskettes();
+    EXPECT_EQ(window.calls, std::vector<std::string>{"diskettes C:\\o\\ 3"});
+    EXPECT_EQ(builds.lastBuild.baseName, "setup");
+
+    halden::BuildResult internet;
+    internet.outcome = halden::BuildOutcome::Completed;
+    internet.mode = halden::BuildMode::Internet;
+    internet.diskCount = 5;
+    internet.buildDir = "C:\\o\\";
+    builds.BuildEnded(internet);
+    EXPECT_EQ(builds.runTarget, "C:\\o\\Disks\\setup.exe") << "Run still starts the disk set's program";
+    commands.OnMakeDiskettes();
+    EXPECT_EQ(window.calls.size(), 1u);
+    ASSERT_EQ(recorder.boxes().size(), 1u);
+    EXPECT_EQ(recorder.boxes()[0].text, "The last build made no disk set or one-file executable to copy.");
+}
