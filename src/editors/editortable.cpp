@@ -5,6 +5,9 @@
 
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/elseview.h"
+#include "editors/endifview.h"
+#include "editors/ifview.h"
 
 #include <algorithm>
 
@@ -19,6 +22,23 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("If $ASKn$"), Create<CIfView>},
+    {CommandTypeOf("If $SYSn$"), Create<CIfView>},
+    {CommandTypeOf("If CPU()"), Create<CIfView>},
+    {CommandTypeOf("If DiskSpace()"), Create<CIfView>},
+    {CommandTypeOf("If DOSVer()"), Create<CIfView>},
+    {CommandTypeOf("If FileVer()"), Create<CIfView>},
+    {CommandTypeOf("If FindModem()"), Create<CIfView>},
+    {CommandTypeOf("If Group"), Create<CIfView>},
+    {CommandTypeOf("If IsFile()"), Create<CIfView>},
+    {CommandTypeOf("If Locate()"), Create<CIfView>},
+    {CommandTypeOf("If Memory()"), Create<CIfView>},
+    {CommandTypeOf("If Search()"), Create<CIfView>},
+    {CommandTypeOf("If SoundCard()"), Create<CIfView>},
+    {CommandTypeOf("If Video()"), Create<CIfView>},
+    {CommandTypeOf("If WinVer()"), Create<CIfView>},
+    {CommandTypeOf("Else"), Create<CElseView>},
+    {CommandTypeOf("EndIf"), Create<CEndifView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
 };
 

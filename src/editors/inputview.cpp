@@ -82,8 +82,22 @@ bool CInputView::HasCommandHandler(int id) const { return id == halden::IDOK; }
 
 void CInputView::SetModeCaption(bool add)
 {
-    if (GetDlgItem(halden::IDOK))
-        SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    QWidget* button = GetDlgItem(halden::IDOK);
+    if (!button)
+        return;
+    SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    if (add && button->isHidden()) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+void CInputView::TakeApplyButtonAway()
+{
+    if (QWidget* button = GetDlgItem(halden::IDOK)) {
+        button->hide();
+        button->setEnabled(false);
+    }
 }
 
 void CInputView::StoreLine(const std::string& line, int type)

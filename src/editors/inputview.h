@@ -46,7 +46,8 @@ public:
     // data exchange refuses stops it after its message, without the beep.
     void OnApply();
 
-    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone.
+    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone. A
+    // button 1 that a loaded row took away (nothing to modify there) is back for Add, enabled.
     void SetModeCaption(bool add);
 
     // --- for the editors
@@ -81,13 +82,17 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
+    // A loaded row with nothing to modify: button 1 goes out of sight, disabled, until the
+    // next SetModeCaption for Add.
+    void TakeApplyButtonAway();
+    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
+    bool refuse(const std::optional<std::string>& message, int ctrlId);
+
     int m_type = 0;
 
 private:
     // Puts the focus on a refused field, its whole text selected.
     void FocusField(int ctrlId);
-    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
-    bool refuse(const std::optional<std::string>& message, int ctrlId);
 
     CHaldenDoc* m_document = nullptr;
     QFont m_descFont;
