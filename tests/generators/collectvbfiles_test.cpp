@@ -147,15 +147,31 @@ protected:
         return Lines(rows.begin() + 1, rows.end() - 1);
     }
 
+    // The messages told on the way, without the closing summary of files not found.
     Lines messages() const
     {
         Lines texts;
         for (const auto& box : sink.boxes()) {
             EXPECT_EQ(box.caption, "Warning") << box.text;
-            texts.push_back(box.text);
+            if (!box.text.starts_with(kSummaryHead))
+                texts.push_back(box.text);
         }
         return texts;
     }
+
+    // The closing summary: the last message, after every other; "" when none was shown.
+    std::string summary() const
+    {
+        const auto& boxes = sink.boxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].text.starts_with(kSummaryHead)) {
+                EXPECT_EQ(i + 1, boxes.size());
+                return boxes[i].text;
+            }
+        return {};
+    }
+
+    static constexpr std::string_view kSummaryHead = "These files were not found";
 
     CHaldenDoc doc;
     RecordingMessageSink sink;
@@ -436,6 +452,12 @@ TEST_F(CollectVbFilesTest, BdeTypes)
         EXPECT_EQ(written(), c.expected);
         EXPECT_EQ(messages(), Lines{});
     }
+    // What was found nowhere is told, not dropped in silence: the first ten names and a count.
+    EXPECT_EQ(summary(), "These files were not found and are not in the script:\n"
+                         "C:\\Nowhere\\BDEFILES\\IDAPI32.CNF\nC:\\Nowhere\\BDEFILES\\IDAPIN32.DLL\n"
+                         "C:\\Nowhere\\IDAPI32.DLL\nC:\\Nowhere\\IDR20009.DLL\nC:\\Nowhere\\BDECFG32.EXE\n"
+                         "C:\\Nowhere\\BDECFG32.HLP\nC:\\Nowhere\\BDECFG32.CNT\nC:\\Nowhere\\BLW32.CNT\n"
+                         "C:\\Nowhere\\USA.BLL\nC:\\Nowhere\\EUROPE.BLL\nand 10 more.");
 }
 
 TEST_F(CollectVbFilesTest, LinesStartAtTheTopWithoutCurrentRecord)
@@ -489,6 +511,88 @@ TEST_F(CollectVbFilesTest, MalformedProjects)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class DefaultDirTest : public HostFolder {
+protected:
+    static halden::platform::Registry registryOf(const std::string& body)
+    {
+        halden::platform::Registry registry;
+        registry.load("REGEDIT4\r\n\r\n" + body);
+        return registry;
+    }
+};
+
+TEST_F(DefaultDirTest, EachTypesFolder)
+{
+    const std::string vb5 = R"([HKEY_LOCAL_MACHINE\SOFTWARE\Classes\VisualBasic.Designer\Shell\Open\Command])";
+    const std::string vb4 = R"([HKEY_LOCAL_MACHINE\SOFTWARE\Classes\VisualBasic\Shell\Open\Command])";
+    struct Case {
+        const char* label;
+        std::string registry;
+        int type;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"the usual command", vb5 + "\r\n@=\"C:\\\\VB\\\\VB5.EXE \\\"%1\\\"\"\r\n", 0, R"(C:\VB\)"},
+        // The program path in quotes gives its folder without the quote.
+        {"a quoted program", vb5 + "\r\n@=\"\\\"C:\\\\Program Files\\\\VB\\\\VB5.EXE\\\" \\\"%1\\\"\"\r\n", 0,
+         R"(C:\Program Files\VB\)"},
+        {"a quoted program with a switch", vb5 + "\r\n@=\"\\\"C:\\\\VB\\\\VB5.EXE\\\" /dde \\\"%1\\\"\"\r\n", 0,
+         R"(C:\VB\)"},
+        {"no key", "", 0, R"(c:\)"},
+        {"a key without value", vb5 + "\r\n", 0, ""},
+        {"a command without placeholder", vb5 + "\r\n@=\"C:\\\\VB\\\\VB5.EXE\"\r\n", 0, ""},
+        {"a placeholder at the start", vb5 + "\r\n@=\"%1\"\r\n", 0, ""},
+        {"a value too long to read", vb5 + "\r\n@=\"C:\\\\" + std::string(200, 'v') + "\\\\VB5.EXE \\\"%1\\\"\"\r\n", 0,
+         ""},
+        {"Visual Basic 4", vb4 + "\r\n@=\"C:\\\\VB4\\\\VB32.EXE \\\"%1\\\"\"\r\n", 1, R"(C:\VB4\)"},
+        {"Visual Basic 4 for Win16 without vb.ini", vb4 + "\r\n@=\"C:\\\\VB4\\\\VB.EXE \\\"%1\\\"\"\r\n", 2,
+         R"(C:\VB4\)"},
+        {"BDE for Win32", "", 3, R"(c:\BDE32\)"},
+        {"BDE for Win16", "", 4, R"(c:\BDE16\)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        halden::platform::Registry registry = registryOf(c.registry);
+        EXPECT_EQ(halden::DefaultDirFor(c.type, registry), c.folder);
+    }
+}
+
+TEST_F(DefaultDirTest, VbIniGivesTheWin16Folder)
+{
+    halden::platform::Registry registry = registryOf("");
+    makeHostFile("windows/VB.INI", "[Visual Basic]\r\nvbpath=C:\\VB16\r\n");
+    EXPECT_EQ(halden::DefaultDirFor(2, registry), R"(C:\VB16\)");
+    makeHostFile("windows/VB.INI", "[Visual Basic]\r\n");
+    EXPECT_EQ(halden::DefaultDirFor(2, registry), "\\");
+}
+
+TEST(CollectRequest, OkAcceptsABdeTypeOrAnExistingProject)
+{
+    EXPECT_EQ(halden::RefuseCollectRequest(3, ""), "");
+    EXPECT_EQ(halden::RefuseCollectRequest(4, "nothing.vbp"), "");
+    for (int type : {0, 1, 2}) {
+        EXPECT_EQ(halden::RefuseCollectRequest(type, ""), "Project file doesn't exist!");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "Z:\\no\\such.vbp"), "Project file doesn't exist!");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "Z:\\"), "");
+    }
+}
+
+TEST(CollectRequest, TheSummaryOfFilesNotFound)
+{
+    EXPECT_EQ(halden::NotFoundSummary({}), "");
+    EXPECT_EQ(halden::NotFoundSummary({"a.dll", "B.OCX", "A.DLL"}),
+              "These files were not found and are not in the script:\na.dll\nB.OCX");
+    std::vector<std::string> many;
+    for (int i = 0; i < 13; ++i)
+        many.push_back("f" + std::to_string(i) + ".dll");
+    EXPECT_EQ(halden::NotFoundSummary(many), "These files were not found and are not in the script:\nf0.dll\nf1.dll\n"
+                                             "f2.dll\nf3.dll\nf4.dll\nf5.dll\nf6.dll\nf7.dll\nf8.dll\nf9.dll\nand 3 more.");
 }
 
 } // namespace
