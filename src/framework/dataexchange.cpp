@@ -1,7 +1,7 @@
 // Data exchange between form members and the Qt controls that stand for the form's controls.
 #include "framework/dataexchange.h"
 
-#include "framework/formview.h"
+#include "framework/formcontrols.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
 

@@ -7,15 +7,19 @@
 #include <string>
 #include <string_view>
 
-class CFormView;
+class CFormControls;
 
 class CDataExchange {
 public:
-    CDataExchange(CFormView* form, bool saveAndValidate) : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(form) {}
+    // `controls`: those of the form view, dialog or wizard page whose members are exchanged.
+    CDataExchange(const CFormControls* controls, bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(controls)
+    {
+    }
 
     // True: controls to members; false: members to controls.
     const bool m_bSaveAndValidate;
-    CFormView* const m_pDlgWnd;
+    const CFormControls* const m_pDlgWnd;
 };
 
 // Text of an edit (CR LF in the member for a multi-line edit), of an editable combo box or of a

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/formcontrols.h"
 #include "res/formtemplate.h"
 
 #include <QScrollArea>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ class CFormView : public QScrollArea, public CCmdTarget {
     Q_OBJECT
 public:
     // Makes the widget of one template control on the page, or null to leave it to the base.
-    using ControlFactory = QWidget* (*)(const halden::ControlTemplate& control, QWidget* page);
+    using ControlFactory = CFormControls::ControlFactory;
 
     // Builds the form of template `templateId`; an unknown id gives an empty form. `factory`
     // makes the kinds a family of views has its own classes for.
@@ -27,12 +27,12 @@ public:
 
     int GetTemplateId() const { return m_templateId; }
     // The control with `id`, or null when the form has none.
-    QWidget* GetDlgItem(int id) const;
+    QWidget* GetDlgItem(int id) const { return m_controls.GetDlgItem(id); }
     // Window text of a control: button caption, label, edit text (script bytes).
-    std::string GetDlgItemText(int id) const;
-    void SetDlgItemText(int id, const std::string& text);
+    std::string GetDlgItemText(int id) const { return m_controls.GetDlgItemText(id); }
+    void SetDlgItemText(int id, const std::string& text) { m_controls.SetDlgItemText(id, text); }
     // The ids of the radio group that starts at `firstId`, in tab order.
-    std::vector<int> RadioGroup(int firstId) const;
+    std::vector<int> RadioGroup(int firstId) const { return m_controls.RadioGroup(firstId); }
     // The form's page widget, which holds every control.
     QWidget* FormPage() const { return m_page; }
 
@@ -50,13 +50,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    static QWidget* CreateControl(const halden::ControlTemplate& control, QWidget* page);
-
     friend class FormPageWidget;
     void OnControlCommand(int id);
 
     int m_templateId;
     QWidget* m_page;
-    std::map<int, QWidget*> m_controls;
-    std::vector<halden::ControlTemplate> m_layout;
+    CFormControls m_controls;
 };
