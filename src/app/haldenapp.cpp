@@ -9,6 +9,7 @@
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/qtext.h"
+#include "generators/dialogs/wizardwelcomedialog.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/help.h"
@@ -116,6 +117,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_frame->OnCreateClient();
     m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame);
     m_document.SetCommands(m_docCommands.get());
+    m_document.SetWizardRanFlag(&m_wizardRan);
     ShowRecentFiles();
 
     // The arguments are host text; the command line is code-page text like every script text.
@@ -151,10 +153,17 @@ void CHaldenApp::StartUp(const std::string& commandLine)
         if (auto path = halden::platform::windowsPathOf(hostPath.toUtf8().toStdString()))
             OpenDocumentFile(*path);
     });
-    // The welcome box of the wizard comes with the wizard; once it has run to its end, the
-    // sample is not loaded.
-    if (setupValue("Wizard") == "1" && m_wizardRan)
-        return;
+    if (setupValue("Wizard") == "1") {
+        // Start runs the wizard to its end before the start-up goes on; either button hands
+        // over the box's check box.
+        CWizardWelcomeDialog welcome(m_frame.get());
+        if (welcome.exec() == QDialog::Accepted)
+            m_router.OnCommand(ID_CONJUROR);
+        g_wizardAtStartup = welcome.m_showAtStartup != 0;
+        // Once the wizard has written its installation, the sample is not loaded over it.
+        if (m_wizardRan)
+            return;
+    }
     if (setupValue("DefaultCfg") == "0")
         return;
     m_router.PostCommand(ID_OPEN_SAMPLE);

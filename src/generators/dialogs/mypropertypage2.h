@@ -1,0 +1,18 @@
+// CMyPropertyPage2: the Conjuror's step 2: the message the end user sees first.
+#pragma once
+
+#include "generators/dialogs/mypropertypage.h"
+
+class CMyPropertyPage2 : public CMyPropertyPage {
+    Q_OBJECT
+public:
+    static constexpr int IDC_MESSAGE = 1302;
+
+    CMyPropertyPage2();
+
+    // Rows separated by CR LF.
+    std::string m_message;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
