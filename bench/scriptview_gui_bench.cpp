@@ -32,7 +32,8 @@ public:
 };
 
 struct Window {
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     CScriptDocument document {doc};
     CSplitter2 splitter {doc};
     CountingCfgView* view = new CountingCfgView(doc, splitter, &splitter);

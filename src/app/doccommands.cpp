@@ -3,7 +3,6 @@
 #include "app/doccommands.h"
 
 #include "app/commandlineoptions.h"
-#include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "framework/afxmessagebox.h"
 #include "framework/singledoctemplate.h"
@@ -94,8 +93,9 @@ DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t di
 
 // ---------------------------------------------------------------- CDocCommands
 
-CDocCommands::CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window)
-    : m_document(document), m_template(docTemplate), m_window(window)
+CDocCommands::CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window,
+                           StartupOptions& startupOptions)
+    : m_document(document), m_template(docTemplate), m_window(window), m_startupOptions(startupOptions)
 {
 }
 
@@ -143,8 +143,8 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
     state.scriptViewFocused = m_window.ScriptViewHasFocus();
     state.cutIdle = doc.IsCutIdle();
     state.clipboardHasRows = !doc.GetClipLines().empty();
-    state.sampleAtStartup = g_sampleAtStartup;
-    state.wizardAtStartup = g_wizardAtStartup;
+    state.sampleAtStartup = m_startupOptions.sampleAtStartup;
+    state.wizardAtStartup = m_startupOptions.wizardAtStartup;
     ApplyDocCommandRule(state, ui);
 }
 
@@ -291,10 +291,10 @@ void CDocCommands::OnBitmapFile()
 
 void CDocCommands::OnOptionsLoadSample()
 {
-    g_sampleAtStartup = !g_sampleAtStartup;
+    m_startupOptions.sampleAtStartup = !m_startupOptions.sampleAtStartup;
 }
 
 void CDocCommands::OnOptionsWizard()
 {
-    g_wizardAtStartup = !g_wizardAtStartup;
+    m_startupOptions.wizardAtStartup = !m_startupOptions.wizardAtStartup;
 }

@@ -14,6 +14,13 @@
 class CScriptDocument;
 class CSingleDocTemplate;
 
+// The two start-up options (profile keys DefaultCfg and Wizard), which the Options menu flips.
+// The application object owns them and writes them back at exit.
+struct StartupOptions {
+    bool sampleAtStartup = false;
+    bool wizardAtStartup = false;
+};
+
 // What the update rules look at.
 struct DocCommandState {
     bool hasRows = false;
@@ -71,7 +78,8 @@ public:
         virtual void ExitProgram(int code) = 0;
     };
 
-    CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window);
+    CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window,
+                 StartupOptions& startupOptions);
 
     // The script check: the first row that may not be built is reported ("Syntax error: " and
     // the row), selected, and returned; -1 when the script may be built.
@@ -110,4 +118,5 @@ private:
     CScriptDocument& m_document;
     CSingleDocTemplate& m_template;
     Window& m_window;
+    StartupOptions& m_startupOptions;
 };

@@ -8,6 +8,7 @@
 #include "app/splitter2.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "generators/dialogs/wizardwelcomedialog.h"
 #include "platform/asciicase.h"
@@ -20,12 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
-
-bool g_wizardAtStartup = false;
-bool g_sampleAtStartup = false;
-bool g_quitAtStartup = false;
 
 namespace {
 
@@ -36,6 +32,14 @@ constexpr std::string_view kRecentSection = "Recent File List";
 constexpr std::size_t kRecentFileCount = 4;
 constexpr int kRecentIds[kRecentFileCount] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3,
                                               ID_FILE_MRU_FILE4};
+
+// File > Open and Save As show scripts.
+halden::FileDialogRequest cfgFiles()
+{
+    halden::FileDialogRequest request;
+    request.filter = "Cfg File (*.cfg)";
+    return request;
+}
 
 constexpr MessageMapEntry<CHaldenApp> kMessageMap[] = {
     {ID_HELP, &CHaldenApp::OnHelp, nullptr},
@@ -76,7 +80,7 @@ bool isFile(const std::string& windowsPath)
 
 } // namespace
 
-CHaldenApp::CHaldenApp() : m_document(m_doc) {}
+CHaldenApp::CHaldenApp() : m_doc(m_vocabulary), m_document(m_doc) {}
 
 CHaldenApp::~CHaldenApp()
 {
@@ -105,17 +109,11 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_template = std::make_unique<CSingleDocTemplate>(
         m_document, CSingleDocTemplate::ParseStrings(std::string(halden::LoadString(IDR_MAINFRAME))),
         [this] { m_frame->InitialUpdateFrame(m_showState); },
-        [this]() -> std::optional<std::string> {
-            const QString host = QFileDialog::getSaveFileName(m_frame.get(), QString(), QString(),
-                                                              QStringLiteral("Cfg File (*.cfg)"));
-            if (host.isEmpty())
-                return std::nullopt;
-            return halden::platform::windowsPathOf(host.toUtf8().toStdString());
-        });
-    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this);
+        [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles()); });
+    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
-    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame);
+    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions);
     m_document.SetCommands(m_docCommands.get());
     m_document.SetWizardRanFlag(&m_wizardRan);
     ShowRecentFiles();
@@ -125,7 +123,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     for (const std::string& arg : args)
         converted.push_back(halden::toBytes(QString::fromLocal8Bit(arg)));
     StartUp(JoinCommandLine(converted));
-    if (g_quitAtStartup)
+    if (m_quitAtStartup)
         return false;
     m_helpPath = halden::platform::programFolder() + "Halden.hlp";
     return true;
@@ -134,17 +132,17 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
 int CHaldenApp::ExitInstance(int exitCode)
 {
     const ProfileFile profile = ProfileFile::program();
-    profile.writeString(kSetup, "DefaultCfg", g_sampleAtStartup ? "1" : "0");
-    profile.writeString(kSetup, "Wizard", g_wizardAtStartup ? "1" : "0");
+    profile.writeString(kSetup, "DefaultCfg", m_startupOptions.sampleAtStartup ? "1" : "0");
+    profile.writeString(kSetup, "Wizard", m_startupOptions.wizardAtStartup ? "1" : "0");
     return exitCode;
 }
 
 void CHaldenApp::StartUp(const std::string& commandLine)
 {
-    g_wizardAtStartup = setupValue("Wizard") == "1";
-    g_sampleAtStartup = setupValue("DefaultCfg") != "0";
+    m_startupOptions.wizardAtStartup = setupValue("Wizard") == "1";
+    m_startupOptions.sampleAtStartup = setupValue("DefaultCfg") != "0";
     ApplyLanguage();
-    if (!commandLine.empty() && (ProcessCommandLine(CScriptString(commandLine)) || g_quitAtStartup))
+    if (!commandLine.empty() && (ProcessCommandLine(CScriptString(commandLine)) || m_quitAtStartup))
         return;
     m_showState = 1;
     OnFileNew();
@@ -159,7 +157,7 @@ void CHaldenApp::StartUp(const std::string& commandLine)
         CWizardWelcomeDialog welcome(m_frame.get());
         if (welcome.exec() == QDialog::Accepted)
             m_router.OnCommand(ID_CONJUROR);
-        g_wizardAtStartup = welcome.m_showAtStartup != 0;
+        m_startupOptions.wizardAtStartup = welcome.m_showAtStartup != 0;
         // Once the wizard has written its installation, the sample is not loaded over it.
         if (m_wizardRan)
             return;
@@ -167,20 +165,18 @@ void CHaldenApp::StartUp(const std::string& commandLine)
     if (setupValue("DefaultCfg") == "0")
         return;
     m_router.PostCommand(ID_OPEN_SAMPLE);
-    g_sampleAtStartup = true;
+    m_startupOptions.sampleAtStartup = true;
 }
 
 void CHaldenApp::ApplyLanguage()
 {
-    const std::string_view language = halden::LoadString(IDS_LANGUAGE);
-    if (language != "JPN" && language != "GER")
+    if (halden::ProgramLanguage() == halden::Language::English)
         return;
-    halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
     for (int category = 0; category < CategoryCount; ++category) {
         // A missing translation keeps the heading: an empty one would begin every text.
         const std::string_view heading = halden::LoadString(IDS_FIRST_HEADING + category);
         if (!heading.empty())
-            vocabulary.replaceHeading(category, heading);
+            m_vocabulary.replaceHeading(category, heading);
     }
 }
 
@@ -199,7 +195,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
         if (values.cfg.empty() || !isFile(cfg)) {
             AfxMessageBox("CFG file does not exist!", halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
-                g_quitAtStartup = true;
+                m_quitAtStartup = true;
                 m_exitCode = EXIT_SCRIPT_MISSING;
             }
             return false;
@@ -210,7 +206,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
         if (const std::string refusal = RefuseBuildValues(values); !refusal.empty()) {
             AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
-                g_quitAtStartup = true;
+                m_quitAtStartup = true;
                 m_exitCode = EXIT_BUILD_REFUSED;
                 return false;
             }
@@ -231,7 +227,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     if (!OpenDocumentFile(cfg)) {
         // Never build an empty script in place of one that could not be read.
         if (unattended) {
-            g_quitAtStartup = true;
+            m_quitAtStartup = true;
             m_exitCode = EXIT_SCRIPT_MISSING;
         }
         return false;
@@ -267,11 +263,7 @@ void CHaldenApp::OnFileNew()
 
 void CHaldenApp::OnFileOpen()
 {
-    const QString host = QFileDialog::getOpenFileName(m_frame.get(), QString(), QString(),
-                                                      QStringLiteral("Cfg File (*.cfg)"));
-    if (host.isEmpty())
-        return;
-    if (const auto path = halden::platform::windowsPathOf(host.toUtf8().toStdString()))
+    if (const std::optional<std::string> path = halden::ChooseOpenFile(m_frame.get(), cfgFiles()))
         OpenDocumentFile(*path);
 }
 

@@ -21,12 +21,6 @@
 
 class CMainFrame;
 
-// The start-up options (profile keys Wizard and DefaultCfg), and the command-line start's
-// request to end the program.
-extern bool g_wizardAtStartup;
-extern bool g_sampleAtStartup;
-extern bool g_quitAtStartup;
-
 // Exit codes of a start that ends before the window opens.
 inline constexpr int EXIT_SCRIPT_MISSING = 1001;
 inline constexpr int EXIT_BUILD_REFUSED = 1004;
@@ -46,8 +40,8 @@ public:
 
     void StartUp(const std::string& commandLine);
     void ApplyLanguage();
-    // True when the command line opened a script; false with g_quitAtStartup set when the
-    // program is to end.
+    // True when the command line opened a script; false otherwise, also when the program is to
+    // end before its event loop (InitInstance then returns false).
     bool ProcessCommandLine(const CScriptString& line);
 
     // Commands.
@@ -68,6 +62,7 @@ public:
     const std::vector<std::string>& RecentFiles() const { return m_recentFiles; }
 
     CMainFrame* GetMainWnd() const { return m_frame.get(); }
+    StartupOptions& GetStartupOptions() { return m_startupOptions; }
     CHaldenDoc& Doc() { return m_doc; }
     CScriptDocument& Document() { return m_document; }
     CSingleDocTemplate& Template() { return *m_template; }
@@ -90,12 +85,17 @@ private:
     QtMessageSink m_messageSink;
     halden::platform::MessageSink* m_previousSink = nullptr;
     CCommandRouter m_router;
+    // The headings follow the language; the document, the palette and the editors read it.
+    halden::Vocabulary m_vocabulary;
     CHaldenDoc m_doc;
     CScriptDocument m_document;
     std::unique_ptr<CSingleDocTemplate> m_template;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CDocCommands> m_docCommands;
     std::vector<std::string> m_recentFiles;
+    StartupOptions m_startupOptions;
+    // The command-line start asked to end the program before its event loop.
+    bool m_quitAtStartup = false;
     int m_showState = 1;
     int m_exitCode = 0;
 };

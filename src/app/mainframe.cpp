@@ -2,7 +2,7 @@
 // view and the frame's own commands.
 #include "app/mainframe.h"
 
-#include "app/bitmapfiledialog.h"
+#include "framework/bitmapfiledialog.h"
 #include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "app/splitter1.h"
@@ -55,8 +55,9 @@ QString promptOf(int id)
 } // namespace
 
 CMainFrame::CMainFrame(CScriptDocument& document, CSingleDocTemplate& docTemplate, CCommandRouter& router,
-                       CCmdTarget* app, QWidget* parent)
-    : QMainWindow(parent), m_document(document), m_template(docTemplate), m_router(router), m_app(app)
+                       CCmdTarget* app, StartupOptions& startupOptions, QWidget* parent)
+    : QMainWindow(parent), m_document(document), m_template(docTemplate), m_router(router), m_app(app),
+      m_startupOptions(startupOptions)
 {
     // A new window takes most of the screen, as the desktop's default window size does.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -194,10 +195,10 @@ void CMainFrame::OnOptionsConjuror()
 {
     // The check mark starts clear at every start, whatever the profile says.
     if (m_router.GetCheck(ID_OPTIONS_CONJUROR)) {
-        g_wizardAtStartup = false;
+        m_startupOptions.wizardAtStartup = false;
         m_router.SetCheck(ID_OPTIONS_CONJUROR, false);
     } else {
-        g_wizardAtStartup = true;
+        m_startupOptions.wizardAtStartup = true;
         m_router.SetCheck(ID_OPTIONS_CONJUROR, true);
     }
 }

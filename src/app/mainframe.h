@@ -29,9 +29,9 @@ class CMainFrame : public QMainWindow, public CCmdTarget, public CDocCommands::W
     Q_OBJECT
 public:
     // `app` is the last target of the routing chain; `docTemplate` asks about a modified
-    // script before the window closes.
+    // script before the window closes; Options > Conjuror flips the wizard's start-up option.
     CMainFrame(CScriptDocument& document, CSingleDocTemplate& docTemplate, CCommandRouter& router, CCmdTarget* app,
-               QWidget* parent = nullptr);
+               StartupOptions& startupOptions, QWidget* parent = nullptr);
 
     // Pane sizes: the palette's width for a language code, the script view's height for the
     // width of the display.
@@ -101,6 +101,7 @@ private:
     CSingleDocTemplate& m_template;
     CCommandRouter& m_router;
     CCmdTarget* m_app;
+    StartupOptions& m_startupOptions;
     CSplitter1* m_wndSplitter1 = nullptr;
     CSplitter2* m_wndSplitter2 = nullptr;
     CCmdView* m_palette = nullptr;

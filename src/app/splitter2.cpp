@@ -2,11 +2,9 @@
 #include "app/splitter2.h"
 
 #include "editors/blankview.h"
-#include "editors/editorfactory.h"
+#include "editors/editortable.h"
 #include "editors/inputview.h"
-#include "platform/asciicase.h"
 #include "script/haldendoc.h"
-#include "script/vocabulary.h"
 
 #include <QScrollBar>
 
@@ -19,7 +17,7 @@ constexpr int kEditorRow = 1;
 } // namespace
 
 CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
-    : QSplitter(Qt::Vertical, parent), m_document(document), m_vocabulary(halden::Vocabulary::processWide())
+    : QSplitter(Qt::Vertical, parent), m_document(document)
 {
     setChildrenCollapsible(false);
     // A bar moved by the user gives the script view its new height.
@@ -29,7 +27,7 @@ CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
 void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstType)
 {
     addWidget(scriptView);
-    m_editor = CreateEditorFor(m_vocabulary.typeName(firstType), this);
+    m_editor = CreateEditorFor(firstType, this);
     m_editor->SetDocument(&m_document);
     addWidget(m_editor);
     // A larger window gives its extra room to the editor pane.
@@ -56,13 +54,13 @@ bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
         return false;
     CInputView* old = m_editor;
     m_document.SetEditorType(type);
+    const halden::Vocabulary& vocabulary = m_document.GetVocabulary();
     int shownType = type;
     for (int category = 0; category < CategoryCount; ++category)
-        if (m_vocabulary.findCommandIndex(m_vocabulary.heading(category)) == type)
+        if (vocabulary.findCommandIndex(vocabulary.heading(category)) == type)
             shownType = TYPE_UNRECOGNISED;
-    const std::string_view name = shownType == TYPE_UNRECOGNISED ? std::string_view() : m_vocabulary.typeName(shownType);
     const QList<int> paneSizes = sizes();
-    m_editor = CreateEditorFor(name);
+    m_editor = CreateEditorFor(shownType);
     m_editor->SetDocument(&m_document);
     replaceWidget(kEditorRow, m_editor);
     setSizes(paneSizes);
@@ -81,11 +79,9 @@ bool CSplitter2::OnScriptLineSelected(int row, int col, int line, QSize size)
     const int type = m_document.GetLineType(line);
     if (type < 0)
         return false;
-    int first = 0;
-    int recordExtra = 0;
-    m_document.GetRecordRange(m_document.GetCurrentRow(), first, recordExtra);
-    const bool severalFiles = halden::platform::equalsNoCase(m_vocabulary.typeName(type), "FILE")
-                              && m_document.GetSelectionExtra() > recordExtra;
+    // The editor that takes a run of records, the FILE editor, is always a new one.
+    const bool severalFiles = type != TYPE_UNRECOGNISED && m_document.SelectionBeyondRecord()
+                              && m_document.SelectionEditorType() == type;
     if (severalFiles || m_document.GetEditorType() != type) {
         ShowCommandView(row, col, type, size);
         LoadSelectedLines(row, col, line);
@@ -147,6 +143,12 @@ void CSplitter2::SetAddCaption()
 {
     if (m_editor)
         m_editor->SetModeCaption(true);
+}
+
+void CSplitter2::FocusEditor()
+{
+    if (m_editor && !IsBlankEditor())
+        m_editor->setFocus();
 }
 
 bool CSplitter2::IsBlankEditor() const

@@ -13,7 +13,6 @@
 
 class CHaldenDoc;
 class CInputView;
-namespace halden { class Vocabulary; }
 
 class CSplitter2 : public QSplitter, public halden::IEditorPane {
     Q_OBJECT
@@ -39,13 +38,6 @@ public:
     // Hands the current record's text (with the selected rows beyond it) to the editor.
     bool LoadSelectedLines(int row, int col, int line);
 
-    // After a palette pick: the palette's editor (replaced only when the type differs), in Add
-    // mode unless it is the empty form.
-    void OnPalettePick();
-    // After New, an open and the deletion of the last row: the palette's editor in Add mode, a
-    // kept editor with its defaults back.
-    void OnReturnToAddMode();
-
     // Told when the editor pane gets a new editor (the frame's active view follows).
     void SetEditorReplaced(std::function<void(CInputView* old, CInputView* now)> callback)
     {
@@ -55,6 +47,11 @@ public:
     // halden::IEditorPane
     bool OnScriptLineSelected(int line) override;
     void SetAddCaption() override;
+    // The editor is replaced only when the type differs.
+    void OnPalettePick() override;
+    // A kept editor gets its defaults back.
+    void OnReturnToAddMode() override;
+    void FocusEditor() override;
 
 protected:
     // The script view keeps its height when the column is resized.
@@ -64,7 +61,6 @@ private:
     bool IsBlankEditor() const;
 
     CHaldenDoc& m_document;
-    halden::Vocabulary& m_vocabulary;
     CInputView* m_editor = nullptr;
     // The script view's height: the first one, or where the user moved the bar.
     int m_scriptHeight = 0;

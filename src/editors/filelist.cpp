@@ -2,41 +2,21 @@
 #include "editors/filelist.h"
 
 #include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
-#include "platform/paths.h"
 
-#include <QFile>
-#include <QFileDialog>
 #include <QListWidget>
 
 #include <algorithm>
 
-namespace {
-
-QStringList chooseFiles(QWidget* owner)
-{
-    // "*" rather than "*.*": files without an extension must be choosable too.
-    return QFileDialog::getOpenFileNames(owner, QStringLiteral("Select your files..."), QString(),
-                                         QStringLiteral("Install files (*)"));
-}
-
-FileDialogFunction g_dialog = chooseFiles;
-
-} // namespace
-
-void SetFileDialogFunction(FileDialogFunction dialog)
-{
-    g_dialog = dialog ? dialog : chooseFiles;
-}
-
 void AddFilesFromDialog(QListWidget* list)
 {
-    std::vector<std::string> paths;
-    for (const QString& host : g_dialog(list->window()))
-        if (const std::optional<std::string> path = halden::platform::windowsPathOf(QFile::encodeName(host).toStdString()))
-            paths.push_back(*path);
-    AddFileEntries(list, paths);
+    halden::FileDialogRequest request;
+    request.title = "Select your files...";
+    // "*" rather than "*.*": files without an extension must be choosable too.
+    request.filter = "Install files (*)";
+    AddFileEntries(list, halden::ChooseOpenFiles(list->window(), request));
 }
 
 void AddFileEntries(QListWidget* list, const std::vector<std::string>& paths)

@@ -2,20 +2,13 @@
 // in a file-open dialog to a list of paths, and remove the selected entries.
 #pragma once
 
-#include <QStringList>
-
 #include <string>
 #include <vector>
 
 class QListWidget;
 class QWidget;
 
-// The multiple-selection file-open dialog, replaceable by tests: the chosen files' host paths,
-// none when cancelled.
-using FileDialogFunction = QStringList (*)(QWidget* owner);
-void SetFileDialogFunction(FileDialogFunction dialog);
-
-// Lets the user choose files and adds their full paths (Windows form) to the list.
+// Lets the user choose files (a multiple-selection file-open dialog) and adds their full paths (Windows form) to the list.
 void AddFilesFromDialog(QListWidget* list);
 // Adds each path unless the list already holds it: the whole path, compared without regard to
 // case as Windows compares names.

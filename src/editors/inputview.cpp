@@ -61,7 +61,9 @@ void CInputView::Store() {}
 
 void CInputView::OnApply()
 {
-    UpdateData(true);
+    // A refused text has shown its message already.
+    if (!UpdateData(true))
+        return;
     if (Validate())
         Store();
     else
@@ -180,7 +182,7 @@ void CInputView::OnInitialUpdate()
     if (m_fontMade)
         return;
     m_fontMade = true;
-    const bool japanese = halden::LoadString(IDS_LANGUAGE) == "JPN";
+    const bool japanese = halden::ProgramLanguage() == halden::Language::Japanese;
     m_descFont = QFont(japanese ? QString() : QStringLiteral("Arial"));
     m_descFont.setPixelSize(12);
     m_descFont.setWeight(QFont::Thin);

@@ -35,13 +35,15 @@ public:
     virtual void Reset();
     // Reset, then the members are shown.
     void ResetForm();
-    // Help context of the editor; 0 opens the help contents.
+    // Help context of the editor; 0 opens the help contents. Every editor answers
+    // halden::HelpContextOf(its type) (editors/editortable.h).
     virtual int GetHelpId();
     // The members are fit to store; false refuses (OnApply then beeps).
     virtual bool Validate();
     // Formats the command and stores it through StoreLine or StoreBlock.
     virtual void Store();
-    // Button 1 and Enter: read the controls, validate, store; a refusal beeps.
+    // Button 1 and Enter: read the controls, validate, store; a refusal beeps. A text the
+    // data exchange refuses stops it after its message, without the beep.
     void OnApply();
 
     // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone.

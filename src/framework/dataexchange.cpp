@@ -1,22 +1,74 @@
 // Data exchange between form members and the Qt controls that stand for the form's controls.
 #include "framework/dataexchange.h"
 
-#include "framework/formcontrols.h"
+#include "framework/afxmessagebox.h"
+#include "framework/formview.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
+#include "platform/codepage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <cstdio>
 #include <vector>
 
 using halden::toBytes;
 using halden::toQString;
+
+namespace {
+
+// The text read from control `id` as script bytes; a character the code page lacks would turn
+// into '?' in the script, so it is refused with a message naming it and the exchange fails.
+bool readScriptText(CDataExchange* pDX, int id, const QString& text, std::string& value)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (halden::platform::unicodeToCp1252(text[i].unicode()) >= 0)
+            continue;
+        char32_t character = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            character = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        char code[12];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character));
+        AfxMessageBox("The character " + std::string(code)
+                          + " cannot be stored in a script, which holds only the characters of the "
+                            "Windows Western code page. Please remove or replace it.",
+                      halden::platform::MB_OK);
+        pDX->Fail(id);
+        return false;
+    }
+    value = toBytes(text);
+    return true;
+}
+
+} // namespace
+
+bool CDataExchange::Begin(int id, ExchangeKind kind)
+{
+    if (m_observer && *m_observer)
+        (*m_observer)(id, kind);
+    return !m_failed;
+}
+
+void CDataExchange::Fail(int id)
+{
+    m_failed = true;
+    QWidget* control = m_pDlgWnd->GetDlgItem(id);
+    if (!control)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->selectAll();
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
+        multi->selectAll();
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->selectAll();
+    m_pDlgWnd->ensureWidgetVisible(control);
+    control->setFocus(Qt::OtherFocusReason);
+}
 
 int SelectStringIndex(std::span<const std::string> items, std::string_view value)
 {
@@ -28,32 +80,21 @@ int SelectStringIndex(std::span<const std::string> items, std::string_view value
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
+    if (!pDX->Begin(id, ExchangeKind::Text))
+        return;
     QWidget* control = pDX->m_pDlgWnd->GetDlgItem(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        if (pDX->m_bSaveAndValidate)
-            value = toBytes(edit->text());
-        else
-            edit->setText(toQString(value));
-    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(control)) {
-        if (pDX->m_bSaveAndValidate)
-            value = halden::toMultiLineBytes(multi->toPlainText());
-        else
-            multi->setPlainText(halden::toMultiLineQString(value));
-    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-        if (pDX->m_bSaveAndValidate)
-            value = toBytes(combo->currentText());
-        else if (combo->isEditable())
-            combo->setEditText(toQString(value));
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        if (pDX->m_bSaveAndValidate)
-            value = toBytes(label->text());
-        else
-            label->setText(toQString(value));
-    }
+    if (!control)
+        return;
+    if (pDX->m_bSaveAndValidate)
+        readScriptText(pDX, id, CFormView::ControlText(control), value);
+    else
+        CFormView::SetControlText(control, toQString(value));
 }
 
 void DDX_Check(CDataExchange* pDX, int id, int& value)
 {
+    if (!pDX->Begin(id, ExchangeKind::Check))
+        return;
     auto* box = qobject_cast<QCheckBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
     if (!box)
         return;
@@ -65,6 +106,8 @@ void DDX_Check(CDataExchange* pDX, int id, int& value)
 
 void DDX_Radio(CDataExchange* pDX, int id, int& value)
 {
+    if (!pDX->Begin(id, ExchangeKind::Radio))
+        return;
     const std::vector<int> group = pDX->m_pDlgWnd->RadioGroup(id);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
@@ -89,6 +132,8 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value)
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
 {
+    if (!pDX->Begin(id, ExchangeKind::CBIndex))
+        return;
     auto* combo = qobject_cast<QComboBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
     if (!combo)
         return;
@@ -100,11 +145,13 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
 
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
 {
+    if (!pDX->Begin(id, ExchangeKind::CBString))
+        return;
     auto* combo = qobject_cast<QComboBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
     if (!combo)
         return;
     if (pDX->m_bSaveAndValidate) {
-        value = toBytes(combo->currentText());
+        readScriptText(pDX, id, combo->currentText(), value);
         return;
     }
     std::vector<std::string> items;

@@ -2,10 +2,23 @@
 #include "framework/formview.h"
 
 #include "framework/dataexchange.h"
+#include "framework/qtext.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
+using halden::ControlKind;
 using halden::ControlTemplate;
 
 // The page of a form: Enter applies, Tab and Shift+Tab cycle through the form's own controls.
@@ -63,19 +76,18 @@ private:
     CFormView* m_view;
 };
 
-namespace {
-
-std::span<const ControlTemplate> controlsOf(int templateId)
+CFormView::CFormView(int templateId, ControlFactory factory, QWidget* parent)
+    : CFormView(templateId, halden::FindFormTemplate(templateId), factory, parent)
 {
-    const halden::FormTemplate* form = halden::FindFormTemplate(templateId);
-    return form ? form->controls : std::span<const ControlTemplate>();
 }
 
-} // namespace
+CFormView::CFormView(const halden::FormTemplate& form, ControlFactory factory, QWidget* parent)
+    : CFormView(form.id, &form, factory, parent)
+{
+}
 
-CFormView::CFormView(int templateId, ControlFactory factory, QWidget* parent)
-    : QScrollArea(parent), m_templateId(templateId), m_page(new FormPageWidget(this, this)),
-      m_controls(controlsOf(templateId), m_page, factory, [this](int id) { OnControlCommand(id); })
+CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFactory factory, QWidget* parent)
+    : QScrollArea(parent), m_templateId(templateId), m_page(new FormPageWidget(this, this))
 {
     // Dialogs and forms: light grey with black text.
     QPalette colours = m_page->palette();
@@ -83,17 +95,166 @@ CFormView::CFormView(int templateId, ControlFactory factory, QWidget* parent)
     colours.setColor(QPalette::WindowText, Qt::black);
     m_page->setPalette(colours);
     m_page->setAutoFillBackground(true);
-    if (const halden::FormTemplate* form = halden::FindFormTemplate(templateId))
+
+    if (form) {
         m_page->setFixedSize(form->width, form->height);
+        m_layout.assign(form->controls.begin(), form->controls.end());
+    }
+    QButtonGroup* radios = nullptr;
+    QLabel* pendingBuddy = nullptr;
+    for (const ControlTemplate& control : m_layout) {
+        QWidget* widget = factory ? factory(control, m_page) : nullptr;
+        if (!widget)
+            widget = CreateControl(control, m_page);
+        widget->setGeometry(control.x, control.y, control.w, control.h);
+        widget->setEnabled(!(control.flags & halden::CF_DISABLED));
+        widget->setVisible(!(control.flags & halden::CF_HIDDEN));
+        if (control.kind == ControlKind::Label) {
+            auto* label = static_cast<QLabel*>(widget);
+            pendingBuddy = label->text().contains(QLatin1Char('&')) ? label : nullptr;
+        } else if (control.kind != ControlKind::GroupBox) {
+            if (pendingBuddy)
+                pendingBuddy->setBuddy(widget);
+            pendingBuddy = nullptr;
+        }
+        if (control.kind == ControlKind::Radio) {
+            if (!radios || (control.flags & halden::CF_GROUP))
+                radios = new QButtonGroup(m_page);
+            radios->addButton(static_cast<QRadioButton*>(widget));
+        } else {
+            radios = nullptr;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const int id = control.id;
+            connect(button, &QAbstractButton::clicked, this, [this, id] { OnControlCommand(id); });
+        }
+        if (control.id != halden::IDC_STATIC)
+            m_controls[control.id] = widget;
+    }
     setWidget(m_page);
     setWidgetResizable(false);
 }
 
+QWidget* CFormView::CreateControl(const ControlTemplate& control, QWidget* page)
+{
+    const QString caption = halden::toQString(control.caption ? control.caption : "");
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, page);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, page);
+    case ControlKind::Edit:
+    case ControlKind::VarEdit:
+        return new QLineEdit(caption, page);
+    case ControlKind::MultiEdit: {
+        auto* edit = new QPlainTextEdit(caption, page);
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    case ControlKind::Button:
+    case ControlKind::VarButton: {
+        auto* button = new QPushButton(caption, page);
+        // A focused button takes Enter itself, as in any dialog.
+        button->setAutoDefault(true);
+        return button;
+    }
+    case ControlKind::Check:
+        return new QCheckBox(caption, page);
+    case ControlKind::Radio:
+        return new QRadioButton(caption, page);
+    case ControlKind::DropList:
+    case ControlKind::DropDown: {
+        auto* combo = new QComboBox(page);
+        if (control.kind == ControlKind::DropDown) {
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        }
+        return combo;
+    }
+    case ControlKind::List:
+        return new QListWidget(page);
+    }
+    return new QWidget(page);
+}
+
+QWidget* CFormView::GetDlgItem(int id) const
+{
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+QString CFormView::ControlText(const QWidget* control)
+{
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* multi = qobject_cast<const QPlainTextEdit*>(control)) {
+        QString text = multi->toPlainText();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return text;
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* group = qobject_cast<const QGroupBox*>(control))
+        return group->title();
+    return {};
+}
+
+void CFormView::SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
+        multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    else if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->isEditable())
+        combo->setEditText(text);
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(text);
+}
+
+std::string CFormView::GetDlgItemText(int id) const
+{
+    return halden::toBytes(ControlText(GetDlgItem(id)));
+}
+
+void CFormView::SetDlgItemText(int id, const std::string& text)
+{
+    SetControlText(GetDlgItem(id), halden::toQString(text));
+}
+
+std::vector<int> CFormView::RadioGroup(int firstId) const
+{
+    std::vector<int> ids;
+    bool inGroup = false;
+    for (const ControlTemplate& control : m_layout) {
+        if (!inGroup) {
+            inGroup = control.id == firstId && control.kind == ControlKind::Radio;
+        } else if (control.kind != ControlKind::Radio || (control.flags & halden::CF_GROUP)) {
+            break;
+        }
+        if (inGroup)
+            ids.push_back(control.id);
+    }
+    return ids;
+}
+
 bool CFormView::UpdateData(bool saveAndValidate)
 {
-    CDataExchange exchange(&m_controls, saveAndValidate);
+    CDataExchange exchange(this, saveAndValidate, &m_exchangeObserver);
     DoDataExchange(&exchange);
-    return true;
+    return !exchange.Failed();
 }
 
 void CFormView::DoDataExchange(CDataExchange*) {}

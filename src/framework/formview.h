@@ -5,39 +5,51 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
-#include "framework/formcontrols.h"
+#include "framework/dataexchange.h"
 #include "res/formtemplate.h"
 
 #include <QScrollArea>
 
+#include <map>
 #include <string>
 #include <vector>
-
-class CDataExchange;
 
 class CFormView : public QScrollArea, public CCmdTarget {
     Q_OBJECT
 public:
     // Makes the widget of one template control on the page, or null to leave it to the base.
-    using ControlFactory = CFormControls::ControlFactory;
+    using ControlFactory = QWidget* (*)(const halden::ControlTemplate& control, QWidget* page);
 
     // Builds the form of template `templateId`; an unknown id gives an empty form. `factory`
     // makes the kinds a family of views has its own classes for.
     explicit CFormView(int templateId, ControlFactory factory = nullptr, QWidget* parent = nullptr);
+    // Builds the form of a template given as it is (tests build forms of their own).
+    CFormView(const halden::FormTemplate& form, ControlFactory factory = nullptr, QWidget* parent = nullptr);
 
     int GetTemplateId() const { return m_templateId; }
     // The control with `id`, or null when the form has none.
-    QWidget* GetDlgItem(int id) const { return m_controls.GetDlgItem(id); }
+    QWidget* GetDlgItem(int id) const;
     // Window text of a control: button caption, label, edit text (script bytes).
-    std::string GetDlgItemText(int id) const { return m_controls.GetDlgItemText(id); }
-    void SetDlgItemText(int id, const std::string& text) { m_controls.SetDlgItemText(id, text); }
+    std::string GetDlgItemText(int id) const;
+    void SetDlgItemText(int id, const std::string& text);
     // The ids of the radio group that starts at `firstId`, in tab order.
-    std::vector<int> RadioGroup(int firstId) const { return m_controls.RadioGroup(firstId); }
+    std::vector<int> RadioGroup(int firstId) const;
     // The form's page widget, which holds every control.
     QWidget* FormPage() const { return m_page; }
 
+    // The window text of a control, the one place that knows which widget holds which text:
+    // button caption, label, edit text (CR LF between the lines of a multi-line edit), combo
+    // box text, group box title. Empty for anything else; setting a list-only combo box's text
+    // does nothing.
+    static QString ControlText(const QWidget* control);
+    static void SetControlText(QWidget* control, const QString& text);
+
     // Runs DoDataExchange: true reads the controls into the members, false shows the members.
+    // False when the exchange failed (a control held a text it refused); the members read so
+    // far keep what they got.
     bool UpdateData(bool saveAndValidate = true);
+    // Told of every control each later exchange reaches (tests check them against the form).
+    void SetExchangeObserver(ExchangeObserver observer) { m_exchangeObserver = std::move(observer); }
     virtual void DoDataExchange(CDataExchange* pDX);
 
     // The view's first update (also run again by every New and Open): shows the members, then
@@ -50,10 +62,15 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    CFormView(int templateId, const halden::FormTemplate* form, ControlFactory factory, QWidget* parent);
+    static QWidget* CreateControl(const halden::ControlTemplate& control, QWidget* page);
+
     friend class FormPageWidget;
     void OnControlCommand(int id);
 
     int m_templateId;
     QWidget* m_page;
-    CFormControls m_controls;
+    std::map<int, QWidget*> m_controls;
+    std::vector<halden::ControlTemplate> m_layout;
+    ExchangeObserver m_exchangeObserver;
 };

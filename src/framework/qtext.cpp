@@ -17,19 +17,4 @@ std::string toBytes(const QString& text)
                                                       static_cast<std::size_t>(text.size())));
 }
 
-QString toMultiLineQString(std::string_view bytes)
-{
-    QString text = toQString(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
-}
-
-std::string toMultiLineBytes(const QString& text)
-{
-    QString crlf = text;
-    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return toBytes(crlf);
-}
-
 } // namespace halden

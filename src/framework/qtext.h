@@ -12,8 +12,4 @@ namespace halden {
 QString toQString(std::string_view bytes);
 std::string toBytes(const QString& text);
 
-// Multi-line widgets give "\n"; the document holds CR LF.
-QString toMultiLineQString(std::string_view bytes);
-std::string toMultiLineBytes(const QString& text);
-
 } // namespace halden

@@ -19,6 +19,9 @@ namespace {
 constexpr std::string_view kSystemTarget = "$winsysdir$\\";
 constexpr std::string_view kDaoTarget = "C:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\";
 
+// The type of a command name in the document's vocabulary.
+int typeOf(const CHaldenDoc& doc, std::string_view name) { return doc.GetVocabulary().findCommandIndex(name); }
+
 // Writes group `n` of the collector under its heading, each file into the `target` folder;
 // `registerOf` tells which files get the register option.
 template <typename Register>
@@ -26,13 +29,13 @@ void writeGroup(CHaldenDoc& doc, const CRuntimeCollector& collector, int n, std:
                 Register registerOf)
 {
     doc.InsertLine("", TYPE_UNRECOGNISED);
-    doc.InsertLine(collector.m_groups[0][n - 1], FindCommandIndex("Rem"));
+    doc.InsertLine(collector.m_groups[0][n - 1], typeOf(doc, "Rem"));
     for (const std::string& path : collector.m_groups[n]) {
         const std::string archive = CScriptString(path).NextArchiveName(doc.Lines());
         std::string line = "FILE: \"" + std::string(target) + archive + "\", From=\"" + path + "\"";
         if (registerOf(path))
             line += ", register";
-        doc.InsertLine(line, FindCommandIndex("File"));
+        doc.InsertLine(line, typeOf(doc, "File"));
     }
 }
 
@@ -63,11 +66,11 @@ void WriteBdeGroups(CHaldenDoc& doc, const CRuntimeCollector& collector)
 void WriteWin16Block(CHaldenDoc& doc)
 {
     doc.InsertLine("", TYPE_UNRECOGNISED);
-    doc.InsertLine("IF WINVER() < 3.5", FindCommandIndex("IF WINVER()"));
-    doc.InsertLine(R"(ADDTEXT: "device=vshare.386", "$windir$\system.ini", "[386Enh]")", FindCommandIndex("ADDTEXT"));
-    doc.InsertLine("ENDIF", FindCommandIndex("ENDIF"));
+    doc.InsertLine("IF WINVER() < 3.5", typeOf(doc, "IF WINVER()"));
+    doc.InsertLine(R"(ADDTEXT: "device=vshare.386", "$windir$\system.ini", "[386Enh]")", typeOf(doc, "ADDTEXT"));
+    doc.InsertLine("ENDIF", typeOf(doc, "ENDIF"));
     doc.InsertLine("", TYPE_UNRECOGNISED);
-    doc.InsertLine(R"(RUNATEXIT: "$windir$\regedit.exe", para="/s $winsysdir$\ole2.reg")", FindCommandIndex("RUNATEXIT"));
+    doc.InsertLine(R"(RUNATEXIT: "$windir$\regedit.exe", para="/s $winsysdir$\ole2.reg")", typeOf(doc, "RUNATEXIT"));
 }
 
 } // namespace halden

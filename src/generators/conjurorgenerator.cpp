@@ -34,29 +34,31 @@ std::string ConjurorDefaultDir(std::string_view directory)
 
 void GenerateConjuror(CHaldenDoc& doc, const ConjurorAnswers& answers)
 {
+    // The document types single lines itself; the types named here only say what each line is.
+    const auto typeOf = [&doc](std::string_view name) { return doc.GetVocabulary().findCommandIndex(name); };
     if (!answers.title.empty())
-        doc.InsertLine("TITLE: " + quoted(answers.title), FindCommandIndex("Title"));
+        doc.InsertLine("TITLE: " + quoted(answers.title), typeOf("Title"));
     if (!answers.subTitle.empty())
-        doc.InsertLine("SUBTITLE: " + quoted(answers.subTitle), FindCommandIndex("SubTitle"));
-    doc.InsertLine("UNINSTALL: YES", FindCommandIndex("UNINSTALL"));
+        doc.InsertLine("SUBTITLE: " + quoted(answers.subTitle), typeOf("SubTitle"));
+    doc.InsertLine("UNINSTALL: YES", typeOf("UNINSTALL"));
     if (!answers.message.empty())
-        doc.InsertRecord("BEGINFIRSTSCREEN ", answers.message, "ENDFIRSTSCREEN", FindCommandIndex("FirstScreen"));
+        doc.InsertRecord("BEGINFIRSTSCREEN ", answers.message, "ENDFIRSTSCREEN", typeOf("FirstScreen"));
     if (!answers.directory.empty())
-        doc.InsertLine("DEFAULTDIR: " + quoted(ConjurorDefaultDir(answers.directory)), FindCommandIndex("Defaultdir"));
+        doc.InsertLine("DEFAULTDIR: " + quoted(ConjurorDefaultDir(answers.directory)), typeOf("Defaultdir"));
     for (const std::string& path : answers.files) {
         CScriptString shortPath = CScriptString(path).GetShortPath();
         if (shortPath.empty())
             shortPath = CScriptString(path);
         const std::string archive = shortPath.NextArchiveName(doc.Lines());
-        doc.InsertLine("FILE: " + quoted(archive) + ", From=" + quoted(path), FindCommandIndex("File"));
+        doc.InsertLine("FILE: " + quoted(archive) + ", From=" + quoted(path), typeOf("File"));
     }
     doc.InsertLine("WINGROUP: " + quoted(answers.group.empty() ? "My Windows Group" : answers.group),
-                   FindCommandIndex("WinGroup"));
+                   typeOf("WinGroup"));
     for (const std::string& item : answers.items)
         doc.InsertLine("WINITEM: \"$WINGROUP$\", " + quoted("$defaultdir$\\" + ItemFileName(item)) + ", " +
                            quoted(ItemIconName(item)),
-                       FindCommandIndex("WindowsItem"));
-    doc.InsertLine(R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")", FindCommandIndex("WindowsItem"));
+                       typeOf("WindowsItem"));
+    doc.InsertLine(R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")", typeOf("WindowsItem"));
 }
 
 } // namespace halden

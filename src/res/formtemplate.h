@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace halden {
 
@@ -50,7 +51,24 @@ struct FormTemplate {
     std::span<const ControlTemplate> controls;
 };
 
+// Where every form puts the parts it shares: the one-line description at the top, button 1 at
+// the right, the input fields from the form input origin (15, 50). Pixels.
+namespace formlayout {
+inline constexpr int ButtonX = 450, ButtonY = 50, ButtonW = 120, ButtonH = 26;
+inline constexpr int DescX = 15, DescY = 10, DescW = 555, DescH = 30;
+inline constexpr int FormW = 590, FormH = 200;
+} // namespace formlayout
+
 // The template of form `id`; null when the program has none.
 const FormTemplate* FindFormTemplate(int id);
+
+// Every form of the program, family by family (the whole-form tests run over them).
+std::vector<const FormTemplate*> AllFormTemplates();
+
+// The forms come in families, one file each (src/res/<family>forms.cpp), which defines the
+// family's function below; res/formfamilies.inc registers it with one line.
+#define FORM_FAMILY(family) std::span<const FormTemplate> family();
+#include "res/formfamilies.inc"
+#undef FORM_FAMILY
 
 } // namespace halden

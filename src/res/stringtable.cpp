@@ -165,4 +165,10 @@ std::string_view ProgramTitle()
     return strings.substr(0, strings.find('\n'));
 }
 
+Language ProgramLanguage()
+{
+    const std::string_view code = LoadString(IDS_LANGUAGE);
+    return code == "JPN" ? Language::Japanese : code == "GER" ? Language::German : Language::English;
+}
+
 } // namespace halden

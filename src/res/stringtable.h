@@ -25,6 +25,11 @@ std::string_view LoadString(int id);
 // format, so a path or a script's text that holds a % comes out as it is.
 std::string FormatString(int id, std::string_view arg);
 
+// The language of the program's texts, by the code in string 76: "GER" and "JPN" change pane
+// widths, fonts and the category headings; any other code ("US") is English.
+enum class Language { English, German, Japanese };
+Language ProgramLanguage();
+
 // The program's title, the caption of its own message boxes: the first part of the document
 // template's string (IDR_MAINFRAME).
 std::string_view ProgramTitle();

@@ -2,9 +2,7 @@
 // document's hints turned into the least repainting, and Copy, Cut, Delete and the paste keys.
 #include "rowviews/cfgview.h"
 
-#include "app/splitter2.h"
 #include "framework/qtext.h"
-#include "platform/asciicase.h"
 #include "res/commandids.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
@@ -31,13 +29,13 @@ constexpr int kTabColumns = 4;
 
 } // namespace
 
-CCfgView::CCfgView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent)
+CCfgView::CCfgView(CHaldenDoc& document, halden::IEditorPane& editorPane, QWidget* parent)
     : CRowView(parent), m_doc(document), m_editorPane(editorPane)
 {
     m_columns = 80;
     m_doc.SetScriptView(this);
     m_font = QFont(QStringLiteral("Times New Roman"));
-    m_font.setPointSize(halden::LoadString(76) == "JPN" ? 12 : 10);
+    m_font.setPointSize(halden::ProgramLanguage() == halden::Language::Japanese ? 12 : 10);
     m_font.setWeight(QFont::Normal);
 }
 
@@ -104,26 +102,9 @@ void CCfgView::SelectRow(int row)
 
 void CCfgView::LoadSelectionIntoEditor()
 {
-    const int current = m_doc.GetCurrentRow();
-    int first = 0;
-    int extra = 0;
-    m_doc.GetRecordRange(current, first, extra);
-    if (m_doc.GetSelectionExtra() == extra) {
-        m_editorPane.OnScriptLineSelected(current);
-        return;
-    }
-    // Several records: the FILE editor takes any number of FILE rows; anything else gets the
-    // empty form. Rows without a command type do not count.
-    const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
-    const int selFirst = m_doc.GetSelectionFirst();
-    const int selLast = std::min(selFirst + m_doc.GetSelectionExtra(), RowTotal() - 1);
-    bool allFiles = true;
-    for (int row = selFirst; row <= selLast && allFiles; ++row) {
-        const int type = m_doc.LineTypes()[row];
-        if (type < CommandTypeCount && !halden::platform::equalsNoCase(vocabulary.typeName(type), "FILE"))
-            allFiles = false;
-    }
-    m_editorPane.OnScriptLineSelected(allFiles ? current : -1);
+    // Line -1 stands for a selection that no editor takes: the empty form.
+    const bool anyEditor = m_doc.SelectionEditorType() != TYPE_UNRECOGNISED;
+    m_editorPane.OnScriptLineSelected(anyEditor ? m_doc.GetCurrentRow() : -1);
 }
 
 void CCfgView::RepaintRecordAt(int row)
@@ -137,19 +118,11 @@ void CCfgView::RepaintRecordAt(int row)
 
 void CCfgView::ExtendSelection(int anchorRow, int targetRow)
 {
-    int anchorFirst = 0;
-    int anchorExtra = 0;
-    int targetFirst = 0;
-    int targetExtra = 0;
-    m_doc.GetRecordRange(anchorRow, anchorFirst, anchorExtra);
-    m_doc.GetRecordRange(targetRow, targetFirst, targetExtra);
-    const int first = std::min(anchorFirst, targetFirst);
-    const int last = std::max(anchorFirst + anchorExtra, targetFirst + targetExtra);
     const int oldFirst = m_doc.GetSelectionFirst();
     const int oldLast = oldFirst + m_doc.GetSelectionExtra();
-    if (first == oldFirst && last == oldLast)
-        return;
-    m_doc.SetSelection(first, last - first);
+    m_doc.ExtendSelection(anchorRow, targetRow);
+    const int first = m_doc.GetSelectionFirst();
+    const int last = first + m_doc.GetSelectionExtra();
     // The rows that joined or left the selection.
     InvalidateRows(std::min(first, oldFirst), std::max(first, oldFirst) - 1);
     InvalidateRows(std::min(last, oldLast) + 1, std::max(last, oldLast));
@@ -271,19 +244,6 @@ bool CCfgView::HasCommandHandler(int id) const
     return id == ID_EDIT_COPY || id == ID_EDIT_CUT;
 }
 
-void CCfgView::FillClipboard()
-{
-    std::vector<std::string> lines;
-    std::vector<std::uint16_t> types;
-    const int first = m_doc.GetSelectionFirst();
-    const int last = std::min(first + m_doc.GetSelectionExtra(), RowTotal() - 1);
-    for (int row = last; row >= first; --row) {
-        lines.push_back(m_doc.Lines()[row]);
-        types.push_back(m_doc.LineTypes()[row]);
-    }
-    m_doc.SetClipboard(std::move(lines), std::move(types));
-}
-
 std::string CCfgView::ClipboardText(const std::vector<std::string>& linesLastFirst)
 {
     std::string text;
@@ -306,7 +266,7 @@ void CCfgView::OnCopy()
     if (RowTotal() == 0 || !m_doc.IsCutIdle())
         return;
     m_doc.SetCutIdle(false);
-    FillClipboard();
+    m_doc.CopySelection();
     CopyToClipboard();
     m_doc.SetCutIdle(true);
 }
@@ -316,7 +276,7 @@ void CCfgView::OnCut()
     if (RowTotal() == 0 || !m_doc.IsCutIdle())
         return;
     m_doc.SetCutIdle(false);
-    FillClipboard();
+    m_doc.CopySelection();
     // A removed IF or ENDIF changed the depths of every row below.
     if (m_doc.DeleteRecord() != 0 && m_doc.GetCurrentRow() >= 0)
         InvalidateRows(m_doc.GetCurrentRow(), RowTotal() - 1);
@@ -334,13 +294,12 @@ void CCfgView::mousePressEvent(QMouseEvent* event)
     if (row < 0)
         return;
     // A selection extended over several records shrinks to its record again.
+    if (m_doc.SelectionBeyondRecord()) {
+        InvalidateRows(m_doc.GetSelectionFirst(), m_doc.GetSelectionFirst() + m_doc.GetSelectionExtra());
+        m_doc.ExtendSelection(m_doc.GetCurrentRow(), m_doc.GetCurrentRow());
+    }
     int first = 0;
     int extra = 0;
-    m_doc.GetRecordRange(m_doc.GetCurrentRow(), first, extra);
-    if (m_doc.GetSelectionExtra() > extra) {
-        InvalidateRows(m_doc.GetSelectionFirst(), m_doc.GetSelectionFirst() + m_doc.GetSelectionExtra());
-        m_doc.SetSelection(first, extra);
-    }
     m_doc.GetRecordRange(row, first, extra);
     SelectRow(first);
     m_dragging = true;
@@ -360,7 +319,7 @@ void CCfgView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || RowTotal() == 0)
         return;
     // After a drag upward the topmost record becomes current.
-    m_doc.SetCurrentRow(m_doc.GetSelectionFirst());
+    m_doc.MakeTopRecordCurrent();
     m_prevRow = m_doc.GetCurrentRow();
     if (m_dragging) {
         m_dragging = false;

@@ -13,13 +13,12 @@
 #include <vector>
 
 class CHaldenDoc;
-class CSplitter2;
 
 class CCfgView : public CRowView, public halden::IScriptView, public CCmdTarget {
     Q_OBJECT
 public:
     // The view registers itself as the document's script view.
-    CCfgView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent = nullptr);
+    CCfgView(CHaldenDoc& document, halden::IEditorPane& editorPane, QWidget* parent = nullptr);
 
     // The document's Paste command, which the paste keys reach.
     void SetPasteCommand(std::function<void()> paste) { m_paste = std::move(paste); }
@@ -77,10 +76,8 @@ protected:
 
 private:
     bool InSelection(int row) const;
-    // The selected rows into the document's clipboard, last row first.
-    void FillClipboard();
 
     CHaldenDoc& m_doc;
-    CSplitter2& m_editorPane;
+    halden::IEditorPane& m_editorPane;
     std::function<void()> m_paste;
 };

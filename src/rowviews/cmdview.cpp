@@ -2,8 +2,6 @@
 // and close a category, and the Add-mode pick of a command type.
 #include "rowviews/cmdview.h"
 
-#include "app/splitter2.h"
-#include "editors/blankview.h"
 #include "framework/qtext.h"
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
@@ -23,7 +21,7 @@ const QColor kInactiveBorder(192, 192, 192);
 
 } // namespace
 
-CCmdView::CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent)
+CCmdView::CCmdView(CHaldenDoc& document, halden::IEditorPane& editorPane, QWidget* parent)
     : CRowView(parent), m_doc(document), m_editorPane(editorPane)
 {
     m_doc.SetPaletteView(this);
@@ -32,7 +30,7 @@ CCmdView::CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent
     // leaves it where it was.
     setFocusPolicy(Qt::NoFocus);
     m_font = QFont(QStringLiteral("Arial"));
-    if (halden::LoadString(76) == "JPN") {
+    if (halden::ProgramLanguage() == halden::Language::Japanese) {
         m_font.setPointSize(10);
     } else {
         m_font.setPointSize(8);
@@ -232,9 +230,7 @@ bool CCmdView::event(QEvent* event)
     // Tab would move the focus along Qt's chain before keyPressEvent: it goes to the editor,
     // unless the pane shows the empty form.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab) {
-        CInputView* editor = m_editorPane.Editor();
-        if (editor && !qobject_cast<CBlankView*>(editor))
-            editor->setFocus();
+        m_editorPane.FocusEditor();
         return true;
     }
     return CRowView::event(event);

@@ -9,13 +9,12 @@
 #include <string_view>
 
 class CHaldenDoc;
-class CSplitter2;
 
 class CCmdView : public CRowView, public halden::IPaletteView {
     Q_OBJECT
 public:
     // The view registers itself as the document's palette.
-    CCmdView(CHaldenDoc& document, CSplitter2& editorPane, QWidget* parent = nullptr);
+    CCmdView(CHaldenDoc& document, halden::IEditorPane& editorPane, QWidget* parent = nullptr);
 
     // Shows the editor of the palette's type in Add mode (after every palette selection).
     void PickPaletteType();
@@ -58,5 +57,5 @@ private:
     void RememberCategoryItem(int row);
 
     CHaldenDoc& m_doc;
-    CSplitter2& m_editorPane;
+    halden::IEditorPane& m_editorPane;
 };

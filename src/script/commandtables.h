@@ -87,6 +87,17 @@ inline constexpr std::array<std::string_view, CommandTypeCount> CommandTypeNames
     "RunAtExit",
 };
 
+// The command type named `name` exactly, found while compiling: code names a type by its name
+// (CommandTypeOf("BlankLine")) and a misspelt name does not compile.
+consteval int CommandTypeOf(std::string_view name)
+{
+    for (int type = 0; type < CommandTypeCount; ++type)
+        if (CommandTypeNames[type] == name)
+            return type;
+    // Reaching a throw is no constant expression: the compiler stops here.
+    throw "no command type has this name";
+}
+
 // The six headings again, in category order; the palette draws them and the language switch
 // replaces them here and in CommandTypeNames alike.
 inline constexpr std::array<std::string_view, CategoryCount> CategoryHeadings = {

@@ -30,10 +30,17 @@ public:
 class IEditorPane {
 public:
     virtual ~IEditorPane() = default;
-    // Show and load the editor of the record at `line` in Modify mode.
+    // Show and load the editor of the record at `line` in Modify mode; line -1 stands for a
+    // selection that no editor takes (the empty form). False for a line beyond the script.
     virtual bool OnScriptLineSelected(int line) = 0;
     // Button 1 of the shown editor reads "&Add".
     virtual void SetAddCaption() = 0;
+    // After a palette pick: the palette's editor, in Add mode unless it is the empty form.
+    virtual void OnPalettePick() = 0;
+    // After New, an open and the deletion of the last row: the palette's editor in Add mode.
+    virtual void OnReturnToAddMode() = 0;
+    // The editor takes the keyboard focus, unless the pane shows the empty form.
+    virtual void FocusEditor() = 0;
 };
 
 } // namespace halden

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 using halden::IfKind;
+using halden::platform::equalsNoCase;
 using halden::platform::startsWithNoCase;
 
 namespace {
@@ -368,6 +369,45 @@ void CHaldenDoc::SetSelection(int first, int extra)
     m_selExtra = extra;
 }
 
+void CHaldenDoc::ExtendSelection(int anchorRow, int targetRow)
+{
+    int anchorFirst = 0;
+    int anchorExtra = 0;
+    int targetFirst = 0;
+    int targetExtra = 0;
+    GetRecordRange(anchorRow, anchorFirst, anchorExtra);
+    GetRecordRange(targetRow, targetFirst, targetExtra);
+    const int first = std::min(anchorFirst, targetFirst);
+    SetSelection(first, std::max(anchorFirst + anchorExtra, targetFirst + targetExtra) - first);
+}
+
+bool CHaldenDoc::SelectionBeyondRecord() const
+{
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(m_curRow, first, extra);
+    return m_selExtra > extra;
+}
+
+int CHaldenDoc::SelectionEditorType()
+{
+    if (m_curRow < 0)
+        return TYPE_UNRECOGNISED;
+    int first = 0;
+    int extra = 0;
+    GetRecordRange(m_curRow, first, extra);
+    if (m_selExtra != extra) {
+        // Rows without a command type do not count.
+        const int last = std::min(m_selFirst + m_selExtra, GetLastLine());
+        for (int row = m_selFirst; row <= last; ++row) {
+            const int type = m_lineTypes[row];
+            if (type < CommandTypeCount && !equalsNoCase(m_vocabulary.typeName(type), "FILE"))
+                return TYPE_UNRECOGNISED;
+        }
+    }
+    return GetLineType(m_curRow);
+}
+
 void CHaldenDoc::SelectLine(int row)
 {
     if (row < 0 || row >= GetLineCount()) {
@@ -508,6 +548,18 @@ void CHaldenDoc::NotifyDelete()
 }
 
 // ---------------------------------------------------------------- clipboard
+
+void CHaldenDoc::CopySelection()
+{
+    std::vector<std::string> lines;
+    std::vector<std::uint16_t> types;
+    const int last = std::min(m_selFirst + m_selExtra, GetLastLine());
+    for (int row = last; row >= m_selFirst; --row) {
+        lines.push_back(m_lines[row]);
+        types.push_back(m_lineTypes[row]);
+    }
+    SetClipboard(std::move(lines), std::move(types));
+}
 
 void CHaldenDoc::SetClipboard(std::vector<std::string> linesLastFirst, std::vector<std::uint16_t> types)
 {

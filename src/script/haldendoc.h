@@ -14,7 +14,8 @@
 
 class CHaldenDoc {
 public:
-    explicit CHaldenDoc(halden::Vocabulary& vocabulary = halden::Vocabulary::processWide());
+    // The document types its rows with `vocabulary`, which must outlive it.
+    explicit CHaldenDoc(halden::Vocabulary& vocabulary);
 
     // The panes; any may be null (the document then tells nobody). Not owned.
     void SetScriptView(halden::IScriptView* view) { m_scriptView = view; }
@@ -43,8 +44,6 @@ public:
     int GetLineCount() const { return static_cast<int>(m_lines.size()); }
     int GetLastLine() const { return GetLineCount() - 1; }
     int GetCurrentRow() const { return m_curRow; }
-    // The script view's mouse selection makes the topmost dragged record current.
-    void SetCurrentRow(int row) { m_curRow = row; }
     halden::Vocabulary& GetVocabulary() const { return m_vocabulary; }
     int GetPaletteRow() const { return m_paletteRow; }
     int GetPaletteType() const { return m_paletteType; }
@@ -116,10 +115,21 @@ public:
     void MoveLineSelection(bool down);
     void SelectPaletteRow(int row);
     void MovePaletteSelection(bool down);
-    // Rows first .. first + extra, as the script view's mouse drag extends them.
-    void SetSelection(int first, int extra);
+    // The selection runs over whole records, from the upper of the two rows' records to the
+    // end of the lower one (the script view's mouse drag). With both rows in the current
+    // record, the selection is that record again.
+    void ExtendSelection(int anchorRow, int targetRow);
+    // The topmost selected record becomes current (after a drag upward).
+    void MakeTopRecordCurrent() { m_curRow = m_selFirst; }
     int GetSelectionFirst() const { return m_selFirst; }
     int GetSelectionExtra() const { return m_selExtra; }
+    // The selection holds more rows than the current record.
+    bool SelectionBeyondRecord() const;
+    // The command type whose editor takes the selection: the current record's type when the
+    // selection is that record; over several records the same, provided every selected row
+    // of a command type is a File row (the FILE editor takes them all), and otherwise
+    // TYPE_UNRECOGNISED, the empty form. TYPE_UNRECOGNISED without a current record.
+    int SelectionEditorType();
 
     // --- notifications to the script view
     void RedrawRow(int row);
@@ -129,6 +139,8 @@ public:
 
     // --- the document's clipboard, filled by the script view's Copy and Cut: rows and their
     // types, last row first.
+    // The selected rows (as far as they lie in the script) into the clipboard.
+    void CopySelection();
     void SetClipboard(std::vector<std::string> linesLastFirst, std::vector<std::uint16_t> types);
     const std::vector<std::string>& GetClipLines() const { return m_clipLines; }
     const std::vector<std::uint16_t>& GetClipTypes() const { return m_clipTypes; }
@@ -142,6 +154,9 @@ public:
     void SetEditorType(int type) { m_editorType = type; }
 
 private:
+    // Tests place a selection that no edit leaves behind, to show that it changes nothing.
+    friend struct CHaldenDocTestAccess;
+
     bool HasCurrentRecord() const { return m_curRow >= 0 && m_curRow < GetLineCount(); }
     // The selection counts only while a record is current and it lies inside the script.
     bool SelectionInScript() const;
@@ -152,6 +167,7 @@ private:
     // Where an inserted line or record goes: right after the current record, else row 0.
     int InsertionPoint() const;
     void SelectRecordAt(int row);
+    void SetSelection(int first, int extra);
     // Where a paste goes: after this row (-1: at the top).
     int PasteAfterRow() const { return HasCurrentRecord() ? m_curRow + m_selExtra : -1; }
     void SendToScriptView(const UpdateHint& hint);

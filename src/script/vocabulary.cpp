@@ -74,12 +74,6 @@ void Vocabulary::indexNames()
             m_namesByFirst[firstByte(m_names[t])].push_back(static_cast<std::uint8_t>(t));
 }
 
-Vocabulary& Vocabulary::processWide()
-{
-    static Vocabulary vocabulary;
-    return vocabulary;
-}
-
 std::string_view Vocabulary::typeName(int type) const
 {
     return type >= 0 && type < CommandTypeCount ? std::string_view(m_names[type]) : std::string_view();
@@ -217,8 +211,3 @@ bool Vocabulary::isHeadingRow(int row) const
 }
 
 } // namespace halden
-
-int FindCommandIndex(std::string_view text)
-{
-    return halden::Vocabulary::processWide().findCommandIndex(text);
-}

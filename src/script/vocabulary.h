@@ -1,6 +1,7 @@
 // The vocabulary as the running program sees it: the type names with any translated headings,
 // which palette categories are open and where their headings stand, the block types, and the
-// classifier with its memo. The program keeps one for the whole process; tests make their own.
+// classifier with its memo. The application object owns the program's one and hands it to the
+// document, where the views read it; tests make their own.
 #pragma once
 
 #include "script/commandtables.h"
@@ -19,9 +20,6 @@ enum class IfKind : std::uint8_t { None, If, Else, EndIf };
 class Vocabulary {
 public:
     Vocabulary();
-
-    // The instance the program's document, palette and editors share.
-    static Vocabulary& processWide();
 
     // --- names
     // The name of a command type; empty for anything outside 0..62 (TYPE_UNRECOGNISED,
@@ -102,7 +100,3 @@ private:
 };
 
 } // namespace halden
-
-// The command type of a name: the first type name with which `text` begins, compared without
-// regard to case, in the process-wide vocabulary; -1 when none.
-int FindCommandIndex(std::string_view text);

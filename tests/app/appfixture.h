@@ -58,7 +58,6 @@ struct AppFixture : ::testing::Test {
 
     static void ResetProcessState()
     {
-        g_wizardAtStartup = g_sampleAtStartup = g_quitAtStartup = false;
         CommandLineOptions::processWide() = CommandLineOptions();
         g_buildScriptPath.clear();
     }

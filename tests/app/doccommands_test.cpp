@@ -140,13 +140,15 @@ protected:
 
     RecordingMessageSink sink;
     ScopedMessageSink scoped {sink};
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     CScriptDocument document {doc};
     std::optional<std::string> saveAsPath;
     CSingleDocTemplate docTemplate {document, CSingleDocTemplate::ParseStrings("Tarnwell\ninstall\n\n\n.cfg"),
                                     [] {}, [this] { return saveAsPath; }};
     FakeWindow window;
-    CDocCommands commands {document, docTemplate, window};
+    StartupOptions startupOptions;
+    CDocCommands commands {document, docTemplate, window, startupOptions};
 };
 
 TEST_F(DocCommandsTest, SyntaxCheckReportsAndSelectsTheFirstBadRow)
@@ -290,13 +292,13 @@ TEST_F(DocCommandsTest, RemPasteAndTheOptionsThroughTheRouterTable)
     EXPECT_EQ(doc.GetLineCount(), 1);
     EXPECT_FALSE(doc.IsModified());
 
-    const bool sample = g_sampleAtStartup;
+    const bool sample = startupOptions.sampleAtStartup;
     commands.OnCmdMsg(ID_OPTIONS_LOAD_SAMPLE);
     CCmdUI ui(ID_OPTIONS_LOAD_SAMPLE);
     EXPECT_TRUE(commands.OnUpdateCmdUI(ui));
     EXPECT_EQ(ui.m_check, sample ? 0 : 1);
     commands.OnCmdMsg(ID_OPTIONS_LOAD_SAMPLE);
-    EXPECT_EQ(g_sampleAtStartup, sample);
+    EXPECT_EQ(startupOptions.sampleAtStartup, sample);
 
     // New and Open forget the last build's program.
     g_runTarget = "C:\\bin\\prolog.exe";

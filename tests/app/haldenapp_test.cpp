@@ -2,6 +2,7 @@
 // command line and profile, the panes and their sizes, the editor pane switched by a palette
 // pick and by a selected record, help, the frame's commands, and a picture of the main window.
 #include "appfixture.h"
+#include "support/modalanswers.h"
 
 #include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
@@ -120,10 +121,12 @@ TEST_F(AppFixture, ProfileDefaultCfgZeroKeepsTheScriptEmpty)
 {
     ProfileFile::program().writeString("Setup", "DefaultCfg", "0");
     ProfileFile::program().writeString("Setup", "Wizard", "1");
+    // The welcome box comes; Skip keeps its check box as it was.
+    ModalAnswers answers({ModalAnswers::Reject});
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(app->Doc().GetLineCount(), 0);
-    EXPECT_FALSE(g_sampleAtStartup);
-    EXPECT_TRUE(g_wizardAtStartup);
+    EXPECT_FALSE(app->GetStartupOptions().sampleAtStartup);
+    EXPECT_TRUE(app->GetStartupOptions().wizardAtStartup);
     app->ExitInstance(0);
     EXPECT_EQ(Setup("DefaultCfg"), "0");
     EXPECT_EQ(Setup("Wizard"), "1");
@@ -232,7 +235,7 @@ TEST_F(AppFixture, PaletteTypeSwitchesTheEditorPane)
 {
     ASSERT_TRUE(Start({}));
     CSplitter2& pane = *Frame().Splitter2();
-    halden::Vocabulary& vocabulary = halden::Vocabulary::processWide();
+    halden::Vocabulary& vocabulary = app->Doc().GetVocabulary();
     vocabulary.setCategoryExpanded(5, true);
 
     QPointer<CInputView> before = pane.Editor();
@@ -320,10 +323,10 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     CCommandRouter& router = app->Router();
     // The option's mark starts clear whatever the profile says; each choice flips the flag.
     EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
-    EXPECT_TRUE(g_wizardAtStartup);
+    EXPECT_TRUE(app->GetStartupOptions().wizardAtStartup);
     EXPECT_TRUE(router.GetCheck(ID_OPTIONS_CONJUROR));
     EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
-    EXPECT_FALSE(g_wizardAtStartup);
+    EXPECT_FALSE(app->GetStartupOptions().wizardAtStartup);
 
     // Nobody carries out Peek yet: disabled, and dropped when it comes all the same.
     router.UpdateIdleWidgets();

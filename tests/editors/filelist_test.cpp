@@ -2,6 +2,7 @@
 // removed from the last to the first.
 #include "editors/filelist.h"
 
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
 
@@ -43,14 +44,15 @@ TEST(FileListTest, AChosenPathIsAddedUnlessTheListHoldsThatWholePath)
 
 TEST(FileListTest, TheDialogsHostPathsArriveInWindowsForm)
 {
-    SetFileDialogFunction([](QWidget*) { return QStringList {"/", "/etc/hostname", "/etc/hostname"}; });
+    halden::ScopedFileDialogAnswers answers({{"/", "/etc/hostname", "/etc/hostname"}, {} /* Cancel */});
     QListWidget list;
     AddFilesFromDialog(&list);
     EXPECT_EQ(entries(list), (std::vector<std::string> {"Z:\\", "Z:\\etc\\hostname"}));
-    SetFileDialogFunction([](QWidget*) { return QStringList(); }); // Cancel
     AddFilesFromDialog(&list);
     EXPECT_EQ(list.count(), 2);
-    SetFileDialogFunction(nullptr);
+    ASSERT_EQ(answers.asked().size(), 2u);
+    EXPECT_EQ(answers.asked()[0].kind, halden::FileDialogKind::OpenFiles);
+    EXPECT_EQ(answers.asked()[0].request.filter, "Install files (*)");
 }
 
 TEST(FileListTest, RemovingTheSelectedEntries)

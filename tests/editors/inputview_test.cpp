@@ -98,7 +98,8 @@ TEST(InputView, PlaceholdersShowWhenEmptyAndStripAnywhere)
 
 TEST(InputView, AddInsertsAfterTheCurrentRecordAndModifyReplacesIt)
 {
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.OnNewDocument();
     doc.SetAllLines({"TITLE: \"a\"", "REM b"});
     CBlankLineView view;
@@ -123,7 +124,8 @@ TEST(InputView, AddInsertsAfterTheCurrentRecordAndModifyReplacesIt)
 
 TEST(InputView, EnterAppliesEvenWithButtonOneDisabled)
 {
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.OnNewDocument();
     CBlankLineView view;
     view.SetDocument(&doc);
@@ -147,7 +149,8 @@ TEST(InputView, RefusedStoreBeepsAndLeavesTheDocument)
     };
     RecordingMessageSink sink;
     ScopedMessageSink scoped(sink);
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     doc.OnNewDocument();
     Refusing view;
     view.SetDocument(&doc);
@@ -173,7 +176,8 @@ TEST(InputView, BlankFormsAndTheirHelp)
     EXPECT_EQ(blankLine.GetDlgItemText(halden::IDC_DESCRIPTION),
               "Add a blank line to the .CFG listing for easier reading. It has no effect on execution.");
     // The one-blank line is no command: selecting it later shows the empty form.
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
     EXPECT_EQ(doc.GetCommandType(" "), TYPE_UNRECOGNISED);
 }
 

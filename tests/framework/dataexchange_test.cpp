@@ -1,6 +1,13 @@
 // The combo box's display rule: the first item that begins with the value, without regard to
-// case; an empty value selects the first item.
+// case; an empty value selects the first item. Reading refuses what a script cannot hold.
 #include "framework/dataexchange.h"
+
+#include "framework/formview.h"
+#include "platform/messagebox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +42,87 @@ TEST(DataExchange, SelectStringIndexTakesTheFirstPrefixMatch)
     // The case map is ASCII only: a code page letter matches itself alone.
     const std::vector<std::string> accented = {"\xC9t\xE9", "\xE9t\xE9"};
     EXPECT_EQ(SelectStringIndex(accented, "\xE9"), 1);
+}
+
+using halden::ControlKind;
+
+constexpr halden::ControlTemplate kTextControls[] = {
+    {1000, ControlKind::Edit, "", 10, 10, 200, 20},
+    {1001, ControlKind::DropDown, "", 10, 40, 200, 20},
+    {1002, ControlKind::MultiEdit, "", 10, 70, 200, 60},
+};
+constexpr halden::FormTemplate kTextForm {900, 300, 150, kTextControls};
+
+class TextForm : public CFormView {
+public:
+    TextForm() : CFormView(kTextForm) {}
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Text(pDX, 1000, edit);
+        DDX_CBString(pDX, 1001, combo);
+        DDX_Text(pDX, 1002, multi);
+    }
+    std::string edit = "old", combo = "old", multi = "old";
+};
+
+TEST(DataExchange, ATextTheCodePageCannotHoldFailsTheExchange)
+{
+    struct Case {
+        const char* name;
+        QString edit, combo, multi;
+        bool passes;
+        const char* message; // the one refusal shown, or null
+        std::string edit2, combo2, multi2; // the members afterwards
+    };
+    const Case cases[] = {
+        {"code page text, the euro sign and CR LF lines", QString::fromUtf8("caf\xC3\xA9"),
+         QString::fromUtf8("\xE2\x82\xAC 5"), QStringLiteral("one\ntwo"), true, nullptr,
+         "caf\xE9", "\x80 5", "one\r\ntwo"},
+        {"an edit", QString::fromUtf8("\xE4\xB8\xAD"), QStringLiteral("b"), QStringLiteral("c"), false,
+         "The character U+4E2D cannot be stored in a script, which holds only the characters of the Windows "
+         "Western code page. Please remove or replace it.",
+         "old", "old", "old"},
+        {"a combo box's edit, after a good edit", QStringLiteral("a"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+         QStringLiteral("c"), false,
+         "The character U+1F600 cannot be stored in a script, which holds only the characters of the Windows "
+         "Western code page. Please remove or replace it.",
+         "a", "old", "old"},
+        {"a multi-line edit", QStringLiteral("a"), QStringLiteral("b"), QString::fromUtf8("x\n\xCE\xA9"), false,
+         "The character U+03A9 cannot be stored in a script, which holds only the characters of the Windows "
+         "Western code page. Please remove or replace it.",
+         "a", "b", "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        halden::platform::RecordingMessageSink sink;
+        halden::platform::ScopedMessageSink scoped(sink);
+        TextForm form;
+        static_cast<QLineEdit*>(form.GetDlgItem(1000))->setText(c.edit);
+        static_cast<QComboBox*>(form.GetDlgItem(1001))->setEditText(c.combo);
+        static_cast<QPlainTextEdit*>(form.GetDlgItem(1002))->setPlainText(c.multi);
+        EXPECT_EQ(form.UpdateData(true), c.passes);
+        EXPECT_EQ(form.edit, c.edit2);
+        EXPECT_EQ(form.combo, c.combo2);
+        EXPECT_EQ(form.multi, c.multi2);
+        ASSERT_EQ(sink.boxes().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(sink.boxes()[0].text, c.message);
+        }
+    }
+}
+
+TEST(DataExchange, TheObserverHearsEveryControlTheExchangeReaches)
+{
+    TextForm form;
+    std::vector<std::pair<int, ExchangeKind>> heard;
+    form.SetExchangeObserver([&heard](int id, ExchangeKind kind) { heard.emplace_back(id, kind); });
+    form.UpdateData(false);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, ExchangeKind>>{
+                         {1000, ExchangeKind::Text}, {1001, ExchangeKind::CBString}, {1002, ExchangeKind::Text}}));
+    // Shown, the members come back as they were.
+    EXPECT_TRUE(form.UpdateData(true));
+    EXPECT_EQ(form.edit, "old");
+    EXPECT_EQ(form.multi, "old");
 }
 
 } // namespace

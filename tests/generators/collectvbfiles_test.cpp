@@ -173,7 +173,8 @@ protected:
 
     static constexpr std::string_view kSummaryHead = "These files were not found";
 
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     RecordingMessageSink sink;
 };
 

@@ -48,7 +48,8 @@ protected:
         GenerateConjuror(doc, answers);
         return doc.Lines();
     }
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc{vocabulary};
 };
 
 TEST_F(ConjurorGeneratorTest, TheWizardsDefaults)
@@ -104,7 +105,7 @@ TEST_F(ConjurorGeneratorTest, EveryAnswerAfterTheCurrentRecord)
                                  }));
     // The block's begin row is a first screen, its rows block rows; nothing is unrecognised.
     const auto& types = doc.LineTypes();
-    EXPECT_EQ(types[5], FindCommandIndex("FirstScreen"));
+    EXPECT_EQ(types[5], vocabulary.findCommandIndex("FirstScreen"));
     EXPECT_EQ(types[6], TYPE_BLOCKBODY);
     EXPECT_EQ(types[8], TYPE_BLOCKBODY);
     for (std::size_t row = 0; row < types.size(); ++row)

@@ -1,5 +1,5 @@
 // The palette, the script view and the editor pane of the main window on one test widget, over
-// a document of the process-wide vocabulary with the palette as it is at start.
+// a document of its own vocabulary, with the palette as it is at start.
 #pragma once
 
 #include "app/doccommands.h"
@@ -42,21 +42,20 @@ struct RecordingCommandWindow : CDocCommands::Window {
 
 struct ViewHarness {
     QWidget window;
-    CHaldenDoc doc;
+    Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     CScriptDocument scriptDoc {doc};
     CSingleDocTemplate docTemplate {scriptDoc, CSingleDocTemplate::ParseStrings("Tarnwell\ninstall\n\n\n.cfg"),
                                     [] {}, [] { return std::optional<std::string>(); }};
     RecordingCommandWindow commandWindow;
-    CDocCommands commands {scriptDoc, docTemplate, commandWindow};
+    StartupOptions startupOptions;
+    CDocCommands commands {scriptDoc, docTemplate, commandWindow, startupOptions};
     CSplitter2* splitter = nullptr;
     CCfgView* script = nullptr;
     CCmdView* palette = nullptr;
 
     ViewHarness()
     {
-        Vocabulary& vocabulary = doc.GetVocabulary();
-        for (int c = 0; c < CategoryCount; ++c)
-            vocabulary.setCategoryExpanded(c, CategoryExpandedAtStart[c]);
         doc.SelectPaletteRow(1);
         auto* layout = new QHBoxLayout(&window);
         splitter = new CSplitter2(doc, &window);

@@ -2,6 +2,7 @@
 // user drives them, with the real editor pane beside them.
 #include "viewharness.h"
 
+#include "editors/blankview.h"
 #include "editors/inputview.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
@@ -42,6 +43,14 @@ std::vector<std::string> sampleScript()
 void clickRow(CRowView* view, int y)
 {
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, y));
+}
+
+// The left button pressed on script row `from`, moved to row `to` and released there.
+void dragScriptRows(ViewHarness& h, int from, int to)
+{
+    QTest::mousePress(h.script->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, h.ScriptRowY(from)));
+    QTest::mouseMove(h.script->viewport(), QPoint(20, h.ScriptRowY(to)));
+    QTest::mouseRelease(h.script->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, h.ScriptRowY(to)));
 }
 
 std::string buttonCaption(CSplitter2* splitter)
@@ -102,12 +111,28 @@ TEST(ScriptViewTest, DraggingOverFileRowsSelectsThemAllForTheFileEditor)
 {
     ViewHarness h;
     h.Load(sampleScript());
-    QTest::mousePress(h.script->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, h.ScriptRowY(8)));
-    QTest::mouseMove(h.script->viewport(), QPoint(20, h.ScriptRowY(7)));
-    QTest::mouseRelease(h.script->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, h.ScriptRowY(7)));
+    dragScriptRows(h, 8, 7);
     // Dragging upward makes the topmost record current; two FILE rows go to the FILE editor.
     EXPECT_EQ(h.doc.GetCurrentRow(), 7);
     EXPECT_EQ(h.doc.GetSelectionExtra(), 1);
+    EXPECT_EQ(h.doc.GetEditorType(), 4);
+}
+
+TEST(ScriptViewTest, DraggingOverOtherCommandsShowsTheEmptyFormUntilTheNextClick)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    dragScriptRows(h, 8, 6);
+    // The ENDIF row is no File row: no editor takes the three rows.
+    EXPECT_EQ(h.doc.GetCurrentRow(), 6);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 2);
+    EXPECT_EQ(h.doc.GetEditorType(), TYPE_UNRECOGNISED);
+    EXPECT_NE(qobject_cast<CBlankView*>(h.splitter->Editor()), nullptr);
+
+    // A click shrinks the selection to the clicked record, which loads into its editor.
+    clickRow(h.script, h.ScriptRowY(7));
+    EXPECT_EQ(h.doc.GetSelectionFirst(), 7);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 0);
     EXPECT_EQ(h.doc.GetEditorType(), 4);
 }
 
@@ -178,7 +203,7 @@ TEST(ScriptViewTest, PasteIntoAnEmptyScriptMakesRowZeroCurrent)
     ViewHarness h;
     h.Load({"TITLE: t", "FILE: \"a\"", "FILE: \"b\""});
     clickRow(h.script, h.ScriptRowY(0));
-    h.doc.SetSelection(0, 2);
+    h.doc.ExtendSelection(0, 2);
     h.script->OnCopy();
     h.doc.DeleteRecord();
     ASSERT_EQ(h.doc.GetLineCount(), 0);

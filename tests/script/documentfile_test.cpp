@@ -39,7 +39,8 @@ Snapshot snapshot(const CHaldenDoc& doc)
 
 class DocumentFile : public HostFolder {
 protected:
-    CHaldenDoc doc;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
     RecordingViews views {doc};
     RecordingMessageSink messages;
     ScopedMessageSink scope {messages};
@@ -54,7 +55,7 @@ TEST_F(DocumentFile, OpenReadsRowsRejoinsContinuedLinesAndShowsTheTop)
     ASSERT_TRUE(doc.OnOpenDocument("C:\\SETUP.CFG"));
     EXPECT_EQ(doc.Lines(), (Strings {"IF CPU() > 3", "\tSCREENTEXT: one\r\ntwo", "ENDIF"}));
     EXPECT_EQ(doc.IfDepths(), (std::vector<std::uint16_t> {0, 1, 0}));
-    CHaldenDoc typed;
+    CHaldenDoc typed(vocabulary);
     typed.SetAllLines(doc.Lines());
     EXPECT_EQ(doc.LineTypes(), typed.LineTypes());
     EXPECT_EQ(doc.GetCurrentRow(), 0);
@@ -105,7 +106,7 @@ TEST_F(DocumentFile, SaveWritesTheRowsAndClearsTheModifiedFlag)
     EXPECT_EQ(contents(host("new.cfg")), "TITLE: \"App\"\r\nSCREENTEXT: one\\n\r\ntwo");
     EXPECT_FALSE(doc.IsModified());
 
-    CHaldenDoc reopened;
+    CHaldenDoc reopened(vocabulary);
     ASSERT_TRUE(reopened.OnOpenDocument("C:\\new.cfg"));
     EXPECT_EQ(reopened.Lines(), doc.Lines());
     EXPECT_TRUE(messages.boxes().empty());

@@ -10,6 +10,10 @@
 using halden::Vocabulary;
 using halden::testing::RecordingViews;
 
+struct CHaldenDocTestAccess {
+    static void SetSelection(CHaldenDoc& doc, int first, int extra) { doc.SetSelection(first, extra); }
+};
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -205,7 +209,7 @@ TEST(HaldenDoc, DeleteScenarios)
         {"a selection of two records",
          {"FILE: a", "FILE: b", "BEGINGROUP g", "A", "ENDGROUP", "FILE: c"}, 1,
          [](CHaldenDoc& d) {
-             d.SetSelection(1, 3);
+             d.ExtendSelection(1, 2);
              d.DeleteRecord();
          },
          {"FILE: a", "FILE: c"}, {4, 4}, {0, 0}, 1, 1, 0, true, {"delete 1+3", "focus"}, {"selected 1"}},
@@ -254,7 +258,7 @@ TEST(HaldenDoc, RemarkScenarios)
     const Strings rows = {"REM x", "FILE: a", "rem y", "REMARK z", "\tREM w"};
     const auto remark = [](bool rem) {
         return [rem](CHaldenDoc& d) {
-            d.SetSelection(0, 4);
+            d.ExtendSelection(0, 4);
             d.SetRemark(rem);
         };
     };
@@ -298,7 +302,7 @@ TEST(HaldenDoc, StaleSelectionScenarios)
 
         {"past the end of the script", {"FILE: a", "FILE: b"}, 1,
          [&allEdits](CHaldenDoc& d) {
-             d.SetSelection(1, 4);
+             CHaldenDocTestAccess::SetSelection(d, 1, 4);
              allEdits(d);
              d.SetClipboard({"FILE: x"}, {4});
              d.PasteLines();
@@ -316,6 +320,9 @@ TEST(HaldenDoc, SelectionScenarios)
 {
     const auto move = [](bool down) { return [down](CHaldenDoc& d) { d.MoveLineSelection(down); }; };
     const auto select = [](int row) { return [row](CHaldenDoc& d) { d.SelectLine(row); }; };
+    const auto extend = [](int anchor, int target) {
+        return [anchor, target](CHaldenDoc& d) { d.ExtendSelection(anchor, target); };
+    };
     const std::vector<int> t = {4, 16, 101, 101, 4};
     const std::vector<int> z = {0, 0, 0, 0, 0};
     const Scenario scenarios[] = {
@@ -328,9 +335,77 @@ TEST(HaldenDoc, SelectionScenarios)
         {"up on the first record", group, 0, move(false), group, t, z, 0, 0, 0, false, {}, {}},
         {"down on the last record", group, 4, move(true), group, t, z, 4, 4, 0, false, {}, {}},
         {"no current record", group, -1, move(true), group, t, z, -1, 0, 0, false, {}, {}},
+
+        // A drag extends the selection over whole records and tells nobody; the view repaints.
+        {"a drag down into a block takes the whole block", group, 0, extend(0, 2), group, t, z, 0, 0, 3,
+         false, {}, {}},
+        {"a drag up keeps its anchor current", group, 4, extend(4, 2), group, t, z, 4, 1, 3, false, {}, {}},
+        {"a drag up, released: the topmost record is current", group, 4,
+         [](CHaldenDoc& d) {
+             d.ExtendSelection(4, 0);
+             d.MakeTopRecordCurrent();
+         },
+         group, t, z, 0, 0, 4, false, {}, {}},
+        {"back onto the anchor: its record again", group, 0,
+         [](CHaldenDoc& d) {
+             d.ExtendSelection(0, 4);
+             d.ExtendSelection(0, 0);
+         },
+         group, t, z, 0, 0, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);
+}
+
+// Which editor takes a selection: one record goes to its own; a run of records goes to the FILE
+// editor when every command row in it is a File row, and to the empty form otherwise.
+TEST(HaldenDoc, SelectionEditorTypeScenarios)
+{
+    const Strings rows = {"FILE: a", "", "FILE: b", "BEGINGROUP g", "FILE: c", "ENDGROUP", "TITLE: t"};
+    const struct {
+        const char* name;
+        int current;
+        int target; // ExtendSelection from the current row to this one
+        int type;
+        bool beyondRecord;
+    } cases[] = {
+        {"one File record", 0, 0, 4, false},
+        {"one block record", 3, 5, 16, false},
+        {"one unrecognised row", 1, 1, TYPE_UNRECOGNISED, false},
+        {"File rows around an unrecognised row", 0, 2, 4, true},
+        {"a run into a block", 2, 4, TYPE_UNRECOGNISED, true},
+        {"a run from an unrecognised row", 1, 2, TYPE_UNRECOGNISED, true},
+        {"a run onto a Title row", 2, 6, TYPE_UNRECOGNISED, true},
+        {"no current record", -1, -1, TYPE_UNRECOGNISED, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(rows);
+        doc.SelectLine(c.current);
+        doc.ExtendSelection(c.current, c.target);
+        EXPECT_EQ(doc.SelectionEditorType(), c.type);
+        EXPECT_EQ(doc.SelectionBeyondRecord(), c.beyondRecord);
+    }
+}
+
+TEST(HaldenDoc, CopySelectionFillsTheClipboardLastRowFirst)
+{
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    doc.SetAllLines(group);
+    doc.SelectLine(1);
+    doc.ExtendSelection(1, 4);
+    doc.CopySelection();
+    EXPECT_EQ(doc.GetClipLines(), (Strings {"FILE: b", "ENDGROUP", "A", "BEGINGROUP g"}));
+    EXPECT_EQ(asInts(doc.GetClipTypes()), (std::vector<int> {4, 101, 101, 16}));
+    EXPECT_FALSE(doc.IsModified());
+
+    // A selection that runs past the end copies the rows that are there.
+    CHaldenDocTestAccess::SetSelection(doc, 3, 9);
+    doc.CopySelection();
+    EXPECT_EQ(doc.GetClipLines(), (Strings {"FILE: b", "ENDGROUP"}));
 }
 
 TEST(HaldenDoc, RecordTextLeavesOutOnlyARealEndRow)

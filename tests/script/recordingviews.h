@@ -47,6 +47,9 @@ struct RecordingViews : IScriptView, IEditorPane {
         return true;
     }
     void SetAddCaption() override { editor.push_back("caption add"); }
+    void OnPalettePick() override { editor.push_back("palette pick"); }
+    void OnReturnToAddMode() override { editor.push_back("return to add mode"); }
+    void FocusEditor() override { editor.push_back("focus editor"); }
 
     explicit RecordingViews(CHaldenDoc& doc)
     {

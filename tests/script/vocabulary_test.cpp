@@ -105,11 +105,11 @@ TEST(Vocabulary, FindCommandIndexTakesTheFirstNameTheTextBeginsWith)
         {"APPEARANCE", 8},   {"endif", 52},         {"If Group", 43}, {"If", -1},
         {"FILE: a.exe", 4},  {"", -1},
     };
+    Vocabulary vocabulary;
     for (const auto& c : cases)
-        EXPECT_EQ(FindCommandIndex(c.text), c.type) << c.text;
+        EXPECT_EQ(vocabulary.findCommandIndex(c.text), c.type) << c.text;
 
     // No name begins another later one, so every name finds itself.
-    Vocabulary vocabulary;
     for (int t = 0; t < CommandTypeCount; ++t)
         EXPECT_EQ(vocabulary.findCommandIndex(std::string(CommandTypeNames[t]) + " more"), t);
 }

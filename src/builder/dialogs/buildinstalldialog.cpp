@@ -3,7 +3,7 @@
 #include "builder/dialogs/buildinstalldialog.h"
 
 #include "app/commandlineoptions.h"
-#include "app/dirpickerdialog.h"
+#include "framework/dirpickerdialog.h"
 #include "builder/buildinstallsettings.h"
 #include "framework/qtext.h"
 

@@ -3,31 +3,23 @@
 // are the core's (generators/collectvbfiles.h); the command collects once it closes with OK.
 #pragma once
 
-#include "framework/formcontrols.h"
-
 #include <QDialog>
 
 #include <string>
 
 class CDataExchange;
+class CDialogForm;
 
 class CCollectVbDialog : public QDialog {
     Q_OBJECT
 public:
-    // Control ids (the widgets' object names).
-    static constexpr int IDC_APP_TYPE = 1167;
-    static constexpr int IDC_APP_DIR = 1218;
-    static constexpr int IDC_BROWSE_DIR = 1210;
-    static constexpr int IDC_PROJECT_FILE = 1590;
-    static constexpr int IDC_BROWSE_PROJECT = 1016;
-
     explicit CCollectVbDialog(QWidget* parent = nullptr);
 
     std::string m_appDir;
     std::string m_projectFile;
     int m_appType = 0;
 
-    QWidget* GetDlgItem(int id) const { return m_controls.GetDlgItem(id); }
+    QWidget* GetDlgItem(int id) const;
 
     // The directory gets the selected type's default folder; the project controls are enabled
     // for the Visual Basic types only.
@@ -43,9 +35,8 @@ public:
 
 private:
     void OnInitDialog();
-    bool UpdateData(bool saveAndValidate);
     void DoDataExchange(CDataExchange* pDX);
     void OnCommand(int id);
 
-    CFormControls m_controls;
+    CDialogForm* m_form;
 };

@@ -4,24 +4,37 @@
 #include "commands/fieldcheck.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
+#include "framework/dialogform.h"
 #include "generators/dialogs/wizardlook.h"
+#include "res/formtemplate.h"
 
-CMyPropertyPage::CMyPropertyPage(const char* caption, std::span<const halden::ControlTemplate> controls)
-    : m_controls(controls, this)
+#include <QWizard>
+
+CMyPropertyPage::CMyPropertyPage(const char* caption, int templateId)
+    : m_form(new CDialogForm(
+          templateId, this, [this](CDataExchange* pDX) { DoDataExchange(pDX); }, [this](int id) { OnCommand(id); }))
 {
     setWindowTitle(QString::fromLatin1(caption));
-    setFixedSize(kWidth, kHeight);
-    halden::ApplyWizardLook(m_controls);
+    halden::ApplyWizardLook(*m_form);
+}
+
+QWidget* CMyPropertyPage::GetDlgItem(int id) const
+{
+    return m_form->GetDlgItem(id);
 }
 
 bool CMyPropertyPage::UpdateData(bool saveAndValidate)
 {
-    CDataExchange exchange(&m_controls, saveAndValidate);
-    DoDataExchange(&exchange);
-    return true;
+    return m_form->UpdateData(saveAndValidate);
 }
 
 void CMyPropertyPage::DoDataExchange(CDataExchange*) {}
+
+void CMyPropertyPage::OnCommand(int id)
+{
+    if (id == halden::IDOK && wizard())
+        wizard()->next();
+}
 
 void CMyPropertyPage::OnSetActive()
 {
@@ -30,8 +43,7 @@ void CMyPropertyPage::OnSetActive()
 
 bool CMyPropertyPage::validatePage()
 {
-    UpdateData(true);
-    return Validate();
+    return UpdateData(true) && Validate();
 }
 
 void CMyPropertyPage::cleanupPage()

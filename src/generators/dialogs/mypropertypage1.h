@@ -6,9 +6,6 @@
 class CMyPropertyPage1 : public CMyPropertyPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_TITLE = 1299;
-    static constexpr int IDC_SUBTITLE = 1300;
-
     CMyPropertyPage1();
 
     std::string m_title;

@@ -6,8 +6,6 @@
 class CMyPropertyPage2 : public CMyPropertyPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_MESSAGE = 1302;
-
     CMyPropertyPage2();
 
     // Rows separated by CR LF.

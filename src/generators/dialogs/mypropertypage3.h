@@ -6,8 +6,6 @@
 class CMyPropertyPage3 : public CMyPropertyPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_DIRECTORY = 1218;
-
     CMyPropertyPage3();
 
     std::string m_directory = "c:\\newfiles";

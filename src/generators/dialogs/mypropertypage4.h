@@ -10,10 +10,6 @@ class QListWidget;
 class CMyPropertyPage4 : public CMyPropertyPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_FILES = 1304;
-    static constexpr int IDC_ADD_FILES = 1123;
-    static constexpr int IDC_DELETE_FILES = 1229;
-
     CMyPropertyPage4();
 
     // The list's entries in list order: sorted without regard to case.
@@ -27,6 +23,7 @@ public:
     std::vector<std::string> m_files;
 
 protected:
+    void OnCommand(int id) override;
     bool Validate() override;
 
 private:

@@ -4,40 +4,15 @@
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
 #include "generators/dialogs/mypropertypage4.h"
+#include "res/generatorforms.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
-using halden::ControlKind;
-using halden::ControlTemplate;
-
-namespace {
-
-constexpr const char* kText =
-    "The Installation Conjuror can make Windows groups and icons for you automatically. Since an icon is associated "
-    "with one specific file - you must specify the file as well. You may enter one group name and "
-    "as many icon names as you have files to be installed. Remember, when you assign an icon to a file, it will "
-    "allow your end user to 'run' the file so make certain that all the files that you assign icons to can be "
-    "'run'. "
-    "Enter one group name. Then select one or more files to assign icons and enter the desired icon names.";
-
-constexpr ControlTemplate kControls[] = {
-    CMyPropertyPage::Picture(),
-    CMyPropertyPage::Title("Create a Group + Icon"),
-    CMyPropertyPage::Text(kText, 124),
-    {halden::IDC_STATIC, ControlKind::Label, "&Group", 154, 182, 60, 22},
-    {CMyPropertyPage5::IDC_GROUP, ControlKind::Edit, nullptr, 220, 180, 330, 26},
-    {CMyPropertyPage5::IDC_ITEMS, ControlKind::List, nullptr, 154, 212, 396, 72},
-    {halden::IDC_STATIC, ControlKind::Label, "&Icon:", 154, 294, 60, 22},
-    {CMyPropertyPage5::IDC_ICON, ControlKind::Edit, nullptr, 220, 292, 330, 26},
-};
-
-} // namespace
-
 CMyPropertyPage5::CMyPropertyPage5(const CMyPropertyPage4& files)
-    : CMyPropertyPage("Step 5", kControls), m_files(files),
-      m_itemList(static_cast<QListWidget*>(GetDlgItem(IDC_ITEMS))), m_icon(static_cast<QLineEdit*>(GetDlgItem(IDC_ICON)))
+    : CMyPropertyPage("Step 5", halden::IDD_WIZARD_STEP1 + 4), m_files(files),
+      m_itemList(static_cast<QListWidget*>(GetDlgItem(halden::IDC_ITEMS))), m_icon(static_cast<QLineEdit*>(GetDlgItem(halden::IDC_ICON)))
 {
     connect(m_itemList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeItems(); });
     m_icon->installEventFilter(this);
@@ -101,7 +76,7 @@ bool CMyPropertyPage5::eventFilter(QObject* watched, QEvent* event)
 
 void CMyPropertyPage5::DoDataExchange(CDataExchange* pDX)
 {
-    DDX_Text(pDX, IDC_GROUP, m_group);
+    DDX_Text(pDX, halden::IDC_GROUP, m_group);
 }
 
 bool CMyPropertyPage5::Validate()

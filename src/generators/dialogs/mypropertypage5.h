@@ -14,10 +14,6 @@ class QListWidget;
 class CMyPropertyPage5 : public CMyPropertyPage {
     Q_OBJECT
 public:
-    static constexpr int IDC_GROUP = 1305;
-    static constexpr int IDC_ITEMS = 1306;
-    static constexpr int IDC_ICON = 1234;
-
     // `files` is the sheet's step 4, whose list the items follow.
     explicit CMyPropertyPage5(const CMyPropertyPage4& files);
 

@@ -1,7 +1,8 @@
 // The Conjuror's title font and picture.
 #include "generators/dialogs/wizardlook.h"
 
-#include "framework/formcontrols.h"
+#include "framework/formview.h"
+#include "res/generatorforms.h"
 #include "res/stringtable.h"
 
 #include <QFont>
@@ -62,11 +63,11 @@ QFont WizardTitleFont(std::string_view languageCode)
     return font;
 }
 
-void ApplyWizardLook(const CFormControls& controls)
+void ApplyWizardLook(const CFormView& form)
 {
-    if (QWidget* title = controls.GetDlgItem(IDC_WIZARD_TITLE))
+    if (QWidget* title = form.GetDlgItem(IDC_WIZARD_TITLE))
         title->setFont(WizardTitleFont(LoadString(IDS_LANGUAGE)));
-    if (auto* picture = qobject_cast<QLabel*>(controls.GetDlgItem(IDC_WIZARD_PICTURE))) {
+    if (auto* picture = qobject_cast<QLabel*>(form.GetDlgItem(IDC_WIZARD_PICTURE))) {
         picture->setPixmap(wizardPicture(picture->size()));
         picture->setEnabled(false);
     }

@@ -2,53 +2,34 @@
 #include "generators/dialogs/wizardwelcomedialog.h"
 
 #include "framework/dataexchange.h"
+#include "framework/dialogform.h"
 #include "generators/dialogs/wizardlook.h"
+#include "res/formtemplate.h"
+#include "res/generatorforms.h"
 
 #include <QPushButton>
 
-using halden::ControlKind;
-using halden::ControlTemplate;
-
-namespace {
-
-constexpr const char* kWelcome =
-    "Welcome to the Installation Conjuror!\n"
-    "In a hurry for an installation program? Let the Installation Conjuror guide you through the steps of creating "
-    "a basic installation in only a few minutes. Once done, you can modify your installation using the "
-    "Tarnwell Editor or take it as is and be done.\n\n"
-    "Shall we proceed?";
-
-constexpr ControlTemplate kControls[] = {
-    {halden::IDC_WIZARD_PICTURE, ControlKind::Label, nullptr, 10, 10, 130, 250, halden::CF_DISABLED},
-    {halden::IDC_WIZARD_TITLE, ControlKind::Label, "Installation Conjuror", 154, 10, 376, 34},
-    {halden::IDC_STATIC, ControlKind::Label, kWelcome, 154, 52, 376, 150},
-    {CWizardWelcomeDialog::IDC_SHOW_AT_STARTUP, ControlKind::Check, "Show Co&njuror at startup", 154, 212, 376, 22},
-    {halden::IDOK, ControlKind::Button, "&Start", 330, 270, 96, 28},
-    {2, ControlKind::Button, "S&kip", 434, 270, 96, 28},
-};
-
-} // namespace
+using namespace halden;
 
 CWizardWelcomeDialog::CWizardWelcomeDialog(QWidget* parent)
-    : QDialog(parent), m_controls(kControls, this, nullptr, [this](int id) {
-          if (id == halden::IDOK)
-              accept();
-          else if (id == 2)
-              reject();
-      })
+    : QDialog(parent), m_form(new CDialogForm(
+                           IDD_WIZARD_WELCOME, this, [this](CDataExchange* pDX) { DoDataExchange(pDX); },
+                           [this](int id) {
+                               if (id == IDOK)
+                                   accept();
+                               else if (id == IDC_CANCEL)
+                                   reject();
+                           }))
 {
     setWindowTitle(QStringLiteral("Conjuror"));
-    setFixedSize(540, 308);
-    halden::ApplyWizardLook(m_controls);
-    static_cast<QPushButton*>(GetDlgItem(halden::IDOK))->setDefault(true);
-    UpdateData(false);
+    ApplyWizardLook(*m_form);
+    static_cast<QPushButton*>(GetDlgItem(IDOK))->setDefault(true);
+    m_form->UpdateData(false);
 }
 
-bool CWizardWelcomeDialog::UpdateData(bool saveAndValidate)
+QWidget* CWizardWelcomeDialog::GetDlgItem(int id) const
 {
-    CDataExchange exchange(&m_controls, saveAndValidate);
-    DoDataExchange(&exchange);
-    return true;
+    return m_form->GetDlgItem(id);
 }
 
 void CWizardWelcomeDialog::DoDataExchange(CDataExchange* pDX)
@@ -58,12 +39,12 @@ void CWizardWelcomeDialog::DoDataExchange(CDataExchange* pDX)
 
 void CWizardWelcomeDialog::accept()
 {
-    UpdateData(true);
+    m_form->UpdateData(true);
     QDialog::accept();
 }
 
 void CWizardWelcomeDialog::reject()
 {
-    UpdateData(true);
+    m_form->UpdateData(true);
     QDialog::reject();
 }

@@ -2,24 +2,21 @@
 // does not; either way its check box says whether it comes again at the next start.
 #pragma once
 
-#include "framework/formcontrols.h"
-
 #include <QDialog>
 
 class CDataExchange;
+class CDialogForm;
 
 class CWizardWelcomeDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int IDC_SHOW_AT_STARTUP = 1307;
-
     explicit CWizardWelcomeDialog(QWidget* parent = nullptr);
 
     // "Show Co&njuror at startup": 1 at construction; after the box has closed, its state,
     // whichever button closed it.
     int m_showAtStartup = 1;
 
-    QWidget* GetDlgItem(int id) const { return m_controls.GetDlgItem(id); }
+    QWidget* GetDlgItem(int id) const;
 
     // Start.
     void accept() override;
@@ -27,8 +24,7 @@ public:
     void reject() override;
 
 private:
-    bool UpdateData(bool saveAndValidate);
     void DoDataExchange(CDataExchange* pDX);
 
-    CFormControls m_controls;
+    CDialogForm* m_form;
 };

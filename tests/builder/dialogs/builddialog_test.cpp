@@ -37,7 +37,8 @@ protected:
 TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
 {
     halden::platform::ScopedMessageSink sink(recorder);
-    CHaldenDoc document;
+    halden::Vocabulary vocabulary;
+    CHaldenDoc document(vocabulary);
     document.SetDiskCount(7);
     QPointer<CBuildDialog> dialog = CBuildDialog::Create(document, nullptr);
     ASSERT_FALSE(dialog.isNull());

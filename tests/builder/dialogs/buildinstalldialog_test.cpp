@@ -2,7 +2,7 @@
 // controls each mode enables, what OK writes to the profile and hands to the build, and every
 // refusal with its message.
 #include "app/commandlineoptions.h"
-#include "app/dirpickerdialog.h"
+#include "framework/filedialogs.h"
 #include "builder/dialogs/buildinstalldialog.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
@@ -271,17 +271,11 @@ TEST_F(BuildInstallDialogTest, RefusalsOfTheFolderAndTheScript)
 TEST_F(BuildInstallDialogTest, BrowseReplacesTheFolder)
 {
     makeHostFolder("picked");
-    static std::string pickedHost;
-    pickedHost = host("picked");
-    static QString startedAt = "unset";
-    CDirPickerDialog::SetRunFunction([](QWidget*, const QString& start) {
-        startedAt = start;
-        return QString::fromStdString(pickedHost);
-    });
+    halden::ScopedFileDialogAnswers answers({{host("picked")}});
     auto dialog = makeDialog();
     QTest::mouseClick(control<QWidget>(*dialog, 1210), Qt::LeftButton);
-    CDirPickerDialog::SetRunFunction(nullptr);
-    EXPECT_EQ(startedAt, QString());
+    ASSERT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.asked()[0].hostStart, "");
     EXPECT_EQ(control<QLineEdit>(*dialog, 1218)->text(), "C:\\picked");
 }
 

@@ -23,11 +23,6 @@ public:
     static std::string ProfileValue(bool browsed, const std::string& browsedPath, const std::string& typed,
                                     const std::string& programFolder);
 
-    // The file-open dialog of Browse, replaceable by tests: the chosen file's host path, or an
-    // empty string when cancelled.
-    using BrowseFunction = QString (*)(QWidget* owner);
-    static void SetBrowseFunction(BrowseFunction browse);
-
     void OnBrowse();
     void accept() override;
 

@@ -1,6 +1,7 @@
 // The runtime bitmap dialog and the folder chooser: what reaches the profile and the caller.
-#include "app/bitmapfiledialog.h"
-#include "app/dirpickerdialog.h"
+#include "framework/bitmapfiledialog.h"
+#include "framework/dirpickerdialog.h"
+#include "framework/filedialogs.h"
 #include "platform/hostfolder.h"
 #include "platform/profile.h"
 
@@ -41,27 +42,24 @@ TEST_F(PickerDialogsTest, TheBitmapDialogWritesTheDefaultAtOnceAndTheChoiceOnOk)
     EXPECT_EQ(profile.getString("Setup", "Bitmap"), "backdrop.bmp");
 
     makeHostFile("art/pic.bmp");
-    static std::string picked;
-    picked = host("art/pic.bmp");
-    CBitmapFileDialog::SetBrowseFunction([](QWidget*) { return QString::fromStdString(picked); });
+    halden::ScopedFileDialogAnswers answers({{host("art/pic.bmp")}});
     CBitmapFileDialog dialog;
     dialog.OnBrowse();
     dialog.findChild<QLineEdit*>(QStringLiteral("1914"))->setText(QStringLiteral("edited.bmp"));
     dialog.accept();
     EXPECT_EQ(profile.getString("Setup", "Bitmap"), "C:\\art\\pic.bmp");
     EXPECT_EQ(dialog.GetFile(), "edited.bmp");
-    CBitmapFileDialog::SetBrowseFunction(nullptr);
+    ASSERT_EQ(answers.asked().size(), 1u);
+    const halden::ScopedFileDialogAnswers::Asked& asked = answers.asked()[0];
+    EXPECT_EQ(asked.kind, halden::FileDialogKind::OpenFile);
+    EXPECT_EQ(asked.request.filter, "Bitmap Files (*.bmp)");
+    EXPECT_EQ(asked.request.defaultExtension, "bmp");
+    EXPECT_EQ(asked.request.initialName, "*.bmp");
 }
 
 TEST_F(PickerDialogsTest, TheFolderChooserGivesAWindowsFolderWithoutItsTrailingBackslash)
 {
     makeHostFolder("out/sub");
-    static QString start;
-    static QString answer;
-    CDirPickerDialog::SetRunFunction([](QWidget*, const QString& from) {
-        start = from;
-        return answer;
-    });
     struct Case {
         const char* name;
         std::string answer;
@@ -73,13 +71,14 @@ TEST_F(PickerDialogsTest, TheFolderChooserGivesAWindowsFolderWithoutItsTrailingB
         {"cancelled", "", false, ""},
     };
     for (const Case& c : cases) {
-        answer = QString::fromStdString(c.answer);
+        halden::ScopedFileDialogAnswers answers({c.answer.empty() ? std::vector<std::string>() : std::vector{c.answer}});
         CScriptString folder("C:\\out");
         EXPECT_EQ(CDirPickerDialog::BrowseForFolder(folder, nullptr), c.ok) << c.name;
         EXPECT_EQ(folder, c.folder) << c.name;
-        EXPECT_EQ(start.toStdString(), host("out")) << c.name;
+        ASSERT_EQ(answers.asked().size(), 1u) << c.name;
+        EXPECT_EQ(answers.asked()[0].kind, halden::FileDialogKind::Folder) << c.name;
+        EXPECT_EQ(answers.asked()[0].hostStart, host("out")) << c.name;
     }
-    CDirPickerDialog::SetRunFunction(nullptr);
 }
 
 } // namespace

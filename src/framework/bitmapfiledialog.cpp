@@ -1,14 +1,13 @@
 // The runtime bitmap dialog: the profile value, Browse and OK.
-#include "app/bitmapfiledialog.h"
+#include "framework/bitmapfiledialog.h"
 
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "script/scriptstring.h"
 
 #include <QDialogButtonBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,24 +17,7 @@ namespace {
 
 constexpr std::string_view kDefaultBitmap = "backdrop.bmp";
 
-QString browseForBitmap(QWidget* owner)
-{
-    QFileDialog dialog(owner, QString(), QString(), QStringLiteral("Bitmap Files (*.bmp)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    dialog.selectFile(QStringLiteral("*.bmp"));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                  : QString();
-}
-
-CBitmapFileDialog::BrowseFunction g_browse = browseForBitmap;
-
 } // namespace
-
-void CBitmapFileDialog::SetBrowseFunction(BrowseFunction browse)
-{
-    g_browse = browse ? browse : browseForBitmap;
-}
 
 CBitmapFileDialog::CBitmapFileDialog(QWidget* parent) : QDialog(parent)
 {
@@ -79,10 +61,11 @@ std::string CBitmapFileDialog::ProfileValue(bool browsed, const std::string& bro
 
 void CBitmapFileDialog::OnBrowse()
 {
-    const QString host = g_browse(this);
-    if (host.isEmpty())
-        return;
-    const std::optional<std::string> path = halden::platform::windowsPathOf(QFile::encodeName(host).toStdString());
+    halden::FileDialogRequest request;
+    request.filter = "Bitmap Files (*.bmp)";
+    request.defaultExtension = "bmp";
+    request.initialName = "*.bmp";
+    const std::optional<std::string> path = halden::ChooseOpenFile(this, request);
     if (!path)
         return;
     m_file = *path;

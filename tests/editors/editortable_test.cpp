@@ -1,0 +1,302 @@
+// Tests over the whole editor table and every form: each editor stores its example records back
+// unchanged, exchanges only controls its form has (of a kind that fits), answers its help
+// context; no two visible controls of a form overlap or leave it, and every caption fits its
+// control in the form's font. A new editor or form is covered by adding its row, its form and
+// its example lines (editorexamples.h); nothing here changes.
+#include "editorexamples.h"
+
+#include "editors/editortable.h"
+#include "editors/inputview.h"
+#include "platform/messagebox.h"
+#include "res/formtemplate.h"
+#include "script/haldendoc.h"
+#include "script/vocabulary.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using editortests::ExampleRecord;
+using editortests::kExamples;
+using halden::ControlKind;
+using halden::ControlTemplate;
+using halden::EditorRow;
+using halden::FormTemplate;
+
+std::string nameOf(int type) { return std::string(CommandTypeNames[static_cast<std::size_t>(type)]); }
+
+std::vector<std::string> rowsOf(std::string_view record)
+{
+    std::vector<std::string> rows;
+    std::size_t start = 0;
+    for (std::size_t at; (at = record.find("\r\n", start)) != std::string_view::npos; start = at + 2)
+        rows.emplace_back(record.substr(start, at - start));
+    rows.emplace_back(record.substr(start));
+    return rows;
+}
+
+// An editor of `row` as the editor pane makes it: created, given its type and document, updated.
+std::unique_ptr<CInputView> makeEditor(const EditorRow& row, CHaldenDoc& doc)
+{
+    std::unique_ptr<CInputView> editor(row.create(nullptr));
+    editor->SetDocument(&doc);
+    editor->SetType(row.type);
+    editor->OnInitialUpdate();
+    return editor;
+}
+
+TEST(EditorTable, RowsInPaletteOrderForCommandTypesOnly)
+{
+    int previous = -1;
+    for (const EditorRow& row : halden::EditorTable()) {
+        SCOPED_TRACE(nameOf(row.type));
+        EXPECT_GT(row.type, previous) << "rows in ascending type order, each type once";
+        EXPECT_NE(halden::HelpContextOf(row.type), 0) << "a category heading has no editor";
+        EXPECT_EQ(halden::FindEditorRow(row.type), &row);
+        previous = row.type;
+    }
+    EXPECT_EQ(halden::FindEditorRow(TYPE_UNRECOGNISED), nullptr);
+    EXPECT_EQ(halden::FindEditorRow(CommandTypeOf("MESSAGES & INPUTS")), nullptr);
+}
+
+TEST(EditorTable, HelpContextsCountTheCommandTypesWithoutTheHeadings)
+{
+    struct Case {
+        int type;
+        int help;
+    };
+    constexpr Case cases[] = {
+        {CommandTypeOf("Title"), 3000},        {CommandTypeOf("FirstScreen"), 3001},
+        {CommandTypeOf("UnInstall"), 3006},    {CommandTypeOf("Animation"), 3007},
+        {CommandTypeOf("WinGroup"), 3030},     {CommandTypeOf("If $ASKn$"), 3031},
+        {CommandTypeOf("If WinVer()"), 3045},  {CommandTypeOf("Else"), 3046},
+        {CommandTypeOf("EndIf"), 3047},        {CommandTypeOf("ExitMessage"), 3048},
+        {CommandTypeOf("BlankLine"), 3049},    {CommandTypeOf("RunAtExit"), 3056},
+        {CommandTypeOf("BASE INSTALLATION"), 0}, {CommandTypeOf("DEFAULTS & CALLS"), 0},
+        {TYPE_UNRECOGNISED, 0},                {TYPE_BLOCKBODY, 0},
+        {-1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(halden::HelpContextOf(c.type), c.help) << c.type;
+    // Every command type has its own context, 3000-3056 without a gap.
+    std::set<int> contexts;
+    for (int type = 0; type < CommandTypeCount; ++type)
+        if (const int help = halden::HelpContextOf(type))
+            contexts.insert(help);
+    ASSERT_EQ(contexts.size(), 57u);
+    EXPECT_EQ(*contexts.begin(), 3000);
+    EXPECT_EQ(*contexts.rbegin(), 3056);
+}
+
+TEST(EditorTable, EveryEditorAnswersTheHelpContextOfItsType)
+{
+    for (const EditorRow& row : halden::EditorTable()) {
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        EXPECT_EQ(makeEditor(row, doc)->GetHelpId(), halden::HelpContextOf(row.type)) << nameOf(row.type);
+    }
+}
+
+// Load, then Store in Modify mode: the record comes back byte for byte, without a message or a
+// beep.
+TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
+{
+    for (const EditorRow& row : halden::EditorTable()) {
+        const bool hasExample = std::any_of(std::begin(kExamples), std::end(kExamples),
+                                            [&row](const ExampleRecord& e) { return e.type == row.type; });
+        EXPECT_TRUE(hasExample) << nameOf(row.type) << " has an editor but no example record in editorexamples.h";
+    }
+    for (const ExampleRecord& example : kExamples) {
+        SCOPED_TRACE(nameOf(example.type) + ": " + example.name);
+        const EditorRow* row = halden::FindEditorRow(example.type);
+        ASSERT_NE(row, nullptr) << "an example of a type without an editor";
+        halden::platform::RecordingMessageSink sink;
+        halden::platform::ScopedMessageSink scoped(sink);
+        const std::vector<std::string> rows = rowsOf(example.record);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(rows);
+        auto editor = makeEditor(*row, doc);
+        std::string text;
+        doc.GetRecordText(text);
+        editor->Load(CScriptString(text));
+        editor->SetModeCaption(false);
+        editor->OnApply();
+        EXPECT_EQ(doc.Lines(), rows);
+        EXPECT_TRUE(sink.boxes().empty());
+        EXPECT_TRUE(sink.beeps().empty());
+    }
+}
+
+bool fits(ExchangeKind exchange, const ControlTemplate& control, const FormTemplate& form)
+{
+    switch (exchange) {
+    case ExchangeKind::Text:
+        return control.kind == ControlKind::Edit || control.kind == ControlKind::VarEdit
+               || control.kind == ControlKind::MultiEdit || control.kind == ControlKind::DropDown
+               || control.kind == ControlKind::Label;
+    case ExchangeKind::Check:
+        return control.kind == ControlKind::Check;
+    case ExchangeKind::Radio: {
+        // The first button of its group.
+        if (control.kind != ControlKind::Radio)
+            return false;
+        const ControlTemplate* before = nullptr;
+        for (const ControlTemplate& c : form.controls) {
+            if (&c == &control)
+                break;
+            before = &c;
+        }
+        return (control.flags & halden::CF_GROUP) || !before || before->kind != ControlKind::Radio;
+    }
+    case ExchangeKind::CBIndex:
+    case ExchangeKind::CBString:
+        return control.kind == ControlKind::DropList || control.kind == ControlKind::DropDown;
+    }
+    return false;
+}
+
+const char* kindName(ExchangeKind kind)
+{
+    constexpr const char* names[] = {"DDX_Text", "DDX_Check", "DDX_Radio", "DDX_CBIndex", "DDX_CBString"};
+    return names[static_cast<int>(kind)];
+}
+
+// Shown and read back, with the defaults and after each example: every control exchanged is in
+// the editor's form, of a kind its DDX_ function works on.
+TEST(EditorTable, EveryExchangedControlIsInTheFormWithAFittingKind)
+{
+    for (const EditorRow& row : halden::EditorTable()) {
+        SCOPED_TRACE(nameOf(row.type));
+        halden::platform::RecordingMessageSink sink;
+        halden::platform::ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        std::unique_ptr<CInputView> editor(row.create(nullptr));
+        std::set<std::pair<int, ExchangeKind>> exchanged;
+        editor->SetExchangeObserver([&exchanged](int id, ExchangeKind kind) { exchanged.emplace(id, kind); });
+        editor->SetDocument(&doc);
+        editor->SetType(row.type);
+        editor->OnInitialUpdate();
+        editor->ResetForm();
+        for (const ExampleRecord& example : kExamples)
+            if (example.type == row.type) {
+                editor->Load(CScriptString(example.record));
+                editor->UpdateData(true);
+            }
+        const FormTemplate* form = halden::FindFormTemplate(editor->GetTemplateId());
+        ASSERT_NE(form, nullptr);
+        for (const auto& [id, kind] : exchanged) {
+            const ControlTemplate* control = nullptr;
+            for (const ControlTemplate& c : form->controls)
+                if (c.id == id)
+                    control = &c;
+            if (!control)
+                ADD_FAILURE() << kindName(kind) << " on control " << id << ", which form " << form->id << " lacks";
+            else if (!fits(kind, *control, *form))
+                ADD_FAILURE() << kindName(kind) << " on control " << id << " of form " << form->id
+                              << ", whose kind does not fit";
+        }
+    }
+}
+
+TEST(Forms, EachFormIdOnce)
+{
+    std::set<int> ids;
+    for (const FormTemplate* form : halden::AllFormTemplates())
+        EXPECT_TRUE(ids.insert(form->id).second) << "form " << form->id << " twice";
+    for (const EditorRow& row : halden::EditorTable()) {
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        EXPECT_NE(halden::FindFormTemplate(makeEditor(row, doc)->GetTemplateId()), nullptr) << nameOf(row.type);
+    }
+}
+
+// Why the caption of `control` (drawn by `widget`) does not fit, or empty when it does.
+std::string captionMisfit(const ControlTemplate& control, const QWidget& widget)
+{
+    const QString text = QString::fromLatin1(control.caption ? control.caption : "");
+    if (text.isEmpty())
+        return {};
+    // "&&" is an ampersand; a single "&" marks the mnemonic and takes no room.
+    constexpr int flags = Qt::TextShowMnemonic;
+    const QFontMetrics metrics = widget.fontMetrics();
+    const QStyle& style = *widget.style();
+    switch (control.kind) {
+    case ControlKind::Label: {
+        const QRect needed = metrics.boundingRect(QRect(0, 0, control.w, 100000), flags | Qt::TextWordWrap, text);
+        if (needed.width() > control.w || needed.height() > control.h)
+            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height());
+        return {};
+    }
+    case ControlKind::Button:
+    case ControlKind::VarButton: {
+        // The text with the style's margins and frame on each side.
+        const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
+        const QSize textSize = metrics.size(flags, text);
+        const QSize needed(textSize.width() + 2 * (margin + frame), textSize.height() + 2 * frame);
+        if (needed.width() > control.w || needed.height() > control.h)
+            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height());
+        return {};
+    }
+    case ControlKind::Check:
+    case ControlKind::Radio:
+    case ControlKind::GroupBox: {
+        // The style's own measure: indicator, spacing and text, or the title with its frame.
+        const QSize needed = control.kind == ControlKind::GroupBox
+                                 ? metrics.size(flags, text) + QSize(16, 0)
+                                 : widget.sizeHint();
+        if (needed.width() > control.w || needed.height() > control.h)
+            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height());
+        return {};
+    }
+    default:
+        return {}; // an edit's or a list's text scrolls
+    }
+}
+
+QRect rectOf(const ControlTemplate& c) { return QRect(c.x, c.y, c.w, c.h); }
+
+TEST(Forms, VisibleControlsStayInTheFormApartAndTheirCaptionsFit)
+{
+    for (const FormTemplate* form : halden::AllFormTemplates()) {
+        SCOPED_TRACE("form " + std::to_string(form->id));
+        // The editor base gives the form its fonts (the description's in its first update).
+        CInputView view(form->id);
+        view.OnInitialUpdate();
+        const QList<QWidget*> widgets = view.FormPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(widgets.size(), static_cast<qsizetype>(form->controls.size()));
+        const QRect page(0, 0, form->width, form->height);
+        for (std::size_t i = 0; i < form->controls.size(); ++i) {
+            const ControlTemplate& a = form->controls[i];
+            if (a.flags & halden::CF_HIDDEN)
+                continue;
+            const std::string what = "control " + std::to_string(a.id) + " (#" + std::to_string(i) + ")";
+            EXPECT_TRUE(page.contains(rectOf(a))) << what << " leaves the form";
+            if (const std::string misfit = captionMisfit(a, *widgets[static_cast<qsizetype>(i)]); !misfit.empty())
+                ADD_FAILURE() << what << ": caption \"" << a.caption << "\" does not fit " << a.w << "x" << a.h
+                              << ", " << misfit;
+            for (std::size_t j = i + 1; j < form->controls.size(); ++j) {
+                const ControlTemplate& b = form->controls[j];
+                if ((b.flags & halden::CF_HIDDEN) || !rectOf(a).intersects(rectOf(b)))
+                    continue;
+                const bool framed = (a.kind == ControlKind::GroupBox && rectOf(a).contains(rectOf(b)))
+                                    || (b.kind == ControlKind::GroupBox && rectOf(b).contains(rectOf(a)));
+                EXPECT_TRUE(framed) << what << " overlaps control " << b.id << " (#" << j << ")";
+            }
+        }
+    }
+}
+
+} // namespace
