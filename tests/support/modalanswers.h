@@ -1,7 +1,7 @@
 // Answers the modal dialogs that the code under test opens and runs in their own event loops:
 // while it lives, each dialog that is modal when the loop turns gets the next action; an action
-// that leaves its dialog open is followed by the next one on the same dialog. Actions that are
-// left when it ends are reported as a failure (a dialog the test expected never came).
+// that leaves its dialog open is followed by the next one on the same dialog. A dialog that
+// comes when no action is left, and actions left when it ends, fail the test.
 #pragma once
 
 #include <QApplication>
@@ -21,8 +21,14 @@ public:
     {
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || m_actions.empty() || m_running)
+            if (!dialog || m_running)
                 return;
+            if (m_actions.empty()) {
+                // A dialog nobody expected would wait for ever: it fails the test and goes.
+                ADD_FAILURE() << "unexpected dialog \"" << dialog->windowTitle().toStdString() << "\"";
+                dialog->reject();
+                return;
+            }
             Action action = std::move(m_actions.front());
             m_actions.pop_front();
             m_running = true;

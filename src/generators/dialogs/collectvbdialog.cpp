@@ -3,6 +3,8 @@
 
 #include "framework/dataexchange.h"
 #include "framework/dialogform.h"
+#include "framework/dirpickerdialog.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "generators/collectvbfiles.h"
 #include "platform/messagebox.h"
@@ -68,9 +70,24 @@ void CCollectVbDialog::OnTypeChanged()
     GetDlgItem(IDC_BROWSE_PROJECT)->setEnabled(project);
 }
 
-void CCollectVbDialog::OnBrowseDir() {}
+void CCollectVbDialog::OnBrowseDir()
+{
+    // The folder comes without its trailing backslash; the collection adds it.
+    CScriptString folder;
+    if (CDirPickerDialog::BrowseForFolder(folder, parentWidget()))
+        m_form->SetDlgItemText(IDC_APP_DIR, folder);
+}
 
-void CCollectVbDialog::OnBrowseProject() {}
+void CCollectVbDialog::OnBrowseProject()
+{
+    FileDialogRequest request;
+    request.filter = "VB Project (*.vbp);;All Files (*)";
+    request.defaultExtension = "vbp";
+    request.initialName = "*.vbp";
+    request.startFolder = m_form->GetDlgItemText(IDC_APP_DIR);
+    if (const std::optional<std::string> project = ChooseOpenFile(this, request))
+        m_form->SetDlgItemText(IDC_PROJECT_FILE, *project);
+}
 
 void CCollectVbDialog::accept()
 {
