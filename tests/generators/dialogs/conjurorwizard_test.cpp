@@ -7,6 +7,7 @@
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "generators/dialogs/wizardlook.h"
+#include "generators/dialogs/wizardwelcomedialog.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
@@ -205,6 +206,35 @@ TEST_F(ConjurorWizardTest, AValueAScriptLineCannotHoldKeepsItsPage)
                                R"(WINGROUP: "My Windows Group")",
                                R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")",
                            }));
+}
+
+// Each page's controls as the wizard shows them, and the welcome box's: apart from each other,
+// inside the page, and the step title in its own large font within its place.
+TEST(WizardLook, PagesAndTheWelcomeBoxAsShown)
+{
+    CWizardWelcomeDialog welcome;
+    CMyPropertySheet sheet;
+    std::vector<std::pair<std::string, QWidget*>> titles = {{"welcome box", welcome.GetDlgItem(IDC_WIZARD_TITLE)}};
+    for (int id : sheet.pageIds())
+        titles.emplace_back(sheet.page(id)->windowTitle().toStdString(),
+                            static_cast<CMyPropertyPage*>(sheet.page(id))->GetDlgItem(IDC_WIZARD_TITLE));
+    sheet.show();
+    for (const auto& [what, title] : titles) {
+        SCOPED_TRACE(what);
+        QWidget* form = title->parentWidget();
+        const QRect page = form->rect();
+        const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            EXPECT_TRUE(page.contains(controls[i]->geometry())) << "control " << i << " leaves the page";
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                    << "controls " << i << " and " << j << " overlap";
+        }
+        const QSize needed = title->fontMetrics().size(0, qobject_cast<QLabel*>(title)->text());
+        EXPECT_LE(needed.width(), title->width());
+        EXPECT_LE(needed.height(), title->height());
+        EXPECT_EQ(title->font().pixelSize(), 24);
+    }
 }
 
 TEST(WizardLook, TheTitleFontFollowsTheLanguage)
