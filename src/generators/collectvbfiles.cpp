@@ -1,6 +1,7 @@
 // Collect VB Files from the dialog's answers to the script's lines, and the dialog's defaults.
 #include "generators/collectvbfiles.h"
 
+#include "commands/fieldcheck.h"
 #include "generators/collectedfilewriter.h"
 #include "generators/collectpaths.h"
 #include "generators/runtimecollector.h"
@@ -78,11 +79,11 @@ std::string DefaultDirFor(int appType)
     return DefaultDirFor(appType, platform::machineRegistry());
 }
 
-std::string RefuseCollectRequest(int appType, const std::string& projectFile)
+std::string RefuseCollectRequest(int appType, const std::string& appDir, const std::string& projectFile)
 {
-    if (!UsesProjectFile(appType) || CScriptString(projectFile).Exists())
-        return {};
-    return "Project file doesn't exist!";
+    if (UsesProjectFile(appType) && !CScriptString(projectFile).Exists())
+        return "Project file doesn't exist!";
+    return CheckScriptValue(appDir).value_or(std::string());
 }
 
 std::string NotFoundSummary(const std::vector<std::string>& notFound)

@@ -44,8 +44,9 @@ std::string DefaultDirFor(int appType, platform::Registry& registry);
 std::string DefaultDirFor(int appType);
 
 // The message that refuses the dialog's OK; "" when the answers may be collected: a BDE type,
-// or a project file that exists.
-std::string RefuseCollectRequest(int appType, const std::string& projectFile);
+// or a project file that exists, and a folder that can stand in a script line (the BDE lines
+// name it as their target).
+std::string RefuseCollectRequest(int appType, const std::string& appDir, const std::string& projectFile);
 
 // What the dialog hands over.
 struct VbCollectRequest {

@@ -488,13 +488,18 @@ TEST_F(DefaultDirTest, VbIniGivesTheWin16Folder)
 
 TEST(CollectRequest, OkAcceptsABdeTypeOrAnExistingProject)
 {
-    EXPECT_EQ(halden::RefuseCollectRequest(3, ""), "");
-    EXPECT_EQ(halden::RefuseCollectRequest(4, "nothing.vbp"), "");
+    EXPECT_EQ(halden::RefuseCollectRequest(3, "", ""), "");
+    EXPECT_EQ(halden::RefuseCollectRequest(4, R"(C:\BDE16\)", "nothing.vbp"), "");
     for (int type : {0, 1, 2}) {
-        EXPECT_EQ(halden::RefuseCollectRequest(type, ""), "Project file doesn't exist!");
-        EXPECT_EQ(halden::RefuseCollectRequest(type, "Z:\\no\\such.vbp"), "Project file doesn't exist!");
-        EXPECT_EQ(halden::RefuseCollectRequest(type, "Z:\\"), "");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "", ""), "Project file doesn't exist!");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "", "Z:\\no\\such.vbp"), "Project file doesn't exist!");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "", "Z:\\"), "");
     }
+    // The folder stands in the BDE lines: a double quote in it would end their target early.
+    for (int type : {0, 3})
+        EXPECT_EQ(halden::RefuseCollectRequest(type, R"(C:\BDE"32)", "Z:\\"),
+                  R"(The text "C:\BDE"32" holds a double quote, which a script line cannot hold inside a value. )"
+                  "Please remove it.");
 }
 
 TEST(CollectRequest, TheSummaryOfFilesNotFound)

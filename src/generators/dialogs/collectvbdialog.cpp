@@ -94,7 +94,7 @@ void CCollectVbDialog::accept()
     if (!m_form->UpdateData(true))
         return;
     m_appType = std::max(0, static_cast<QComboBox*>(GetDlgItem(IDC_APP_TYPE))->currentIndex());
-    if (const std::string refusal = RefuseCollectRequest(m_appType, m_projectFile); !refusal.empty()) {
+    if (const std::string refusal = RefuseCollectRequest(m_appType, m_appDir, m_projectFile); !refusal.empty()) {
         platform::MessageBox(refusal, "Warning", platform::MB_ICONWARNING);
         return;
     }
