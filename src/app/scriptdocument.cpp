@@ -1,7 +1,7 @@
 // The framework's side of the script document: open, save and the sample script.
 #include "app/scriptdocument.h"
 
-#include "app/commandlineoptions.h"
+#include "app/doccommands.h"
 #include "generators/collectvbfiles.h"
 #include "generators/conjurorgenerator.h"
 #include "generators/dialogs/collectvbdialog.h"
@@ -24,7 +24,8 @@ constexpr MessageMapEntry<CScriptDocument> kMessageMap[] = {
 
 bool CScriptDocument::OnNewDocument()
 {
-    g_runTarget.clear();
+    if (m_builds)
+        m_builds->runTarget.clear();
     return m_doc.OnNewDocument();
 }
 
@@ -33,7 +34,8 @@ bool CScriptDocument::OnOpenDocument(const std::string& path)
     // A file that cannot be read has been reported by the reader.
     if (!m_doc.OnOpenDocument(path))
         return false;
-    g_runTarget.clear();
+    if (m_builds)
+        m_builds->runTarget.clear();
     return true;
 }
 
