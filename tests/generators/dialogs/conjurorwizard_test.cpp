@@ -6,6 +6,7 @@
 #include "app/scriptdocument.h"
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
+#include "generators/dialogs/collectvbdialog.h"
 #include "generators/dialogs/wizardlook.h"
 #include "generators/dialogs/wizardwelcomedialog.h"
 #include "platform/hostfolder.h"
@@ -13,6 +14,7 @@
 #include "res/formtemplate.h"
 #include "res/generatorforms.h"
 #include "script/haldendoc.h"
+#include "support/layoutcheck.h"
 #include "support/modalanswers.h"
 
 #include <QAbstractButton>
@@ -208,33 +210,28 @@ TEST_F(ConjurorWizardTest, AValueAScriptLineCannotHoldKeepsItsPage)
                            }));
 }
 
-// Each page's controls as the wizard shows them, and the welcome box's: apart from each other,
-// inside the page, and the step title in its own large font within its place.
-TEST(WizardLook, PagesAndTheWelcomeBoxAsShown)
+// Each page's controls as the wizard shows them, the welcome box's and the Collect VB files
+// dialog's: apart from each other, inside their form, each caption (the step title in its large
+// font) within its place.
+TEST(WizardLook, TheLayoutOfThePagesAndDialogs)
 {
     CWizardWelcomeDialog welcome;
+    CCollectVbDialog collect;
     CMyPropertySheet sheet;
-    std::vector<std::pair<std::string, QWidget*>> titles = {{"welcome box", welcome.GetDlgItem(IDC_WIZARD_TITLE)}};
-    for (int id : sheet.pageIds())
-        titles.emplace_back(sheet.page(id)->windowTitle().toStdString(),
-                            static_cast<CMyPropertyPage*>(sheet.page(id))->GetDlgItem(IDC_WIZARD_TITLE));
-    sheet.show();
-    for (const auto& [what, title] : titles) {
-        SCOPED_TRACE(what);
-        QWidget* form = title->parentWidget();
-        const QRect page = form->rect();
-        const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (qsizetype i = 0; i < controls.size(); ++i) {
-            EXPECT_TRUE(page.contains(controls[i]->geometry())) << "control " << i << " leaves the page";
-            for (qsizetype j = i + 1; j < controls.size(); ++j)
-                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                    << "controls " << i << " and " << j << " overlap";
-        }
-        const QSize needed = title->fontMetrics().size(0, qobject_cast<QLabel*>(title)->text());
-        EXPECT_LE(needed.width(), title->width());
-        EXPECT_LE(needed.height(), title->height());
-        EXPECT_EQ(title->font().pixelSize(), 24);
+    std::vector<std::pair<std::string, QWidget*>> forms = {
+        {"welcome box", welcome.GetDlgItem(IDC_WIZARD_TITLE)->parentWidget()},
+        {"Collect VB files", collect.GetDlgItem(IDC_APP_TYPE)->parentWidget()},
+    };
+    for (int id : sheet.pageIds()) {
+        auto* step = static_cast<CMyPropertyPage*>(sheet.page(id));
+        EXPECT_EQ(step->GetDlgItem(IDC_WIZARD_TITLE)->font().pixelSize(), 24);
+        forms.emplace_back(step->windowTitle().toStdString(), step->GetDlgItem(IDC_WIZARD_TITLE)->parentWidget());
     }
+    sheet.show();
+    welcome.show();
+    collect.show();
+    for (const auto& [what, form] : forms)
+        EXPECT_EQ(halden::testing::LayoutProblems(*form), std::vector<std::string>{}) << what;
 }
 
 TEST(WizardLook, TheTitleFontFollowsTheLanguage)
