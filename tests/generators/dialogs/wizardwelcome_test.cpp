@@ -4,6 +4,7 @@
 
 #include "app/appfixture.h"
 #include "generators/dialogs/mypropertysheet.h"
+#include "res/commandids.h"
 #include "res/formtemplate.h"
 #include "res/generatorforms.h"
 #include "support/modalanswers.h"
@@ -91,6 +92,21 @@ TEST_F(AppFixture, CancelledWizardLoadsTheSample)
     EXPECT_FALSE(app->m_wizardRan);
     EXPECT_EQ(app->Doc().Lines().front(), "TITLE: \"Sample\"");
     EXPECT_TRUE(app->GetStartupOptions().wizardAtStartup);
+}
+
+TEST_F(AppFixture, TheMenuAndTheToolBarReachBothCommands)
+{
+    ASSERT_TRUE(Start({}));
+    const auto titled = [](const char* title) {
+        return [title](QDialog& dialog) {
+            EXPECT_EQ(dialog.windowTitle().toStdString(), title);
+            dialog.reject();
+        };
+    };
+    ModalAnswers answers({titled("Collect VB files"), titled("wizard")});
+    EXPECT_TRUE(app->Router().OnCommand(ID_COLLECT_VB_FILES));
+    EXPECT_TRUE(app->Router().OnCommand(ID_CONJUROR));
+    EXPECT_FALSE(app->m_wizardRan);
 }
 
 } // namespace
