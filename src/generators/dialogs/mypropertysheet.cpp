@@ -1,8 +1,8 @@
 // The Conjuror wizard: its pages in order, and each page's activation.
 #include "generators/dialogs/mypropertysheet.h"
 
-#include "res/stringtable.h"
 #include "framework/qtext.h"
+#include "res/stringtable.h"
 
 CMyPropertySheet::CMyPropertySheet(QWidget* parent)
     : QWizard(parent), m_page1(*new CMyPropertyPage1), m_page2(*new CMyPropertyPage2), m_page3(*new CMyPropertyPage3),
