@@ -11,6 +11,7 @@
 #include "framework/afxmessagebox.h"
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
+#include "generators/dialogs/wizardwelcomedialog.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/help.h"
@@ -124,6 +125,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_frame->OnCreateClient();
     m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions, m_builds);
     m_document.SetCommands(m_docCommands.get());
+    m_document.SetWizardRanFlag(&m_wizardRan);
     m_document.SetBuildSession(&m_builds);
     ShowRecentFiles();
 
@@ -160,10 +162,17 @@ void CHaldenApp::StartUp(const std::string& commandLine)
         if (auto path = halden::platform::windowsPathOf(hostPath.toUtf8().toStdString()))
             OpenDocumentFile(*path);
     });
-    // The welcome box of the wizard comes with the wizard; once it has run to its end, the
-    // sample is not loaded.
-    if (setupValue("Wizard") == "1" && m_wizardRan)
-        return;
+    if (setupValue("Wizard") == "1") {
+        // Start runs the wizard to its end before the start-up goes on; either button hands
+        // over the box's check box.
+        CWizardWelcomeDialog welcome(m_frame.get());
+        if (welcome.exec() == QDialog::Accepted)
+            m_router.OnCommand(ID_CONJUROR);
+        m_startupOptions.wizardAtStartup = welcome.m_showAtStartup != 0;
+        // Once the wizard has written its installation, the sample is not loaded over it.
+        if (m_wizardRan)
+            return;
+    }
     if (setupValue("DefaultCfg") == "0")
         return;
     m_router.PostCommand(ID_OPEN_SAMPLE);

@@ -2,14 +2,22 @@
 #include "app/scriptdocument.h"
 
 #include "app/doccommands.h"
+#include "generators/collectvbfiles.h"
+#include "generators/conjurorgenerator.h"
+#include "generators/dialogs/collectvbdialog.h"
+#include "generators/dialogs/mypropertysheet.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "res/commandids.h"
+
+#include <QApplication>
 
 namespace {
 
 constexpr MessageMapEntry<CScriptDocument> kMessageMap[] = {
     {ID_OPEN_SAMPLE, &CScriptDocument::OnOpenSample, nullptr},
+    {ID_COLLECT_VB_FILES, &CScriptDocument::OnCollectVbFiles, nullptr},
+    {ID_CONJUROR, &CScriptDocument::OnConjuror, nullptr},
 };
 
 } // namespace
@@ -41,6 +49,25 @@ void CScriptDocument::OnOpenSample()
     const std::string sample = halden::platform::programFolder() + "sample.cfg";
     if (const auto status = halden::platform::fileStatus(sample); status && !status->isFolder)
         OnOpenDocument(sample);
+}
+
+void CScriptDocument::OnCollectVbFiles()
+{
+    CCollectVbDialog dialog(QApplication::activeWindow());
+    m_vbDefaultDir = halden::DefaultDirFor(halden::APP_VB5);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    halden::CollectVbFiles(m_doc, {dialog.m_appType, dialog.m_appDir, dialog.m_projectFile, m_vbDefaultDir});
+}
+
+void CScriptDocument::OnConjuror()
+{
+    CMyPropertySheet sheet;
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    halden::GenerateConjuror(m_doc, sheet.Answers());
+    if (m_wizardRan)
+        *m_wizardRan = true;
 }
 
 bool CScriptDocument::OnCmdMsg(int id)

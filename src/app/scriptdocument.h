@@ -29,6 +29,18 @@ public:
     // which keeps its untitled name and its modified flag.
     void OnOpenSample();
 
+    // Tools > Collect VB Files: the dialog, then the collection of the chosen application's
+    // files into the script; Cancel changes only m_vbDefaultDir.
+    void OnCollectVbFiles();
+    // The Conjuror: the wizard, then a basic installation's lines into the script. A finished
+    // wizard sets the flag given to SetWizardRanFlag; Cancel writes nothing.
+    void OnConjuror();
+    void SetWizardRanFlag(bool* wizardRan) { m_wizardRan = wizardRan; }
+
+    // The Visual Basic 5 folder, refreshed by every Collect VB Files: declared libraries are
+    // also sought there.
+    std::string m_vbDefaultDir;
+
     // The commands of the whole script (build, Run, Rem, Paste, options), tried after this
     // document's own; not owned.
     void SetCommands(CCmdTarget* commands) { m_commands = commands; }
@@ -43,5 +55,6 @@ public:
 private:
     CHaldenDoc& m_doc;
     CCmdTarget* m_commands = nullptr;
+    bool* m_wizardRan = nullptr;
     BuildSession* m_builds = nullptr;
 };

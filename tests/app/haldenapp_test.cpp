@@ -2,6 +2,7 @@
 // command line and profile, the panes and their sizes, the editor pane switched by a palette
 // pick and by a selected record, help, the frame's commands, and a picture of the main window.
 #include "appfixture.h"
+#include "support/modalanswers.h"
 
 #include "app/haldenapp.h"
 #include "framework/afxmessagebox.h"
@@ -122,6 +123,8 @@ TEST_F(AppFixture, ProfileDefaultCfgZeroKeepsTheScriptEmpty)
 {
     ProfileFile::program().writeString("Setup", "DefaultCfg", "0");
     ProfileFile::program().writeString("Setup", "Wizard", "1");
+    // The welcome box comes; Skip keeps its check box as it was.
+    ModalAnswers answers({ModalAnswers::Reject});
     ASSERT_TRUE(Start({}));
     EXPECT_EQ(app->Doc().GetLineCount(), 0);
     EXPECT_FALSE(app->GetStartupOptions().sampleAtStartup);

@@ -1,12 +1,10 @@
-// Collect VB Files end to end on a machine of fixtures: drive C is a scratch folder holding a
-// Windows folder, a 32-bit system folder with a 16-bit one beside it, a Visual Basic folder,
-// the projects of tests/fixtures/vbcollect and the BDE folders; the registry is that folder's
-// registry.reg, or empty. The executables come from tests/fixtures/pe, so whether a line gets
-// the register option is read from real export tables. The expected lines are written out by
-// hand, in the order the collection must write them.
+// Collect VB Files end to end on the machine of fixtures (vbmachine.h). The executables come
+// from tests/fixtures/pe, so whether a line gets the register option is read from real export
+// tables. The expected lines are written out by hand, in the order the collection must write
+// them.
 #include "generators/collectvbfiles.h"
 
-#include "platform/hostfolder.h"
+#include "generators/vbmachine.h"
 #include "platform/machineregistry.h"
 #include "platform/messagebox.h"
 #include "platform/pefixtures.h"
@@ -27,84 +25,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Where each file of the fixture machine comes from: "" a short text, pe/<name> a fixture
-// executable, vbcollect/<name> a fixture project file.
-struct Placed {
-    const char* path; // below drive C
-    const char* from;
-};
-
-constexpr Placed kMachine[] = {
-    {"WINDOWS/SYSTEM32/MSVBVM50.DLL", "pe/unknown32.dll"},
-    {"WINDOWS/SYSTEM32/COMDLG32.OCX", "pe/selfreg.dll"},
-    {"WINDOWS/SYSTEM32/COMCTL32.OCX", "pe/selfreg.dll"},
-    {"WINDOWS/SYSTEM32/COMCTL32.DLL", "pe/selfreg64.dll"},
-    {"WINDOWS/SYSTEM32/Msjet35.dll", "pe/selfreg.dll"},
-    {"WINDOWS/SYSTEM32/KERNEL32.DLL", "pe/noselfreg.dll"},
-    {"WINDOWS/SYSTEM32/joined32.dll", ""},
-    {"WINDOWS/SYSTEM32/STDOLE2.TLB", ""},
-    {"WINDOWS/SYSTEM32/vb40032.dll", "pe/unknown32.dll"},
-    {"WINDOWS/SYSTEM32/MFC40.DLL", ""},
-    {"WINDOWS/SYSTEM32/msjt3032.dll", ""},
-    {"WINDOWS/SYSTEM/Msjint35.dll", ""},
-    {"WINDOWS/SYSTEM/vb40016.dll", "pe/win16.dll"},
-    {"WINDOWS/SYSTEM/COMDLG16.OCX", "pe/win16.dll"},
-    {"WINDOWS/MSINET.OCX", "pe/selfreg.dll"},
-    {"WINDOWS/Vb5db.dll", ""},
-    {"VB/vb5.olb", ""},
-    {"VB/SetupKit/KitFil32/Sys32/Stdole2.tlb", ""},
-    {"VB/vbhelper.dll", "pe/noversion.exe"},
-    {"VB/setupkit/kitfiles/sys16/ole2.dll", "pe/win16.dll"},
-    {"VB/setupkit/kitfiles/sys16/ole2.reg", ""},
-    {"Proj/Project1.vbp", "vbcollect/vb5/Project1.vbp"},
-    {"Proj/Form1.frm", "vbcollect/vb5/Form1.frm"},
-    {"Proj/sub/Form2.frm", "vbcollect/vb5/sub/Form2.frm"},
-    {"Proj/Module1.bas", "vbcollect/vb5/Module1.bas"},
-    {"Proj/local.dll", "pe/selfreg.dll"},
-    {"Proj/bin/Project1.exe", "pe/app32.exe"},
-    {"Help/Project1.hlp", ""},
-    {"Proj4/Proj4.vbp", "vbcollect/vb4/Proj4.vbp"},
-    {"Proj4/Form1.frm", "vbcollect/vb5/Form1.frm"},
-    {"Proj4/Module1.bas", "vbcollect/vb5/Module1.bas"},
-    {"Proj4/Proj4.exe", "pe/app32.exe"},
-    {"Proj16/Proj16.vbp", "vbcollect/vb16/Proj16.vbp"},
-    {"Proj16/MAIN.FRM", "vbcollect/vb5/Form1.frm"},
-    {"Out16/First.exe", "pe/win16.dll"},
-    {"Bad/truncated.vbp", "vbcollect/malformed/truncated.vbp"},
-    {"Bad/quotes.vbp", "vbcollect/malformed/quotes.vbp"},
-    {"Bad/binary.vbp", "pe/selfreg.dll"},
-    {"Bad/empty.vbp", nullptr},
-    {"BDE32/BDEFILES/IDAPI32.CNF", ""},
-    {"BDE32/IDAPI32.DLL", "pe/selfreg.dll"},
-    {"BDE32/USA.BLL", ""},
-    {"BDE32/IDPDX32.DLL", ""},
-    {"BDE16/BDEFILES/IDAPI.CNF", ""},
-    {"BDE16/BDEFILES/CTL3DV2.DLL", ""},
-    // The current folder: a bare name found here is written with its full path; the project's
-    // relative names must not be looked for here.
-    {"elsewhere/Msjter35.dll", ""},
-    {"elsewhere/bin/Project1.exe", "pe/app32.exe"},
-};
-
 constexpr const char* kOldFileRow = R"(FILE: "MSVBVM50.000", From="C:\old\MSVBVM50.DLL")";
 
-class CollectVbFilesTest : public HostFolder {
+class CollectVbFilesTest : public VbMachine {
 protected:
     void SetUp() override
     {
-        HostFolder::SetUp();
-        setEnv("HALDEN_WINDOWSDIR", R"(C:\WINDOWS)");
-        setEnv("HALDEN_SYSTEMDIR", R"(C:\WINDOWS\SYSTEM32)");
-        useRegistry(true);
-        for (const Placed& file : kMachine) {
-            if (!file.from)
-                makeHostFile(file.path, "");
-            else if (*file.from == '\0')
-                makeHostFile(file.path, "not an executable");
-            else
-                makeHostFile(file.path, contents(std::string(HALDEN_FIXTURES) + "/" + file.from));
-        }
-        ASSERT_EQ(::chdir(host("elsewhere").c_str()), 0);
+        VbMachine::SetUp();
         freshScript();
     }
 
@@ -115,20 +42,6 @@ protected:
         doc.SetAllLines({R"(TITLE: "Demo")", kOldFileRow});
         doc.SetModifiedFlag(false);
         sink = RecordingMessageSink();
-    }
-
-    void TearDown() override
-    {
-        HostFolder::TearDown();
-        halden::platform::reloadMachineRegistry();
-    }
-
-    // The fixture registry, or an empty one.
-    void useRegistry(bool fixture)
-    {
-        setEnv("HALDEN_REGISTRY", fixture ? std::string(HALDEN_FIXTURES) + "/vbcollect/registry.reg" : "");
-        halden::platform::reloadHostSettings();
-        halden::platform::reloadMachineRegistry();
     }
 
     bool collect(int type, const std::string& appDir, const std::string& project = "")
@@ -147,15 +60,31 @@ protected:
         return Lines(rows.begin() + 1, rows.end() - 1);
     }
 
+    // The messages told on the way, without the closing summary of files not found.
     Lines messages() const
     {
         Lines texts;
         for (const auto& box : sink.boxes()) {
             EXPECT_EQ(box.caption, "Warning") << box.text;
-            texts.push_back(box.text);
+            if (!box.text.starts_with(kSummaryHead))
+                texts.push_back(box.text);
         }
         return texts;
     }
+
+    // The closing summary: the last message, after every other; "" when none was shown.
+    std::string summary() const
+    {
+        const auto& boxes = sink.boxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].text.starts_with(kSummaryHead)) {
+                EXPECT_EQ(i + 1, boxes.size());
+                return boxes[i].text;
+            }
+        return {};
+    }
+
+    static constexpr std::string_view kSummaryHead = "These files were not found";
 
     halden::Vocabulary vocabulary;
     CHaldenDoc doc {vocabulary};
@@ -437,6 +366,12 @@ TEST_F(CollectVbFilesTest, BdeTypes)
         EXPECT_EQ(written(), c.expected);
         EXPECT_EQ(messages(), Lines{});
     }
+    // What was found nowhere is told, not dropped in silence: the first ten names and a count.
+    EXPECT_EQ(summary(), "These files were not found and are not in the script:\n"
+                         "C:\\Nowhere\\BDEFILES\\IDAPI32.CNF\nC:\\Nowhere\\BDEFILES\\IDAPIN32.DLL\n"
+                         "C:\\Nowhere\\IDAPI32.DLL\nC:\\Nowhere\\IDR20009.DLL\nC:\\Nowhere\\BDECFG32.EXE\n"
+                         "C:\\Nowhere\\BDECFG32.HLP\nC:\\Nowhere\\BDECFG32.CNT\nC:\\Nowhere\\BLW32.CNT\n"
+                         "C:\\Nowhere\\USA.BLL\nC:\\Nowhere\\EUROPE.BLL\nand 10 more.");
 }
 
 TEST_F(CollectVbFilesTest, LinesStartAtTheTopWithoutCurrentRecord)
@@ -490,6 +425,93 @@ TEST_F(CollectVbFilesTest, MalformedProjects)
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+class DefaultDirTest : public HostFolder {
+protected:
+    static halden::platform::Registry registryOf(const std::string& body)
+    {
+        halden::platform::Registry registry;
+        registry.load("REGEDIT4\r\n\r\n" + body);
+        return registry;
+    }
+};
+
+TEST_F(DefaultDirTest, EachTypesFolder)
+{
+    const std::string vb5 = R"([HKEY_LOCAL_MACHINE\SOFTWARE\Classes\VisualBasic.Designer\Shell\Open\Command])";
+    const std::string vb4 = R"([HKEY_LOCAL_MACHINE\SOFTWARE\Classes\VisualBasic\Shell\Open\Command])";
+    struct Case {
+        const char* label;
+        std::string registry;
+        int type;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"the usual command", vb5 + "\r\n@=\"C:\\\\VB\\\\VB5.EXE \\\"%1\\\"\"\r\n", 0, R"(C:\VB\)"},
+        // The program path in quotes gives its folder without the quote.
+        {"a quoted program", vb5 + "\r\n@=\"\\\"C:\\\\Program Files\\\\VB\\\\VB5.EXE\\\" \\\"%1\\\"\"\r\n", 0,
+         R"(C:\Program Files\VB\)"},
+        {"a quoted program with a switch", vb5 + "\r\n@=\"\\\"C:\\\\VB\\\\VB5.EXE\\\" /dde \\\"%1\\\"\"\r\n", 0,
+         R"(C:\VB\)"},
+        {"no key", "", 0, R"(c:\)"},
+        {"a key without value", vb5 + "\r\n", 0, ""},
+        {"a command without placeholder", vb5 + "\r\n@=\"C:\\\\VB\\\\VB5.EXE\"\r\n", 0, ""},
+        {"a placeholder at the start", vb5 + "\r\n@=\"%1\"\r\n", 0, ""},
+        {"a value too long to read", vb5 + "\r\n@=\"C:\\\\" + std::string(200, 'v') + "\\\\VB5.EXE \\\"%1\\\"\"\r\n", 0,
+         ""},
+        {"Visual Basic 4", vb4 + "\r\n@=\"C:\\\\VB4\\\\VB32.EXE \\\"%1\\\"\"\r\n", 1, R"(C:\VB4\)"},
+        {"Visual Basic 4 for Win16 without vb.ini", vb4 + "\r\n@=\"C:\\\\VB4\\\\VB.EXE \\\"%1\\\"\"\r\n", 2,
+         R"(C:\VB4\)"},
+        {"BDE for Win32", "", 3, R"(c:\BDE32\)"},
+        {"BDE for Win16", "", 4, R"(c:\BDE16\)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        halden::platform::Registry registry = registryOf(c.registry);
+        EXPECT_EQ(halden::DefaultDirFor(c.type, registry), c.folder);
+    }
+}
+
+TEST_F(DefaultDirTest, VbIniGivesTheWin16Folder)
+{
+    halden::platform::Registry registry = registryOf("");
+    makeHostFile("windows/VB.INI", "[Visual Basic]\r\nvbpath=C:\\VB16\r\n");
+    EXPECT_EQ(halden::DefaultDirFor(2, registry), R"(C:\VB16\)");
+    makeHostFile("windows/VB.INI", "[Visual Basic]\r\n");
+    EXPECT_EQ(halden::DefaultDirFor(2, registry), "\\");
+}
+
+TEST(CollectRequest, OkAcceptsABdeTypeOrAnExistingProject)
+{
+    EXPECT_EQ(halden::RefuseCollectRequest(3, "", ""), "");
+    EXPECT_EQ(halden::RefuseCollectRequest(4, R"(C:\BDE16\)", "nothing.vbp"), "");
+    for (int type : {0, 1, 2}) {
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "", ""), "Project file doesn't exist!");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "", "Z:\\no\\such.vbp"), "Project file doesn't exist!");
+        EXPECT_EQ(halden::RefuseCollectRequest(type, "", "Z:\\"), "");
+    }
+    // The folder stands in the BDE lines: a double quote in it would end their target early.
+    for (int type : {0, 3})
+        EXPECT_EQ(halden::RefuseCollectRequest(type, R"(C:\BDE"32)", "Z:\\"),
+                  R"(The text "C:\BDE"32" holds a double quote, which a script line cannot hold inside a value. )"
+                  "Please remove it.");
+}
+
+TEST(CollectRequest, TheSummaryOfFilesNotFound)
+{
+    EXPECT_EQ(halden::NotFoundSummary({}), "");
+    EXPECT_EQ(halden::NotFoundSummary({"a.dll", "B.OCX", "A.DLL"}),
+              "These files were not found and are not in the script:\na.dll\nB.OCX");
+    std::vector<std::string> many;
+    for (int i = 0; i < 13; ++i)
+        many.push_back("f" + std::to_string(i) + ".dll");
+    EXPECT_EQ(halden::NotFoundSummary(many), "These files were not found and are not in the script:\nf0.dll\nf1.dll\n"
+                                             "f2.dll\nf3.dll\nf4.dll\nf5.dll\nf6.dll\nf7.dll\nf8.dll\nf9.dll\nand 3 more.");
 }
 
 } // namespace
