@@ -115,6 +115,7 @@ std::span<const MessageMapEntry<CDocCommands>> CDocCommands::MessageMap()
         {ID_OPTIONS_LOAD_SAMPLE, &T::OnOptionsLoadSample, &T::OnUpdateRule},
         {ID_OPTIONS_WIZARD, &T::OnOptionsWizard, &T::OnUpdateRule},
         {ID_BATCH_BUILD, &T::OnBatchBuild, nullptr},
+        {ID_COLLECT_DELPHI_FILES, &T::OnCollectDelphiFiles, nullptr},
     };
     return map;
 }
@@ -287,6 +288,11 @@ void CDocCommands::OnEditPaste()
 void CDocCommands::OnBitmapFile()
 {
     m_window.RunBitmapFileDialog();
+}
+
+void CDocCommands::OnCollectDelphiFiles()
+{
+    m_window.RunCollectDelphiFiles();
 }
 
 void CDocCommands::OnOptionsLoadSample()

@@ -1,8 +1,8 @@
 // CDocCommands: the commands of the Build, Tools and Edit menus that concern the whole script,
 // with their update rules: the build entry (script check, stub version check, save), the
-// unattended build, Run, Rem and UnRem, Paste, the bitmap choice and the start-up options. The
-// document hands it what it does not handle itself; what it needs of the window comes through
-// Window.
+// unattended build, Run, Rem and UnRem, Paste, the bitmap choice, the start-up options and Collect
+// Delphi Files. The document hands it what it does not handle itself; what it needs of the window
+// comes through Window.
 #pragma once
 
 #include "framework/cmdtarget.h"
@@ -71,6 +71,8 @@ public:
         virtual void RunBitmapFileDialog() = 0;
         // The Build Install dialog, modal, on the document's rows; it starts the build.
         virtual void RunBuildInstallDialog(int rebuild) = 0;
+        // The Collect Delphi Files sheet, modal; on OK its lines go into the document.
+        virtual void RunCollectDelphiFiles() = 0;
         // Creates the build window of an unattended build, which then runs on its own timer;
         // false when it cannot be created.
         virtual bool StartBatchBuild(const BatchBuildSettings& settings) = 0;
@@ -101,6 +103,7 @@ public:
     void OnOptionsLoadSample();
     void OnOptionsWizard();
     void OnBatchBuild();
+    void OnCollectDelphiFiles();
 
     // --- update handlers
     void OnUpdateRule(CCmdUI& ui);

@@ -11,6 +11,7 @@
 #include "builder/dialogs/buildinstalldialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
+#include "generators/dialogs/delphicollectsheet.h"
 #include "framework/commandrouter.h"
 #include "framework/singledoctemplate.h"
 #include "framework/qtext.h"
@@ -269,6 +270,11 @@ void CMainFrame::RunBitmapFileDialog()
 {
     CBitmapFileDialog dialog(this);
     dialog.exec();
+}
+
+void CMainFrame::RunCollectDelphiFiles()
+{
+    halden::CollectDelphiFiles(this, m_document.Doc());
 }
 
 void CMainFrame::RunBuildInstallDialog(int rebuild)

@@ -63,6 +63,7 @@ public:
     void SelectScriptRow(int row) override;
     void RunBitmapFileDialog() override;
     void RunBuildInstallDialog(int rebuild) override;
+    void RunCollectDelphiFiles() override;
     bool StartBatchBuild(const BatchBuildSettings& settings) override;
     void ExitProgram(int code) override;
 

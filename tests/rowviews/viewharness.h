@@ -32,6 +32,7 @@ struct RecordingCommandWindow : CDocCommands::Window {
     }
     void RunBitmapFileDialog() override { calls.push_back("bitmap"); }
     void RunBuildInstallDialog(int rebuild) override { calls.push_back("build " + std::to_string(rebuild)); }
+    void RunCollectDelphiFiles() override { calls.push_back("delphi"); }
     bool StartBatchBuild(const BatchBuildSettings&) override
     {
         calls.push_back("batch");
