@@ -42,12 +42,9 @@ void CDelphiActiveXPage::DoDataExchange(CDataExchange* pDX)
 
 void CDelphiActiveXPage::OnBrowse()
 {
-    halden::FileDialogRequest request;
-    request.filter = "ActiveX Files (*.ocx);;DLL Files (*.dll);;All Files (*)";
-    request.defaultExtension = "ocx";
-    request.initialName = "*.ocx";
-    request.startFolder = halden::platform::systemFolder();
-    halden::AddDelphiFilesFromDialog(listOf(*this), request);
+    halden::AddDelphiFilesFromDialog(listOf(*this),
+                                     halden::DelphiFileRequest("ActiveX Files (*.ocx);;DLL Files (*.dll);;All Files (*)",
+                                                               "ocx", halden::platform::systemFolder()));
 }
 
 void CDelphiActiveXPage::OnDelete()

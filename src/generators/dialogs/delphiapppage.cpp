@@ -42,23 +42,16 @@ void CDelphiAppPage::DoDataExchange(CDataExchange* pDX)
 
 void CDelphiAppPage::OnBrowseExe()
 {
-    halden::FileDialogRequest request;
-    request.filter = "Delphi Executable (*.exe);;All Files (*)";
-    request.defaultExtension = "exe";
-    request.initialName = "*.exe";
-    request.startFolder = m_rootDir;
+    const auto request = halden::DelphiFileRequest("Delphi Executable (*.exe);;All Files (*)", "exe", m_rootDir);
     if (const auto path = halden::ChooseOpenFile(window(), request))
         SetDlgItemText(IDC_EXECUTABLE, *path);
 }
 
 void CDelphiAppPage::OnBrowseHelp()
 {
-    halden::FileDialogRequest request;
-    request.filter = "Help Files (*.hlp);;Help Contents (*.cnt);;All Files (*)";
-    request.defaultExtension = "hlp";
-    request.initialName = "*.hlp";
-    request.startFolder = m_rootDir;
-    halden::AddDelphiFilesFromDialog(listOf(*this), request);
+    halden::AddDelphiFilesFromDialog(
+        listOf(*this),
+        halden::DelphiFileRequest("Help Files (*.hlp);;Help Contents (*.cnt);;All Files (*)", "hlp", m_rootDir));
 }
 
 void CDelphiAppPage::OnDelete()

@@ -10,6 +10,16 @@
 
 namespace halden {
 
+FileDialogRequest DelphiFileRequest(std::string filter, const std::string& extension, std::string startFolder)
+{
+    FileDialogRequest request;
+    request.filter = std::move(filter);
+    request.defaultExtension = extension;
+    request.initialName = "*." + extension;
+    request.startFolder = std::move(startFolder);
+    return request;
+}
+
 void SetUpDelphiFileList(QListWidget* list)
 {
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -11,6 +11,9 @@ class QListWidget;
 
 namespace halden {
 
+// The request of a page's file dialog: `filter`, the default extension `extension` with the
+// initial name "*.<extension>", opening in `startFolder`.
+FileDialogRequest DelphiFileRequest(std::string filter, const std::string& extension, std::string startFolder);
 // Makes `list` a list of several selectable lines.
 void SetUpDelphiFileList(QListWidget* list);
 // Lets the user choose files with `request` and adds each to the list at its place in the
