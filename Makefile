@@ -1,6 +1,9 @@
 # Halden: one entry point for everything. `make test` is what CI runs.
 BUILD   ?= build
 ASAN    ?= build-asan
+FUZZ    ?= build-fuzz
+# Seconds each fuzz target runs under make fuzz (all of them at once, one process each).
+FUZZ_SECONDS ?= 600
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DHALDEN_WERROR=ON
 
@@ -8,9 +11,10 @@ CMAKE_FLAGS ?= -DHALDEN_WERROR=ON
 PACKAGES = g++ cmake ninja-build pkg-config \
            qt6-base-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           libdynamite-dev libstorm-dev python3 python3-pefile zip nsis
+           libdynamite-dev libstorm-dev python3 python3-pefile zip nsis \
+           clang libclang-rt-14-dev
 
-.PHONY: deps build test bench run demo clean
+.PHONY: deps build test bench run demo fuzz clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -49,8 +53,29 @@ demo: build
 	@find out/demo -type f | sort | xargs ls -l
 	@echo "The distribution of sample.cfg is in out/demo/Disks/ (start it with sample.exe)."
 
+# The fuzz targets under libFuzzer, AddressSanitizer and UBSan (clang). Each runs on a working
+# copy of its seed corpus in $(FUZZ)/corpus/; what it finds is left in $(FUZZ)/findings/ and
+# belongs, once mended, in fuzz/corpus/<target>/ so that make test replays it.
+$(FUZZ)/build.ninja:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) -G Ninja -DHALDEN_FUZZ=ON -DHALDEN_SANITIZE=ON \
+	  -DHALDEN_CORE_ONLY=ON -DHALDEN_BENCH=OFF
+
+fuzz: deps $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS)
+	@mkdir -p $(FUZZ)/findings; status=0; \
+	for t in $(FUZZ)/fuzz/*_fuzz; do \
+	  name=$$(basename $$t _fuzz); mkdir -p $(FUZZ)/corpus/$$name $(FUZZ)/findings/$$name; \
+	  ( $$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	      -artifact_prefix=$(FUZZ)/findings/$$name/ $(FUZZ)/corpus/$$name fuzz/corpus/$$name \
+	      > $(FUZZ)/findings/$$name.log 2>&1; echo "$$name: exit $$?" ) & \
+	done; wait; \
+	for t in $(FUZZ)/fuzz/*_fuzz; do name=$$(basename $$t _fuzz); \
+	  tail -n 3 $(FUZZ)/findings/$$name.log | sed "s/^/$$name: /"; \
+	  if ls $(FUZZ)/findings/$$name/* >/dev/null 2>&1; then status=1; echo "$$name: findings in $(FUZZ)/findings/$$name/"; fi; \
+	done; exit $$status
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ)

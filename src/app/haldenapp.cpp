@@ -33,10 +33,13 @@ constexpr int kRecentIds[kRecentFileCount] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FIL
                                               ID_FILE_MRU_FILE4};
 
 // File > Open and Save As show scripts.
-halden::FileDialogRequest cfgFiles()
+// Scripts in the file dialogs; Save As proposes `name` and adds ".cfg" to a name without one.
+halden::FileDialogRequest cfgFiles(const std::string& name = {})
 {
     halden::FileDialogRequest request;
     request.filter = "Cfg File (*.cfg)";
+    request.defaultExtension = "cfg";
+    request.initialName = name;
     return request;
 }
 
@@ -108,7 +111,13 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_template = std::make_unique<CSingleDocTemplate>(
         m_document, CSingleDocTemplate::ParseStrings(std::string(halden::LoadString(IDR_MAINFRAME))),
         [this] { m_frame->InitialUpdateFrame(m_showState); },
-        [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles()); });
+        [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles(m_document.GetTitle())); });
+    // However a save came about, the title and the recent-file list follow it.
+    m_template->SetSaved([this](const std::string& path) {
+        AddRecentFile(path);
+        if (m_frame)
+            m_frame->OnUpdateFrameTitle();
+    });
     m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
@@ -258,19 +267,9 @@ void CHaldenApp::OnFileOpen()
         OpenDocumentFile(*path);
 }
 
-void CHaldenApp::OnFileSave()
-{
-    if (m_template->DoSave(false))
-        AddRecentFile(m_document.GetPathName());
-    m_frame->OnUpdateFrameTitle();
-}
+void CHaldenApp::OnFileSave() { m_template->DoSave(false); }
 
-void CHaldenApp::OnFileSaveAs()
-{
-    if (m_template->DoSave(true))
-        AddRecentFile(m_document.GetPathName());
-    m_frame->OnUpdateFrameTitle();
-}
+void CHaldenApp::OnFileSaveAs() { m_template->DoSave(true); }
 
 void CHaldenApp::OnFileMru1() { OpenRecentFile(0); }
 void CHaldenApp::OnFileMru2() { OpenRecentFile(1); }

@@ -1,6 +1,8 @@
 // The file dialogs on Qt's QFileDialog, or the scripted answers of a test.
 #include "framework/filedialogs.h"
 
+#include "script/scriptstring.h"
+
 #include "framework/qtext.h"
 #include "platform/paths.h"
 
@@ -80,7 +82,11 @@ std::vector<std::string> ChooseOpenFiles(QWidget* owner, const FileDialogRequest
 
 std::optional<std::string> ChooseSaveFile(QWidget* owner, const FileDialogRequest& request)
 {
-    return one(FileDialogKind::SaveFile, owner, request);
+    std::optional<std::string> path = one(FileDialogKind::SaveFile, owner, request);
+    // A name typed without an extension gets the default one, whoever answered the dialog.
+    if (path && !request.defaultExtension.empty() && CScriptString(*path).GetFileExt().empty())
+        *path += "." + request.defaultExtension;
+    return path;
 }
 
 std::optional<std::string> ChooseFolder(QWidget* owner, const std::string& startFolder)

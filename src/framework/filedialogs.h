@@ -24,7 +24,8 @@ struct FileDialogRequest {
 std::optional<std::string> ChooseOpenFile(QWidget* owner, const FileDialogRequest& request);
 // Files that exist, several at once; none when cancelled.
 std::vector<std::string> ChooseOpenFiles(QWidget* owner, const FileDialogRequest& request);
-// A file to write, which may exist (the dialog asks before it is overwritten).
+// A file to write, which may exist (the dialog asks before it is overwritten); a name without
+// an extension gets the request's default extension.
 std::optional<std::string> ChooseSaveFile(QWidget* owner, const FileDialogRequest& request);
 // A folder, starting in `startFolder` (Windows form; empty: the current folder).
 std::optional<std::string> ChooseFolder(QWidget* owner, const std::string& startFolder);

@@ -75,5 +75,7 @@ bool CSingleDocTemplate::DoSave(bool askPath)
         return false;
     m_document.SetPathName(path);
     m_document.SetModifiedFlag(false);
+    if (m_saved)
+        m_saved(path);
     return true;
 }

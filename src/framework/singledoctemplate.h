@@ -40,10 +40,14 @@ public:
     bool SaveModified();
     // Save, or Save As when untitled or `askPath`: false when cancelled or not written.
     bool DoSave(bool askPath);
+    // Told after every save that was written, whoever asked for it (File > Save, the
+    // save-changes question of New, Open, Close or Build), with the path saved to.
+    void SetSaved(std::function<void(const std::string& path)> saved) { m_saved = std::move(saved); }
 
 private:
     CDocument& m_document;
     Strings m_strings;
     std::function<void()> m_initialUpdateFrame;
     std::function<std::optional<std::string>()> m_askSavePath;
+    std::function<void(const std::string&)> m_saved;
 };

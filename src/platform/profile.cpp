@@ -32,6 +32,15 @@ struct Line {
     std::size_t next;  // start of the next line
 };
 
+// What ends the file's last line when it lacks its line feed, so that text appended after it
+// starts a line of its own: a lone CR at the end would otherwise join the new line to the last.
+std::string_view lineBreakToEnd(std::string_view bytes)
+{
+    if (bytes.empty() || bytes.back() == '\n')
+        return {};
+    return bytes.back() == '\r' ? "\n" : "\r\n";
+}
+
 std::vector<Line> splitLines(std::string_view bytes)
 {
     std::vector<Line> lines;
@@ -68,6 +77,9 @@ std::optional<std::string_view> sectionName(std::string_view text)
 Location locate(std::string_view bytes, const std::vector<Line>& lines, std::string_view section,
                 std::string_view key)
 {
+    // Names are compared trimmed on both sides, as the file's own names are read.
+    section = trim(section);
+    key = trim(key);
     Location where;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view text = trim(bytes.substr(lines[i].begin, lines[i].end - lines[i].begin));
@@ -188,12 +200,11 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
     } else if (where.section) {
         const Line& last = lines[where.lastLine];
         std::string insert = std::string(key) + "=" + std::string(value) + "\r\n";
-        if (last.next == last.end) // the file ends without a line break
-            insert.insert(0, "\r\n");
+        if (last.next == bytes.size())
+            insert.insert(0, lineBreakToEnd(bytes));
         bytes.insert(last.next, insert);
     } else {
-        if (!bytes.empty() && bytes.back() != '\n')
-            bytes += "\r\n";
+        bytes += lineBreakToEnd(bytes);
         bytes += "[" + std::string(section) + "]\r\n" + std::string(key) + "=" + std::string(value) + "\r\n";
     }
     if (m_makeFolder)

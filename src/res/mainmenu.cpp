@@ -26,7 +26,11 @@ constexpr MenuItem kFileMenu[] = {
     Command("&Print...\tCtrl+P", ID_FILE_PRINT),
     Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
     Separator(),
+    // The recent-file list: the program shows the entries in use and hides the others.
     Command("Recent File", ID_FILE_MRU_FILE1),
+    Command("Recent File", ID_FILE_MRU_FILE2),
+    Command("Recent File", ID_FILE_MRU_FILE3),
+    Command("Recent File", ID_FILE_MRU_FILE4),
     Separator(),
     Command("E&xit", ID_APP_EXIT),
 };

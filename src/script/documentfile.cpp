@@ -15,7 +15,7 @@ bool CHaldenDoc::OnOpenDocument(std::string_view path)
     std::vector<std::string> rows;
     if (!CScriptString(path).ReadLines(rows))
         return false;
-    JoinContinuedLines(rows);
+    JoinContinuedLines(rows, ContinuedLines::InsideQuotes);
     SetAllLines(std::move(rows));
     if (m_scriptView) {
         m_scriptView->SetScrollPosition(0);

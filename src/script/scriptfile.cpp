@@ -104,17 +104,19 @@ bool CScriptString::ReadTextLines(std::vector<std::string>& texts) const
         const bool pair = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
         rest.remove_prefix(end + (pair ? 2 : 1));
     }
-    JoinContinuedLines(texts);
+    JoinContinuedLines(texts, ContinuedLines::Always);
     return true;
 }
 
-void JoinContinuedLines(std::vector<std::string>& lines)
+void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule)
 {
     std::vector<std::string> joined;
     joined.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string text = std::move(lines[i]);
-        while (text.ends_with(kContinuation)) {
+        while (text.ends_with(kContinuation)
+               && (rule == ContinuedLines::Always
+                   || CScriptString(text.substr(0, text.size() - kContinuation.size())).IsInsideQuotes())) {
             text.resize(text.size() - kContinuation.size());
             text += "\r\n";
             if (i + 1 < lines.size())

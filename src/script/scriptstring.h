@@ -189,10 +189,18 @@ std::string_view TrimWhiteSpace(std::string_view text);
 // cannot be read or the target cannot be created or written.
 bool CopyFileKeepTime(std::string_view source, std::string_view target);
 
-// Rejoins continued lines in place: while a line ends with backslash and n, those two
-// characters become CR LF and the next line (when there is one) is appended to it. So A\n, B
-// and C become A CR LF B and C, and a last line A\n becomes A CR LF.
-void JoinContinuedLines(std::vector<std::string>& lines);
+// Which lines ending in backslash and n continue on the next.
+enum class ContinuedLines {
+    Always,       // every one: text files such as project modules
+    InsideQuotes, // only where a quoted value is open before the mark (an odd number of double
+                  // quotes so far): a script, whose writer splits only a quoted multi-line text,
+                  // so a row such as REM logs go to C:\temp\n never swallows the next command
+};
+
+// Rejoins continued lines in place: while a line ends with backslash and n (and `rule` lets it
+// continue), those two characters become CR LF and the next line (when there is one) is
+// appended to it. So A\n, B and C become A CR LF B and C, and a last line A\n becomes A CR LF.
+void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule);
 
 // The archive extension after `ext` (".0Z3" gives ".103"): the first two characters after the dot
 // count through 0-9 then A-Z, the second fastest; the third is carried along. A missing character

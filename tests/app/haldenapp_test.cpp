@@ -5,6 +5,8 @@
 
 #include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
+#include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "app/mainframe.h"
 #include "rowviews/cmdview.h"
 #include "rowviews/cfgview.h"
@@ -23,6 +25,7 @@
 #include "script/vocabulary.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
@@ -356,6 +359,62 @@ TEST_F(AppFixture, AScriptNamedFromTheCurrentFolderIsKeptByItsFullPath)
     EXPECT_EQ(app->Document().GetTitle(), "b.cfg");
     ASSERT_FALSE(app->RecentFiles().empty());
     EXPECT_EQ(app->RecentFiles().front(), full);
+}
+
+TEST_F(AppFixture, TheFileMenuShowsEveryRecentFile)
+{
+    ASSERT_TRUE(Start({}));
+    std::vector<std::string> opened;
+    for (const char* name : {"r1.cfg", "r2.cfg", "r3.cfg", "r4.cfg", "r5.cfg"}) {
+        writeFile(folder / name, kScript);
+        opened.push_back(*windowsPathOf((folder / name).string()));
+        ASSERT_TRUE(app->OpenDocumentFile(opened.back())) << name;
+    }
+    const int ids[] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4};
+    for (int i = 0; i < 4; ++i) {
+        QAction* action = app->Router().FindAction(ids[i]);
+        ASSERT_NE(action, nullptr) << "entry " << i + 1;
+        EXPECT_TRUE(action->isVisible()) << "entry " << i + 1;
+        EXPECT_EQ(action->text().toStdString(),
+                  "&" + std::to_string(i + 1) + " " + opened[static_cast<std::size_t>(4 - i)]);
+    }
+}
+
+TEST_F(AppFixture, SaveAsProposesTheTitleAndAddsTheExtension)
+{
+    ASSERT_TRUE(Start({"a.cfg"}));
+    halden::ScopedFileDialogAnswers answers({{(folder / "copy").string()}});
+    ASSERT_TRUE(app->Router().OnCommand(ID_FILE_SAVE_AS));
+    ASSERT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.asked()[0].request.initialName, "a.cfg");
+    const std::string copy = *windowsPathOf((folder / "copy.cfg").string());
+    EXPECT_TRUE(fs::exists(folder / "copy.cfg"));
+    EXPECT_EQ(app->Document().GetPathName(), copy);
+    EXPECT_EQ(app->RecentFiles().front(), copy);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "copy.cfg - " + AfxGetAppTitle());
+}
+
+TEST_F(AppFixture, ASaveOfferedByBuildNamesTheScriptInTheTitleAndTheRecentFiles)
+{
+    ASSERT_TRUE(Start({}));
+    app->OnFileNew();
+    app->Doc().InsertLine("TITLE: \"New\"", 0);
+    const std::string untitled = app->Document().GetTitle();
+    halden::ScopedFileDialogAnswers answers({{(folder / "built").string()}});
+    sink.answerWith({IDYES});
+    // The build's own dialog comes next; it is closed as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    app->Router().OnCommand(ID_BUILD);
+    ASSERT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.asked()[0].request.initialName, untitled);
+    const std::string built = *windowsPathOf((folder / "built.cfg").string());
+    EXPECT_TRUE(fs::exists(folder / "built.cfg"));
+    ASSERT_FALSE(app->RecentFiles().empty());
+    EXPECT_EQ(app->RecentFiles().front(), built);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "built.cfg - " + AfxGetAppTitle());
 }
 
 TEST_F(AppFixture, ClosingTheWindowAsksAboutAModifiedScript)

@@ -92,6 +92,28 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirLine)
     EXPECT_EQ(contents(host("fresh.ini")), "[Setup]\r\nBitmap=backdrop.bmp\r\n");
 }
 
+TEST_F(ProfileTest, AWriteAfterALastLineWithoutItsLineFeedStartsALineOfItsOwn)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* section;
+        const char* expected;
+    } cases[] = {
+        {"lone CR, key in its section", "[Setup]\r\nA=1\r", "Setup", "[Setup]\r\nA=1\r\nNew=v\r\n"},
+        {"lone CR, new section", "[Setup]\r\nA=1\r", "Other", "[Setup]\r\nA=1\r\n[Other]\r\nNew=v\r\n"},
+        {"no line break, key in its section", "[Setup]\r\nA=1", "Setup", "[Setup]\r\nA=1\r\nNew=v\r\n"},
+    };
+    for (const Case& c : cases) {
+        makeHostFile("cr.ini", c.file);
+        ProfileFile profile(host("cr.ini"));
+        ASSERT_TRUE(profile.writeString(c.section, "New", "v")) << c.name;
+        EXPECT_EQ(profile.getString(c.section, "New"), "v") << c.name;
+        EXPECT_EQ(profile.getString("Setup", "A"), "1") << c.name;
+        EXPECT_EQ(contents(host("cr.ini")), c.expected) << c.name;
+    }
+}
+
 TEST_F(ProfileTest, TheProgramProfileAndOtherProgramsFiles)
 {
     EXPECT_EQ(ProfileFile::program().hostPath(), host("halden.ini"));

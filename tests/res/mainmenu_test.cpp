@@ -106,8 +106,7 @@ TEST(MainMenu, ItemsAreWellFormedAndCommandIdsRouteUniquely)
     }
     // Commands reached without a menu item must not share a number with one.
     for (int id : {ID_CONJUROR, ID_OPTIONS_WIZARD, ID_OPEN_SAMPLE, ID_BATCH_BUILD, ID_HELP,
-                   ID_CONTEXT_HELP, ID_DEFAULT_HELP, ID_NEXT_PANE, ID_PREV_PANE, ID_FILE_MRU_FILE2,
-                   ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4})
+                   ID_CONTEXT_HELP, ID_DEFAULT_HELP, ID_NEXT_PANE, ID_PREV_PANE})
         EXPECT_TRUE(ids.insert(id).second) << "id " << id << " twice";
 }
 

@@ -50,11 +50,13 @@ protected:
 
 TEST_F(DocumentFile, OpenReadsRowsRejoinsContinuedLinesAndShowsTheTop)
 {
-    makeHostFile("setup.cfg", "IF CPU() > 3\r\n\tSCREENTEXT: one\\n\r\ntwo\r\nENDIF\r\n");
+    makeHostFile("setup.cfg", "IF CPU() > 3\r\n\tASK: \"one\\n\r\ntwo\"\r\nREM logs go to C:\\temp\\n\r\n"
+                              "FILE: \"C:\\App\\app.exe\"\r\nENDIF\r\n");
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.OnOpenDocument("C:\\SETUP.CFG"));
-    EXPECT_EQ(doc.Lines(), (Strings {"IF CPU() > 3", "\tSCREENTEXT: one\r\ntwo", "ENDIF"}));
-    EXPECT_EQ(doc.IfDepths(), (std::vector<std::uint16_t> {0, 1, 0}));
+    EXPECT_EQ(doc.Lines(), (Strings {"IF CPU() > 3", "\tASK: \"one\r\ntwo\"", "REM logs go to C:\\temp\\n",
+                                     "FILE: \"C:\\App\\app.exe\"", "ENDIF"}));
+    EXPECT_EQ(doc.IfDepths(), (std::vector<std::uint16_t> {0, 1, 1, 1, 0}));
     CHaldenDoc typed(vocabulary);
     typed.SetAllLines(doc.Lines());
     EXPECT_EQ(doc.LineTypes(), typed.LineTypes());
@@ -100,16 +102,28 @@ TEST_F(DocumentFile, AFailedOpenLeavesTheDocumentExactlyAsItWas)
 
 TEST_F(DocumentFile, SaveWritesTheRowsAndClearsTheModifiedFlag)
 {
-    doc.SetAllLines({"TITLE: \"App\"", "SCREENTEXT: one\r\ntwo"});
+    // A multi-line text is written quoted, as the editors store it, and comes back as one row.
+    doc.SetAllLines({"TITLE: \"App\"", "ASK: \"one\r\ntwo\""});
     doc.SetModifiedFlag(true);
     ASSERT_TRUE(doc.OnSaveDocument("C:\\new.cfg"));
-    EXPECT_EQ(contents(host("new.cfg")), "TITLE: \"App\"\r\nSCREENTEXT: one\\n\r\ntwo");
+    EXPECT_EQ(contents(host("new.cfg")), "TITLE: \"App\"\r\nASK: \"one\\n\r\ntwo\"");
     EXPECT_FALSE(doc.IsModified());
 
     CHaldenDoc reopened(vocabulary);
     ASSERT_TRUE(reopened.OnOpenDocument("C:\\new.cfg"));
     EXPECT_EQ(reopened.Lines(), doc.Lines());
     EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(DocumentFile, AScriptOpenedAndSavedUnchangedKeepsItsBytes)
+{
+    const std::string bytes = "REM logs go to C:\\temp\\n\r\nFILE: \"C:\\App\\app.exe\"\r\n"
+                              "RecoverPrompt: \"one\\n\r\ntwo\\n\r\nthree\"\r\nASK: \"Name\\n\r\nplease\"\r\nA\\n";
+    makeHostFile("same.cfg", bytes);
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\same.cfg"));
+    EXPECT_EQ(doc.GetLineCount(), 5);
+    ASSERT_TRUE(doc.OnSaveDocument("C:\\again.cfg"));
+    EXPECT_EQ(contents(host("again.cfg")), bytes);
 }
 
 TEST_F(DocumentFile, AReadOnlyTargetIsOverwrittenOnlyAfterYes)

@@ -281,7 +281,34 @@ TEST(JoinContinuedLines, JoinsWhatTheWriterSplit)
     };
     for (Case& c : cases) {
         Rows lines = c.lines;
-        JoinContinuedLines(lines);
+        JoinContinuedLines(lines, ContinuedLines::Always);
         EXPECT_EQ(lines, c.joined) << testing::PrintToString(c.lines);
+    }
+}
+
+// A script's writer splits only a quoted multi-line text, so only a mark inside an open quote
+// continues the row; any other row ending in backslash and n keeps the command after it.
+TEST(JoinContinuedLines, AScriptJoinsOnlyInsideAnOpenQuote)
+{
+    struct Case {
+        const char* name;
+        Rows lines;
+        Rows joined;
+    } cases[] = {
+        {"a prompt over three lines", {"RecoverPrompt: \"one\\n", "two\\n", "three\""},
+         {"RecoverPrompt: \"one\r\ntwo\r\nthree\""}},
+        {"an Ask text", {"ASK: \"Name\\n", "please\", default=\"x\"", "TITLE: \"t\""},
+         {"ASK: \"Name\r\nplease\", default=\"x\"", "TITLE: \"t\""}},
+        {"a quoted text ending the script", {"T: \"a\\n"}, {"T: \"a\r\n"}},
+        {"a remark naming a folder", {"REM logs go to C:\\temp\\n", "FILE: \"C:\\App\\app.exe\""},
+         {"REM logs go to C:\\temp\\n", "FILE: \"C:\\App\\app.exe\""}},
+        {"after a closed quote", {"T: \"a\" b\\n", "c"}, {"T: \"a\" b\\n", "c"}},
+        {"a second quote open", {"T: \"a\" \"b\\n", "c\""}, {"T: \"a\" \"b\r\nc\""}},
+        {"no quote at all", {"A\\n", "B"}, {"A\\n", "B"}},
+    };
+    for (Case& c : cases) {
+        Rows lines = c.lines;
+        JoinContinuedLines(lines, ContinuedLines::InsideQuotes);
+        EXPECT_EQ(lines, c.joined) << c.name;
     }
 }
