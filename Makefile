@@ -51,7 +51,7 @@ demo: build
 	  ./halden cfg=sample.cfg builddir=$(CURDIR)/out/demo type=0 show=0; \
 	  status=$$?; [ $$status -eq 1 ] || { echo "demo build failed: exit status $$status"; exit 1; }
 	@find out/demo -type f | sort | xargs ls -l
-	@echo "The distribution of sample.cfg is in out/demo/Disks/ (start it with sample.exe)."
+	@echo "The distribution of sample.cfg is in out/demo/Disks/; its sample.exe is a Windows program: on Linux run it with wine."
 
 # The fuzz targets under libFuzzer, AddressSanitizer and UBSan (clang). Each runs on a working
 # copy of its seed corpus in $(FUZZ)/corpus/; what it finds is left in $(FUZZ)/findings/ and

@@ -1,13 +1,5 @@
 # Source lists are gathered by folder, so a new file needs no edit here.
 
-# Core files that live beside Qt ones (the command-line parser sits in app/ but is core).
-set(HALDEN_CORE_EXTRA_SOURCES "")
-foreach(f src/app/commandlineoptions.cpp)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${f})
-    list(APPEND HALDEN_CORE_EXTRA_SOURCES ${CMAKE_SOURCE_DIR}/${f})
-  endif()
-endforeach()
-
 # halden_sources(<var> <folder>...): the .cpp files directly in each folder.
 function(halden_sources var)
   set(out "")
@@ -18,19 +10,33 @@ function(halden_sources var)
   set(${var} ${out} PARENT_SCOPE)
 endfunction()
 
-# The core must build without Qt: refuse to configure when a core file (or the header beside
-# it) includes a Qt header.
-function(halden_forbid_qt files)
+# halden_refuse_includes(<files> <pattern> <why>): refuses to configure when one of the files
+# (or the header beside it) includes a header whose name starts with <pattern>.
+function(halden_refuse_includes files pattern why)
   foreach(f ${files})
     get_filename_component(dir ${f} DIRECTORY)
     get_filename_component(stem ${f} NAME_WE)
     foreach(g ${f} ${dir}/${stem}.h)
       if(EXISTS ${g})
-        file(STRINGS ${g} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|Qt[A-Za-z]*/)")
+        file(STRINGS ${g} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]${pattern}")
         if(hits)
-          message(FATAL_ERROR "halden_core must not use Qt: ${g} includes ${hits}")
+          message(FATAL_ERROR "${why}: ${g} includes ${hits}")
         endif()
       endif()
     endforeach()
   endforeach()
+endfunction()
+
+# The core must build without Qt and without the program above it: no Qt header, and no header
+# of the application, the editors, the row views, the framework or a dialogs/ folder.
+function(halden_guard_core files)
+  halden_refuse_includes("${files}" "(Q[A-Za-z]+|Qt[A-Za-z]*/)" "halden_core must not use Qt")
+  halden_refuse_includes("${files}" "((app|editors|rowviews|framework)/|([^\">]*/)?dialogs/)"
+                         "halden_core must not use the program above it")
+endfunction()
+
+# The containers link without the script layer and the build above them.
+function(halden_guard_containers files)
+  halden_refuse_includes("${files}" "(script|builder|commands|generators)/"
+                         "the containers must not use the script layer or the build")
 endfunction()

@@ -2,16 +2,16 @@
 // build, Run, Rem and UnRem, Paste and the options, and their update rules.
 #include "app/doccommands.h"
 
-#include "app/commandlineoptions.h"
+#include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "framework/afxmessagebox.h"
 #include "framework/singledoctemplate.h"
-#include "platform/asciicase.h"
 #include "platform/paths.h"
 #include "platform/runner.h"
-#include "platform/versioninfo.h"
 #include "res/commandids.h"
+#include "script/exitcodes.h"
 #include "script/scriptstring.h"
+#include "script/syntaxcheck.h"
 
 #include <array>
 
@@ -22,17 +22,6 @@ namespace {
 // Every disk keeps this much room for the files that each disk carries besides the packs.
 constexpr std::int64_t kDiskReserve = 50000;
 constexpr std::int64_t kDefaultDisk = 1474560;
-// An unattended build refused before it starts.
-constexpr int kExitScriptRefused = 1004;
-constexpr std::uint16_t kLowestStubVersion = 6;
-
-bool containsAny(std::string_view row, std::span<const std::string_view> keywords)
-{
-    for (std::string_view keyword : keywords)
-        if (findNoCase(row, keyword) != std::string_view::npos)
-            return true;
-    return false;
-}
 
 struct Rule {
     int id;
@@ -91,11 +80,22 @@ DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t di
     return {disk1 - kDiskReserve, (diskn == -1 ? disk1 : diskn) - kDiskReserve};
 }
 
+// ---------------------------------------------------------------- BuildSession
+
+void BuildSession::BuildEnded(const halden::BuildResult& result)
+{
+    if (!result.runTarget.empty())
+        runTarget = result.runTarget;
+    if (batch == Batch::Started)
+        batch = result.outcome == halden::BuildOutcome::Completed ? Batch::Completed : Batch::Interactive;
+}
+
 // ---------------------------------------------------------------- CDocCommands
 
 CDocCommands::CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window,
-                           StartupOptions& startupOptions)
-    : m_document(document), m_template(docTemplate), m_window(window), m_startupOptions(startupOptions)
+                           StartupOptions& startupOptions, BuildSession& builds)
+    : m_document(document), m_template(docTemplate), m_window(window), m_startupOptions(startupOptions),
+      m_builds(builds)
 {
 }
 
@@ -140,7 +140,7 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
     const CHaldenDoc& doc = m_document.Doc();
     DocCommandState state;
     state.hasRows = doc.GetLineCount() > 0;
-    state.runTargetExists = CScriptString(g_runTarget).Exists();
+    state.runTargetExists = CScriptString(m_builds.runTarget).Exists();
     state.scriptViewFocused = m_window.ScriptViewHasFocus();
     state.cutIdle = doc.IsCutIdle();
     state.clipboardHasRows = !doc.GetClipLines().empty();
@@ -154,56 +154,10 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
 int CDocCommands::CheckSyntax()
 {
     const CHaldenDoc& doc = m_document.Doc();
-    const std::vector<std::string>& lines = doc.Lines();
-    const std::vector<std::uint16_t>& types = doc.LineTypes();
-    // The check tracks blocks its own way: any row that mentions a begin keyword opens one
-    // (and is not tested), any row that mentions an end keyword closes it (and is tested).
-    bool inBlock = false;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const std::string& line = lines[row];
-        if (!inBlock && containsAny(line, BlockBeginKeywords)) {
-            inBlock = true;
-            continue;
-        }
-        if (inBlock) {
-            if (!containsAny(line, BlockEndKeywords))
-                continue;
-            inBlock = false;
-        }
-        const std::size_t start = line.find_first_not_of(" \t\r\n");
-        if (types[row] != TYPE_UNRECOGNISED || start == std::string::npos
-            || startsWithNoCase(std::string_view(line).substr(start), "Rem"))
-            continue;
-        AfxMessageBox("Syntax error: " + line, MB_ICONEXCLAMATION);
-        m_window.SelectScriptRow(static_cast<int>(row));
-        return static_cast<int>(row);
-    }
-    return -1;
-}
-
-std::uint16_t CDocCommands::GetFileMajorVersion(const std::string& path)
-{
-    FixedFileInfo info;
-    const std::optional<std::string> host = hostPathOf(path);
-    const VersionStatus status = host ? readFixedFileInfoOfFile(*host, info) : VersionStatus::NoResource;
-    switch (status) {
-    case VersionStatus::Found: return static_cast<std::uint16_t>(info.fileVersionMS >> 16);
-    case VersionStatus::NoResource:
-        AfxMessageBox("Operating system unable to obtain version information on " + path);
-        return 0;
-    case VersionStatus::NoRootBlock:
-        AfxMessageBox("Unable to obtain file version information on file " + path);
-        return 0;
-    }
-    return 0;
-}
-
-bool CDocCommands::StubAccepted()
-{
-    if (GetFileMajorVersion(programFolder() + "prolog.exe") >= kLowestStubVersion)
-        return true;
-    AfxMessageBox("Cannot build due to incompatible Tarnwell system files!", MB_ICONEXCLAMATION);
-    return false;
+    const int row = halden::CheckSyntax(doc.Lines(), doc.LineTypes());
+    if (row >= 0)
+        m_window.SelectScriptRow(row);
+    return row;
 }
 
 // ---------------------------------------------------------------- build
@@ -220,7 +174,7 @@ void CDocCommands::OnRebuildAll()
 
 void CDocCommands::BuildEntry(int rebuild)
 {
-    if (CheckSyntax() >= 0 || !StubAccepted() || !m_template.SaveModified())
+    if (CheckSyntax() >= 0 || !halden::StubAccepted() || !m_template.SaveModified())
         return;
     CHaldenDoc& doc = m_document.Doc();
     if (m_document.GetPathName().empty()) {
@@ -233,31 +187,33 @@ void CDocCommands::BuildEntry(int rebuild)
             return;
         }
     }
-    g_buildScriptPath = m_document.GetPathName();
-    m_window.RunBuildInstallDialog(rebuild);
+    m_builds.scriptPath = m_document.GetPathName();
+    halden::BuildRequest request;
+    request.rebuild = rebuild != 0;
+    request.scriptPath = m_builds.scriptPath;
+    m_window.RunBuildInstallDialog(request, [this](const halden::BuildResult& result) { m_builds.BuildEnded(result); });
 }
 
 void CDocCommands::OnBatchBuild()
 {
-    CommandLineOptions& options = CommandLineOptions::processWide();
     // With show 0 nobody watches the window: a build refused before it starts ends the program
     // instead of leaving it open. Left open, the program's later builds are interactive ones.
-    const auto refuse = [&] {
-        options.batchState = 0;
-        if (options.show == 0)
-            m_window.ExitProgram(kExitScriptRefused);
+    const auto refuse = [this] {
+        m_builds.batch = BuildSession::Batch::Interactive;
+        if (!m_builds.commandLine.windowShown)
+            m_window.ExitProgram(halden::kExitBuildRefused);
     };
-    if (CheckSyntax() >= 0 || !StubAccepted()) {
+    if (CheckSyntax() >= 0 || !halden::StubAccepted()) {
         refuse();
         return;
     }
-    BatchBuildSettings settings;
-    settings.buildDir = options.builddir;
-    settings.mode = options.type;
-    settings.buildType = options.buildType;
-    settings.rebuild = options.rebuild;
-    settings.capacities = BatchDiskCapacities(options.type, options.disk1, options.diskn);
-    if (!m_window.StartBatchBuild(settings))
+    halden::BuildRequest request = m_builds.commandLine;
+    request.scriptPath = m_builds.scriptPath;
+    const DiskCapacities capacities =
+        BatchDiskCapacities(static_cast<int>(request.mode), m_builds.disk1, m_builds.diskn);
+    request.firstCapacity = capacities.first;
+    request.otherCapacity = capacities.other;
+    if (!m_window.StartBatchBuild(request, [this](const halden::BuildResult& result) { m_builds.BuildEnded(result); }))
         refuse();
 }
 
@@ -265,7 +221,7 @@ void CDocCommands::OnBatchBuild()
 
 void CDocCommands::OnRun()
 {
-    runWindowsProgram(g_runTarget, AfxGetAppTitle());
+    runWindowsProgram(m_builds.runTarget, AfxGetAppTitle());
 }
 
 void CDocCommands::OnRem()

@@ -5,9 +5,11 @@
 // comes through Window.
 #pragma once
 
+#include "builder/buildrequest.h"
 #include "framework/cmdtarget.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -48,17 +50,32 @@ struct DiskCapacities {
 };
 DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t diskn);
 
-// What an unattended build is configured with, besides the document's rows.
-struct BatchBuildSettings {
-    std::string buildDir;
-    int mode = 0;
-    int buildType = 0;
-    int rebuild = 1;
-    DiskCapacities capacities;
+// What the application object keeps of the builds: the command line's build (what it asks for
+// and how far it has come), the script the next build builds, and the program Run starts.
+struct BuildSession {
+    enum class Batch {
+        Interactive, // no command-line build, or it ended without completing: builds are interactive
+        Started,     // the command line's build has been started
+        Completed,   // it has completed; the program ends
+    };
+    // The command line's build: folder, mode, targets, rebuild and who watches; the lines are
+    // the document's and the capacities come from the disk sizes when it starts.
+    halden::BuildRequest commandLine;
+    std::int64_t disk1 = 0;  // bytes
+    std::int64_t diskn = 0;  // bytes
+    Batch batch = Batch::Interactive;
+    std::string scriptPath;  // Windows form
+    std::string runTarget;   // empty after New and Open, until a disk or one-file build makes one
+
+    // A build has ended: its executable becomes the Run target, and the command line's build
+    // is over, completed or not.
+    void BuildEnded(const halden::BuildResult& result);
 };
 
 class CDocCommands : public CCmdTarget {
 public:
+    using BuildEndedHandler = std::function<void(const halden::BuildResult&)>;
+
     // What the commands need of the main window.
     class Window {
     public:
@@ -69,28 +86,25 @@ public:
         virtual void SelectScriptRow(int row) = 0;
         // The Default runtime bitmap dialog, modal; it stores the choice itself.
         virtual void RunBitmapFileDialog() = 0;
-        // The Build Install dialog, modal, on the document's rows; it starts the build.
-        virtual void RunBuildInstallDialog(int rebuild) = 0;
+        // The Build Install dialog, modal, on the document's rows; it starts the build of
+        // `request` (its script path and rebuild flag set) with the dialog's settings.
+        virtual void RunBuildInstallDialog(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
         // The Collect Delphi Files sheet, modal; on OK its lines go into the document.
         virtual void RunCollectDelphiFiles() = 0;
-        // Creates the build window of an unattended build, which then runs on its own timer;
-        // false when it cannot be created.
-        virtual bool StartBatchBuild(const BatchBuildSettings& settings) = 0;
+        // Creates the build window of an unattended build of the document's rows, which then
+        // runs on its own timer; false when it cannot be created.
+        virtual bool StartBatchBuild(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
         // Ends the program with `code` once control is back in the event loop.
         virtual void ExitProgram(int code) = 0;
     };
 
+    // `builds` is the application object's (it must outlive the commands).
     CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window,
-                 StartupOptions& startupOptions);
+                 StartupOptions& startupOptions, BuildSession& builds);
 
-    // The script check: the first row that may not be built is reported ("Syntax error: " and
-    // the row), selected, and returned; -1 when the script may be built.
+    // The script check (halden::CheckSyntax): the first row that may not be built is reported,
+    // selected, and returned; -1 when the script may be built.
     int CheckSyntax();
-    // The major file version of a file (the high half of its file version's most significant
-    // part); 0, with a message, when it cannot be read.
-    static std::uint16_t GetFileMajorVersion(const std::string& path);
-    // The stub in the program folder is new enough to build with; says so when it is not.
-    static bool StubAccepted();
 
     // --- handlers
     void OnBuild();
@@ -122,4 +136,5 @@ private:
     CSingleDocTemplate& m_template;
     Window& m_window;
     StartupOptions& m_startupOptions;
+    BuildSession& m_builds;
 };

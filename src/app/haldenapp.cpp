@@ -1,7 +1,8 @@
 // The start-up sequence, the command-line start, settings, recent files and help.
 #include "app/haldenapp.h"
 
-#include "app/commandlineoptions.h"
+#include "script/commandline.h"
+#include "script/exitcodes.h"
 #include "app/mainframe.h"
 #include "rowviews/cmdview.h"
 #include "rowviews/cfgview.h"
@@ -121,8 +122,9 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
     m_frame->OnCreate();
     m_frame->OnCreateClient();
-    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions);
+    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions, m_builds);
     m_document.SetCommands(m_docCommands.get());
+    m_document.SetBuildSession(&m_builds);
     ShowRecentFiles();
 
     // The arguments are host text; the command line is code-page text like every script text.
@@ -196,7 +198,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
             AfxMessageBox("CFG file does not exist!", halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
                 m_quitAtStartup = true;
-                m_exitCode = EXIT_SCRIPT_MISSING;
+                m_exitCode = halden::kExitScriptMissing;
             }
             return false;
         }
@@ -207,7 +209,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
             AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
             if (unattended) {
                 m_quitAtStartup = true;
-                m_exitCode = EXIT_BUILD_REFUSED;
+                m_exitCode = halden::kExitBuildRefused;
                 return false;
             }
             values.builddir.clear();
@@ -228,22 +230,23 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
         // Never build an empty script in place of one that could not be read.
         if (unattended) {
             m_quitAtStartup = true;
-            m_exitCode = EXIT_SCRIPT_MISSING;
+            m_exitCode = halden::kExitScriptMissing;
         }
         return false;
     }
     if (values.builddir.empty())
         return true;
-    CommandLineOptions& options = CommandLineOptions::processWide();
-    options.builddir = values.builddir;
-    options.type = values.type;
-    options.rebuild = values.rebuild;
-    options.disk1 = values.disk1;
-    options.diskn = values.diskn;
-    options.buildType = values.ver + 1;
-    options.show = values.show;
-    options.batchState = 1;
-    g_buildScriptPath = cfg;
+    halden::BuildRequest& request = m_builds.commandLine;
+    request.buildDir = values.builddir;
+    request.mode = static_cast<halden::BuildMode>(values.type);
+    request.targets = static_cast<halden::BuildTargets>(values.ver + 1);
+    request.rebuild = values.rebuild != 0;
+    request.fromCommandLine = true;
+    request.windowShown = values.show != 0;
+    m_builds.disk1 = values.disk1;
+    m_builds.diskn = values.diskn;
+    m_builds.batch = BuildSession::Batch::Started;
+    m_builds.scriptPath = cfg;
     m_router.PostCommand(ID_BATCH_BUILD);
     return true;
 }

@@ -21,9 +21,6 @@
 
 class CMainFrame;
 
-// Exit codes of a start that ends before the window opens.
-inline constexpr int EXIT_SCRIPT_MISSING = 1001;
-inline constexpr int EXIT_BUILD_REFUSED = 1004;
 
 class CHaldenApp : public QObject, public CCmdTarget {
     Q_OBJECT
@@ -67,6 +64,8 @@ public:
     CScriptDocument& Document() { return m_document; }
     CSingleDocTemplate& Template() { return *m_template; }
     CCommandRouter& Router() { return m_router; }
+    // The command line's build, the script built and the Run target.
+    BuildSession& Builds() { return m_builds; }
 
     // Set by the wizard's generator when the wizard has run to its end.
     bool m_wizardRan = false;
@@ -91,6 +90,7 @@ private:
     CScriptDocument m_document;
     std::unique_ptr<CSingleDocTemplate> m_template;
     std::unique_ptr<CMainFrame> m_frame;
+    BuildSession m_builds;
     std::unique_ptr<CDocCommands> m_docCommands;
     std::vector<std::string> m_recentFiles;
     StartupOptions m_startupOptions;

@@ -277,36 +277,35 @@ void CMainFrame::RunCollectDelphiFiles()
     halden::CollectDelphiFiles(this, m_document.Doc());
 }
 
-void CMainFrame::RunBuildInstallDialog(int rebuild)
+void CMainFrame::RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
 {
     // One build at a time: the build running owns the build folder and its containers.
     if (halden::BuildPipeline::IsRunning()) {
         halden::platform::MessageBeep(halden::platform::MB_ICONEXCLAMATION);
         return;
     }
-    CBuildInstallDialog dialog(this, [this](CHaldenDoc* document, const std::vector<std::string>& lines,
-                                            const BatchBuildSettings& settings) {
-        return StartBuild(*document, lines, settings);
+    CBuildInstallDialog dialog(this, [this, ended](CHaldenDoc* document, const halden::BuildRequest& settings) {
+        return StartBuild(*document, settings, ended);
     });
-    dialog.SetLines(m_document.Doc().Lines(), rebuild);
+    dialog.SetRequest(request, m_document.Doc().Lines());
     dialog.SetDocument(&m_document.Doc());
     dialog.exec();
 }
 
-bool CMainFrame::StartBatchBuild(const BatchBuildSettings& settings)
+bool CMainFrame::StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
 {
-    return StartBuild(m_document.Doc(), m_document.Doc().Lines(), settings);
+    halden::BuildRequest withLines = request;
+    withLines.lines = m_document.Doc().Lines();
+    return StartBuild(m_document.Doc(), withLines, std::move(ended));
 }
 
-bool CMainFrame::StartBuild(CHaldenDoc& document, const std::vector<std::string>& lines,
-                            const BatchBuildSettings& settings)
+bool CMainFrame::StartBuild(CHaldenDoc& document, const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
 {
     CBuildDialog* dialog = CBuildDialog::Create(document, this);
     if (!dialog)
         return false;
-    dialog->Configure(lines, settings.buildDir, settings.mode, settings.buildType, settings.rebuild,
-                      settings.capacities.first, settings.capacities.other);
-    dialog->Start();
+    dialog->Configure(request);
+    dialog->Start(std::move(ended));
     return true;
 }
 

@@ -62,9 +62,9 @@ public:
     bool ScriptViewHasFocus() const override;
     void SelectScriptRow(int row) override;
     void RunBitmapFileDialog() override;
-    void RunBuildInstallDialog(int rebuild) override;
+    void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     void RunCollectDelphiFiles() override;
-    bool StartBatchBuild(const BatchBuildSettings& settings) override;
+    bool StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     void ExitProgram(int code) override;
 
     CSplitter1* Splitter1() const { return m_wndSplitter1; }
@@ -93,7 +93,7 @@ signals:
 private:
     // Makes the build window for `document` and starts it on `lines`; false when it cannot be
     // made (another build runs).
-    bool StartBuild(CHaldenDoc& document, const std::vector<std::string>& lines, const BatchBuildSettings& settings);
+    bool StartBuild(CHaldenDoc& document, const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended);
 
     void BuildMenus();
     void CyclePane(int step);

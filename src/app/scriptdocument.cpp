@@ -1,7 +1,7 @@
 // The framework's side of the script document: open, save and the sample script.
 #include "app/scriptdocument.h"
 
-#include "app/commandlineoptions.h"
+#include "app/doccommands.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "res/commandids.h"
@@ -16,7 +16,8 @@ constexpr MessageMapEntry<CScriptDocument> kMessageMap[] = {
 
 bool CScriptDocument::OnNewDocument()
 {
-    g_runTarget.clear();
+    if (m_builds)
+        m_builds->runTarget.clear();
     return m_doc.OnNewDocument();
 }
 
@@ -25,7 +26,8 @@ bool CScriptDocument::OnOpenDocument(const std::string& path)
     // A file that cannot be read has been reported by the reader.
     if (!m_doc.OnOpenDocument(path))
         return false;
-    g_runTarget.clear();
+    if (m_builds)
+        m_builds->runTarget.clear();
     return true;
 }
 

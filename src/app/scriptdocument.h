@@ -8,6 +8,8 @@
 
 #include <string>
 
+struct BuildSession;
+
 class CScriptDocument : public CDocument {
 public:
     explicit CScriptDocument(CHaldenDoc& doc) : m_doc(doc) {}
@@ -30,6 +32,8 @@ public:
     // The commands of the whole script (build, Run, Rem, Paste, options), tried after this
     // document's own; not owned.
     void SetCommands(CCmdTarget* commands) { m_commands = commands; }
+    // The application object's builds, whose Run target New and Open forget; not owned.
+    void SetBuildSession(BuildSession* builds) { m_builds = builds; }
 
     // CCmdTarget
     bool OnCmdMsg(int id) override;
@@ -39,4 +43,5 @@ public:
 private:
     CHaldenDoc& m_doc;
     CCmdTarget* m_commands = nullptr;
+    BuildSession* m_builds = nullptr;
 };

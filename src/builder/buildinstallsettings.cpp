@@ -24,9 +24,9 @@ constexpr std::int64_t kDiskReserve = 50000; // bytes every disk keeps free
 constexpr std::size_t kFieldLength = 199;    // characters read from a field
 constexpr std::size_t kPackSizeLength = 10;  // characters of the pack size kept in the profile
 
-void refuse(int stringId)
+void refuse(int stringId, const std::error_code& reason = {})
 {
-    platform::MessageBox(LoadString(stringId), ProgramTitle(), platform::MB_OK);
+    platform::MessageBox(LoadString(stringId), ProgramTitle(), platform::MB_OK, reason);
 }
 
 } // namespace
@@ -73,9 +73,11 @@ std::int64_t BuildInstallSettings::SizeInBytes(std::string_view text)
 BuildInstallOutcome BuildInstallSettings::Commit(const BuildInstallForm& form, std::string_view buildScriptPath)
 {
     const CScriptString folder(form.buildDir.substr(0, kFieldLength));
-    if (!folder.Exists() && !platform::makeFolder(folder)) {
-        refuse(IDS_INVALID_PATH);
-        return {};
+    if (!folder.Exists()) {
+        if (const platform::FileResult made = platform::makeFolder(folder); !made) {
+            refuse(IDS_INVALID_PATH, made.error);
+            return {};
+        }
     }
     if (!CScriptString(buildScriptPath).Exists()) {
         refuse(IDS_CONFIG_NOT_VALID);

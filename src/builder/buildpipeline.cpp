@@ -1,14 +1,15 @@
 // The build's stage machine, its set-up, cancelling and its end. The work of the stages is in
-// zolpakstep.cpp (collecting and compressing) and diskslayout.cpp (the disk set).
+// wildcardexpansion.cpp (collecting), zolpakstep.cpp (compressing) and the layouts (layout.h).
 #include "builder/buildpipeline.h"
 
-#include "app/commandlineoptions.h"
+#include "builder/layout.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
 #include "res/stringtable.h"
+#include "script/exitcodes.h"
 #include "script/scriptstring.h"
 
 namespace halden {
@@ -18,18 +19,7 @@ namespace {
 // Builds alive in the program; at most one.
 int g_liveBuilds = 0;
 
-// The animation's next frame, 1 to 4 (bitmaps 164 to 167), shared by every build of a run.
-int g_animationPosition = 2;
-constexpr int kFirstFrame = 164;
-constexpr int kFrameCount = 4;
-
 } // namespace
-
-bool BuildPipeline::UnattendedWithoutWindow()
-{
-    const CommandLineOptions& options = CommandLineOptions::processWide();
-    return options.batchState == 1 && options.show == 0;
-}
 
 std::unique_ptr<BuildPipeline> BuildPipeline::Create(BuildHost& host, ContainerFiles& files)
 {
@@ -62,47 +52,33 @@ BuildPipeline::~BuildPipeline()
     --g_liveBuilds;
 }
 
-void BuildPipeline::Configure(const std::vector<std::string>& lines, std::string_view buildDir, int mode,
-                              int type, int rebuild, std::int64_t firstCapacity, std::int64_t otherCapacity)
+void BuildPipeline::Configure(const BuildRequest& request)
 {
-    m_lines = lines;
-    CScriptString folder(buildDir);
+    m_request = request;
+    m_lines = request.lines;
+    CScriptString folder(request.buildDir);
     if (folder.empty())
         folder.SetToTempPath();
     platform::makeFolder(folder);
     m_buildDir = folder + "\\";
-    m_scriptPath = g_buildScriptPath;
-    m_mode = mode;
-    m_type = type;
-    m_rebuild = rebuild;
-    m_firstCapacity = firstCapacity;
-    m_otherCapacity = otherCapacity;
+    m_firstCapacity = request.firstCapacity;
+    m_otherCapacity = request.otherCapacity;
     m_tickCount = 0;
     m_askMissingFrom = 1;
-    if (mode == 2) {
+    if (request.mode == BuildMode::Internet) {
         const std::string programDir = platform::programFolder();
         m_extraFiles.push_back(programDir + "cmdbox.pif");
-        if (type == 1 || type == 3)
+        if (HasWin16(request.targets))
             m_extraFiles.push_back(programDir + "relay.exe");
     }
 }
 
-void BuildPipeline::OnInitDialog()
-{
-    m_cancelPressed = 0;
-    m_host.ShowFrame(kFirstFrame);
-}
-
-void BuildPipeline::OnTimer(int id)
+void BuildPipeline::Step()
 {
     if (m_ended)
         return;
     if (m_stop && !m_busy) {
         EndBuild();
-        return;
-    }
-    if (id == kAnimationTimer) {
-        AnimateNext();
         return;
     }
     if (m_busy)
@@ -135,13 +111,13 @@ void BuildPipeline::OnTimer(int id)
 void BuildPipeline::RunCollectStage()
 {
     m_host.SetCaption("Collecting Files");
-    m_host.ShowStatus(BuildHost::kStatusLine2, false);
+    m_host.ShowStatus(StatusLine::Second, false);
     m_busy = 1;
     std::vector<std::string> expanded;
     if (ExpandWildcards(expanded, m_lines))
         m_lines = std::move(expanded);
     m_busy = 0;
-    m_host.ShowStatus(BuildHost::kStatusLine2, true);
+    m_host.ShowStatus(StatusLine::Second, true);
 }
 
 void BuildPipeline::RunLayoutStage()
@@ -149,31 +125,17 @@ void BuildPipeline::RunLayoutStage()
     m_busy = 1;
     m_stage = STAGE_DONE;
     m_host.SetCaption(LoadString(IDS_BUILDING));
-    m_host.SetStatus(BuildHost::kStatusLine2, "");
-    bool completed = false;
-    switch (m_mode) {
-    case 0:
-        completed = BuildDisks();
-        break;
-    case 1:
-        m_host.SetStatus(BuildHost::kStatusLine1, LoadString(IDS_BUILDING));
-        platform::makeFolder(m_buildDir + "Onefile");
-        completed = BuildOnefile();
-        break;
-    default:
-        m_host.SetStatus(BuildHost::kStatusLine1, LoadString(IDS_BUILDING));
-        completed = BuildInternet();
-        break;
-    }
+    m_host.SetStatus(StatusLine::Second, "");
+    const bool completed = Layout::For(m_request.mode, *this)->Build();
     m_busy = 0;
     // A layout that gave up has told the user why; it ends the build as cancelled, so an
     // unattended build never waits with its window open.
     if (!completed)
-        OnCancel();
+        Cancel();
     EndBuild();
 }
 
-void BuildPipeline::OnCancel()
+void BuildPipeline::Cancel()
 {
     if (!m_cancelPressed) {
         m_cancelPressed = 1;
@@ -198,20 +160,11 @@ void BuildPipeline::EndBuild()
     if (m_ended)
         return;
     m_ended = true;
-    CommandLineOptions& options = CommandLineOptions::processWide();
-    if (options.batchState == 2)
+    if (m_result.outcome == BuildOutcome::Running)
+        m_result.outcome = BuildOutcome::Stopped;
+    if (m_request.fromCommandLine && m_result.outcome == BuildOutcome::Completed)
         m_host.PostQuit(kExitCompleted);
-    else if (options.batchState == 1)
-        // The command-line build is over without completing and the program stays open:
-        // later builds are interactive ones.
-        options.batchState = 0;
-    m_host.BuildEnded(m_diskCount);
-}
-
-void BuildPipeline::AnimateNext()
-{
-    m_host.ShowFrame(kFirstFrame + g_animationPosition - 1);
-    g_animationPosition = g_animationPosition % kFrameCount + 1;
+    m_host.BuildEnded(m_result);
 }
 
 bool BuildPipeline::CheckSystemFile(std::string_view path)
@@ -224,6 +177,17 @@ bool BuildPipeline::CheckSystemFile(std::string_view path)
     return false;
 }
 
+void BuildPipeline::SetRandomSource(std::function<int()> next)
+{
+    m_nextRandom = std::move(next);
+}
+
+bool BuildPipeline::ReportFileError(const std::error_code& reason)
+{
+    platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION, reason);
+    return false;
+}
+
 void BuildPipeline::PumpMessages()
 {
     m_host.PumpMessages();
@@ -231,7 +195,7 @@ void BuildPipeline::PumpMessages()
 
 std::string BuildPipeline::ScriptNameExt() const
 {
-    return GetFileNameExt(m_scriptPath);
+    return GetFileNameExt(m_request.scriptPath);
 }
 
 } // namespace halden

@@ -1,11 +1,13 @@
-// The build, without its window: one build from the script's lines to a distribution, run as a
-// stage machine that the window's 50 ms timer advances one step per tick (collect, compress one
-// FILE: line per tick, pack the extra files, lay out). The window (BuildHost) shows its status
-// and lets messages through inside long steps, so Cancel works at any time. One build runs at a
-// time in the program: Create refuses a second one while a build lives.
+// The build, without its window: one build from a BuildRequest to a distribution and a
+// BuildResult, run as a stage machine that advances one step per Step() (collect, compress one
+// FILE: line per step, pack the extra files, lay out). The window drives it from a timer, a
+// headless build (headlessbuild.h) from a loop. The host (BuildHost) shows its status and lets
+// messages through inside long steps, so Cancel works at any time. One build runs at a time in
+// the program: Create refuses a second one while a build lives.
 #pragma once
 
 #include "builder/buildhost.h"
+#include "builder/buildrequest.h"
 #include "containers/containerfiles.h"
 
 #include <cstdint>
@@ -13,27 +15,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace halden {
 
+class ZpkOutput;
 class ZpkWriter;
 
 class BuildPipeline {
 public:
     enum Stage { STAGE_COLLECT = -1, STAGE_ZOLPAK = 0, STAGE_EXTRAS = 1, STAGE_LAYOUT = 2, STAGE_DONE = 3 };
-    // The window's timers: the step timer and the animation timer, with their periods in ms.
-    // A step tick comes whenever the window's events have been handled (period 0) rather than
-    // every 50 ms: one step per tick and the events between ticks keep Cancel and the
-    // animation live, and a script of many small files is not held up by idle waits.
-    static constexpr int kStepTimer = 1;
-    static constexpr int kStepPeriod = 0;
-    static constexpr int kAnimationTimer = 2;
-    static constexpr int kAnimationPeriod = 900;
-    // Exit codes of a command-line build.
-    static constexpr int kExitCompleted = 1;
-    static constexpr int kExitCancelled = 1002;
-    static constexpr int kExitNotOverwritten = 1003;
 
     // A new build for the window `host`, its files opened through `files` (both must outlive
     // it); nullptr while another build lives. Reads the profile key Setup/Bitmap.
@@ -45,21 +37,19 @@ public:
     BuildPipeline(const BuildPipeline&) = delete;
     BuildPipeline& operator=(const BuildPipeline&) = delete;
 
-    // Sets the build up, once, before the window starts its timers: the lines to build (copied;
-    // the document's own lines are never changed), the build folder (the temporary folder when
-    // empty; made as one folder level), mode 0 disks, 1 one file, 2 Internet, type 1 16-bit,
-    // 2 32-bit, 3 both, the rebuild flag and the usable bytes of the first and later disks.
-    // The script's name for the outputs is the build script path of the program.
-    void Configure(const std::vector<std::string>& lines, std::string_view buildDir, int mode, int type,
-                   int rebuild, std::int64_t firstCapacity, std::int64_t otherCapacity);
+    // Sets the build up, once, before the first step: the build folder (the temporary folder
+    // when empty) is made as one folder level.
+    void Configure(const BuildRequest& request);
 
-    // The window is up: shows the first animation frame.
-    void OnInitDialog();
-    // A tick of timer `id`: runs the next step, animates, or ends the build.
-    void OnTimer(int id);
+    // The next step; nothing while a step is running (a tick that comes while a step lets
+    // messages through), and nothing once the build has ended.
+    void Step();
     // Cancel (also Escape, and every step that gives up): the build stops at the next idle
-    // tick. In a command-line build with show 0 the program ends at once with 1002.
-    void OnCancel();
+    // step. In a command-line build that nobody watches the program ends at once (exit code
+    // kExitCancelled).
+    void Cancel();
+    // What the build has come to; its outcome is Running until it has ended.
+    const BuildResult& Result() const { return m_result; }
 
     // The generator of the .ins file's random fields (values from 0 up); by default the C
     // library's, seeded with the time when the file is written.
@@ -68,7 +58,6 @@ public:
     // BuildHost::BuildEnded has been called; no tick does anything any more.
     bool Ended() const { return m_ended; }
     int Stage() const { return m_stage; }
-    int DiskCount() const { return m_diskCount; }
     const std::vector<std::string>& Lines() const { return m_lines; }
     const std::vector<std::string>& ExtraFiles() const { return m_extraFiles; }
 
@@ -97,17 +86,27 @@ public:
     void PumpMessages();
 
 private:
+    // The layouts work on the build's lines, folders and results.
+    friend class Layout;
+    friend class DisksLayout;
+    friend class OneFileLayout;
+    friend class InternetLayout;
+
+    using StatusLine = BuildHost::StatusLine;
+
     BuildPipeline(BuildHost& host, ContainerFiles& files);
 
     // A command-line build runs with nobody to watch its window (show 0).
-    static bool UnattendedWithoutWindow();
+    bool UnattendedWithoutWindow() const { return m_request.fromCommandLine && !m_request.windowShown; }
+    // "File read/write error!", for any output that could not be written, with the system's
+    // reason when it is known; false.
+    static bool ReportFileError(const std::error_code& reason = {});
     // String 65 about a missing file: true for Yes (go on).
     static bool AskFileNotFound(std::string_view path);
     // String 66 about FILE: lines without a source: Yes stops the asking and gives true.
     bool AskMissingFrom();
 
     void EndBuild();
-    void AnimateNext();
     void RunCollectStage();
     void RunLayoutStage();
 
@@ -134,43 +133,16 @@ private:
     void ZolpakFileLine(const std::string& line);
     bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
     void PackFileLine(const std::string& src, const std::string& out, bool store);
+    // Ends the container being written (m_containerInWork) after the addition that gave
+    // `result`: discarded when it failed or was cancelled (`cancelled`), else finished, a failed
+    // finish counting as a write error. A failure is reported with `src`. The result.
+    int EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src, bool& cancelled);
     void ShowZolpakStatus(const std::string& src, const std::string& out);
     // Deletes the files a pattern (folder\*.*) matches, except the sources the script names.
     void DeleteBuildFiles(const std::string& pattern);
     // Deletes a container left by an earlier build for a line that makes none now.
     void DropStaleContainer(const std::string& out, const std::string& src);
 
-    // ---- the one-file executable (onefilelayout.cpp)
-    // True when the layout completed, or when the user declined to replace the executable (the
-    // build then just ends; an unattended one with exit code 1003).
-    bool BuildOnefile();
-    // Binds the stub, the script copy, the runtime files, the extra files and every FILE:
-    // line's container into `exe`; false (and no executable left) when the user stopped it, a
-    // runtime file is missing or a file could not be bound.
-    bool BindOnefile(const std::string& stub, const std::string& copy, const std::string& exe);
-
-    // ---- the Internet set (internetlayout.cpp)
-    bool BuildInternet();
-    // The .ins file: header, text field and the scrambled copy of `copyList`; false after a
-    // message.
-    bool WriteInsFile(std::vector<std::string> copyList);
-
-    // ---- the disk set (diskslayout.cpp)
-    bool BuildDisks();
-    // Binds the existing entries of `packList` into disk (pack) n; false after a message.
-    bool BindDisk(const std::vector<std::string>& packList, int n);
-    // The engine and uninstaller files of the build type, in the order they are bound after
-    // cmdbox.pif (program folder).
-    std::vector<std::string> RuntimeFiles() const;
-    bool GetZolpakedPath(const std::string& line, std::string& path) const;
-    // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
-    // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
-    // message, or when the build was stopped.
-    bool PlaceContainers(std::int64_t used, std::vector<std::string>& copyList);
-    bool CopyNobindFile(const std::string& src, const std::string& folder);
-    // Writes the script copy scrambled; false after a message when it could not be written.
-    bool WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines);
-    void ReportCompletion(const std::string& folder);
 
     std::string ScriptNameExt() const;
     std::string TempFolder() const { return m_buildDir + "Temp\\"; }
@@ -178,14 +150,12 @@ private:
     BuildHost& m_host;
     ContainerFiles& m_files;
 
+    BuildRequest m_request;               // as configured; its lines are not the ones built
+    BuildResult m_result;
     std::vector<std::string> m_lines;     // the lines built (expanded, resource paths shortened)
     std::string m_buildDir;               // ends in a backslash
-    std::string m_scriptPath;             // the script being built, for the outputs' names
-    int m_mode = 0;                       // 0 disks, 1 one file, 2 Internet
-    int m_type = 2;                       // 1 16-bit, 2 32-bit, 3 both
-    int m_rebuild = 0;                    // compress every file again
-    std::int64_t m_firstCapacity = 0;     // usable bytes of disk (pack) 1
-    std::int64_t m_otherCapacity = 0;     // usable bytes of every later disk (pack)
+    std::int64_t m_firstCapacity = 0;     // bytes still free on disk (pack) 1
+    std::int64_t m_otherCapacity = 0;     // bytes still free on every later disk (pack)
     int m_stage = STAGE_COLLECT;
     int m_busy = 0;                       // a step is running
     int m_stop = 0;                       // the build is to end at the next idle tick
@@ -197,7 +167,6 @@ private:
     std::string m_bitmapSetting;          // profile key Bitmap at construction
     int m_copyBitmap = 0;                 // the user's bitmap is still to be copied into Temp
     std::string m_tempBitmapPath;         // that copy, once made
-    int m_diskCount = 0;                  // the last disk or pack bound
     bool m_ended = false;                 // BuildEnded has been called
 
     std::ptrdiff_t m_scanPosition = 0;    // next line to look at; -1 past the end

@@ -1,247 +1,43 @@
-// The disk set (build mode 0): the script's containers placed disk by disk into Disks\DiskN.bnd,
-// a container that does not fit split over the next disks, the annotated script copy with an
-// Insertdisk: line at every disk change, and the start executable bound from the stub, the copy
-// and the suite's runtime files. BindDisk and the placing are shared with the Internet layout.
-#include "builder/buildpipeline.h"
+// The disk set.
+#include "builder/diskslayout.h"
 
-#include "app/commandlineoptions.h"
-#include "containers/binder.h"
-#include "containers/boundfile.h"
-#include "containers/partname.h"
+#include "builder/buildpipeline.h"
 #include "builder/scriptcopy.h"
-#include "containers/zpkformat.h"
-#include "containers/zpksplitter.h"
-#include "platform/asciicase.h"
+#include "containers/binder.h"
 #include "platform/filesystem.h"
-#include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
 #include "script/scriptstring.h"
 
 namespace halden {
 
-namespace {
-
-using platform::MessageBox;
-
-bool holdsWildcard(std::string_view text)
+bool DisksLayout::Build()
 {
-    return text.find_first_of("*?") != std::string_view::npos;
-}
-
-} // namespace
-
-bool BuildPipeline::GetZolpakedPath(const std::string& line, std::string& path) const
-{
-    const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos || !platform::startsWithNoCase(std::string_view(line).substr(start), "FILE:"))
-        return false;
-    std::string first;
-    if (!CScriptString(line).GetArg(0, first, ':', ',') || first.back() == '\\')
-        return false;
-    path = TempFolder() + platform::upperAscii(GetFileNameExt(first));
-    return true;
-}
-
-bool BuildPipeline::BindDisk(const std::vector<std::string>& packList, int n)
-{
-    const std::string folder = m_buildDir + (m_mode == 2 ? "Internet" : "Disks");
-    platform::makeFolder(folder);
-    const std::string bound = folder + (m_mode == 2 ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
-    m_diskCount = n;
-    Binder binder(m_files, [this] { PumpMessages(); });
-    bool started = false;
-    for (const std::string& entry : packList) {
-        if (!CScriptString(entry).Exists())
-            continue;
-        const bool bound_ = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
-        started = true;
-        if (!bound_) {
-            MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-            return false;
-        }
-    }
-    return true;
-}
-
-bool BuildPipeline::WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines)
-{
-    if (CScriptString(path).WriteScriptFile(lines, true))
-        return true;
-    // The copy of an earlier build must never go out in place of this one.
-    MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-    return false;
-}
-
-bool BuildPipeline::CopyNobindFile(const std::string& src, const std::string& folder)
-{
-    const std::string target = folder + "\\" + GetFileNameExt(src);
-    if (CopyFileKeepTime(src, target))
-        return true;
-    MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-    return false;
-}
-
-void BuildPipeline::ReportCompletion(const std::string& folder)
-{
-    CommandLineOptions& options = CommandLineOptions::processWide();
-    if (options.batchState == 1)
-        options.batchState = 2;
-    else
-        MessageBox(FormatString(IDS_BUILD_COMPLETED, folder), LoadString(IDS_DONE), platform::MB_ICONEXCLAMATION);
-}
-
-std::vector<std::string> BuildPipeline::RuntimeFiles() const
-{
-    const std::string programDir = platform::programFolder();
-    std::vector<std::string> runtime;
-    if (m_type == 1 || m_type == 3) {
-        runtime.push_back(programDir + "eng16.zpk");
-        runtime.push_back(programDir + "relay.exe");
-        if (m_removerSeen)
-            runtime.push_back(programDir + "rmv16.zpk");
-    }
-    if (m_type == 2 || m_type == 3) {
-        runtime.push_back(programDir + "eng32.zpk");
-        if (m_removerSeen)
-            runtime.push_back(programDir + "rmv32.zpk");
-    }
-    return runtime;
-}
-
-bool BuildPipeline::PlaceContainers(std::int64_t used, std::vector<std::string>& copyList)
-{
-    const bool packs = m_mode == 2;
-    const std::string folder = m_buildDir + (packs ? "Internet" : "Disks");
-    // A disk or pack must hold a part's header and first record, or a container split over
-    // them would never end.
-    constexpr auto smallest = static_cast<std::int64_t>(kZpkFirstDataOffset);
-    if (m_firstCapacity <= smallest || m_otherCapacity <= smallest) {
-        MessageBox(LoadString(IDS_INVALID_DISK_SIZE), ProgramTitle(), platform::MB_OK);
-        return false;
-    }
-    int n = 1;
-    const auto capacity = [&] { return n == 1 ? m_firstCapacity : m_otherCapacity; };
-    std::vector<std::string> packList;
-    const auto bindAndNext = [&](bool insertLine) {
-        m_host.SetStatus(BuildHost::kStatusLine1, "build disk #" + std::to_string(n));
-        if (!BindDisk(packList, n))
-            return false;
-        ++n;
-        if (insertLine)
-            copyList.push_back(MakeInsertDiskLine(n));
-        packList.clear();
-        return !m_stop;
-    };
-
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        const std::string& line = m_lines[i];
-        const CScriptString words(line);
-        std::string zp;
-        if (!GetZolpakedPath(line, zp)) {
-            copyList.push_back(line);
-            continue;
-        }
-        if (words.HasWord("temp"))
-            continue;
-        const bool nobind = words.HasWord("nobind");
-        std::string src;
-        words.GetOption("From", src);
-        if (nobind && packs) {
-            // Beside the packs, for the engine to fetch itself; it takes no room in a pack.
-            if (!src.empty() && CScriptString(src).Exists() && !CopyNobindFile(src, folder))
-                return false;
-        } else if (nobind) {
-            if (src.empty())
-                continue;
-            if (CScriptString(src).Exists()) {
-                const std::int64_t size = CScriptString(src).GetFileLen();
-                if (size >= capacity()) {
-                    MessageBox("File " + src + " is too large to fit into one disk!", "Warning",
-                               platform::MB_ICONEXCLAMATION);
-                    return false;
-                }
-                if (!CopyNobindFile(src, folder))
-                    return false;
-                (n == 1 ? m_firstCapacity : m_otherCapacity) -= size;
-            }
-        }
-        if (src.empty()) {
-            copyList.push_back(line);
-            continue;
-        }
-        // A nobind line has no container to place (one in Temp is left from another build).
-        const std::int64_t len = nobind ? 0 : static_cast<std::int64_t>(CScriptString(zp).GetFileLen());
-        const bool wildcard = holdsWildcard(line);
-        if (!nobind && !wildcard && used + len > capacity() &&
-            capacity() - used <= static_cast<std::int64_t>(kZpkFirstDataOffset)) {
-            // No room for even a part's header and record: the container starts on the next disk.
-            if (!bindAndNext(true))
-                return false;
-            used = 0;
-        }
-        if (used + len <= capacity() || wildcard || nobind) {
-            if (!nobind && !holdsWildcard(zp))
-                packList.push_back(zp);
-            used += len + static_cast<std::int64_t>(kBoundFileRecordSize);
-            copyList.push_back(line);
-            continue;
-        }
-
-        std::uint64_t lastSize = 0;
-        ZpkSplitter splitter(m_files);
-        const int parts = splitter.SplitContainer(zp, capacity() - used, m_otherCapacity, &lastSize);
-        if (parts == 0)
-            return false;
-        std::string part = MakePartName(zp, 1);
-        copyList.push_back(MarkFirstPart(line));
-        packList.push_back(part);
-        if (!bindAndNext(true))
-            return false;
-        for (int k = 2; k <= parts; ++k) {
-            part = SetPartDigit(part, k);
-            packList.push_back(part);
-            if ((k < parts || i + 1 == m_lines.size()) && !bindAndNext(k < parts))
-                return false;
-        }
-        used = static_cast<std::int64_t>(lastSize);
-    }
-    if (!packList.empty()) {
-        m_host.SetStatus(BuildHost::kStatusLine1, "build disk #" + std::to_string(n));
-        if (!BindDisk(packList, n))
-            return false;
-    }
-    return !m_stop;
-}
-
-bool BuildPipeline::BuildDisks()
-{
-    const std::string disks = m_buildDir + "Disks";
-    DeleteBuildFiles(disks + "\\*.*");
+    const std::string disks = m_build.m_buildDir + "Disks";
+    m_build.DeleteBuildFiles(disks + "\\*.*");
     platform::makeFolder(disks);
 
     const std::string programDir = platform::programFolder();
     const std::vector<std::string> runtime = RuntimeFiles();
     const std::string prolog = programDir + "prolog.exe";
     const std::string cmdbox = programDir + "cmdbox.pif";
-    if (!CheckSystemFile(prolog))
+    if (!m_build.CheckSystemFile(prolog))
         return false;
     for (const std::string& file : runtime) {
-        if (!CheckSystemFile(file))
+        if (!m_build.CheckSystemFile(file))
             return false;
     }
-    if (!CheckSystemFile(cmdbox))
+    if (!m_build.CheckSystemFile(cmdbox))
         return false;
 
     // Disk 1 also carries the start executable: its runtime files, the extra files and the copy.
-    const std::string tempZpk = TempFolder() + "Temp.zpk";
+    const std::string tempZpk = m_build.TempFolder() + "Temp.zpk";
     std::int64_t used = CScriptString(prolog).GetFileLen();
     for (const std::string& file : runtime)
         used += CScriptString(file).GetFileLen();
     if (CScriptString(tempZpk).Exists())
         used += CScriptString(tempZpk).GetFileLen();
-    const std::string copyPath = TempFolder() + ScriptNameExt();
-    if (!WriteScriptCopy(copyPath, m_lines))
+    const std::string copyPath = m_build.TempFolder() + m_build.ScriptNameExt();
+    if (!WriteScriptCopy(copyPath, m_build.m_lines))
         return false;
     used += 2 * static_cast<std::int64_t>(CScriptString(copyPath).GetFileLen());
 
@@ -249,12 +45,12 @@ bool BuildPipeline::BuildDisks()
     if (!PlaceContainers(used, copyList))
         return false;
 
-    AnnotateFileLines(m_files, copyList);
+    AnnotateFileLines(m_build.m_files, copyList);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
     platform::makeFolder(disks);
-    const std::string exe = disks + "\\" + CScriptString(m_scriptPath).GetFileName() + ".exe";
-    g_runTarget = exe;
+    const std::string exe = disks + "\\" + CScriptString(m_build.m_request.scriptPath).GetFileName() + ".exe";
+    m_build.m_result.runTarget = exe;
 
     std::vector<std::string> records = {cmdbox};
     records.insert(records.end(), runtime.begin(), runtime.end());
@@ -262,17 +58,15 @@ bool BuildPipeline::BuildDisks()
         records.push_back(tempZpk);
     if (CScriptString(programDir + "kickoff.ini").Exists())
         records.push_back(programDir + "kickoff.ini");
-    Binder binder(m_files, [this] { PumpMessages(); });
+    Binder binder(m_build.m_files, [this] { m_build.PumpMessages(); });
     bool bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
     for (const std::string& file : records)
         bound = bound && binder.BindAppend(file);
-    if (!bound) {
-        MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
+    if (!bound)
+        return m_build.ReportFileError();
+    if (m_build.m_stop)
         return false;
-    }
-    if (m_stop)
-        return false;
-    ReportCompletion(m_buildDir + "disks\\");
+    ReportCompletion(m_build.m_buildDir + "disks\\");
     return true;
 }
 

@@ -1,8 +1,7 @@
-// The Internet set (build mode 2): the script's containers bound into Internet\packN.bnd of the
-// chosen pack size, split over packs as over disks, the extra-files and uninstaller containers
-// and the nobind files beside them, and the .ins file: its head, then the scrambled copy.
-#include "builder/buildpipeline.h"
+// The Internet set.
+#include "builder/internetlayout.h"
 
+#include "builder/buildpipeline.h"
 #include "builder/insfileheader.h"
 #include "builder/scriptcopy.h"
 #include "platform/filesystem.h"
@@ -30,47 +29,43 @@ void copyWhenPresent(const std::string& source, const std::string& target)
 
 } // namespace
 
-void BuildPipeline::SetRandomSource(std::function<int()> next)
+bool InternetLayout::Build()
 {
-    m_nextRandom = std::move(next);
-}
-
-bool BuildPipeline::BuildInternet()
-{
-    const std::string internet = m_buildDir + "Internet";
-    DeleteBuildFiles(internet + "\\*.*");
+    m_build.m_host.SetStatus(BuildHost::StatusLine::First, LoadString(IDS_BUILDING));
+    const std::string internet = m_build.m_buildDir + "Internet";
+    m_build.DeleteBuildFiles(internet + "\\*.*");
     platform::makeFolder(internet);
-    copyWhenPresent(TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
-    if (m_removerSeen) {
+    copyWhenPresent(m_build.TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
+    if (m_build.m_removerSeen) {
         const std::string programDir = platform::programFolder();
-        if (m_type == 1 || m_type == 3)
+        if (HasWin16(m_build.m_request.targets))
             copyWhenPresent(programDir + "rmv16.zpk", internet + "\\rmv16.zpk");
-        if (m_type == 2 || m_type == 3)
+        if (HasWin32(m_build.m_request.targets))
             copyWhenPresent(programDir + "rmv32.zpk", internet + "\\rmv32.zpk");
     }
 
     std::vector<std::string> copyList;
-    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || m_stop)
+    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || m_build.m_stop)
         return false;
     ReportCompletion(internet + "\\");
     return true;
 }
 
-bool BuildPipeline::WriteInsFile(std::vector<std::string> copyList)
+bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
 {
-    const std::string copyPath = TempFolder() + ScriptNameExt();
-    AnnotateFileLines(m_files, copyList);
+    const std::string copyPath = m_build.TempFolder() + m_build.ScriptNameExt();
+    AnnotateFileLines(m_build.m_files, copyList);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
 
-    const std::string insPath = m_buildDir + "Internet\\" + CScriptString(m_scriptPath).GetFileName() + ".ins";
-    const std::unique_ptr<ContainerFile> copy = m_files.openRead(copyPath);
-    const std::unique_ptr<ContainerFile> ins = copy ? m_files.create(insPath) : nullptr;
+    const std::string insPath = m_build.m_buildDir + "Internet\\" + CScriptString(m_build.m_request.scriptPath).GetFileName() + ".ins";
+    const std::unique_ptr<ContainerFile> copy = m_build.m_files.openRead(copyPath);
+    const std::unique_ptr<ContainerFile> ins = copy ? m_build.m_files.create(insPath) : nullptr;
     bool written = ins != nullptr;
     if (written) {
         InsFileHeader header;
-        if (m_nextRandom) {
-            header.Randomize(m_nextRandom);
+        if (m_build.m_nextRandom) {
+            header.Randomize(m_build.m_nextRandom);
         } else {
             std::srand(static_cast<unsigned>(std::time(nullptr)));
             header.Randomize([] { return std::rand(); });
@@ -87,9 +82,7 @@ bool BuildPipeline::WriteInsFile(std::vector<std::string> copyList)
         else
             written = ins->write(block.data(), *got);
     }
-    if (!written)
-        platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION);
-    return written;
+    return written || m_build.ReportFileError();
 }
 
 } // namespace halden

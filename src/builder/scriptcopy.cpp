@@ -1,6 +1,7 @@
 // The annotation of FILE: lines and the Insertdisk: line of the script copy.
 #include "builder/scriptcopy.h"
 
+#include "containers/partname.h"
 #include "containers/zpksplitter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -57,4 +58,19 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
 std::string MakeInsertDiskLine(int number)
 {
     return "Insertdisk: \"" + std::to_string(number) + "\"";
+}
+
+std::string MarkFirstPart(const CScriptString& line)
+{
+    std::string value;
+    if (!line.GetArg(0, value))
+        return line;
+    const std::string part = MakePartName(value, 1);
+    // The value lies after the colon; the keyword before it is never searched.
+    const std::size_t at = line.find(value, line.find(':'));
+    if (part.empty() || at == std::string::npos)
+        return line;
+    std::string out(line);
+    out.replace(at, value.size(), part);
+    return out;
 }

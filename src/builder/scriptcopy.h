@@ -5,6 +5,7 @@
 #pragma once
 
 #include "containers/containerfiles.h"
+#include "script/scriptstring.h"
 
 #include <string>
 #include <vector>
@@ -19,3 +20,9 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
 
 // The line that tells the engine to ask for disk (pack) `number`: Insertdisk: "2".
 std::string MakeInsertDiskLine(int number);
+
+// A FILE: line pointed at part 1 of its split archive: the first occurrence of its first value
+// (the archive name) after the colon replaced by that name's MakePartName for part 1, so the
+// script copy names the file the splitter writes (NAME.010 becomes NAME.011, SETUP.ZPK becomes
+// SETUP.001). The line unchanged when it has no first value or part 1 would have no name.
+std::string MarkFirstPart(const CScriptString& line);

@@ -104,7 +104,7 @@ bool BuildPipeline::ExpandLine(const std::string& from, const std::string& line,
         if (m_cancelPressed)
             break;
         MakeMatchLine(match, line, pattern, from, result, shortNames, named);
-        m_host.SetStatus(BuildHost::kStatusLine1, match);
+        m_host.SetStatus(StatusLine::First, match);
         PumpMessages();
     }
     return !m_cancelPressed;

@@ -5,6 +5,7 @@
 
 #include "containers/zpkformat.h"
 #include "containers/zpkoutput.h"
+#include "containers/zpkreader.h"
 #include "containers/zpkwriter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -46,9 +47,9 @@ std::string withoutLeadingBlanks(std::string_view line)
     return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
 }
 
-void showZolpakError(int id, std::string_view path)
+void showZolpakError(int id, std::string_view path, const std::error_code& reason = {})
 {
-    MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+    MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK, reason);
 }
 
 // The message for a failed PackAddFile (or a header that could not be written), naming the
@@ -77,21 +78,16 @@ void showPackFailure(int result, std::string_view src, std::string_view out)
 // same length as the source is told from stored data by those bytes.
 bool containerHolds(ContainerFiles& files, const std::string& out, const std::string& src, bool store)
 {
-    const std::unique_ptr<ContainerFile> in = files.openRead(out);
-    if (!in)
+    ZpkReader reader;
+    ZpkDirEntry record;
+    if (reader.Open(files, out) != ZpkReadResult::Ok || !reader.ReadRecord(record))
         return false;
-    ZpkHeaderBytes headerBytes{};
-    ZpkDirEntryBytes recordBytes{};
-    if (in->read(headerBytes.data(), headerBytes.size()) != headerBytes.size() ||
-        in->read(recordBytes.data(), recordBytes.size()) != recordBytes.size())
-        return false;
-    const ZpkHeader header = ZpkHeader::fromBytes(headerBytes);
-    const ZpkDirEntry record = ZpkDirEntry::fromBytes(recordBytes);
+    ContainerFile& in = reader.File();
     const FileFacts facts = files.facts(src);
     const std::uint64_t sourceSize = CScriptString(src).GetFileLen();
-    if (!header.isContainer() || header.entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
+    if (reader.Header().entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
         record.originalSize != sourceSize || record.dosDate != facts.dosDate || record.dosTime != facts.dosTime ||
-        in->size() != kZpkFirstDataOffset + record.storedSize)
+        in.size() != kZpkFirstDataOffset + record.storedSize)
         return false;
     bool dataAreSource = false;
     if (record.storedSize == record.originalSize) {
@@ -101,7 +97,7 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
         std::array<char, 65536> b{};
         for (std::uint64_t left = sourceSize; dataAreSource && left > 0;) {
             const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, a.size()));
-            dataAreSource = in->read(a.data(), piece) == piece && source->read(b.data(), piece) == piece &&
+            dataAreSource = in.read(a.data(), piece) == piece && source->read(b.data(), piece) == piece &&
                             std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(piece), b.begin());
             left -= piece;
         }
@@ -149,12 +145,12 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
     m_busy = 1;
     if (m_stop) {
         m_busy = 0;
-        OnCancel();
+        Cancel();
         return;
     }
     if (m_tickCount == 0) {
         const CScriptString temp(m_buildDir + "Temp");
-        if (temp.Exists() && m_rebuild)
+        if (temp.Exists() && m_request.rebuild)
             DeleteBuildFiles(temp + "\\*.*");
         else
             platform::makeFolder(temp);
@@ -234,7 +230,7 @@ bool BuildPipeline::CheckResourceFile(const std::string& path)
     if (CScriptString(path).Exists())
         return true;
     if (!AskFileNotFound(path))
-        OnCancel();
+        Cancel();
     return false;
 }
 
@@ -271,7 +267,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
             goOn = AskFileNotFound(src);
         }
         if (!goOn) {
-            OnCancel();
+            Cancel();
             return;
         }
         // The line is left out of this build: a container of an earlier one must not ship.
@@ -280,7 +276,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
     }
     if (!CScriptString(src).CanOpen()) {
         MessageBox(FormatString(IDS_FILE_IN_USE, src), "Warning", MB_ICONEXCLAMATION | MB_OK);
-        OnCancel();
+        Cancel();
         return;
     }
     const bool copy = line.HasWord("compressed") || line.HasWord("self-extract");
@@ -290,15 +286,15 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         DropStaleContainer(out, src);
         return;
     }
-    if (!m_rebuild && UpToDate(src, out, copy, store)) {
+    if (!m_request.rebuild && UpToDate(src, out, copy, store)) {
         ShowZolpakStatus(src, out);
         return;
     }
     if (copy) {
         // A source that is the output itself is its own copy.
-        if (!CopyFileKeepTime(src, out)) {
-            showZolpakError(IDS_WRITE_ERROR, out);
-            OnCancel();
+        if (const platform::FileResult copied = CopyFileKeepTime(src, out); !copied) {
+            showZolpakError(IDS_WRITE_ERROR, out, copied.error);
+            Cancel();
         }
         return;
     }
@@ -320,28 +316,22 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
     // Creating the container would empty the source it is to hold.
     if (platform::sameFile(src, out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
-        OnCancel();
+        Cancel();
         return;
     }
     ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
-        OnCancel();
+        Cancel();
         return;
     }
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
-    int result = writer.PackAddFile(output.file(), src, "", store);
-    const bool cancelled = result == PACK_OK && writer.PackGetAbort();
-    if (result != PACK_OK || cancelled)
-        output.Discard();
-    else if (!output.Finish())
-        result = PACK_ERR_WRITE;
-    m_containerInWork.clear();
+    bool cancelled = false;
+    const int result = EndContainer(output, writer, writer.PackAddFile(output.file(), src, "", store), src, cancelled);
     if (result != PACK_OK) {
-        showPackFailure(result, src, out);
-        OnCancel();
+        Cancel();
     } else if (cancelled) {
         m_cancelPressed = 1;
         m_stop = 1;
@@ -351,8 +341,8 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
 void BuildPipeline::ShowZolpakStatus(const std::string& src, const std::string& out)
 {
     m_host.SetCaption(LoadString(IDS_ZOLPAKING));
-    m_host.SetStatus(BuildHost::kStatusLine1, std::string(LoadString(IDS_ZOLPAK_FROM)) + CScriptString(src).AbbreviatePath(35));
-    m_host.SetStatus(BuildHost::kStatusLine2, std::string(LoadString(IDS_ZOLPAK_TO)) + CScriptString(out).AbbreviatePath(35));
+    m_host.SetStatus(StatusLine::First, std::string(LoadString(IDS_ZOLPAK_FROM)) + CScriptString(src).AbbreviatePath(35));
+    m_host.SetStatus(StatusLine::Second, std::string(LoadString(IDS_ZOLPAK_TO)) + CScriptString(out).AbbreviatePath(35));
 }
 
 void BuildPipeline::CopySetupBitmap()
@@ -371,8 +361,8 @@ void BuildPipeline::CopySetupBitmap()
     const std::string dest = TempFolder() + "backdrop.bmp";
     m_tempBitmapPath = dest;
     m_extraFiles[0] = dest;
-    if (!platform::writeFileAtomic(dest, *bytes)) {
-        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK);
+    if (const platform::FileResult written = platform::writeFileAtomic(dest, *bytes); !written) {
+        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK, written.error);
         return;
     }
     m_copyBitmap = 0;
@@ -385,7 +375,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
-        OnCancel();
+        Cancel();
         return false;
     }
     m_containerInWork = out;
@@ -396,7 +386,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
             output.Discard();
             m_containerInWork.clear();
             MessageBox("\"" + path + "\" doesn't exist!", "Error !", MB_ICONERROR);
-            OnCancel();
+            Cancel();
             return false;
         }
         result = writer.PackAddFile(output.file(), path, "", false);
@@ -405,18 +395,26 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
         if (result != PACK_OK || writer.PackGetAbort())
             break;
     }
-    const bool cancelled = result == PACK_OK && writer.PackGetAbort();
+    bool cancelled = false;
+    if (EndContainer(output, writer, result, failedPath, cancelled) == PACK_OK && !cancelled)
+        return true;
+    Cancel();
+    return false;
+}
+
+int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src,
+                                bool& cancelled)
+{
+    cancelled = result == PACK_OK && writer.PackGetAbort();
     if (result != PACK_OK || cancelled)
         output.Discard();
     else if (!output.Finish())
         result = PACK_ERR_WRITE;
+    const std::string out = m_containerInWork;
     m_containerInWork.clear();
-    if (result == PACK_OK && !cancelled)
-        return true;
     if (result != PACK_OK)
-        showPackFailure(result, failedPath, out);
-    OnCancel();
-    return false;
+        showPackFailure(result, src, out);
+    return result;
 }
 
 void BuildPipeline::DeleteBuildFiles(const std::string& pattern)

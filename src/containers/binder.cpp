@@ -2,10 +2,9 @@
 // complete bound file.
 #include "containers/binder.h"
 
-#include "script/scriptstring.h"
-
 #include "containers/recordfields.h"
 #include "containers/zpkformat.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <array>
@@ -96,7 +95,7 @@ bool Binder::bindOne(std::string_view file)
     const std::unique_ptr<ContainerFile> in = m_files.openRead(file);
     const std::optional<std::uint64_t> length = in ? in->size() : std::nullopt;
     BoundFileRecord record;
-    if (!length || *length > std::numeric_limits<std::uint32_t>::max() || !record.setFileName(GetFileNameExt(file)))
+    if (!length || *length > std::numeric_limits<std::uint32_t>::max() || !record.setFileName(platform::fileNameExt(file)))
         return false;
     const FileFacts facts = m_files.facts(file);
     record.attributes = facts.attributes;

@@ -1,10 +1,9 @@
 // Split part names: one rule for the part files and for the names the script copy gives them.
 #include "containers/partname.h"
 
-#include "script/scriptstring.h"
-
 #include "containers/zpkformat.h"
 #include "platform/asciicase.h"
+#include "platform/paths.h"
 
 using halden::platform::upperAscii;
 
@@ -23,7 +22,7 @@ std::string MakePartName(std::string_view path, int k)
     if (c == 0)
         return {};
     // Only the file name's own dot starts an extension: C:\build.v2\README has none.
-    const std::size_t nameStart = path.size() - GetFileNameExt(path).size();
+    const std::size_t nameStart = path.size() - halden::platform::fileNameExt(path).size();
     const std::size_t dot = path.rfind('.');
     std::string name;
     if (dot == std::string_view::npos || dot < nameStart) {
@@ -34,7 +33,7 @@ std::string MakePartName(std::string_view path, int k)
         name += ext.find(".ZPK") != std::string::npos ? std::string(".00") : ext.substr(0, 3);
         name += c;
     }
-    if (GetFileNameExt(name).size() > kZpkPartNameMax)
+    if (halden::platform::fileNameExt(name).size() > kZpkPartNameMax)
         return {};
     return name;
 }
@@ -46,20 +45,5 @@ std::string SetPartDigit(std::string_view name, int k)
         return {};
     std::string out(name);
     out.back() = c;
-    return out;
-}
-
-std::string MarkFirstPart(const CScriptString& line)
-{
-    std::string value;
-    if (!line.GetArg(0, value))
-        return line;
-    const std::string part = MakePartName(value, 1);
-    // The value lies after the colon; the keyword before it is never searched.
-    const std::size_t at = line.find(value, line.find(':'));
-    if (part.empty() || at == std::string::npos)
-        return line;
-    std::string out(line);
-    out.replace(at, value.size(), part);
     return out;
 }

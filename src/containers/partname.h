@@ -3,8 +3,6 @@
 // take every part name from here, so the script copy and the files on disk agree.
 #pragma once
 
-#include "script/scriptstring.h"
-
 #include <string>
 #include <string_view>
 
@@ -17,12 +15,6 @@ char PartCharacter(int k);
 // and a name without extension just gets it. Empty when k is outside 1..35 or the part's file name
 // would not fit the 13 characters a part header can name.
 std::string MakePartName(std::string_view path, int k);
-
-// A FILE: line pointed at part 1 of its split archive: the first occurrence of its first value
-// (the archive name) after the colon replaced by that name's MakePartName for part 1, so the
-// script copy names the file the splitter writes (NAME.010 becomes NAME.011, SETUP.ZPK becomes
-// SETUP.001). The line unchanged when it has no first value or part 1 would have no name.
-std::string MarkFirstPart(const CScriptString& line);
 
 // `name` with its last character replaced by the part character of k; the layouts step from
 // part 1's name (MakePartName) to the later ones. Empty when k is outside 1..35 or name is empty.

@@ -2,10 +2,12 @@
 // resources.
 #include "containers/platformfiles.h"
 
-#include "script/scriptstring.h"
 
+#include "platform/dostime.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
+#include "platform/versioninfo.h"
+#include "res/stringtable.h"
 
 #include <limits>
 
@@ -72,19 +74,20 @@ std::unique_ptr<ContainerFile> PlatformFiles::openReadWrite(std::string_view pat
     return openAs(path, File::Mode::Update);
 }
 
-bool PlatformFiles::remove(std::string_view path) { return platform::deleteFile(path); }
+bool PlatformFiles::remove(std::string_view path) { return static_cast<bool>(platform::deleteFile(path)); }
 
 FileFacts PlatformFiles::facts(std::string_view path)
 {
     FileFacts facts;
     if (const std::optional<platform::FileStatus> status = platform::fileStatus(path))
         facts.attributes = status->attributes;
-    const CScriptString file(path);
-    file.GetDosDateTime(facts.dosDate, facts.dosTime); // zeroed when the time cannot be told
-    std::uint32_t ms = 0, ls = 0;
-    if (file.GetFileVersion(ms, ls)) {
-        facts.versionMS = ms;
-        facts.versionLS = ls;
+    platform::DosDateTime dos; // zeroed when the time cannot be told
+    platform::getDosDateTime(path, dos);
+    facts.dosDate = dos.date;
+    facts.dosTime = dos.time;
+    if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(path, ProgramTitle())) {
+        facts.versionMS = version->mostSignificant;
+        facts.versionLS = version->leastSignificant;
     }
     return facts;
 }

@@ -1,52 +1,21 @@
 // Reading containers back and cutting them into split parts.
 #include "containers/zpksplitter.h"
 
-#include "script/scriptstring.h"
-
 #include "containers/partname.h"
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "res/stringtable.h"
 
 #include <algorithm>
 #include <array>
 
-namespace {
-
-// Reads exactly bytes.size() bytes; false on a short read or an error.
-template <std::size_t N>
-bool readExactly(halden::ContainerFile& file, std::array<std::uint8_t, N>& bytes)
-{
-    const std::optional<std::size_t> got = file.read(bytes.data(), N);
-    return got && *got == N;
-}
-
-} // namespace
-
 std::int64_t GetContainerOriginalSize(halden::ContainerFiles& files, std::string_view path, std::int64_t fallback)
 {
-    const std::unique_ptr<halden::ContainerFile> file = files.openRead(path);
-    ZpkHeaderBytes headerBytes{};
-    if (!file || !readExactly(*file, headerBytes))
+    halden::ZpkReader reader;
+    if (reader.Open(files, path) != halden::ZpkReadResult::Ok)
         return fallback;
-    const ZpkHeader header = ZpkHeader::fromBytes(headerBytes);
-    if (!header.isContainer())
-        return fallback;
-    const std::optional<std::uint64_t> size = file->size();
-    if (!size)
-        return fallback;
-    int left = header.entryCount;
-    std::int64_t sum = 0;
-    std::uint64_t at = kZpkHeaderSize;
-    ZpkDirEntryBytes recordBytes{};
-    // Each record moves `at` forward by at least 168 bytes, so the walk ends at the file's end.
-    while (at + kZpkDirEntrySize <= *size && file->seek(at) && readExactly(*file, recordBytes)) {
-        const ZpkDirEntry record = ZpkDirEntry::fromBytes(recordBytes);
-        sum += record.originalSize;
-        --left;
-        at += kZpkDirEntrySize + record.storedSize;
-    }
-    return left == 0 ? sum : fallback;
+    return reader.OriginalSize().value_or(fallback);
 }
 
 namespace halden {
@@ -77,7 +46,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         if (id != 0)
             message(id);
         m_part.reset();
-        m_container.reset();
+        m_reader.Close();
         return 0;
     };
     // A part must hold its header and one record with room to spare, or the parts never end.
@@ -87,15 +56,13 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         message(kSizeTooSmall);
         return fail(0);
     }
-    m_container = m_files.openRead(path);
-    if (!m_container)
-        return fail(IDS_CANNOT_OPEN_FILE);
+    switch (m_reader.Open(m_files, path)) {
+    case ZpkReadResult::CannotOpen: return fail(IDS_CANNOT_OPEN_FILE);
+    case ZpkReadResult::NotContainer: return fail(IDS_NOT_ZOLPAKED);
+    case ZpkReadResult::Ok: break;
+    }
+    m_header = m_reader.Header();
     ZpkHeaderBytes headerBytes{};
-    if (!readExactly(*m_container, headerBytes))
-        return fail(IDS_NOT_ZOLPAKED);
-    m_header = ZpkHeader::fromBytes(headerBytes);
-    if (!m_header.isContainer())
-        return fail(IDS_NOT_ZOLPAKED);
 
     // Part k's name; empty when it has none, or when it is the container's own (part 14 of
     // SETUP.EXE is SETUP.EXe, the same file where names match without regard to case), which
@@ -114,7 +81,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         m_part = m_files.create(name);
         if (!m_part)
             return fail(IDS_CANNOT_CREATE_OUTPUT);
-        m_header.setPartName(GetFileNameExt(name));
+        m_header.setPartName(platform::fileNameExt(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
         headerBytes = m_header.toBytes();
@@ -147,7 +114,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
         // The finished part now names the next one.
-        m_header.setPartName(GetFileNameExt(name));
+        m_header.setPartName(platform::fileNameExt(name));
         headerBytes = m_header.toBytes();
         if (!m_part->seek(0) || !m_part->write(headerBytes.data(), headerBytes.size()))
             return fail(IDS_WRITE_ERROR);
@@ -200,7 +167,7 @@ ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
 
 bool ZpkSplitter::readRecord(bool& complete)
 {
-    const std::optional<std::size_t> got = m_container->read(m_record.data(), m_record.size());
+    const std::optional<std::size_t> got = m_reader.File().read(m_record.data(), m_record.size());
     if (!got) {
         message(IDS_INVALID_ZOLPAKED);
         return false;
@@ -227,7 +194,7 @@ bool ZpkSplitter::CopySplitBytes(std::int64_t n)
         const auto piece = static_cast<std::size_t>(std::min(n, kCopyPiece));
         // A container that ends before the data its records announce is not split: the part
         // would otherwise hold bytes that are no part of the container.
-        const std::optional<std::size_t> got = m_container->read(buffer.data(), piece);
+        const std::optional<std::size_t> got = m_reader.File().read(buffer.data(), piece);
         if (!got || *got != piece) {
             message(IDS_INVALID_ZOLPAKED);
             return false;

@@ -7,6 +7,7 @@
 
 #include "containers/containerfiles.h"
 #include "containers/zpkformat.h"
+#include "containers/zpkreader.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,7 +50,7 @@ private:
     void message(int id) const; // the text of string `id`
 
     ContainerFiles& m_files;                        // opens the container and the parts
-    std::unique_ptr<ContainerFile> m_container;     // the container being read
+    ZpkReader m_reader;                             // the container being read
     std::unique_ptr<ContainerFile> m_part;          // the part being written
     ZpkHeader m_header;                             // the container's, partName/partMark per part
     ZpkDirEntryBytes m_record{};                    // the record being placed

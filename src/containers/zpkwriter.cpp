@@ -1,8 +1,7 @@
 // The container writer: records, their data (stored or imploded) and the header count.
 #include "containers/zpkwriter.h"
 
-#include "script/scriptstring.h"
-
+#include "platform/paths.h"
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -46,7 +45,7 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     std::string stored(destFolder);
     if (!stored.empty())
         stored += '\\';
-    stored += GetFileNameExt(source);
+    stored += platform::fileNameExt(source);
     if (!m_record.setStoredPath(stored) || *length > kMaxSize || m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
         m_abort = 1;
         return PACK_ERR_LIMIT;

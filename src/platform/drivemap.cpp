@@ -3,6 +3,7 @@
 
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
+#include "platform/pathcomponents.h"
 
 #include <climits>
 #include <unistd.h>
@@ -22,20 +23,7 @@ int letterIndex(char letter)
 std::vector<std::string_view> hostComponents(std::string_view path)
 {
     std::vector<std::string_view> parts;
-    std::size_t at = 0;
-    while (at <= path.size()) {
-        std::size_t slash = path.find('/', at);
-        std::string_view part = path.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at);
-        if (part == "..") {
-            if (!parts.empty())
-                parts.pop_back();
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        if (slash == std::string_view::npos)
-            break;
-        at = slash + 1;
-    }
+    appendPathComponents(parts, path, [](char c) { return c == '/'; });
     return parts;
 }
 

@@ -41,6 +41,17 @@ bool changeWriteBits(const std::string& hostPath, const struct stat& st, bool re
     return ::chmod(hostPath.c_str(), mode) == 0;
 }
 
+FileResult failure(int error)
+{
+    return {std::error_code(error, std::generic_category())};
+}
+
+// The outcome of the system call just made: success, or its errno.
+FileResult outcome(bool succeeded)
+{
+    return succeeded ? FileResult{} : failure(errno);
+}
+
 } // namespace
 
 std::optional<FileStatus> fileStatus(std::string_view windowsPath)
@@ -58,10 +69,13 @@ std::optional<std::string> readFile(std::string_view windowsPath)
     return host ? readHostFile(*host) : std::nullopt;
 }
 
-bool writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
+FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
 {
     auto host = hostPathForCreate(windowsPath);
-    return host && writeHostFileAtomic(*host, bytes) == 0;
+    if (!host)
+        return failure(ENOENT);
+    const int error = writeHostFileAtomic(*host, bytes);
+    return error == 0 ? FileResult{} : failure(error);
 }
 
 bool canOpenForReading(std::string_view windowsPath)
@@ -69,41 +83,50 @@ bool canOpenForReading(std::string_view windowsPath)
     return File::open(windowsPath, File::Mode::Read).has_value();
 }
 
-bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath)
+FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath)
 {
     auto source = hostPathOf(sourcePath);
     auto target = hostPathForCreate(targetPath);
     if (!source || !target)
-        return false;
+        return failure(ENOENT);
     int in = ::open(source->c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        return false;
+        return failure(errno);
     struct stat from {};
     struct stat to {};
-    bool ok = ::fstat(in, &from) == 0 && S_ISREG(from.st_mode);
-    if (ok && statHost(*target, to) && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
-        ::close(in); // the target is the source itself: it already is its own copy
-        return true;
+    if (::fstat(in, &from) != 0 || !S_ISREG(from.st_mode)) {
+        const int error = S_ISREG(from.st_mode) ? errno : EISDIR;
+        ::close(in);
+        return failure(error);
     }
-    ok = ok && replaceHostFile(*target, [in](int out) {
-                   char block[65536];
-                   for (;;) {
-                       ssize_t got = ::read(in, block, sizeof block);
-                       if (got < 0 && errno == EINTR)
-                           continue;
-                       if (got <= 0)
-                           return got == 0;
-                       if (!writeAll(out, std::string_view(block, static_cast<std::size_t>(got))))
-                           return false;
-                   }
-               }) == 0;
+    if (statHost(*target, to) && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
+        ::close(in); // the target is the source itself: it already is its own copy
+        return {};
+    }
+    int readError = 0;
+    const int error = replaceHostFile(*target, [in, &readError](int out) {
+        char block[65536];
+        for (;;) {
+            ssize_t got = ::read(in, block, sizeof block);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                readError = errno;
+            if (got <= 0)
+                return got == 0;
+            if (!writeAll(out, std::string_view(block, static_cast<std::size_t>(got))))
+                return false;
+        }
+    });
     ::close(in);
-    if (!ok)
-        return false;
+    if (error != 0)
+        return failure(readError != 0 ? readError : error);
     struct timespec times[2] = {from.st_atim, from.st_mtim};
     if (::utimensat(AT_FDCWD, target->c_str(), times, 0) != 0)
-        return false;
-    return (from.st_mode & S_IWUSR) || (statHost(*target, to) && changeWriteBits(*target, to, true));
+        return failure(errno);
+    if (from.st_mode & S_IWUSR)
+        return {};
+    return outcome(statHost(*target, to) && changeWriteBits(*target, to, true));
 }
 
 bool sameFile(std::string_view a, std::string_view b)
@@ -116,29 +139,37 @@ bool sameFile(std::string_view a, std::string_view b)
            stA.st_ino == stB.st_ino;
 }
 
-bool deleteFile(std::string_view windowsPath)
+FileResult deleteFile(std::string_view windowsPath)
 {
     auto host = hostPathOf(windowsPath);
+    if (!host)
+        return failure(ENOENT);
     struct stat st {};
-    if (!host || ::lstat(host->c_str(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
-    return ::unlink(host->c_str()) == 0;
+    if (::lstat(host->c_str(), &st) != 0)
+        return failure(errno);
+    if (S_ISDIR(st.st_mode))
+        return failure(EISDIR);
+    return outcome(::unlink(host->c_str()) == 0);
 }
 
-bool makeFolder(std::string_view windowsPath)
+FileResult makeFolder(std::string_view windowsPath)
 {
     auto host = hostPathForCreate(windowsPath);
+    if (!host)
+        return failure(ENOENT);
     struct stat st {};
-    if (!host || ::lstat(host->c_str(), &st) == 0)
-        return false;
-    return ::mkdir(host->c_str(), 0777) == 0;
+    if (::lstat(host->c_str(), &st) == 0)
+        return failure(EEXIST);
+    return outcome(::mkdir(host->c_str(), 0777) == 0);
 }
 
-bool setReadOnly(std::string_view windowsPath, bool readOnly)
+FileResult setReadOnly(std::string_view windowsPath, bool readOnly)
 {
     auto host = hostPathOf(windowsPath);
+    if (!host)
+        return failure(ENOENT);
     struct stat st {};
-    return host && statHost(*host, st) && changeWriteBits(*host, st, readOnly);
+    return outcome(statHost(*host, st) && changeWriteBits(*host, st, readOnly));
 }
 
 std::optional<File> File::open(std::string_view windowsPath, Mode mode)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace halden::platform {
 
@@ -32,6 +33,14 @@ struct FileStatus {
     std::uint32_t attributes = 0;
 };
 
+// The outcome of a file call that changes the disk: success, or why it failed as the system
+// tells it (an errno value of the generic category, whose message() is the system's reason).
+// It tests true on success.
+struct FileResult {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
+
 // The status of the file or folder a path names (links followed); nullopt when it is missing.
 std::optional<FileStatus> fileStatus(std::string_view windowsPath);
 
@@ -41,7 +50,7 @@ std::optional<std::string> readFile(std::string_view windowsPath);
 // Replaces (or creates) a file with `bytes` through a temporary file beside it and a rename:
 // a failed write keeps the old file whole. False when the folder is missing, the target is a
 // folder or read-only, or the write fails. The file keeps its permission bits.
-bool writeFileAtomic(std::string_view windowsPath, std::string_view bytes);
+FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes);
 
 // The file exists, is a regular file and can be opened for reading.
 bool canOpenForReading(std::string_view windowsPath);
@@ -53,7 +62,7 @@ bool canOpenForReading(std::string_view windowsPath);
 // true. False, with the target untouched, when the source cannot be read, the target's folder
 // is missing or the target is read-only; false also when reading, writing or setting the times
 // fails.
-bool copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath);
+FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath);
 
 // Both paths name one existing file or folder (same device and inode, under any spelling or
 // link).
@@ -61,14 +70,14 @@ bool sameFile(std::string_view a, std::string_view b);
 
 // Deletes a file (read-only or not; a link itself, not what it names). False for a folder or a
 // missing file.
-bool deleteFile(std::string_view windowsPath);
+FileResult deleteFile(std::string_view windowsPath);
 
 // Makes a folder whose parent exists. False when the name exists in any case, or on failure.
-bool makeFolder(std::string_view windowsPath);
+FileResult makeFolder(std::string_view windowsPath);
 
 // Sets or clears the read-only attribute: setting removes every write permission, clearing
 // gives the owner write permission and keeps the other bits. False when the path is missing.
-bool setReadOnly(std::string_view windowsPath, bool readOnly);
+FileResult setReadOnly(std::string_view windowsPath, bool readOnly);
 
 // An open file, owned: closed when destroyed. Reading and writing go straight to the host.
 class File {

@@ -23,7 +23,9 @@ void showHelp(std::string_view helpFile, std::uint32_t context, std::string_view
     lastRequest() = HelpRequest{std::string(helpFile), context};
     const std::string& viewer = hostSettings().value(HostKey::HelpViewer);
     if (viewer.empty()) {
-        MessageBox("Help is not available.", caption, MB_OK | MB_ICONINFORMATION);
+        MessageBox("Help is not available. Set HelpViewer in the Host section of the profile (or HALDEN_HELPVIEWER) "
+                   "to a program that shows the help file.",
+                   caption, MB_OK | MB_ICONINFORMATION);
         return;
     }
     std::string file = hostPathOf(helpFile).value_or(std::string(helpFile));

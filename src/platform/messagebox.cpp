@@ -44,6 +44,13 @@ int MessageBox(std::string_view text, std::string_view caption, unsigned flags)
     return sink().show(text, caption, flags);
 }
 
+int MessageBox(std::string_view text, std::string_view caption, unsigned flags, const std::error_code& reason)
+{
+    if (!reason)
+        return sink().show(text, caption, flags);
+    return sink().showWithReason(text, caption, flags, reason);
+}
+
 void MessageBeep(unsigned kind)
 {
     sink().beep(kind);
@@ -58,7 +65,18 @@ MessageSink* installMessageSink(MessageSink* sink)
 
 int HeadlessMessageSink::show(std::string_view text, std::string_view caption, unsigned flags)
 {
-    std::string line = cp1252ToUtf8(caption) + ": " + cp1252ToUtf8(text) + "\n";
+    return print(cp1252ToUtf8(caption) + ": " + cp1252ToUtf8(text) + "\n", flags);
+}
+
+int HeadlessMessageSink::showWithReason(std::string_view text, std::string_view caption, unsigned flags,
+                                        const std::error_code& reason)
+{
+    // The reason is the host's own text (UTF-8 already).
+    return print(cp1252ToUtf8(caption) + ": " + cp1252ToUtf8(text) + " (" + reason.message() + ")\n", flags);
+}
+
+int HeadlessMessageSink::print(const std::string& line, unsigned flags)
+{
     std::fwrite(line.data(), 1, line.size(), m_out);
     std::fflush(m_out);
     return defaultAnswer(flags);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace halden::platform {
@@ -55,12 +56,21 @@ public:
     virtual ~MessageSink() = default;
     // Shows a box and returns the answer (one of the box's buttons).
     virtual int show(std::string_view text, std::string_view caption, unsigned flags) = 0;
+    // The same for a box about a failed file call, with the system's reason for it. The box
+    // keeps its own text; a sink with room for more (the headless one) adds the reason.
+    virtual int showWithReason(std::string_view text, std::string_view caption, unsigned flags,
+                               const std::error_code& /*reason*/)
+    {
+        return show(text, caption, flags);
+    }
     // Sounds a beep of a kind (an MB_ICON... value, or MB_OK).
     virtual void beep(unsigned kind) = 0;
 };
 
 // Shows a box through the installed sink (the headless one when none is installed).
 int MessageBox(std::string_view text, std::string_view caption, unsigned flags = MB_OK);
+// A box about a failed file call, with the system's reason (none when `reason` is empty).
+int MessageBox(std::string_view text, std::string_view caption, unsigned flags, const std::error_code& reason);
 
 // Beeps through the installed sink.
 void MessageBeep(unsigned kind);
@@ -86,9 +96,14 @@ class HeadlessMessageSink : public MessageSink {
 public:
     explicit HeadlessMessageSink(std::FILE* out = stderr) : m_out(out) {}
     int show(std::string_view text, std::string_view caption, unsigned flags) override;
+    // Prints the text and, in parentheses after it, the system's reason.
+    int showWithReason(std::string_view text, std::string_view caption, unsigned flags,
+                       const std::error_code& reason) override;
     void beep(unsigned) override {}
 
 private:
+    int print(const std::string& line, unsigned flags);
+
     std::FILE* m_out;
 };
 

@@ -6,7 +6,9 @@
 #include "platform/codepage.h"
 #include "platform/hostfile.h"
 #include "platform/hostsettings.h"
+#include "platform/pathcomponents.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -14,6 +16,24 @@
 #include <vector>
 
 namespace halden::platform {
+
+WindowsPathParts splitWindowsPath(std::string_view path)
+{
+    std::size_t nameStart = path.find_last_of("\\/");
+    if (nameStart != std::string_view::npos)
+        ++nameStart;
+    else
+        nameStart = path.size() >= 2 && path[1] == ':' ? 2 : 0;
+    const std::string_view file = path.substr(nameStart);
+    const std::size_t dot = std::min(file.rfind('.'), file.size());
+    return {path.substr(0, nameStart), file.substr(0, dot), file.substr(dot)};
+}
+
+std::string fileNameExt(std::string_view path)
+{
+    const WindowsPathParts parts = splitWindowsPath(path);
+    return std::string(parts.name) + std::string(parts.ext);
+}
 
 namespace {
 
@@ -139,24 +159,8 @@ std::optional<std::string> fullWindowsPath(std::string_view path)
     }
 
     std::vector<std::string> parts;
-    auto take = [&parts](std::string_view text) {
-        std::size_t at = 0;
-        while (at <= text.size()) {
-            std::size_t end = at;
-            while (end < text.size() && !isSeparator(text[end]))
-                ++end;
-            std::string_view part = text.substr(at, end - at);
-            if (part == "..") {
-                if (!parts.empty())
-                    parts.pop_back();
-            } else if (!part.empty() && part != ".") {
-                parts.emplace_back(part);
-            }
-            at = end + 1;
-        }
-    };
-    take(std::string_view(start).substr(3));
-    take(rest);
+    appendPathComponents(parts, std::string_view(start).substr(3), isSeparator);
+    appendPathComponents(parts, rest, isSeparator);
     std::string full = start.substr(0, 2);
     for (const std::string& part : parts)
         full += "\\" + part;

@@ -11,6 +11,17 @@
 
 namespace halden::platform {
 
+// A Windows path in its parts, by its text alone; each part is a view of the path.
+struct WindowsPathParts {
+    std::string_view dir;  // drive and folder, with the folder's trailing separator
+    std::string_view name; // without extension
+    std::string_view ext;  // with its dot
+};
+WindowsPathParts splitWindowsPath(std::string_view path);
+
+// The name and extension of a path (C:\A\x.txt gives x.txt).
+std::string fileNameExt(std::string_view path);
+
 // The full form of a Windows path, by its text alone: '/' becomes '\', repeated separators
 // collapse, "." and ".." are applied (".." stops at the root), and a path without a drive
 // counts from the current folder ("\x" from its drive's root, "C:x" from the current folder

@@ -4,7 +4,10 @@
 
 #include "platform/bytesource.h"
 #include "platform/exeimage.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
 
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -222,6 +225,24 @@ VersionStatus readFixedFileInfoOfFile(const std::string& hostPath, FixedFileInfo
     if (!source)
         return VersionStatus::NoResource;
     return readFixed(*source, info);
+}
+
+std::optional<FileVersion> fileVersionOf(std::string_view windowsPath, std::string_view caption)
+{
+    const std::optional<std::string> host = hostPathOf(windowsPath);
+    if (!host)
+        return std::nullopt;
+    FixedFileInfo info;
+    try {
+        if (readFixedFileInfoOfFile(*host, info) != VersionStatus::Found)
+            return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        MessageBox("Insufficient memory.", caption, MB_ICONEXCLAMATION);
+        return std::nullopt;
+    }
+    if (info.fileType == 0)
+        return std::nullopt;
+    return FileVersion{info.fileVersionMS, info.fileVersionLS};
 }
 
 } // namespace halden::platform

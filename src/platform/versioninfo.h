@@ -20,8 +20,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace halden::platform {
 
@@ -56,5 +58,15 @@ VersionStatus readFixedFileInfo(std::span<const unsigned char> bytes, FixedFileI
 // The same for a host file; a file that cannot be opened is NoResource. Reads only the headers
 // and the resource, never the whole file.
 VersionStatus readFixedFileInfoOfFile(const std::string& hostPath, FixedFileInfo& info);
+
+// The file version (most and least significant halves) of the file at a Windows path; nullopt
+// when it has no version resource, its fixed information cannot be read, or its file type is
+// 0 (unknown). A resource too large for memory is reported ("Insufficient memory.", under
+// `caption`) and gives nullopt.
+struct FileVersion {
+    std::uint32_t mostSignificant = 0;
+    std::uint32_t leastSignificant = 0;
+};
+std::optional<FileVersion> fileVersionOf(std::string_view windowsPath, std::string_view caption);
 
 } // namespace halden::platform

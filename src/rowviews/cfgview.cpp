@@ -87,7 +87,11 @@ int CCfgView::RowTotal() const
 
 void CCfgView::StepSelection(bool next)
 {
+    // A drag may have selected several records: every row of it loses the highlight.
+    const int oldFirst = m_doc.GetSelectionFirst();
+    const int oldLast = oldFirst + m_doc.GetSelectionExtra();
     m_doc.MoveLineSelection(next);
+    InvalidateRows(oldFirst, oldLast);
     if (m_doc.GetCurrentRow() >= 0)
         LoadSelectionIntoEditor();
 }
@@ -203,6 +207,9 @@ void CCfgView::OnUpdate(const UpdateHint& hint)
     } else if (const auto* removed = std::get_if<CDeleteHint>(&hint)) {
         for (int row = removed->first + removed->count; row >= removed->first; --row)
             RowRemoved(row);
+        // A deleted IF, ELSE or ENDIF moves the rows below to another depth: they are drawn
+        // again, not just moved up.
+        InvalidateRows(removed->first, RowTotal() - 1);
         // An empty script sends the editor back to Add mode through the document.
         if (m_doc.GetCurrentRow() >= 0)
             ShowItem(m_doc.GetCurrentRow());

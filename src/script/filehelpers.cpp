@@ -22,36 +22,17 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-// A path in its parts; each part is a view of the path.
-struct PathParts {
-    std::string_view dir;  // drive and folder, with the folder's trailing separator
-    std::string_view name; // without extension
-    std::string_view ext;  // with its dot
-};
-
-PathParts splitPath(std::string_view path)
-{
-    std::size_t nameStart = path.find_last_of("\\/");
-    if (nameStart != npos)
-        ++nameStart;
-    else
-        nameStart = path.size() >= 2 && path[1] == ':' ? 2 : 0;
-    const std::string_view file = path.substr(nameStart);
-    const std::size_t dot = std::min(file.rfind('.'), file.size());
-    return {path.substr(0, nameStart), file.substr(0, dot), file.substr(dot)};
-}
 } // namespace
 
-CScriptString CScriptString::GetFileDir() const { return CScriptString(splitPath(*this).dir); }
+CScriptString CScriptString::GetFileDir() const { return CScriptString(platform::splitWindowsPath(*this).dir); }
 
-CScriptString CScriptString::GetFileName() const { return CScriptString(splitPath(*this).name); }
+CScriptString CScriptString::GetFileName() const { return CScriptString(platform::splitWindowsPath(*this).name); }
 
-CScriptString CScriptString::GetFileExt() const { return CScriptString(splitPath(*this).ext); }
+CScriptString CScriptString::GetFileExt() const { return CScriptString(platform::splitWindowsPath(*this).ext); }
 
 CScriptString GetFileNameExt(std::string_view path)
 {
-    const PathParts parts = splitPath(path);
-    return CScriptString(std::string(parts.name) + std::string(parts.ext));
+    return CScriptString(platform::fileNameExt(path));
 }
 
 CScriptString CScriptString::PrefixedBy(std::string_view prefix) const
@@ -102,21 +83,11 @@ CScriptString CScriptString::GetShortPath() const
 
 bool CScriptString::GetFileVersion(std::uint32_t& mostSignificant, std::uint32_t& leastSignificant) const
 {
-    const auto host = platform::hostPathOf(*this);
-    if (!host)
+    const std::optional<platform::FileVersion> version = platform::fileVersionOf(*this, halden::ProgramTitle());
+    if (!version)
         return false;
-    platform::FixedFileInfo info;
-    try {
-        if (platform::readFixedFileInfoOfFile(*host, info) != platform::VersionStatus::Found)
-            return false;
-    } catch (const std::bad_alloc&) {
-        platform::MessageBox("Insufficient memory.", halden::ProgramTitle(), platform::MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (info.fileType == 0)
-        return false;
-    mostSignificant = info.fileVersionMS;
-    leastSignificant = info.fileVersionLS;
+    mostSignificant = version->mostSignificant;
+    leastSignificant = version->leastSignificant;
     return true;
 }
 
@@ -175,7 +146,7 @@ bool CScriptString::DeleteFolderFiles(std::span<const std::string> keep) const
     return true;
 }
 
-bool CopyFileKeepTime(std::string_view source, std::string_view target)
+halden::platform::FileResult CopyFileKeepTime(std::string_view source, std::string_view target)
 {
     return platform::copyFileKeepTime(source, target);
 }

@@ -64,7 +64,7 @@ std::optional<std::string> readOrComplain(const CScriptString& path)
 
 } // namespace
 
-bool CScriptString::WriteScriptFile(std::span<const std::string> rows, bool scramble) const
+halden::platform::FileResult CScriptString::WriteScriptFile(std::span<const std::string> rows, bool scramble) const
 {
     return halden::platform::writeFileAtomic(*this, scriptFileBytes(rows, scramble));
 }

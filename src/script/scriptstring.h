@@ -4,6 +4,8 @@
 // also carries the script-file readers and writer and the file and path operations.
 #pragma once
 
+#include "platform/filesystem.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -95,9 +97,9 @@ public:
     // backslash-n mark with it); the line breaks stay plain.
 
     // Writes `rows` as a script file (with `scramble`, as the scrambled copy), replacing the
-    // file through a temporary file beside it: false, with the old file whole, when the file
-    // cannot be created or written.
-    bool WriteScriptFile(std::span<const std::string> rows, bool scramble) const;
+    // file through a temporary file beside it: a failure (with the system's reason, the old
+    // file whole) when the file cannot be created or written.
+    halden::platform::FileResult WriteScriptFile(std::span<const std::string> rows, bool scramble) const;
 
     // The string scrambled: character i combined with key character i mod 8 by exclusive or,
     // except that a CR or an LF, and a character that would become CR, LF or a zero byte, is
@@ -185,9 +187,9 @@ std::string_view TrimWhiteSpace(std::string_view text);
 
 // Copies a file to `target` (created or replaced) and gives the copy the source's time stamps
 // (to the nanosecond) and read-only attribute. A target that is the source itself (any
-// spelling, any link) is left as it is: true. False, with the target untouched, when the source
-// cannot be read or the target cannot be created or written.
-bool CopyFileKeepTime(std::string_view source, std::string_view target);
+// spelling, any link) is left as it is: success. A failure with the system's reason, the target
+// untouched, when the source cannot be read or the target cannot be created or written.
+halden::platform::FileResult CopyFileKeepTime(std::string_view source, std::string_view target);
 
 // Which lines ending in backslash and n continue on the next.
 enum class ContinuedLines {

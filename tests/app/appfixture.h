@@ -1,8 +1,7 @@
 // The application on the offscreen platform as the app tests start it: a program folder and a
-// profile of the test's own, and the process-wide start-up state as at a fresh start.
+// profile of the test's own.
 #pragma once
 
-#include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
 #include "app/mainframe.h"
 #include "platform/hostsettings.h"
@@ -33,8 +32,7 @@ inline void writeFile(const fs::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// Each test gets its own program folder (sample.cfg, a.cfg) and its own profile, and the
-// process-wide start-up state as at a fresh start.
+// Each test gets its own program folder (sample.cfg, a.cfg) and its own profile.
 struct AppFixture : ::testing::Test {
     fs::path folder;
     halden::platform::RecordingMessageSink sink;
@@ -53,20 +51,12 @@ struct AppFixture : ::testing::Test {
         setenv("HALDEN_PROFILE", (folder / "halden.ini").c_str(), 1);
         setenv("HALDEN_PROGRAMDIR", folder.c_str(), 1);
         halden::platform::reloadHostSettings();
-        ResetProcessState();
-    }
-
-    static void ResetProcessState()
-    {
-        CommandLineOptions::processWide() = CommandLineOptions();
-        g_buildScriptPath.clear();
     }
 
     // A fresh start with `args`; pending posted commands (the sample, the batch build) run.
     bool Start(const std::vector<std::string>& args)
     {
         app.reset();
-        ResetProcessState();
         app.emplace();
         const bool started = app->InitInstance(args);
         QApplication::processEvents();

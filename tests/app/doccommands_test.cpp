@@ -1,22 +1,16 @@
 // The document's commands: the update rules as a table, the disk capacities of an unattended
-// build, the script check, the stub version check on our PE fixtures, and the build entries.
-#include "app/commandlineoptions.h"
+// build, the script check, and the build entries.
 #include "app/doccommands.h"
 #include "app/haldenapp.h"
 #include "app/scriptdocument.h"
 #include "framework/singledoctemplate.h"
-#include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "platform/stubfolder.h"
 #include "res/commandids.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
-
-using halden::platform::RecordingMessageSink;
-using halden::platform::ScopedMessageSink;
 
 TEST(DocCommandRulesTest, EnableAndCheckByState)
 {
@@ -98,15 +92,23 @@ struct FakeWindow : CDocCommands::Window {
     std::vector<int> exits;
     std::vector<std::string> calls;
     bool batchStarts = true;
+    std::string buildScriptPath;             // of the last build started
+    CDocCommands::BuildEndedHandler ended;   // of the last build started
 
     bool ScriptViewHasFocus() const override { return focused; }
     void SelectScriptRow(int row) override { selected.push_back(row); }
     void RunBitmapFileDialog() override { calls.push_back("bitmap"); }
-    void RunBuildInstallDialog(int rebuild) override { calls.push_back("build " + std::to_string(rebuild)); }
     void RunCollectDelphiFiles() override { calls.push_back("delphi"); }
-    bool StartBatchBuild(const BatchBuildSettings& settings) override
+    void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override
     {
-        calls.push_back("batch " + std::to_string(settings.capacities.first));
+        calls.push_back("build " + std::to_string(request.rebuild));
+        buildScriptPath = request.scriptPath;
+        this->ended = std::move(ended);
+    }
+    bool StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override
+    {
+        calls.push_back("batch " + std::to_string(request.firstCapacity));
+        this->ended = std::move(ended);
         return batchStarts;
     }
     void ExitProgram(int code) override { exits.push_back(code); }
@@ -114,33 +116,14 @@ struct FakeWindow : CDocCommands::Window {
 
 // A document with its commands, the program folder in a scratch folder (drive C:) holding a
 // stub; the save question's answers and the Save As name come from the test.
-class DocCommandsTest : public HostFolder {
+class DocCommandsTest : public StubFolder {
 protected:
     void SetUp() override
     {
-        HostFolder::SetUp();
-        makeHostFolder("bin");
-        setEnv("HALDEN_PROGRAMDIR", host("bin"));
-        halden::platform::reloadHostSettings();
-        useStub("app32.exe"); // file version 6.0
+        StubFolder::SetUp();
+        document.SetBuildSession(&builds);
     }
 
-    void useStub(const std::string& fixture)
-    {
-        std::filesystem::copy_file(HALDEN_FIXTURES "/pe/" + fixture, host("bin/prolog.exe"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-
-    std::vector<std::string> texts() const
-    {
-        std::vector<std::string> out;
-        for (const auto& box : sink.boxes())
-            out.push_back(box.text);
-        return out;
-    }
-
-    RecordingMessageSink sink;
-    ScopedMessageSink scoped {sink};
     halden::Vocabulary vocabulary;
     CHaldenDoc doc {vocabulary};
     CScriptDocument document {doc};
@@ -149,7 +132,8 @@ protected:
                                     [] {}, [this] { return saveAsPath; }};
     FakeWindow window;
     StartupOptions startupOptions;
-    CDocCommands commands {document, docTemplate, window, startupOptions};
+    BuildSession builds;
+    CDocCommands commands {document, docTemplate, window, startupOptions, builds};
 };
 
 TEST_F(DocCommandsTest, SyntaxCheckReportsAndSelectsTheFirstBadRow)
@@ -184,30 +168,6 @@ TEST_F(DocCommandsTest, SyntaxCheckReportsAndSelectsTheFirstBadRow)
     }
 }
 
-TEST_F(DocCommandsTest, TheStubMustBeVersionSixOrAbove)
-{
-    EXPECT_EQ(CDocCommands::GetFileMajorVersion("C:\\bin\\prolog.exe"), 6);
-    EXPECT_TRUE(CDocCommands::StubAccepted());
-    EXPECT_TRUE(sink.boxes().empty());
-
-    useStub("stub5.exe");
-    EXPECT_EQ(CDocCommands::GetFileMajorVersion("C:\\bin\\prolog.exe"), 5);
-    EXPECT_FALSE(CDocCommands::StubAccepted());
-    EXPECT_EQ(texts().back(), "Cannot build due to incompatible Tarnwell system files!");
-
-    // A missing stub: the reader's message, then the refusal.
-    std::filesystem::remove(host("bin/prolog.exe"));
-    const std::size_t before = sink.boxes().size();
-    EXPECT_FALSE(CDocCommands::StubAccepted());
-    const std::vector<std::string> all = texts();
-    const std::vector<std::string> shown(all.begin() + static_cast<long>(before), all.end());
-    EXPECT_EQ(shown, (std::vector<std::string> {"Operating system unable to obtain version information on C:\\bin\\prolog.exe",
-                                                "Cannot build due to incompatible Tarnwell system files!"}));
-    // A version resource without its fixed information.
-    std::filesystem::copy_file(HALDEN_FIXTURES "/pe/cycle.dll", host("bin/cycle.dll"));
-    EXPECT_EQ(CDocCommands::GetFileMajorVersion("C:\\bin\\cycle.dll"), 0);
-}
-
 TEST_F(DocCommandsTest, BuildRunsItsChecksThenSavesAndOpensTheBuildDialog)
 {
     // An untitled empty script does nothing.
@@ -227,7 +187,8 @@ TEST_F(DocCommandsTest, BuildRunsItsChecksThenSavesAndOpensTheBuildDialog)
     saveAsPath = "C:\\demo.cfg";
     commands.OnRebuildAll();
     EXPECT_EQ(window.calls, std::vector<std::string> {"build 1"});
-    EXPECT_EQ(g_buildScriptPath, "C:\\demo.cfg");
+    EXPECT_EQ(builds.scriptPath, "C:\\demo.cfg");
+    EXPECT_EQ(window.buildScriptPath, "C:\\demo.cfg");
     EXPECT_EQ(contents(host("demo.cfg")), "TITLE: t");
 
     // An old stub stops it before the save question.
@@ -238,11 +199,10 @@ TEST_F(DocCommandsTest, BuildRunsItsChecksThenSavesAndOpensTheBuildDialog)
 
 TEST_F(DocCommandsTest, AnUnattendedBuildRefusedBeforeItStartsEndsTheProgramWhenShownMinimised)
 {
-    CommandLineOptions& options = CommandLineOptions::processWide();
-    const CommandLineOptions saved = options;
-    options.type = 0;
-    options.disk1 = 737280;
-    options.diskn = 737280;
+    builds.commandLine.mode = halden::BuildMode::Disks;
+    builds.commandLine.fromCommandLine = true;
+    builds.disk1 = 737280;
+    builds.diskn = 737280;
     doc.SetAllLines({"TITLE: t"});
     struct Case {
         const char* name;
@@ -262,22 +222,53 @@ TEST_F(DocCommandsTest, AnUnattendedBuildRefusedBeforeItStartsEndsTheProgramWhen
     for (const Case& c : cases) {
         useStub(c.stub);
         doc.SetAllLines(c.rows);
-        options.show = c.show;
-        options.batchState = 1;
+        builds.commandLine.windowShown = c.show != 0;
+        builds.batch = BuildSession::Batch::Started;
         window.exits.clear();
         window.calls.clear();
         commands.OnBatchBuild();
         EXPECT_EQ(window.exits, c.exits) << c.name;
         EXPECT_EQ(window.calls, c.calls) << c.name;
-        EXPECT_EQ(options.batchState, c.batchStateAfter) << c.name;
+        EXPECT_EQ(static_cast<int>(builds.batch), c.batchStateAfter) << c.name;
     }
     // A build window that cannot be made ends a minimised start too.
     window.batchStarts = false;
     window.exits.clear();
-    options.show = 0;
+    builds.commandLine.windowShown = false;
     commands.OnBatchBuild();
     EXPECT_EQ(window.exits, std::vector<int> {1004});
-    options = saved;
+}
+
+// What a build's end does to the program's builds: the executable it made becomes the Run
+// target, and the command line's build is over, completed or not.
+TEST(BuildSessionTest, ABuildsEndSetsTheRunTargetAndEndsTheCommandLineBuild)
+{
+    using halden::BuildOutcome;
+    using Batch = BuildSession::Batch;
+    const struct {
+        const char* name;
+        Batch before;
+        halden::BuildResult result;
+        Batch after;
+        const char* runTarget;
+    } cases[] = {
+        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe"}, Batch::Completed,
+         "C:\\o\\Disks\\a.exe"},
+        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, ""},
+         Batch::Interactive, "C:\\old.exe"},
+        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, ""}, Batch::Interactive,
+         "C:\\old.exe"},
+        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe"},
+         Batch::Interactive, "C:\\o\\a.exe"},
+    };
+    for (const auto& c : cases) {
+        BuildSession builds;
+        builds.batch = c.before;
+        builds.runTarget = "C:\\old.exe";
+        builds.BuildEnded(c.result);
+        EXPECT_EQ(builds.batch, c.after) << c.name;
+        EXPECT_EQ(builds.runTarget, c.runTarget) << c.name;
+    }
 }
 
 TEST_F(DocCommandsTest, RemPasteAndTheOptionsThroughTheRouterTable)
@@ -308,7 +299,7 @@ TEST_F(DocCommandsTest, RemPasteAndTheOptionsThroughTheRouterTable)
     EXPECT_EQ(window.calls, std::vector<std::string> {"delphi"});
 
     // New and Open forget the last build's program.
-    g_runTarget = "C:\\bin\\prolog.exe";
+    builds.runTarget = "C:\\bin\\prolog.exe";
     CCmdUI run(ID_RUN);
     commands.OnUpdateCmdUI(run);
     EXPECT_TRUE(run.m_enabled);

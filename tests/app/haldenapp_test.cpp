@@ -3,7 +3,6 @@
 // pick and by a selected record, help, the frame's commands, and a picture of the main window.
 #include "appfixture.h"
 
-#include "app/commandlineoptions.h"
 #include "app/haldenapp.h"
 #include "framework/afxmessagebox.h"
 #include "framework/filedialogs.h"
@@ -177,7 +176,7 @@ TEST_F(AppFixture, CommandLineStarts)
         } else {
             EXPECT_EQ(app->Doc().GetLineCount(), 0);
         }
-        EXPECT_EQ(CommandLineOptions::processWide().batchState, c.batchState);
+        EXPECT_EQ(static_cast<int>(app->Builds().batch), c.batchState);
         // A start that ends at once shows no window and leaves the profile alone.
         if (!c.started) {
             EXPECT_FALSE(Frame().isVisible());
@@ -189,17 +188,18 @@ TEST_F(AppFixture, CommandLineStarts)
 TEST_F(AppFixture, CommandLineBuildFillsTheOptionsAndTheProfile)
 {
     ASSERT_TRUE(Start({"cfg=a.cfg", "builddir=C:\\out", "disk1=720K"}));
-    const CommandLineOptions& options = CommandLineOptions::processWide();
-    EXPECT_EQ(options.builddir, "C:\\out");
-    EXPECT_EQ(options.type, 1);
-    EXPECT_EQ(options.rebuild, 1);
-    EXPECT_EQ(options.disk1, 737280);
-    EXPECT_EQ(options.diskn, 1474560);
-    EXPECT_EQ(options.buildType, 2);
-    EXPECT_EQ(options.show, 0);
-    EXPECT_EQ(options.batchState, 1);
+    const BuildSession& builds = app->Builds();
+    EXPECT_EQ(builds.commandLine.buildDir, "C:\\out");
+    EXPECT_EQ(builds.commandLine.mode, halden::BuildMode::OneFile);
+    EXPECT_TRUE(builds.commandLine.rebuild);
+    EXPECT_EQ(builds.disk1, 737280);
+    EXPECT_EQ(builds.diskn, 1474560);
+    EXPECT_EQ(builds.commandLine.targets, halden::BuildTargets::Win32);
+    EXPECT_TRUE(builds.commandLine.fromCommandLine);
+    EXPECT_FALSE(builds.commandLine.windowShown); // show 0
+    EXPECT_EQ(builds.batch, BuildSession::Batch::Started);
     // The script found in the program folder is the one opened and the one built.
-    EXPECT_EQ(g_buildScriptPath, ProgramFile("a.cfg"));
+    EXPECT_EQ(builds.scriptPath, ProgramFile("a.cfg"));
     EXPECT_EQ(app->Document().GetPathName(), ProgramFile("a.cfg"));
     EXPECT_EQ(app->Document().GetTitle(), "a.cfg");
     EXPECT_TRUE(Frame().isMinimized());
@@ -219,14 +219,14 @@ TEST_F(AppFixture, UnreadableScriptNeverBuildsAnEmptyScript)
 
     EXPECT_FALSE(Start({"cfg=" + unreadable, "builddir=C:\\out"}));
     EXPECT_EQ(app->ExitCode(), 1001);
-    EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
-    EXPECT_TRUE(g_buildScriptPath.empty());
+    EXPECT_EQ(app->Builds().batch, BuildSession::Batch::Interactive);
+    EXPECT_TRUE(app->Builds().scriptPath.empty());
     ASSERT_EQ(sink.boxes().size(), 1u); // reported once
     EXPECT_EQ(sink.boxes().back().text, "Can not open file " + unreadable);
 
     // Shown, the start goes on as an interactive one, and no build is posted.
     EXPECT_TRUE(Start({"cfg=" + unreadable, "builddir=C:\\out", "show=1"}));
-    EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
+    EXPECT_EQ(app->Builds().batch, BuildSession::Batch::Interactive);
     EXPECT_TRUE(Frame().isVisible());
     EXPECT_EQ(app->Doc().Lines().front(), "TITLE: \"Sample\"");
 }

@@ -3,11 +3,12 @@
 // can act inside a step, recorded message boxes, and readers of what the build wrote.
 #pragma once
 
-#include "app/commandlineoptions.h"
 #include "builder/buildpipeline.h"
+#include "builder/headlessbuild.h"
 #include "containers/platformfiles.h"
 #include "distribution.h"
 #include "containers/explodeoracle.h"
+#include "containers/testinputs.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "script/scriptcopykey.h"
@@ -15,7 +16,6 @@
 
 #include <functional>
 #include <optional>
-#include <random>
 
 namespace halden::test {
 
@@ -24,15 +24,6 @@ using halden::BuildPipeline;
 using namespace halden::platform;
 
 inline constexpr std::int64_t kMay2001 = 989673309; // 2001-05-12 13:15:09 UTC
-
-inline std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 gen(seed);
-    std::string s(n, '\0');
-    for (char& c : s)
-        c = static_cast<char>(gen() & 0xFF);
-    return s;
-}
 
 inline std::string textOf(std::size_t lines)
 {
@@ -50,13 +41,16 @@ struct RecordingHost : BuildHost {
     std::vector<int> quits;
     std::vector<int> terminations;
     int endedWith = -1;
+    halden::BuildResult result; // of the last build ended
     bool cancelEnabled = true;
 
     void SetCaption(std::string_view text) override { captions.emplace_back(text); }
-    void SetStatus(int id, std::string_view text) override { (id == kStatusLine1 ? status1 : status2) = text; }
-    void ShowStatus(int, bool) override {}
+    void SetStatus(StatusLine line, std::string_view text) override
+    {
+        (line == StatusLine::First ? status1 : status2) = text;
+    }
+    void ShowStatus(StatusLine, bool) override {}
     void EnableCancel(bool enable) override { cancelEnabled = enable; }
-    void ShowFrame(int) override {}
     void PumpMessages() override
     {
         ++pumps;
@@ -65,7 +59,11 @@ struct RecordingHost : BuildHost {
     }
     void PostQuit(int code) override { quits.push_back(code); }
     void TerminateProcess(int code) override { terminations.push_back(code); }
-    void BuildEnded(int diskCount) override { endedWith = diskCount; }
+    void BuildEnded(const halden::BuildResult& ended) override
+    {
+        endedWith = ended.diskCount;
+        result = ended;
+    }
 };
 
 struct Build : HostFolder {
@@ -75,6 +73,8 @@ struct Build : HostFolder {
     std::optional<ScopedMessageSink> sinkScope;
     std::unique_ptr<BuildPipeline> build;
     int mode = 0; // the build mode of start()
+    // What start() builds besides its arguments: the script's name and who started it.
+    halden::BuildRequest request;
 
     void SetUp() override
     {
@@ -90,15 +90,13 @@ struct Build : HostFolder {
             makeHostFile(std::string("Prog/") + name, std::string("stand-in ") + name);
         makeHostFolder("Out");
         sinkScope.emplace(boxes);
-        CommandLineOptions::processWide() = {};
-        g_buildScriptPath = "C:\\Src\\setup.cfg";
-        g_runTarget.clear();
+        request = {};
+        request.scriptPath = "C:\\Src\\setup.cfg";
     }
     void TearDown() override
     {
         build.reset();
         sinkScope.reset();
-        CommandLineOptions::processWide() = {};
         HostFolder::TearDown();
         ::tzset();
     }
@@ -109,20 +107,32 @@ struct Build : HostFolder {
         setTime(host("Src/" + name), kMay2001);
     }
 
+    // The next builds come from the command line, their window shown (show 1 or 2) or not.
+    void fromCommandLine(int show)
+    {
+        request.fromCommandLine = true;
+        request.windowShown = show != 0;
+    }
+
     // Starts a build of `lines` into C:\Out in `mode`, 32-bit, with the given capacities.
     void start(const std::vector<std::string>& lines, int rebuild = 0, std::int64_t first = 1424560,
                std::int64_t other = 1424560, int type = 2)
     {
         build = BuildPipeline::Create(window, files);
         ASSERT_TRUE(build);
-        build->Configure(lines, "C:\\Out", mode, type, rebuild, first, other);
-        build->OnInitDialog();
+        request.lines = lines;
+        request.buildDir = "C:\\Out";
+        request.mode = static_cast<halden::BuildMode>(mode);
+        request.targets = static_cast<halden::BuildTargets>(type);
+        request.rebuild = rebuild != 0;
+        request.firstCapacity = first;
+        request.otherCapacity = other;
+        build->Configure(request);
     }
-    // Ticks the step timer until the build ends (a bounded number of times).
+    // Steps the build until it ends, as a headless build does.
     void run()
     {
-        for (int i = 0; i < 10000 && !build->Ended(); ++i)
-            build->OnTimer(BuildPipeline::kStepTimer);
+        halden::RunToEnd(*build);
         ASSERT_TRUE(build->Ended());
     }
     void buildAll(const std::vector<std::string>& lines, int rebuild = 0)

@@ -4,7 +4,6 @@
 // messages and questions word for word, the up-to-date test and the ends of unattended builds.
 #include "builder/buildpipeline.h"
 
-#include "app/commandlineoptions.h"
 #include "buildfixture.h"
 #include "distribution.h"
 #include "containers/zpkrecords.h"
@@ -41,7 +40,7 @@ TEST_F(Build, AScriptOfThreeFilesBuildsIntoTheDiskSet)
     EXPECT_EQ(texts(), std::vector<std::string>{"Build completed. Your distribution files are located in C:\\Out\\disks\\"});
     EXPECT_EQ(boxes.boxes()[0].caption, "Done");
     EXPECT_EQ(window.endedWith, 1);
-    EXPECT_EQ(g_runTarget, "C:\\Out\\Disks\\setup.exe");
+    EXPECT_EQ(window.result.runTarget, "C:\\Out\\Disks\\setup.exe");
 
     bool ok = false;
     const auto disk = halden::test::boundRecords(contents(host("Out/Disks/Disk1.bnd")), ok);
@@ -126,12 +125,13 @@ TEST_F(Build, CancelDuringACompressionLeavesNoContainerAndNoLayout)
     source("manual.txt", textOf(40000));
     for (const bool unattended : {false, true}) {
         SCOPED_TRACE(unattended ? "command line, show 0" : "interactive");
-        CommandLineOptions::processWide().batchState = unattended ? 1 : 0;
+        request.fromCommandLine = unattended;
+        request.windowShown = !unattended;
         window = {};
         // The third pump comes while the encoder works on the file.
         window.onPump = [this](int pump) {
             if (pump == 3)
-                build->OnCancel();
+                build->Cancel();
         };
         start({"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""}, 1);
         run();
@@ -152,15 +152,14 @@ TEST_F(Build, OneBuildAtATimeAndNoStepInsideAnother)
     start({"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""});
     EXPECT_TRUE(BuildPipeline::IsRunning());
     EXPECT_EQ(BuildPipeline::Create(window, files), nullptr);
-    // Ticks that arrive while a step lets messages through return at once.
+    // Steps that arrive while a step lets messages through return at once.
     int stageInside = -9;
     window.onPump = [&](int) {
-        build->OnTimer(BuildPipeline::kStepTimer);
-        build->OnTimer(BuildPipeline::kAnimationTimer);
+        build->Step();
         stageInside = build->Stage();
     };
-    build->OnTimer(BuildPipeline::kStepTimer); // collect
-    build->OnTimer(BuildPipeline::kStepTimer); // compresses the file, pumping
+    build->Step(); // collect
+    build->Step(); // compresses the file, pumping
     EXPECT_EQ(stageInside, BuildPipeline::STAGE_ZOLPAK);
     EXPECT_GT(window.pumps, 0);
     window.onPump = nullptr;
@@ -252,7 +251,7 @@ TEST_F(Build, AScriptCopyThatCannotBeWrittenIsAFailure)
     source("app.exe", "app");
     // A folder where the copy goes: it cannot be written, and the build must not say it is done.
     makeHostFolder("Out/Temp/setup.cfg");
-    CommandLineOptions::processWide().batchState = 1;
+    fromCommandLine(0);
     buildAll({"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""});
     EXPECT_EQ(texts(), std::vector<std::string>{"File read/write error!"});
     EXPECT_EQ(window.terminations, std::vector<int>{1002});
@@ -268,21 +267,20 @@ TEST_F(Build, UnattendedBuildsEndWithAnExitCode)
         bool runtimeMissing;
         std::vector<int> quits;
         std::vector<int> terminations;
-        int batchStateAfter;
+        bool completed; // otherwise the program's later builds are interactive ones
     };
     const Case cases[] = {
-        {"completes, show 0", 0, false, {1}, {}, 2},
-        {"completes, show 2", 2, false, {1}, {}, 2},
-        {"gives up, show 0", 0, true, {1002}, {1002}, 0},
+        {"completes, show 0", 0, false, {1}, {}, true},
+        {"completes, show 2", 2, false, {1}, {}, true},
+        {"gives up, show 0", 0, true, {1002}, {1002}, false},
         // The program stays open; its next builds are interactive ones.
-        {"gives up, show 1", 1, true, {}, {}, 0},
+        {"gives up, show 1", 1, true, {}, {}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         boxes = {};
         window = {};
-        CommandLineOptions::processWide().batchState = 1;
-        CommandLineOptions::processWide().show = c.show;
+        fromCommandLine(c.show);
         if (c.runtimeMissing)
             std::filesystem::remove(host("Prog/prolog.exe"));
         else
@@ -290,7 +288,7 @@ TEST_F(Build, UnattendedBuildsEndWithAnExitCode)
         buildAll(lines);
         EXPECT_EQ(window.quits, c.quits);
         EXPECT_EQ(window.terminations, c.terminations);
-        EXPECT_EQ(CommandLineOptions::processWide().batchState, c.batchStateAfter);
+        EXPECT_EQ(window.result.outcome == halden::BuildOutcome::Completed, c.completed);
         // A completed command-line build shows no completion message.
         for (const auto& box : boxes.boxes())
             EXPECT_THAT(box.text, ::testing::Not(HasSubstr("Build completed")));

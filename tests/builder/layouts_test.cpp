@@ -69,7 +69,7 @@ TEST_F(Layouts, OneFileExecutableHoldsEverythingInOrder)
         ASSERT_EQ(boxes.boxes().size(), before + 1);
         EXPECT_EQ(boxes.boxes().back().text, kCompletedOnefile);
         EXPECT_EQ(window.endedWith, 0);
-        EXPECT_EQ(g_runTarget, "C:\\Out\\Onefile\\setup.exe");
+        EXPECT_EQ(window.result.runTarget, "C:\\Out\\Onefile\\setup.exe");
 
         // The stub, then the copy, the runtime files, the extra files, the FILE: lines' files.
         const std::string exe = contents(host("Out/Onefile/setup.exe"));
@@ -110,24 +110,24 @@ TEST_F(Layouts, OneFileOverwriteQuestion)
 
     struct Case {
         const char* name;
-        int batchState;
+        bool fromCommandLine;
         int show;
         int answer;
         bool replaced;
         std::vector<int> quits;
     };
     const Case cases[] = {
-        {"interactive, Cancel: nothing changes, the program stays", 0, 1, IDCANCEL, false, {}},
-        {"unattended, Cancel: exit code 1003 after the window", 1, 0, IDCANCEL, false, {1003}},
-        {"unattended with its window shown, Cancel: the program stays", 1, 1, IDCANCEL, false, {}},
-        {"OK replaces", 0, 1, IDOK, true, {}},
+        {"interactive, Cancel: nothing changes, the program stays", false, 1, IDCANCEL, false, {}},
+        {"unattended, Cancel: exit code 1003 after the window", true, 0, IDCANCEL, false, {1003}},
+        {"unattended with its window shown, Cancel: the program stays", true, 1, IDCANCEL, false, {}},
+        {"OK replaces", false, 1, IDOK, true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         source("app.exe", app + c.name);
         window.quits.clear();
-        CommandLineOptions::processWide().batchState = c.batchState;
-        CommandLineOptions::processWide().show = c.show;
+        request.fromCommandLine = c.fromCommandLine;
+        request.windowShown = c.show != 0;
         const std::size_t before = boxes.boxes().size();
         boxes.answerWith({c.answer});
         start(lines);
@@ -139,7 +139,9 @@ TEST_F(Layouts, OneFileOverwriteQuestion)
         EXPECT_EQ(window.quits, c.quits);
         EXPECT_TRUE(window.terminations.empty());
         // A refused command-line build leaves the program to interactive builds.
-        EXPECT_EQ(CommandLineOptions::processWide().batchState, 0);
+        if (c.fromCommandLine) {
+            EXPECT_EQ(window.result.outcome, halden::BuildOutcome::Declined);
+        }
         EXPECT_EQ(contents(host("Out/Onefile/setup.exe")) == first, !c.replaced);
         if (!c.replaced) {
             EXPECT_EQ(contents(host("Out/Temp/setup.cfg")), firstCopy);
@@ -166,14 +168,14 @@ TEST_F(Layouts, OneFileStoppedLeavesNoExecutable)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(host("Out/Onefile"));
-        g_runTarget.clear();
+        window.result = {};
         boxes.answerWith(c.answers);
         start({c.line});
         run();
         build.reset();
         EXPECT_EQ(texts().back(), c.question);
         EXPECT_FALSE(exists("Out/Onefile/setup.exe"));
-        EXPECT_TRUE(g_runTarget.empty());
+        EXPECT_TRUE(window.result.runTarget.empty());
     }
     // A missing runtime file is named before anything is bound.
     std::filesystem::remove(host("Prog/eng32.zpk"));
@@ -188,8 +190,7 @@ TEST_F(Layouts, OneFileStoppedLeavesNoExecutable)
 TEST_F(Layouts, InternetSetInOnePack)
 {
     mode = 2;
-    CommandLineOptions::processWide().batchState = 1; // no completion box; ends with exit code 1
-    CommandLineOptions::processWide().show = 0;
+    fromCommandLine(0); // no completion box; ends with exit code 1
     start({"TITLE: \"Demo\"", "UNINSTALL: yes", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\"",
            "FILE: \"$DEFAULTDIR$\\EXTRA.000\", From=\"C:\\Src\\extra.dat\", nobind",
            "FILE: \"$DEFAULTDIR$\\X.000\", nobind"},
@@ -259,13 +260,15 @@ TEST_F(Layouts, AfterACancelledCommandLineBuildTheNextBuildIsInteractive)
 {
     mode = 2;
     const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\""};
-    CommandLineOptions::processWide().batchState = 1;
-    CommandLineOptions::processWide().show = 1;
+    fromCommandLine(1);
     start(lines, 1);
-    window.onPump = [this](int) { build->OnCancel(); };
+    window.onPump = [this](int) { build->Cancel(); };
     run();
     build.reset();
     window.onPump = nullptr;
+    // The build did not complete: the program (BuildSession) makes its later builds interactive.
+    EXPECT_EQ(window.result.outcome, halden::BuildOutcome::Stopped);
+    request.fromCommandLine = false;
     EXPECT_TRUE(texts().empty());
     EXPECT_FALSE(exists("Out/Internet/setup.ins"));
 

@@ -188,7 +188,7 @@ TEST_F(WildcardExpansion, EmptyFromDoesNotWalkTheCurrentFolder)
 TEST_F(WildcardExpansion, CancelStopsAtTheNextMatch)
 {
     // Messages pass after every match; Cancel pressed after the first ends the expansion.
-    host.onPump = [this](int) { pipeline->OnCancel(); };
+    host.onPump = [this](int) { pipeline->Cancel(); };
     EXPECT_FALSE(expand({R"(FILE: "$DEFAULTDIR$\*.*", From="<F>")"}).has_value());
     EXPECT_EQ(host.pumps, 1);
     EXPECT_EQ(host.status1, withSource("<F>App.DLL"));

@@ -1,5 +1,4 @@
 // Split part names: the examples of the naming rule, its limits, and the stepping the layouts do.
-#include "script/scriptstring.h"
 #include "containers/partname.h"
 
 #include "containers/zpkformat.h"
@@ -52,33 +51,6 @@ TEST(PartName, SteppingFromPartOneGivesEachPartsName)
     }
     EXPECT_EQ(SetPartDigit("X", 36), "");
     EXPECT_EQ(SetPartDigit("", 1), "");
-}
-
-TEST(PartName, MarkFirstPartNamesTheFileTheSplitterWrites)
-{
-    struct Case {
-        const char* line;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {"FILE: NAME.010, From=C:\\App\\NAME.010, To=APP", "FILE: NAME.011, From=C:\\App\\NAME.010, To=APP"},
-        {"\tFILE: readme.000,compressed", "\tFILE: readme.001,compressed"},
-        {"FILE: \"SETUP.ZPK\", nozolpak", "FILE: \"SETUP.001\", nozolpak"},
-        {"FILE: APP.A, x", "FILE: APP.A1, x"},
-        {"FILE: README", "FILE: README1"},
-        // The keyword is no place for the value, even when it holds the same letters.
-        {"FILE: F", "FILE: F1"},
-        {"FILE:", "FILE:"},
-        {"FILE: , From=X", "FILE: , From=X"},
-        {"FILE: MyApplication.000, x", "FILE: MyApplication.000, x"}, // part 1 could not be named
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MarkFirstPart(CScriptString(c.line)), c.expected) << c.line;
-    // The line names exactly the first part the splitter makes of that archive.
-    const CScriptString line("FILE: SETUP.ZPK, From=C:\\X\\SETUP.EXE");
-    std::string marked;
-    ASSERT_TRUE(CScriptString(MarkFirstPart(line)).GetArg(0, marked));
-    EXPECT_EQ(marked, GetFileNameExt(MakePartName("C:\\Build\\Temp\\SETUP.ZPK", 1)));
 }
 
 } // namespace

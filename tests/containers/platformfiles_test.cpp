@@ -1,7 +1,6 @@
 // The container code on real files: the adapter's case-blind names and file facts, a container
 // written from real sources (byte-exact, and imploded records decoded by libdynamite), split
 // parts written under their names and reassembled, and a bound file read back by its trailer.
-#include "script/scriptstring.h"
 #include "containers/platformfiles.h"
 
 #include "containers/binder.h"
@@ -13,6 +12,7 @@
 #include "explodeoracle.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "testinputs.h"
 #include "zpkbytes.h"
 #include "zpkrecords.h"
@@ -269,7 +269,7 @@ TEST_F(RealFiles, SplitPartsAreWrittenUnderTheirNamesAndReassemble)
     for (int k = 1; k <= parts; ++k) {
         // Parts go beside the container, named after the path as the splitter was given it.
         const std::string name = "name.01" + std::string(1, PartCharacter(k));
-        ASSERT_EQ(GetFileNameExt(MakePartName("c:\\out\\temp\\name.010", k)), name);
+        ASSERT_EQ(halden::platform::fileNameExt(MakePartName("c:\\out\\temp\\name.010", k)), name);
         const std::string part = contents(host("Out/Temp/" + name));
         ASSERT_GE(part.size(), kZpkHeaderSize) << name;
         EXPECT_EQ(part.size(), k == 1 ? 1000u : k < parts ? 800u : lastSize) << name;

@@ -6,16 +6,13 @@
 #include "editorexamples.h"
 
 #include "editors/editortable.h"
+#include "support/layoutcheck.h"
 #include "editors/inputview.h"
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QRadioButton>
-#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -222,52 +219,6 @@ TEST(Forms, EachFormIdOnce)
     }
 }
 
-// Why the caption of `control` (drawn by `widget`) does not fit, or empty when it does.
-std::string captionMisfit(const ControlTemplate& control, const QWidget& widget)
-{
-    const QString text = QString::fromLatin1(control.caption ? control.caption : "");
-    if (text.isEmpty())
-        return {};
-    // "&&" is an ampersand; a single "&" marks the mnemonic and takes no room.
-    constexpr int flags = Qt::TextShowMnemonic;
-    const QFontMetrics metrics = widget.fontMetrics();
-    const QStyle& style = *widget.style();
-    switch (control.kind) {
-    case ControlKind::Label: {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, control.w, 100000), flags | Qt::TextWordWrap, text);
-        if (needed.width() > control.w || needed.height() > control.h)
-            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height());
-        return {};
-    }
-    case ControlKind::Button:
-    case ControlKind::VarButton: {
-        // The text with the style's margins and frame on each side.
-        const int frame = style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &widget);
-        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &widget);
-        const QSize textSize = metrics.size(flags, text);
-        const QSize needed(textSize.width() + 2 * (margin + frame), textSize.height() + 2 * frame);
-        if (needed.width() > control.w || needed.height() > control.h)
-            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height());
-        return {};
-    }
-    case ControlKind::Check:
-    case ControlKind::Radio:
-    case ControlKind::GroupBox: {
-        // The style's own measure: indicator, spacing and text, or the title with its frame.
-        const QSize needed = control.kind == ControlKind::GroupBox
-                                 ? metrics.size(flags, text) + QSize(16, 0)
-                                 : widget.sizeHint();
-        if (needed.width() > control.w || needed.height() > control.h)
-            return "needs " + std::to_string(needed.width()) + "x" + std::to_string(needed.height());
-        return {};
-    }
-    default:
-        return {}; // an edit's or a list's text scrolls
-    }
-}
-
-QRect rectOf(const ControlTemplate& c) { return QRect(c.x, c.y, c.w, c.h); }
-
 TEST(Forms, VisibleControlsStayInTheFormApartAndTheirCaptionsFit)
 {
     for (const FormTemplate* form : halden::AllFormTemplates()) {
@@ -277,25 +228,9 @@ TEST(Forms, VisibleControlsStayInTheFormApartAndTheirCaptionsFit)
         view.OnInitialUpdate();
         const QList<QWidget*> widgets = view.FormPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(widgets.size(), static_cast<qsizetype>(form->controls.size()));
-        const QRect page(0, 0, form->width, form->height);
-        for (std::size_t i = 0; i < form->controls.size(); ++i) {
-            const ControlTemplate& a = form->controls[i];
-            if (a.flags & halden::CF_HIDDEN)
-                continue;
-            const std::string what = "control " + std::to_string(a.id) + " (#" + std::to_string(i) + ")";
-            EXPECT_TRUE(page.contains(rectOf(a))) << what << " leaves the form";
-            if (const std::string misfit = captionMisfit(a, *widgets[static_cast<qsizetype>(i)]); !misfit.empty())
-                ADD_FAILURE() << what << ": caption \"" << a.caption << "\" does not fit " << a.w << "x" << a.h
-                              << ", " << misfit;
-            for (std::size_t j = i + 1; j < form->controls.size(); ++j) {
-                const ControlTemplate& b = form->controls[j];
-                if ((b.flags & halden::CF_HIDDEN) || !rectOf(a).intersects(rectOf(b)))
-                    continue;
-                const bool framed = (a.kind == ControlKind::GroupBox && rectOf(a).contains(rectOf(b)))
-                                    || (b.kind == ControlKind::GroupBox && rectOf(b).contains(rectOf(a)));
-                EXPECT_TRUE(framed) << what << " overlaps control " << b.id << " (#" << j << ")";
-            }
-        }
+        EXPECT_EQ(view.FormPage()->size(), QSize(form->width, form->height));
+        for (const std::string& problem : halden::testing::LayoutProblems(*view.FormPage()))
+            ADD_FAILURE() << problem;
     }
 }
 

@@ -169,3 +169,36 @@ TEST_F(FilesystemTest, TruncateCutsAnOpenFileAndKeepsItsPosition)
     EXPECT_FALSE(reader->truncate(0));
     EXPECT_EQ(reader->status()->size, 10u);
 }
+
+// A failed call keeps the system's reason; a call that succeeds has none.
+TEST_F(FilesystemTest, FailuresCarryTheSystemsError)
+{
+    makeHostFile("d/file.txt", "x");
+    makeHostFile("d/ro.txt", "x");
+    makeHostFolder("d/sub");
+    ASSERT_TRUE(setReadOnly("C:\\d\\ro.txt", true));
+    const struct {
+        const char* name;
+        FileResult result;
+        int error; // 0: success
+    } cases[] = {
+        {"delete a folder", deleteFile("C:\\d\\sub"), EISDIR},
+        {"delete a missing file", deleteFile("C:\\d\\gone.txt"), ENOENT},
+        {"make a folder that exists", makeFolder("C:\\d\\SUB"), EEXIST},
+        {"make a folder without its parent", makeFolder("C:\\d\\missing\\new"), ENOENT},
+        {"write over a read-only file", writeFileAtomic("C:\\d\\ro.txt", "y"), EACCES},
+        {"write into a missing folder", writeFileAtomic("C:\\d\\missing\\x.txt", "y"), ENOENT},
+        {"copy a missing file", copyFileKeepTime("C:\\d\\gone.txt", "C:\\d\\copy.txt"), ENOENT},
+        {"copy a folder", copyFileKeepTime("C:\\d\\sub", "C:\\d\\copy.txt"), EISDIR},
+        {"read-only on a missing file", setReadOnly("C:\\d\\gone.txt", true), ENOENT},
+        {"copy a file", copyFileKeepTime("C:\\d\\file.txt", "C:\\d\\copy.txt"), 0},
+        {"delete a file", deleteFile("C:\\d\\file.txt"), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(static_cast<bool>(c.result), c.error == 0) << c.name;
+        EXPECT_EQ(c.result.error.value(), c.error) << c.name;
+        if (c.error != 0) {
+            EXPECT_EQ(c.result.error, std::errc(c.error)) << c.name;
+        }
+    }
+}

@@ -56,3 +56,30 @@ TEST(MessageBox, HeadlessPrintsCaptionAndTextAndTakesTheDefault)
     std::fclose(out);
     EXPECT_EQ(std::string(buffer, got), "Error !: Caf\xc3\xa9 is missing\nHalden: Done\n");
 }
+
+// A box about a failed file call: the headless sink adds the system's reason after the text;
+// another sink gets the text as it stands.
+TEST(MessageBox, TheSystemsReasonGoesAfterTheTextWhereThereIsRoom)
+{
+    const std::error_code missing(ENOENT, std::generic_category());
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        HeadlessMessageSink headless(out);
+        ScopedMessageSink use(headless);
+        EXPECT_EQ(MessageBox("File read/write error!", "Tarnwell", MB_OK, missing), IDOK);
+        MessageBox("Done", "Tarnwell", MB_OK, std::error_code());
+    }
+    std::rewind(out);
+    char buffer[256] = {};
+    std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
+    std::fclose(out);
+    EXPECT_EQ(std::string(buffer, got),
+              "Tarnwell: File read/write error! (" + missing.message() + ")\nTarnwell: Done\n");
+
+    RecordingMessageSink recorder;
+    ScopedMessageSink use(recorder);
+    MessageBox("File read/write error!", "Tarnwell", MB_OK, missing);
+    ASSERT_EQ(recorder.boxes().size(), 1u);
+    EXPECT_EQ(recorder.boxes()[0].text, "File read/write error!");
+}

@@ -85,7 +85,8 @@ TEST_F(RunnerTest, HelpIsRecordedAndHandedToTheViewerOrRefused)
     EXPECT_EQ(lastHelpRequest()->file, "C:\\bin\\HALDEN.HLP");
     EXPECT_EQ(lastHelpRequest()->context, 3004u);
     ASSERT_EQ(boxes.boxes().size(), 1u);
-    EXPECT_EQ(boxes.boxes()[0].text, "Help is not available.");
+    EXPECT_EQ(boxes.boxes()[0].text, "Help is not available. Set HelpViewer in the Host section of the profile (or "
+                                     "HALDEN_HELPVIEWER) to a program that shows the help file.");
 
     setEnv("HALDEN_HELPVIEWER", recorderScript("viewer", host("help.txt")));
     reloadHostSettings();

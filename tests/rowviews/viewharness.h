@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -31,14 +33,37 @@ struct RecordingCommandWindow : CDocCommands::Window {
         script->setFocus();
     }
     void RunBitmapFileDialog() override { calls.push_back("bitmap"); }
-    void RunBuildInstallDialog(int rebuild) override { calls.push_back("build " + std::to_string(rebuild)); }
+    void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler) override
+    {
+        calls.push_back("build " + std::to_string(request.rebuild));
+    }
     void RunCollectDelphiFiles() override { calls.push_back("delphi"); }
-    bool StartBatchBuild(const BatchBuildSettings&) override
+    bool StartBatchBuild(const halden::BuildRequest&, CDocCommands::BuildEndedHandler) override
     {
         calls.push_back("batch");
         return true;
     }
     void ExitProgram(int code) override { exits.push_back(code); }
+};
+
+// The script view, writing down the rows it asks to be drawn again.
+struct RecordingCfgView : CCfgView {
+    using CCfgView::CCfgView;
+    std::vector<std::pair<int, int>> invalidated;
+    void InvalidateRows(int first, int last) override
+    {
+        invalidated.emplace_back(first, last);
+        CCfgView::InvalidateRows(first, last);
+    }
+    // Whether every row of first..last was asked to be drawn again since the record was cleared.
+    bool Redrew(int first, int last) const
+    {
+        for (int row = first; row <= last; ++row)
+            if (std::none_of(invalidated.begin(), invalidated.end(),
+                             [row](const auto& band) { return band.first <= row && row <= band.second; }))
+                return false;
+        return true;
+    }
 };
 
 struct ViewHarness {
@@ -50,9 +75,10 @@ struct ViewHarness {
                                     [] {}, [] { return std::optional<std::string>(); }};
     RecordingCommandWindow commandWindow;
     StartupOptions startupOptions;
-    CDocCommands commands {scriptDoc, docTemplate, commandWindow, startupOptions};
+    BuildSession builds;
+    CDocCommands commands {scriptDoc, docTemplate, commandWindow, startupOptions, builds};
     CSplitter2* splitter = nullptr;
-    CCfgView* script = nullptr;
+    RecordingCfgView* script = nullptr;
     CCmdView* palette = nullptr;
 
     ViewHarness()
@@ -60,7 +86,7 @@ struct ViewHarness {
         doc.SelectPaletteRow(1);
         auto* layout = new QHBoxLayout(&window);
         splitter = new CSplitter2(doc, &window);
-        script = new CCfgView(doc, *splitter, splitter);
+        script = new RecordingCfgView(doc, *splitter, splitter);
         palette = new CCmdView(doc, *splitter, &window);
         script->SetOtherView(palette);
         palette->SetOtherView(script);

@@ -182,6 +182,29 @@ TEST(ScriptViewTest, CopyCutPasteAndDeleteKeepTypesAndDepths)
     EXPECT_EQ(h.doc.GetCurrentRow(), 7);
 }
 
+TEST(ScriptViewTest, RowsThatChangeDepthOrLoseTheHighlightAreDrawnAgain)
+{
+    halden::platform::RecordingMessageSink sink;
+    halden::platform::ScopedMessageSink scoped(sink);
+    ViewHarness h;
+    h.Load({"TITLE: \"T\"", "IF CPU() > 3", "FILE: \"a.exe\"", "ELSE", "FILE: \"b.exe\"", "ENDIF", "REM end"});
+
+    // Deleting the IF moves every row below one level out.
+    clickRow(h.script, h.ScriptRowY(1));
+    h.script->invalidated.clear();
+    QTest::keyClick(h.script, Qt::Key_Delete);
+    ASSERT_EQ(h.doc.GetLineCount(), 6);
+    EXPECT_TRUE(h.script->Redrew(1, 5));
+
+    // After a drag over three records, Down leaves none of them highlighted.
+    h.Load({"REM a", "REM b", "REM c", "REM d", "REM e"});
+    dragScriptRows(h, 0, 2);
+    ASSERT_EQ(h.doc.GetSelectionExtra(), 2);
+    h.script->invalidated.clear();
+    QTest::keyClick(h.script, Qt::Key_Down);
+    EXPECT_TRUE(h.script->Redrew(0, 2));
+}
+
 TEST(ScriptViewTest, DeletingTheLastRowLeavesThePalettesEditorInAddMode)
 {
     ViewHarness h;

@@ -37,6 +37,8 @@ QPixmap animationFrame(int bitmapId)
 
 } // namespace
 
+int CBuildDialog::s_animationPosition = 2;
+
 CBuildDialog* CBuildDialog::Create(CHaldenDoc& document, QWidget* parent)
 {
     auto* dialog = new CBuildDialog(document, parent);
@@ -70,22 +72,21 @@ CBuildDialog::CBuildDialog(CHaldenDoc& document, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
     connect(m_cancel, &QPushButton::clicked, this, &CBuildDialog::reject);
-    connect(&m_stepTimer, &QTimer::timeout, this, [this] { m_build->OnTimer(halden::BuildPipeline::kStepTimer); });
-    connect(&m_animationTimer, &QTimer::timeout, this,
-            [this] { m_build->OnTimer(halden::BuildPipeline::kAnimationTimer); });
+    connect(&m_stepTimer, &QTimer::timeout, this, [this] { m_build->Step(); });
+    connect(&m_animationTimer, &QTimer::timeout, this, &CBuildDialog::AnimateNext);
 }
 
-void CBuildDialog::Configure(const std::vector<std::string>& lines, const std::string& buildDir, int mode, int type,
-                             int rebuild, std::int64_t firstCapacity, std::int64_t otherCapacity)
+void CBuildDialog::Configure(const halden::BuildRequest& request)
 {
-    m_build->Configure(lines, buildDir, mode, type, rebuild, firstCapacity, otherCapacity);
+    m_build->Configure(request);
 }
 
-void CBuildDialog::Start()
+void CBuildDialog::Start(EndedHandler ended)
 {
-    m_build->OnInitDialog();
-    m_stepTimer.start(halden::BuildPipeline::kStepPeriod);
-    m_animationTimer.start(halden::BuildPipeline::kAnimationPeriod);
+    m_ended = std::move(ended);
+    ShowFrame(kFirstFrame);
+    m_stepTimer.start(kStepPeriod);
+    m_animationTimer.start(kAnimationPeriod);
     show();
 }
 
@@ -96,7 +97,7 @@ QString CBuildDialog::StatusText(int id) const
 
 void CBuildDialog::reject()
 {
-    m_build->OnCancel();
+    m_build->Cancel();
 }
 
 QLabel* CBuildDialog::statusLabel(int id) const
@@ -109,14 +110,14 @@ void CBuildDialog::SetCaption(std::string_view text)
     setWindowTitle(halden::toQString(text));
 }
 
-void CBuildDialog::SetStatus(int id, std::string_view text)
+void CBuildDialog::SetStatus(StatusLine line, std::string_view text)
 {
-    statusLabel(id)->setText(halden::toQString(text));
+    statusLabel(line)->setText(halden::toQString(text));
 }
 
-void CBuildDialog::ShowStatus(int id, bool show)
+void CBuildDialog::ShowStatus(StatusLine line, bool show)
 {
-    statusLabel(id)->setVisible(show);
+    statusLabel(line)->setVisible(show);
 }
 
 void CBuildDialog::EnableCancel(bool enable)
@@ -128,6 +129,14 @@ void CBuildDialog::ShowFrame(int bitmapId)
 {
     m_animation->setPixmap(animationFrame(bitmapId));
     m_animation->repaint();
+}
+
+void CBuildDialog::AnimateNext()
+{
+    if (m_build->Ended())
+        return;
+    ShowFrame(kFirstFrame + s_animationPosition - 1);
+    s_animationPosition = s_animationPosition % kFrameCount + 1;
 }
 
 void CBuildDialog::PumpMessages()
@@ -146,11 +155,13 @@ void CBuildDialog::TerminateProcess(int code)
     std::_Exit(code);
 }
 
-void CBuildDialog::BuildEnded(int diskCount)
+void CBuildDialog::BuildEnded(const halden::BuildResult& result)
 {
     m_stepTimer.stop();
     m_animationTimer.stop();
-    m_document.SetDiskCount(diskCount);
+    m_document.SetDiskCount(result.diskCount);
+    if (m_ended)
+        m_ended(result);
     // Closing deletes the window later, from the event loop, never under the tick that ends it.
     // Hidden first: a dialog closed while shown takes it for Cancel (reject) and stays.
     hide();

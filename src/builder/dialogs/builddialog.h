@@ -1,7 +1,7 @@
 // CBuildDialog: the modeless "Building ..." window of a build. It owns the build (BuildPipeline)
-// and drives it with its two timers, one for the steps (BuildPipeline::kStepPeriod) and 900 ms
-// for the animation; it shows the two status lines and Cancel, and deletes itself when the
-// build has ended, handing the number of disks to the document.
+// and drives it with its two timers, one for the steps (kStepPeriod) and 900 ms for its
+// animation; it shows the two status lines and Cancel, and deletes itself when the build has
+// ended, handing the number of disks to the document and the result to whoever started it.
 #pragma once
 
 #include "builder/buildhost.h"
@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,13 +23,27 @@ class QPushButton;
 class CBuildDialog : public QDialog, private halden::BuildHost {
     Q_OBJECT
 public:
+    // Control ids of the status lines.
+    static constexpr int kStatusLine1 = 1225;
+    static constexpr int kStatusLine2 = 1226;
+    // A step comes whenever the window's events have been handled (period 0) rather than every
+    // 50 ms: one step per tick and the events between ticks keep Cancel and the animation live,
+    // and a script of many small files is not held up by idle waits.
+    static constexpr int kStepPeriod = 0;
+    static constexpr int kAnimationPeriod = 900;
+    // The animation's frames are bitmaps 164 to 167.
+    static constexpr int kFirstFrame = 164;
+    static constexpr int kFrameCount = 4;
+
+    using EndedHandler = std::function<void(const halden::BuildResult&)>;
+
     // A build window for `document` (which must outlive it); nullptr while another build runs.
     static CBuildDialog* Create(CHaldenDoc& document, QWidget* parent);
 
-    // As BuildPipeline::Configure; then Start shows the window and starts the timers.
-    void Configure(const std::vector<std::string>& lines, const std::string& buildDir, int mode, int type,
-                   int rebuild, std::int64_t firstCapacity, std::int64_t otherCapacity);
-    void Start();
+    // As BuildPipeline::Configure; then Start shows the window and starts the timers. `ended`
+    // (may be empty) receives the result once the build has ended.
+    void Configure(const halden::BuildRequest& request);
+    void Start(EndedHandler ended = {});
 
     // The status line with control id 1225 or 1226, for tests.
     QString StatusText(int id) const;
@@ -40,16 +55,22 @@ private:
     CBuildDialog(CHaldenDoc& document, QWidget* parent);
 
     void SetCaption(std::string_view text) override;
-    void SetStatus(int id, std::string_view text) override;
-    void ShowStatus(int id, bool show) override;
+    void SetStatus(StatusLine line, std::string_view text) override;
+    void ShowStatus(StatusLine line, bool show) override;
     void EnableCancel(bool enable) override;
-    void ShowFrame(int bitmapId) override;
     void PumpMessages() override;
     void PostQuit(int code) override;
     void TerminateProcess(int code) override;
-    void BuildEnded(int diskCount) override;
+    void BuildEnded(const halden::BuildResult& result) override;
 
+    // Shows frame `bitmapId` (kFirstFrame on) of the animation.
+    void ShowFrame(int bitmapId);
+    void AnimateNext();
     QLabel* statusLabel(int id) const;
+    QLabel* statusLabel(StatusLine line) const { return line == StatusLine::First ? m_status1 : m_status2; }
+
+    // The animation's next frame, 1 to kFrameCount, shared by every build of a run.
+    static int s_animationPosition;
 
     CHaldenDoc& m_document;
     halden::PlatformFiles m_files;
@@ -60,4 +81,5 @@ private:
     QLabel* m_status1 = nullptr;
     QLabel* m_status2 = nullptr;
     QPushButton* m_cancel = nullptr;
+    EndedHandler m_ended;
 };

@@ -1,14 +1,14 @@
-// The Build Install dialog: its controls at the template's places (dialog units of the 8-point
-// system font, 1.5 by 1.625 pixels), the profile's settings in them, and OK.
+// The Build Install dialog: its controls at the template's places (dialog units of the dialog's
+// font), the profile's settings in them, and OK.
 #include "builder/dialogs/buildinstalldialog.h"
 
-#include "app/commandlineoptions.h"
 #include "framework/dirpickerdialog.h"
 #include "builder/buildinstallsettings.h"
 #include "framework/qtext.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,11 +20,16 @@ using halden::BuildInstallSettings;
 
 namespace {
 
-// Dialog units to pixels.
-QRect unitsToPixels(int x, int y, int w, int h)
+// Dialog units to pixels in the font the dialog is drawn with, as the system converts them: a
+// horizontal unit is a quarter of the font's average character width, a vertical one an eighth
+// of its height. So the captions keep the room the template gave them in any font.
+QRect unitsToPixels(const QWidget& dialog, int x, int y, int w, int h)
 {
-    const auto px = [](int units) { return units * 3 / 2; };
-    const auto py = [](int units) { return units * 13 / 8; };
+    const QFontMetrics metrics = dialog.fontMetrics();
+    const int baseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    const int baseY = metrics.height();
+    const auto px = [baseX](int units) { return units * baseX / 4; };
+    const auto py = [baseY](int units) { return units * baseY / 8; };
     return QRect(px(x), py(y), px(w), py(h));
 }
 
@@ -33,7 +38,7 @@ Widget* place(Widget* widget, int id, int x, int y, int w, int h)
 {
     if (id != 0)
         widget->setObjectName(QString::number(id));
-    widget->setGeometry(unitsToPixels(x, y, w, h));
+    widget->setGeometry(unitsToPixels(*widget->parentWidget(), x, y, w, h));
     return widget;
 }
 
@@ -60,16 +65,16 @@ CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
     : QDialog(parent), m_startBuild(std::move(startBuild))
 {
     setWindowTitle(QStringLiteral("Build Install"));
-    setFixedSize(unitsToPixels(0, 0, 231, 150).size());
+    setFixedSize(unitsToPixels(*this, 0, 0, 231, 150).size());
 
     // Created in tab order.
     m_modes = new QButtonGroup(this);
-    m_modes->addButton(place(new QRadioButton(QStringLiteral("&Disk install"), this), IDC_MODE_DISKS, 11, 10, 47, 10),
+    m_modes->addButton(place(new QRadioButton(QStringLiteral("&Disk install"), this), IDC_MODE_DISKS, 11, 10, 52, 12),
                        IDC_MODE_DISKS);
     m_firstDisk = diskSizeCombo(this, IDC_FIRST_DISK, 72);
     m_otherDisk = diskSizeCombo(this, IDC_OTHER_DISK, 178);
     m_modes->addButton(
-        place(new QRadioButton(QStringLiteral("&One file install"), this), IDC_MODE_ONEFILE, 11, 39, 60, 10),
+        place(new QRadioButton(QStringLiteral("&One file install"), this), IDC_MODE_ONEFILE, 11, 39, 64, 12),
         IDC_MODE_ONEFILE);
     m_modes->addButton(place(new QRadioButton(QStringLiteral("&Internet"), this), IDC_MODE_INTERNET, 11, 54, 54, 12),
                        IDC_MODE_INTERNET);
@@ -78,23 +83,23 @@ CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
     auto* browse = place(new QPushButton(QStringLiteral("Bro&wse"), this), IDC_BROWSE, 188, 85, 39, 14);
     browse->setAutoDefault(false);
     m_types = new QButtonGroup(this);
-    m_types->addButton(place(new QRadioButton(QStringLiteral("&16-bit only"), this), 1145, 7, 104, 45, 10), 1145);
-    m_types->addButton(place(new QRadioButton(QStringLiteral("&32-bit only"), this), 1146, 62, 104, 45, 10), 1146);
-    m_types->addButton(place(new QRadioButton(QStringLiteral("16&&32 &both"), this), 1147, 117, 104, 48, 10), 1147);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("&16-bit only"), this), 1145, 7, 104, 52, 12), 1145);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("&32-bit only"), this), 1146, 62, 104, 52, 12), 1146);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("16&&32 &both"), this), 1147, 117, 104, 55, 12), 1147);
     auto* ok = place(new QPushButton(QStringLiteral("&Build "), this), 1, 53, 122, 50, 14);
     ok->setDefault(true);
     auto* cancel = place(new QPushButton(QStringLiteral("Cancel"), this), 2, 126, 122, 50, 14);
     cancel->setAutoDefault(false);
 
-    m_diskControls = {label(this, 1059, "&First disk size:", 22, 23, 44, 8, m_firstDisk),
-                      label(this, 1060, "Other dis&k size:", 124, 23, 52, 8, m_otherDisk),
+    m_diskControls = {label(this, 1059, "&First disk size:", 22, 23, 49, 8, m_firstDisk),
+                      label(this, 1060, "Other dis&k size:", 124, 23, 54, 8, m_otherDisk),
                       label(this, 1061, "KB", 111, 23, 11, 8),
                       label(this, 1062, "KB", 217, 23, 11, 8),
                       m_firstDisk,
                       m_otherDisk};
     m_packControls = {label(this, 1137, "&Pack file size:", 70, 56, 50, 10, m_packSize),
                       label(this, 1216, "KB", 180, 56, 11, 8), m_packSize};
-    label(this, 0, "Build direc&tory:", 11, 74, 50, 8, m_buildDir);
+    label(this, 0, "Build direc&tory:", 11, 74, 54, 8, m_buildDir);
 
     connect(m_modes, &QButtonGroup::idClicked, this,
             [this](int id) { EnableModeControls(id - IDC_MODE_DISKS); });
@@ -105,10 +110,10 @@ CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
     OnInitDialog();
 }
 
-void CBuildInstallDialog::SetLines(const std::vector<std::string>& lines, int rebuild)
+void CBuildInstallDialog::SetRequest(const halden::BuildRequest& request, const std::vector<std::string>& lines)
 {
-    m_lines = lines;
-    m_rebuild = rebuild;
+    m_request = request;
+    m_request.lines = lines;
 }
 
 void CBuildInstallDialog::SetDocument(CHaldenDoc* document)
@@ -153,17 +158,17 @@ void CBuildInstallDialog::accept()
     form.otherDiskSize = halden::toBytes(m_otherDisk->currentText());
     form.packSize = halden::toBytes(m_packSize->text());
     form.buildDir = halden::toBytes(m_buildDir->text());
-    const BuildInstallOutcome outcome = BuildInstallSettings::Commit(form, g_buildScriptPath);
+    const BuildInstallOutcome outcome = BuildInstallSettings::Commit(form, m_request.scriptPath);
     if (outcome.kind == BuildInstallOutcome::Stay)
         return;
     if (outcome.kind == BuildInstallOutcome::Build) {
-        BatchBuildSettings settings;
-        settings.buildDir = outcome.buildDir;
-        settings.mode = form.mode;
-        settings.buildType = form.type;
-        settings.rebuild = m_rebuild;
-        settings.capacities = {outcome.firstCapacity, outcome.otherCapacity};
-        if (!m_startBuild(m_document, m_lines, settings))
+        halden::BuildRequest request = m_request;
+        request.buildDir = outcome.buildDir;
+        request.mode = static_cast<halden::BuildMode>(form.mode);
+        request.targets = static_cast<halden::BuildTargets>(form.type);
+        request.firstCapacity = outcome.firstCapacity;
+        request.otherCapacity = outcome.otherCapacity;
+        if (!m_startBuild(m_document, request))
             return;
     }
     QDialog::accept();

@@ -4,7 +4,7 @@
 // work are BuildInstallSettings'.
 #pragma once
 
-#include "app/doccommands.h"
+#include "builder/buildrequest.h"
 
 #include <QDialog>
 
@@ -30,15 +30,15 @@ public:
     static constexpr int IDC_BROWSE = 1210;
     static constexpr int IDC_TYPE_16 = 1145; // type = checked id - 1144
 
-    // Makes the build window for `document` on `lines` with `settings` and starts it; false when
-    // the window cannot be made (the dialog then stays open).
-    using StartBuild = std::function<bool(CHaldenDoc* document, const std::vector<std::string>& lines,
-                                          const BatchBuildSettings& settings)>;
+    // Makes the build window for `document` with `request` and starts it; false when the window
+    // cannot be made (the dialog then stays open).
+    using StartBuild = std::function<bool(CHaldenDoc* document, const halden::BuildRequest& request)>;
 
     CBuildInstallDialog(QWidget* parent, StartBuild startBuild);
 
-    // The lines to build and 1 for Rebuild All.
-    void SetLines(const std::vector<std::string>& lines, int rebuild);
+    // The build to start: its script path and rebuild flag, and the lines to build. OK fills in
+    // the folder, mode, targets and capacities.
+    void SetRequest(const halden::BuildRequest& request, const std::vector<std::string>& lines);
     // Receives the build's disk count through the build window.
     void SetDocument(CHaldenDoc* document);
 
@@ -55,8 +55,7 @@ private:
     void OnInitDialog();
 
     StartBuild m_startBuild;
-    std::vector<std::string> m_lines;
-    int m_rebuild = 0;
+    halden::BuildRequest m_request;
     CHaldenDoc* m_document = nullptr;
 
     QButtonGroup* m_modes;

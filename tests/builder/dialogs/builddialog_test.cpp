@@ -1,6 +1,5 @@
 // The build window on the real widgets: it goes when its build has ended, handing the number of
 // disks to the document, and it is the only build window while it lives.
-#include "app/commandlineoptions.h"
 #include "builder/dialogs/builddialog.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
@@ -9,6 +8,8 @@
 
 #include <QPointer>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -22,13 +23,6 @@ protected:
         setEnv("HALDEN_PROGRAMDIR", host("prog"));
         halden::platform::reloadHostSettings();
         makeHostFile("demo.cfg", "TITLE: \"Demo\"");
-        g_buildScriptPath = "C:\\demo.cfg";
-    }
-
-    void TearDown() override
-    {
-        g_buildScriptPath.clear();
-        HostFolder::TearDown();
     }
 
     halden::platform::RecordingMessageSink recorder;
@@ -43,12 +37,20 @@ TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
     QPointer<CBuildDialog> dialog = CBuildDialog::Create(document, nullptr);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(CBuildDialog::Create(document, nullptr), nullptr);
-    dialog->Configure({"TITLE: \"Demo\""}, "C:\\out", 0, 2, 0, 1424560, 1424560);
-    dialog->Start();
+    halden::BuildRequest request;
+    request.lines = {"TITLE: \"Demo\""};
+    request.buildDir = "C:\\out";
+    request.firstCapacity = request.otherCapacity = 1424560;
+    request.scriptPath = "C:\\demo.cfg";
+    std::optional<halden::BuildResult> ended;
+    dialog->Configure(request);
+    dialog->Start([&ended](const halden::BuildResult& result) { ended = result; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
     ASSERT_EQ(recorder.boxes().size(), 1u);
     EXPECT_EQ(recorder.boxes()[0].caption, "Error !");
     EXPECT_EQ(document.GetDiskCount(), 0);
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->outcome, halden::BuildOutcome::Stopped);
     // The next build may start.
     QPointer<CBuildDialog> next = CBuildDialog::Create(document, nullptr);
     EXPECT_FALSE(next.isNull());

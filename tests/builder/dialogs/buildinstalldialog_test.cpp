@@ -1,12 +1,12 @@
 // The Build Install dialog on the real widgets: the profile's settings in its fields, the
 // controls each mode enables, what OK writes to the profile and hands to the build, and every
 // refusal with its message.
-#include "app/commandlineoptions.h"
 #include "framework/filedialogs.h"
 #include "builder/dialogs/buildinstalldialog.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "platform/profile.h"
+#include "support/layoutcheck.h"
 #include "script/scriptstring.h"
 
 #include <QButtonGroup>
@@ -27,7 +27,7 @@ const std::string kInvalidDiskSize = "Invalid disk size. The minimum size is 720
 
 struct StartedBuild {
     std::vector<std::string> lines;
-    BatchBuildSettings settings;
+    halden::BuildRequest settings;
 };
 
 class BuildInstallDialogTest : public HostFolder {
@@ -36,14 +36,12 @@ protected:
     {
         HostFolder::SetUp();
         makeHostFile("demo.cfg", "TITLE: \"Demo\"");
-        g_buildScriptPath = "C:\\demo.cfg";
         m_sink.emplace(recorder);
     }
 
     void TearDown() override
     {
         m_sink.reset();
-        g_buildScriptPath.clear();
         HostFolder::TearDown();
     }
 
@@ -53,12 +51,14 @@ protected:
     // A dialog whose build window opens when `windowOpens`.
     std::unique_ptr<CBuildInstallDialog> makeDialog(bool windowOpens = true)
     {
-        auto dialog = std::make_unique<CBuildInstallDialog>(nullptr, [this, windowOpens](CHaldenDoc*, const std::vector<std::string>& lines,
-                                                                                          const BatchBuildSettings& settings) {
-            started = StartedBuild{lines, settings};
+        auto dialog = std::make_unique<CBuildInstallDialog>(nullptr, [this, windowOpens](CHaldenDoc*, const halden::BuildRequest& settings) {
+            started = StartedBuild{settings.lines, settings};
             return windowOpens;
         });
-        dialog->SetLines({"TITLE: \"Demo\""}, 1);
+        halden::BuildRequest request;
+        request.rebuild = true;
+        request.scriptPath = "C:\\demo.cfg";
+        dialog->SetRequest(request, {"TITLE: \"Demo\""});
         return dialog;
     }
 
@@ -153,6 +153,13 @@ TEST_F(BuildInstallDialogTest, ShowsTheProfilesSettings)
     }
 }
 
+TEST_F(BuildInstallDialogTest, EveryControlShowsItsCaptionWholeAndApart)
+{
+    auto dialog = makeDialog();
+    for (const std::string& problem : halden::testing::LayoutProblems(*dialog))
+        ADD_FAILURE() << problem;
+}
+
 TEST_F(BuildInstallDialogTest, ModeButtonsEnableTheirSizes)
 {
     auto dialog = makeDialog();
@@ -227,11 +234,11 @@ TEST_F(BuildInstallDialogTest, OkWritesTheSettingsAndStartsTheBuild)
         ASSERT_TRUE(started.has_value());
         EXPECT_EQ(started->lines, std::vector<std::string>{"TITLE: \"Demo\""});
         EXPECT_EQ(started->settings.buildDir, "C:\\out");
-        EXPECT_EQ(started->settings.mode, c.modeId - 1211);
-        EXPECT_EQ(started->settings.buildType, c.typeId - 1144);
-        EXPECT_EQ(started->settings.rebuild, 1);
-        EXPECT_EQ(started->settings.capacities.first, c.firstCapacity);
-        EXPECT_EQ(started->settings.capacities.other, c.otherCapacity);
+        EXPECT_EQ(static_cast<int>(started->settings.mode), c.modeId - 1211);
+        EXPECT_EQ(static_cast<int>(started->settings.targets), c.typeId - 1144);
+        EXPECT_TRUE(started->settings.rebuild);
+        EXPECT_EQ(started->settings.firstCapacity, c.firstCapacity);
+        EXPECT_EQ(started->settings.otherCapacity, c.otherCapacity);
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
     }
 }

@@ -8,6 +8,7 @@
 #include "generators/dialogs/delphiapppage.h"
 #include "generators/dialogs/delphicollectsheet.h"
 #include "generators/dialogs/delphivclpage.h"
+#include "support/layoutcheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,6 +257,22 @@ TEST_F(DelphiSheetTest, TheAliasButtonKeepsTheLastFinishedTables)
                         "ELSE",
                         "ENDIF",
                     }));
+}
+
+// Each page and the alias dialog: every control inside its form, none over another, every
+// caption whole.
+TEST_F(DelphiSheetTest, LayoutOfThePagesAndTheAliasDialog)
+{
+    CDelphiCollectSheet sheet(nullptr);
+    CBdeAliasDialog aliases(nullptr);
+    for (const CFormView* form : {static_cast<const CFormView*>(&sheet.AppPage()),
+                                  static_cast<const CFormView*>(&sheet.ActiveXPage()),
+                                  static_cast<const CFormView*>(&sheet.VclPage()),
+                                  static_cast<const CFormView*>(&aliases.Form())}) {
+        SCOPED_TRACE(form->GetTemplateId());
+        for (const std::string& problem : halden::testing::LayoutProblems(*form->FormPage()))
+            ADD_FAILURE() << problem;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The command line: both forms with their defaults, the argv join that rebuilds the quotes the
 // shell took away, and the values an unattended build refuses.
-#include "app/commandlineoptions.h"
+#include "script/commandline.h"
 
 #include <gtest/gtest.h>
 

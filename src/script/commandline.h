@@ -1,27 +1,11 @@
 // The command line of the program: what it asks for (a script, and a build folder with the
-// build's settings for an unattended build), parsed without any window, and the process-wide
-// values an unattended build reads.
+// build's settings for an unattended build), parsed without any window.
 #pragma once
 
 #include "script/scriptstring.h"
 
 #include <span>
 #include <string>
-
-// The values of the unattended build, written once at start-up (batchState later by the
-// build). All 0 and empty when no build was started from the command line.
-struct CommandLineOptions {
-    std::string builddir;
-    int type = 0;       // build mode: 0 disks, 1 one file, 2 Internet
-    int rebuild = 0;    // 1 rebuild every file, 0 only changed ones
-    int disk1 = 0;      // size of the first disk, bytes
-    int diskn = 0;      // size of every further disk, bytes
-    int buildType = 0;  // 1 16-bit, 2 32-bit, 3 both: the command line's ver plus one
-    int show = 0;       // the main window's first show state: 0 minimised, 1 normal, 2 maximised
-    int batchState = 0; // 0 interactive, 1 a command-line build has been started, 2 it has completed
-
-    static CommandLineOptions& processWide();
-};
 
 // What one command line says, before the script is looked for.
 struct CommandLineValues {
@@ -61,8 +45,3 @@ CommandLineValues ParseCommandLine(const CScriptString& line);
 // Why the values cannot start a build (empty when they can): a build mode or build type that
 // does not exist, or a disk size that does not fit or is below the smallest disk.
 std::string RefuseBuildValues(const CommandLineValues& values);
-
-// The path of the script a command-line build builds (Windows form); empty otherwise.
-extern std::string g_buildScriptPath;
-// The executable of the last disk or one-file build, which Run starts; empty after New and Open.
-extern std::string g_runTarget;

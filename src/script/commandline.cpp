@@ -1,6 +1,6 @@
 // Command-line parsing: the long and the short form, the argv join, the range check of what an
 // unattended build is given.
-#include "app/commandlineoptions.h"
+#include "script/commandline.h"
 
 #include "platform/asciicase.h"
 
@@ -25,12 +25,6 @@ std::string trimmed(std::string_view text)
 }
 
 } // namespace
-
-CommandLineOptions& CommandLineOptions::processWide()
-{
-    static CommandLineOptions options;
-    return options;
-}
 
 std::string JoinCommandLine(std::span<const std::string> args)
 {
@@ -116,6 +110,3 @@ std::string RefuseBuildValues(const CommandLineValues& values)
         return "Invalid disk size. The minimum size is 720KB.";
     return {};
 }
-
-std::string g_buildScriptPath;
-std::string g_runTarget;

@@ -1,0 +1,24 @@
+// The Internet set (build mode 2): the script's containers bound into Internet\packN.bnd of the
+// chosen pack size, split over packs as over disks, the extra-files and uninstaller containers
+// and the nobind files beside them, and the .ins file: its head, then the scrambled copy.
+#pragma once
+
+#include "builder/layout.h"
+
+#include <string>
+#include <vector>
+
+namespace halden {
+
+class InternetLayout : public Layout {
+public:
+    using Layout::Layout;
+    bool Build() override;
+
+private:
+    // The .ins file: header, text field and the scrambled copy of `copyList`; false after a
+    // message.
+    bool WriteInsFile(std::vector<std::string> copyList);
+};
+
+} // namespace halden
