@@ -5,6 +5,7 @@
 #include "containers/memoryfiles.h"
 #include "containers/partname.h"
 #include "containers/zpkformat.h"
+#include "containers/zpkreader.h"
 #include "containers/zpksplitter.h"
 #include "fuzzcheck.h"
 #include "platform/messagebox.h"
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::MemoryFiles files;
     const std::string path = "C:\\OUT\\TEMP\\APP.ZPK";
     files.put(path, container);
+    ZpkReader reader;
+    if (reader.Open(files, path) == ZpkReadResult::Ok)
+        reader.OriginalSize();
     GetContainerOriginalSize(files, path, -1);
 
     ZpkSplitter splitter(files);

@@ -3,6 +3,7 @@
 // decoded by libdynamite, must give the input back.
 #include "containers/memoryfiles.h"
 #include "containers/zpkformat.h"
+#include "containers/zpkreader.h"
 #include "containers/zpkwriter.h"
 #include "fuzzcheck.h"
 
@@ -63,17 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(writer.PackArchiveFinish(*out));
     }
     const std::string& container = files.bytes("C:\\OUT\\DATA.ZPK");
-    FUZZ_CHECK(container.size() >= kZpkHeaderSize + kZpkDirEntrySize);
-    ZpkHeaderBytes h{};
-    std::memcpy(h.data(), container.data(), h.size());
-    const ZpkHeader header = ZpkHeader::fromBytes(h);
-    FUZZ_CHECK(header.isContainer() && header.entryCount == 1);
-    ZpkDirEntryBytes r{};
-    std::memcpy(r.data(), container.data() + kZpkHeaderSize, r.size());
-    const ZpkDirEntry entry = ZpkDirEntry::fromBytes(r);
+    ZpkReader reader;
+    FUZZ_CHECK(reader.Open(files, "C:\\OUT\\DATA.ZPK") == ZpkReadResult::Ok);
+    FUZZ_CHECK(reader.Header().entryCount == 1);
+    ZpkDirEntry entry;
+    FUZZ_CHECK(reader.ReadRecord(entry));
     FUZZ_CHECK(entry.originalSize == size);
-    FUZZ_CHECK(kZpkHeaderSize + kZpkDirEntrySize + entry.storedSize == container.size());
-    const std::string_view stored(container.data() + kZpkHeaderSize + kZpkDirEntrySize, entry.storedSize);
+    FUZZ_CHECK(kZpkFirstDataOffset + entry.storedSize == container.size());
+    const std::string_view stored(container.data() + kZpkFirstDataOffset, entry.storedSize);
     if (store || size == 0) { // an empty source has no data at all, not even an empty stream
         FUZZ_CHECK(stored == input);
         return 0;

@@ -154,7 +154,9 @@ void CDocCommands::OnUpdateRule(CCmdUI& ui)
 int CDocCommands::CheckSyntax()
 {
     const CHaldenDoc& doc = m_document.Doc();
-    const int row = halden::CheckSyntax(doc.Lines(), doc.LineTypes());
+    int row = halden::CheckSyntax(doc.Lines(), doc.LineTypes());
+    if (row < 0)
+        row = halden::CheckTempNames(doc.Lines(), doc.LineTypes(), GetFileNameExt(m_document.GetPathName()));
     if (row >= 0)
         m_window.SelectScriptRow(row);
     return row;

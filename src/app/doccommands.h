@@ -102,8 +102,9 @@ public:
     CDocCommands(CScriptDocument& document, CSingleDocTemplate& docTemplate, Window& window,
                  StartupOptions& startupOptions, BuildSession& builds);
 
-    // The script check (halden::CheckSyntax): the first row that may not be built is reported,
-    // selected, and returned; -1 when the script may be built.
+    // The script check (halden::CheckSyntax, then halden::CheckTempNames with the script's
+    // name): the first row that may not be built is reported, selected, and returned; -1 when
+    // the script may be built.
     int CheckSyntax();
 
     // --- handlers

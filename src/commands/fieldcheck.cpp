@@ -1,6 +1,8 @@
 // The shared field checks of the command editors.
 #include "commands/fieldcheck.h"
 
+#include "res/stringtable.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -85,6 +87,45 @@ std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLi
     if (breaks)
         return std::string("A line break cannot be stored in this field. Please enter the text on one line.");
     return std::nullopt;
+}
+
+std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max)
+{
+    if (std::optional<std::string> message = CheckInteger(field, min, max))
+        return Refusal {std::move(*message), control};
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckScriptValues(std::initializer_list<std::pair<std::string_view, int>> fields)
+{
+    for (const auto& [value, control] : fields)
+        if (std::optional<std::string> message = CheckScriptValue(value))
+            return Refusal {std::move(*message), control};
+    return std::nullopt;
+}
+
+void ShowDefault(std::string& field)
+{
+    if (field.empty())
+        field = LoadString(IDS_DEFAULT);
+}
+
+void ShowNone(std::string& field)
+{
+    if (field.empty())
+        field = LoadString(IDS_NONE);
+}
+
+void StripDefault(std::string& field)
+{
+    if (field.find(LoadString(IDS_DEFAULT)) != std::string::npos)
+        field.clear();
+}
+
+void StripNone(std::string& field)
+{
+    if (field.find(LoadString(IDS_NONE)) != std::string::npos)
+        field.clear();
 }
 
 } // namespace halden

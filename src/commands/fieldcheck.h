@@ -4,11 +4,21 @@
 // shows the message and puts the focus on the field.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace halden {
+
+// What an editor's Validate refuses with: the message to show (empty: only the beep) and the
+// control that gets the focus with its text selected (0: none).
+struct Refusal {
+    std::string message;
+    int control = 0;
+    bool operator==(const Refusal&) const = default;
+};
 
 // The field (trimmed in place) is decimal digits whose value lies in min..max, both included;
 // an empty field counts as 0. Otherwise "Please enter an integer between <min> and <max>.".
@@ -24,5 +34,19 @@ std::optional<std::string> CheckNumber(const std::string& field, float min, floa
 // holding any of them, naming it; `multiLine` lets CR LF through for the texts that the script
 // writes as backslash-n continuations (a prompt, an Ask text, a screen's body).
 std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLine = false);
+
+// CheckInteger as a refusal focusing `control`.
+std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max);
+
+// The first of the (value, control) pairs, in the order given, that CheckScriptValue refuses,
+// as a refusal focusing its control.
+std::optional<Refusal> CheckScriptValues(std::initializer_list<std::pair<std::string_view, int>> fields);
+
+// Placeholders of the forms: an empty field shows "(default)" or "(none)" (strings 20001 and
+// 20002); a field that holds one anywhere stands for an empty value.
+void ShowDefault(std::string& field);
+void ShowNone(std::string& field);
+void StripDefault(std::string& field);
+void StripNone(std::string& field);
 
 } // namespace halden

@@ -11,7 +11,7 @@ char PartCharacter(int k)
 {
     if (k >= 1 && k <= 9)
         return static_cast<char>('0' + k);
-    if (k >= 10 && k <= 35)
+    if (k >= 10 && k <= kMaxSplitParts)
         return static_cast<char>('a' + (k - 10));
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// The most parts a container can be split into: one part character each.
+constexpr int kMaxSplitParts = 35;
+
 // The character of part k: '1'..'9' for 1..9, 'a'..'z' for 10..35; 0 for any other k.
 char PartCharacter(int k);
 

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 std::int64_t GetContainerOriginalSize(halden::ContainerFiles& files, std::string_view path, std::int64_t fallback)
 {
@@ -41,18 +43,22 @@ void ZpkSplitter::message(int id) const { message(LoadString(id)); }
 
 int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize)
 {
+    // The parts this split has created: a failed split removes them, so nothing that looks
+    // like a finished part set is left behind.
+    std::vector<std::string> created;
     // Fails after the message of string `id`; 0 when a message was shown already.
-    const auto fail = [this](int id) {
+    const auto fail = [this, &created](int id) {
         if (id != 0)
             message(id);
         m_part.reset();
         m_reader.Close();
+        for (const std::string& part : created)
+            m_files.remove(part);
         return 0;
     };
     // A part must hold its header and one record with room to spare, or the parts never end.
     const auto minimum = static_cast<std::int64_t>(kZpkFirstDataOffset);
-    if (first <= minimum || later <= minimum)
-        {
+    if (first <= minimum || later <= minimum) {
         message(kSizeTooSmall);
         return fail(0);
     }
@@ -81,6 +87,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         m_part = m_files.create(name);
         if (!m_part)
             return fail(IDS_CANNOT_CREATE_OUTPUT);
+        created.push_back(name);
         m_header.setPartName(platform::fileNameExt(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
@@ -106,10 +113,16 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
                 const std::optional<std::uint64_t> size = m_part->size();
                 *lastSize = k == 1 || !size ? 0 : *size;
             }
+            created.clear(); // done: the parts stay
             fail(0);
             return k;
         }
         ++k;
+        // Part names run out after 35 parts: the disk or pack is too small for this container.
+        if (k > kMaxSplitParts) {
+            message(kSizeTooSmall);
+            return fail(0);
+        }
         name = partName(k);
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);

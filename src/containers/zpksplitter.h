@@ -30,10 +30,11 @@ public:
 
     // Cuts the container at `path` into parts named by MakePartName (same folder): part 1 at
     // most `first` bytes, the others at most `later` bytes. Returns the number of parts, 0 after
-    // a message when it failed (parts written so far stay). `lastSize`, when given, receives the
+    // a message when it failed, with the parts it wrote removed. `lastSize`, when given, receives the
     // last part's length, 0 when everything went into part 1.
     // Refused with a message: capacities of 226 bytes or less (a part could not hold a header and
-    // a record, and later parts would never end), more than 35 parts, a part name too long for
+    // a record, and later parts would never end), more than 35 parts (a disk or pack too small for
+    // the container, told as such), a part name too long for
     // the header or naming the container itself, and a container that ends before the records
     // its header counts or the data its records announce.
     int SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize);

@@ -3,8 +3,17 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/askview.h"
+#include "editors/beginfirstscview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/elseview.h"
+#include "editors/endifview.h"
+#include "editors/ifview.h"
+#include "editors/popmsgview.h"
+#include "editors/runatstartview.h"
+#include "editors/screencolorview.h"
+#include "editors/titleview.h"
 
 #include <algorithm>
 
@@ -19,7 +28,34 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
+    {CommandTypeOf("Title"), Create<CTitleView>},
+    {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
+    {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
+    {CommandTypeOf("If $ASKn$"), Create<CIfView>},
+    {CommandTypeOf("If $SYSn$"), Create<CIfView>},
+    {CommandTypeOf("If CPU()"), Create<CIfView>},
+    {CommandTypeOf("If DiskSpace()"), Create<CIfView>},
+    {CommandTypeOf("If DOSVer()"), Create<CIfView>},
+    {CommandTypeOf("If FileVer()"), Create<CIfView>},
+    {CommandTypeOf("If FindModem()"), Create<CIfView>},
+    {CommandTypeOf("If Group"), Create<CIfView>},
+    {CommandTypeOf("If IsFile()"), Create<CIfView>},
+    {CommandTypeOf("If Locate()"), Create<CIfView>},
+    {CommandTypeOf("If Memory()"), Create<CIfView>},
+    {CommandTypeOf("If Search()"), Create<CIfView>},
+    {CommandTypeOf("If SoundCard()"), Create<CIfView>},
+    {CommandTypeOf("If Video()"), Create<CIfView>},
+    {CommandTypeOf("If WinVer()"), Create<CIfView>},
+    {CommandTypeOf("Else"), Create<CElseView>},
+    {CommandTypeOf("EndIf"), Create<CEndifView>},
+    {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
+    {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"
+#include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
 #include "res/stringtable.h"
@@ -82,8 +83,22 @@ bool CInputView::HasCommandHandler(int id) const { return id == halden::IDOK; }
 
 void CInputView::SetModeCaption(bool add)
 {
-    if (GetDlgItem(halden::IDOK))
-        SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    QWidget* button = GetDlgItem(halden::IDOK);
+    if (!button)
+        return;
+    SetDlgItemText(halden::IDOK, std::string(halden::LoadString(add ? IDS_ADD : IDS_MODIFY)));
+    if (add && button->isHidden()) {
+        button->show();
+        button->setEnabled(true);
+    }
+}
+
+void CInputView::TakeApplyButtonAway()
+{
+    if (QWidget* button = GetDlgItem(halden::IDOK)) {
+        button->hide();
+        button->setEnabled(false);
+    }
 }
 
 void CInputView::StoreLine(const std::string& line, int type)
@@ -140,6 +155,16 @@ bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min,
     return refuse(halden::CheckNumber(field, min, max), ctrlId);
 }
 
+bool CInputView::ShowRefusal(const std::optional<halden::Refusal>& refusal)
+{
+    if (!refusal)
+        return true;
+    if (!refusal->message.empty())
+        AfxMessageBox(refusal->message, halden::platform::MB_OK);
+    FocusField(refusal->control);
+    return false;
+}
+
 bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
 {
     if (!message)
@@ -162,6 +187,16 @@ void CInputView::FocusField(int ctrlId)
         multi->selectAll();
     ensureWidgetVisible(control);
     control->setFocus(Qt::OtherFocusReason);
+}
+
+void CInputView::BrowseFileInto(int editId, std::string_view kind, std::string_view extension)
+{
+    halden::FileDialogRequest request;
+    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
+    request.defaultExtension = extension;
+    request.initialName = "*." + std::string(extension);
+    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, request))
+        SetDlgItemText(editId, *path);
 }
 
 void CInputView::MoveControl(int id, const QRect& refRect)

@@ -4,6 +4,7 @@
 // "&Add" inserts after the current record, anything else replaces it.
 #pragma once
 
+#include "commands/fieldcheck.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
 
@@ -46,7 +47,8 @@ public:
     // data exchange refuses stops it after its message, without the beep.
     void OnApply();
 
-    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone.
+    // Button 1 reads "&Add" (true) or "&Modify"; a form without button 1 is left alone. A
+    // button 1 that a loaded row took away (nothing to modify there) is back for Add, enabled.
     void SetModeCaption(bool add);
 
     // --- for the editors
@@ -69,6 +71,15 @@ public:
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
 
+    // Browse: the file-open dialog for `kind` files (filter "<kind> (*.<extension>)" and all
+    // files, initial name "*.<extension>"); the chosen path becomes the text of edit `editId`,
+    // which tells its change handlers. Cancel leaves the edit as it is.
+    void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
+
+    // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
+    // none), focuses its control and returns false.
+    bool ShowRefusal(const std::optional<halden::Refusal>& refusal);
+
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.
     void MoveControl(int id, const QRect& refRect);
@@ -81,13 +92,17 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
+    // A loaded row with nothing to modify: button 1 goes out of sight, disabled, until the
+    // next SetModeCaption for Add.
+    void TakeApplyButtonAway();
+    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
+    bool refuse(const std::optional<std::string>& message, int ctrlId);
+
     int m_type = 0;
 
 private:
     // Puts the focus on a refused field, its whole text selected.
     void FocusField(int ctrlId);
-    // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
-    bool refuse(const std::optional<std::string>& message, int ctrlId);
 
     CHaldenDoc* m_document = nullptr;
     QFont m_descFont;

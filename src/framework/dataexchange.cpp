@@ -7,13 +7,12 @@
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -91,6 +90,37 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value)
         CFormView::SetControlText(control, toQString(value));
 }
 
+void DDX_Text(CDataExchange* pDX, int id, int& value)
+{
+    if (!pDX->Begin(id, ExchangeKind::Text))
+        return;
+    QWidget* control = pDX->m_pDlgWnd->GetDlgItem(id);
+    if (!control)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        CFormView::SetControlText(control, QString::number(value));
+        return;
+    }
+    // Blanks around it, a sign and decimal digits, in the range of an int; read in 64 bits.
+    const std::string text = halden::toBytes(CFormView::ControlText(control).trimmed());
+    std::size_t at = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    long long number = 0;
+    bool valid = at < text.size();
+    for (; valid && at < text.size(); ++at) {
+        valid = text[at] >= '0' && text[at] <= '9';
+        number = number * 10 + (text[at] - '0');
+        valid = valid && number <= 2147483648LL;
+    }
+    if (!text.empty() && text[0] == '-')
+        number = -number;
+    if (!valid || number > 2147483647LL || number < -2147483648LL) {
+        AfxMessageBox("Please enter an integer.", halden::platform::MB_OK);
+        pDX->Fail(id);
+        return;
+    }
+    value = static_cast<int>(number);
+}
+
 void DDX_Check(CDataExchange* pDX, int id, int& value)
 {
     if (!pDX->Begin(id, ExchangeKind::Check))
@@ -110,24 +140,12 @@ void DDX_Radio(CDataExchange* pDX, int id, int& value)
         return;
     const std::vector<int> group = pDX->m_pDlgWnd->RadioGroup(id);
     if (pDX->m_bSaveAndValidate) {
-        value = -1;
-        for (std::size_t i = 0; i < group.size(); ++i)
-            if (auto* radio = qobject_cast<QRadioButton*>(pDX->m_pDlgWnd->GetDlgItem(group[i])); radio && radio->isChecked())
-                value = static_cast<int>(i);
+        const auto checked = std::find(group.begin(), group.end(), pDX->m_pDlgWnd->GetCheckedRadioButton(id));
+        value = checked == group.end() ? -1 : static_cast<int>(checked - group.begin());
         return;
     }
-    for (std::size_t i = 0; i < group.size(); ++i) {
-        auto* radio = qobject_cast<QRadioButton*>(pDX->m_pDlgWnd->GetDlgItem(group[i]));
-        if (!radio)
-            continue;
-        // An exclusive group refuses to uncheck its checked button by itself.
-        QButtonGroup* buttons = radio->group();
-        if (buttons)
-            buttons->setExclusive(false);
-        radio->setChecked(static_cast<int>(i) == value);
-        if (buttons)
-            buttons->setExclusive(true);
-    }
+    const bool inGroup = value >= 0 && static_cast<std::size_t>(value) < group.size();
+    pDX->m_pDlgWnd->CheckRadioButton(id, inGroup ? group[static_cast<std::size_t>(value)] : 0);
 }
 
 void DDX_CBIndex(CDataExchange* pDX, int id, int& index)

@@ -45,6 +45,9 @@ private:
 // label. Reading refuses a text holding a character Windows-1252 cannot hold (a script could not
 // store it): it says so and fails the exchange.
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+// The whole number in an edit: blanks around it, a sign and decimal digits in the range of an
+// int. Reading anything else says "Please enter an integer." and fails the exchange.
+void DDX_Text(CDataExchange* pDX, int id, int& value);
 // A check box: 0 unchecked, 1 checked, 2 indeterminate.
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // A group of radio buttons starting at `id`: the index of the checked one, -1 for none.

@@ -250,6 +250,75 @@ std::vector<int> CFormView::RadioGroup(int firstId) const
     return ids;
 }
 
+void CFormView::EnableDlgItem(int id, bool enable)
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setEnabled(enable);
+}
+
+void CFormView::ShowDlgItem(int id, bool show)
+{
+    if (QWidget* control = GetDlgItem(id))
+        control->setVisible(show);
+}
+
+void CFormView::CheckRadioButton(int firstId, int checkId)
+{
+    for (int id : RadioGroup(firstId)) {
+        auto* radio = qobject_cast<QRadioButton*>(GetDlgItem(id));
+        if (!radio)
+            continue;
+        // An exclusive group refuses to uncheck its checked button by itself.
+        QButtonGroup* buttons = radio->group();
+        if (buttons)
+            buttons->setExclusive(false);
+        radio->setChecked(id == checkId);
+        if (buttons)
+            buttons->setExclusive(true);
+    }
+}
+
+int CFormView::GetCheckedRadioButton(int firstId) const
+{
+    for (int id : RadioGroup(firstId))
+        if (auto* radio = qobject_cast<QRadioButton*>(GetDlgItem(id)); radio && radio->isChecked())
+            return id;
+    return 0;
+}
+
+void CFormView::CheckDlgButton(int id, bool check)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id)))
+        button->setChecked(check);
+}
+
+bool CFormView::IsDlgButtonChecked(int id) const
+{
+    auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
+    return button && button->isChecked();
+}
+
+void CFormView::SetComboItems(int id, std::span<const std::string_view> items)
+{
+    auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id));
+    if (!combo)
+        return;
+    combo->clear();
+    for (std::string_view item : items)
+        combo->addItem(halden::toQString(item));
+}
+
+void CFormView::OnEditChange(int id, std::function<void()> handler)
+{
+    QWidget* control = GetDlgItem(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        connect(edit, &QLineEdit::textChanged, this, [handler] { handler(); });
+    else if (auto* multi = qobject_cast<QPlainTextEdit*>(control))
+        connect(multi, &QPlainTextEdit::textChanged, this, [handler] { handler(); });
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        connect(combo, &QComboBox::editTextChanged, this, [handler] { handler(); });
+}
+
 bool CFormView::UpdateData(bool saveAndValidate)
 {
     CDataExchange exchange(this, saveAndValidate, &m_exchangeObserver);

@@ -10,7 +10,9 @@
 
 #include <QScrollArea>
 
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,21 @@ public:
     void SetDlgItemText(int id, const std::string& text);
     // The ids of the radio group that starts at `firstId`, in tab order.
     std::vector<int> RadioGroup(int firstId) const;
+
+    // The window calls an editor makes on its controls by id; an id the form lacks is ignored.
+    void EnableDlgItem(int id, bool enable);
+    void ShowDlgItem(int id, bool show);
+    // Checks button `checkId` of the radio group that starts at `firstId` and clears the others
+    // (all of them when `checkId` is not in the group).
+    void CheckRadioButton(int firstId, int checkId);
+    // The checked button of the radio group that starts at `firstId`; 0 when none is.
+    int GetCheckedRadioButton(int firstId) const;
+    void CheckDlgButton(int id, bool check);
+    bool IsDlgButtonChecked(int id) const;
+    // The items of combo box `id`, in the order given (a sorted list gives them sorted).
+    void SetComboItems(int id, std::span<const std::string_view> items);
+    // Runs `handler` whenever the text of edit `id` changes, typed or set.
+    void OnEditChange(int id, std::function<void()> handler);
     // The form's page widget, which holds every control.
     QWidget* FormPage() const { return m_page; }
 

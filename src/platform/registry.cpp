@@ -146,6 +146,19 @@ long Registry::enumKey(RegKey key, std::uint32_t index, std::string& name, std::
     return ERROR_SUCCESS;
 }
 
+std::vector<std::string> Registry::subKeyNames(RegKey key, std::size_t nameChars)
+{
+    std::vector<std::string> names;
+    std::string name;
+    for (std::uint32_t i = 0;; ++i) {
+        const long rc = enumKey(key, i, name, nameChars);
+        if (rc == ERROR_SUCCESS)
+            names.push_back(name);
+        else if (rc != ERROR_MORE_DATA)
+            return names;
+    }
+}
+
 long Registry::enumValue(RegKey key, std::uint32_t index, std::string& name, std::size_t nameChars,
                          std::uint32_t* type)
 {

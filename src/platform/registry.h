@@ -53,6 +53,11 @@ public:
     // RegEnumKeyEx: the name of subkey `index` in case-blind order. `nameChars` counts the
     // caller's buffer with its NUL: a name of nameChars characters or more is ERROR_MORE_DATA.
     long enumKey(RegKey key, std::uint32_t index, std::string& name, std::size_t nameChars);
+    // The names of the key's subkeys in enumeration order, read as enumKey reads them with a
+    // buffer of `nameChars` (by default the longest name the system allows, 255 characters, and
+    // its NUL): a name that does not fit is passed over and the enumeration goes on. Empty when
+    // the key is not open.
+    std::vector<std::string> subKeyNames(RegKey key, std::size_t nameChars = 256);
     // RegEnumValue: the name (and type) of value `index`, in stored order; "" is the default.
     long enumValue(RegKey key, std::uint32_t index, std::string& name, std::size_t nameChars,
                    std::uint32_t* type = nullptr);

@@ -57,6 +57,8 @@ namespace formlayout {
 inline constexpr int ButtonX = 450, ButtonY = 50, ButtonW = 120, ButtonH = 26;
 inline constexpr int DescX = 15, DescY = 10, DescW = 555, DescH = 30;
 inline constexpr int FormW = 590, FormH = 200;
+// The input fields' two columns: labels, then their fields up to button 1.
+inline constexpr int LabelX = 15, LabelW = 135, FieldX = 155, FieldW = 280;
 } // namespace formlayout
 
 // The template of form `id`; null when the program has none.

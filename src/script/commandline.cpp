@@ -49,11 +49,19 @@ bool ParseCommandOptions(const CScriptString& line, CommandLineValues& values)
 {
     if (line.find('=') == std::string::npos)
         return false;
-    // A number that does not fit an int reads as INT_MAX, which the range checks refuse.
-    const auto readInt = [&line](std::string_view name, int& value) {
+    // A number that does not fit an int reads as INT_MAX, which the range checks refuse; so does
+    // a build mode or type written as anything but decimal digits (type=-1, ver=0x1), which
+    // would otherwise read as its leading digits, or as 0.
+    const auto readInt = [&line](std::string_view name, int& value, bool digitsOnly = false) {
         bool tooLarge = false;
         if (!line.GetOptionInt(name, value, ' ', &tooLarge) && tooLarge)
             value = INT_MAX;
+        std::string text;
+        if (digitsOnly && line.GetOption(name, text, ' ')) {
+            text = trimmed(text);
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+                value = INT_MAX;
+        }
     };
     const auto readSize = [&line, &values](std::string_view name, int& value) {
         bool tooLarge = false;
@@ -62,13 +70,13 @@ bool ParseCommandOptions(const CScriptString& line, CommandLineValues& values)
     };
     if (!line.GetOption("cfg", values.cfg, ' '))
         values.cfg.clear();
-    readInt("type", values.type);
+    readInt("type", values.type, true);
     readInt("rebuild", values.rebuild);
     if (!line.GetOption("builddir", values.builddir, ' '))
         values.builddir.clear();
     readSize("disk1", values.disk1);
     readSize("diskn", values.diskn);
-    readInt("ver", values.ver);
+    readInt("ver", values.ver, true);
     readInt("show", values.show);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/versioninfo.h"
 #include "res/stringtable.h"
 #include "script/commandtables.h"
+#include "script/scriptstring.h"
 
 namespace halden {
 
@@ -57,6 +58,32 @@ int CheckSyntax(std::span<const std::string> lines, std::span<const std::uint16_
     const int row = FindSyntaxError(lines, types);
     if (row >= 0)
         report("Syntax error: " + lines[static_cast<std::size_t>(row)]);
+    return row;
+}
+
+int FindTempNameClash(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+                      std::string_view scriptName)
+{
+    constexpr int kFileType = CommandTypeOf("File");
+    for (std::size_t row = 0; row < lines.size() && row < types.size(); ++row) {
+        std::string target;
+        if (types[row] != kFileType || !CScriptString(lines[row]).GetArg(0, target))
+            continue;
+        const std::string name = GetFileNameExt(target);
+        if (platform::equalsNoCase(name, "Temp.zpk") || platform::equalsNoCase(name, "backdrop.bmp")
+            || (!scriptName.empty() && platform::equalsNoCase(name, scriptName)))
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
+int CheckTempNames(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+                   std::string_view scriptName)
+{
+    const int row = FindTempNameClash(lines, types, scriptName);
+    if (row >= 0)
+        report("This file's archive name is taken by a file the build makes itself; please give it another "
+               "name: " + lines[static_cast<std::size_t>(row)]);
     return row;
 }
 

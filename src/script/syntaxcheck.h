@@ -17,6 +17,15 @@ int FindSyntaxError(std::span<const std::string> lines, std::span<const std::uin
 // FindSyntaxError, reporting the row found ("Syntax error: " and the row).
 int CheckSyntax(std::span<const std::string> lines, std::span<const std::uint16_t> types);
 
+// The first FILE row whose archive name is the name of a file the build itself writes into its
+// Temp folder (the script copy `scriptName`, Temp.zpk, backdrop.bmp, compared without regard to
+// case), or -1: the build would put its own file in the place of the user's.
+int FindTempNameClash(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+                      std::string_view scriptName);
+// FindTempNameClash, reporting the row found.
+int CheckTempNames(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+                   std::string_view scriptName);
+
 // The major file version of a file (the high half of its file version's most significant
 // part); 0, with a message, when it cannot be read.
 std::uint16_t GetFileMajorVersion(const std::string& path);

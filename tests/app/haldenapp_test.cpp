@@ -307,7 +307,7 @@ TEST_F(AppFixture, HelpAsksForTheContextOfTheShownEditor)
     Frame().SetActiveView(Frame().ScriptView());
     app->OnHelp();
     ASSERT_TRUE(lastHelpRequest().has_value());
-    EXPECT_EQ(lastHelpRequest()->context, 0u);
+    EXPECT_EQ(lastHelpRequest()->context, 3000u); // the pane's editor: Title, the palette's first pick
     EXPECT_EQ(lastHelpRequest()->file, ProgramFile("Halden.hlp"));
 
     doc.SelectLine(1);

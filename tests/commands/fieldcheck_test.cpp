@@ -48,5 +48,23 @@ TEST(FieldCheck, ScriptValuesMayNotChangeTheLine)
               "Please remove it.");
 }
 
+TEST(FieldCheck, PlaceholdersStandForEmptyFields)
+{
+    std::string field;
+    ShowDefault(field);
+    EXPECT_EQ(field, "(default)");
+    ShowNone(field); // a field that holds text keeps it
+    EXPECT_EQ(field, "(default)");
+    StripNone(field);
+    EXPECT_EQ(field, "(default)");
+    field = "C:\\(default)\\x.bmp";
+    StripDefault(field);
+    EXPECT_EQ(field, "");
+    field = "(none)";
+    ShowNone(field);
+    StripNone(field);
+    EXPECT_EQ(field, "");
+}
+
 } // namespace
 } // namespace halden

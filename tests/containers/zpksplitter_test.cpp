@@ -211,7 +211,7 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         {"container cut short", "C:\\Out\\CUT.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"fewer records than counted", "C:\\Out\\MORE.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"container cut in a record", "C:\\Out\\HALF.ZPK", 1000, 1000, "Invalid zolpaked file"},
-        {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, "Cannot create output file"},
+        {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, "Disk or pack size too small to split file"},
         {"a part named as the container", "C:\\Out\\SETUP.EXE", 400, 400, "Cannot create output file"},
     };
     for (const auto& c : cases) {
@@ -221,6 +221,8 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         EXPECT_EQ(shown[0], c.message) << c.name;
     }
     EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "a refused size writes no part";
+    for (int k = 1; k <= 35; ++k)
+        EXPECT_FALSE(files.exists(MakePartName("C:\\Out\\MANY.ZPK", k))) << "a failed split leaves no part " << k;
     EXPECT_TRUE(files.bytes("C:\\Out\\SETUP.EXE") == setup) << "no part overwrites the container";
 
     shown.clear();
@@ -231,6 +233,7 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     files.setCreateWriteLimit(500);
     EXPECT_EQ(splitter.SplitContainer("C:\\Out\\APP.ZPK", 1000, 1000, nullptr), 0);
     EXPECT_EQ(shown, std::vector<std::string>{"Write file error"});
+    EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "the parts of a split that failed are removed";
 }
 
 TEST_F(SplitFixture, OriginalSizeOfContainers)

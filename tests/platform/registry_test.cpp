@@ -99,6 +99,21 @@ TEST(Registry, ALongKeyNameStopsOnlyTheCallWhoseBufferIsTooSmall)
     EXPECT_EQ(name, longName);
 }
 
+TEST(Registry, SubKeyNamesGoOnPastANameTooLongForTheirBuffer)
+{
+    const std::string name255(255, 'L');
+    const std::string tooLong(256, 'M');
+    Registry reg;
+    reg.load("REGEDIT4\r\n[HKEY_CURRENT_USER\\K\\A]\r\n[HKEY_CURRENT_USER\\K\\" + name255 + "]\r\n"
+             "[HKEY_CURRENT_USER\\K\\" + tooLong + "]\r\n[HKEY_CURRENT_USER\\K\\Z]\r\n");
+    RegKey k = 0;
+    ASSERT_EQ(reg.openKey(HKEY_CURRENT_USER, "K", k), ERROR_SUCCESS);
+    EXPECT_EQ(reg.subKeyNames(k), (std::vector<std::string>{"A", name255, "Z"}));
+    EXPECT_EQ(reg.subKeyNames(k, 64), (std::vector<std::string>{"A", "Z"}));
+    reg.closeKey(k);
+    EXPECT_TRUE(reg.subKeyNames(k).empty());
+}
+
 TEST(Registry, ClassRootLaysTheUsersClassesOverTheMachines)
 {
     Registry reg;

@@ -97,6 +97,13 @@ TEST(CommandLine, BuildValuesOutOfRangeAreRefused)
         {"cfg=a.cfg builddir=o type=3", true},
         {"cfg=a.cfg builddir=o type=99999999999", true},
         {"cfg=a.cfg builddir=o ver=3", true},
+        // Only decimal digits name a mode or a type: these would read as 0 or as their digits.
+        {"cfg=a.cfg builddir=o type=-1", true},
+        {"cfg=a.cfg builddir=o ver=-1", true},
+        {"cfg=a.cfg builddir=o type=0x1", true},
+        {"cfg=a.cfg builddir=o type=1a", true},
+        {"cfg=a.cfg builddir=o type=+1", true},
+        {"cfg=a.cfg builddir=o type=\"2\"", false},
         // 3000M does not fit in an int: refused, never wrapped.
         {"cfg=a.cfg builddir=o type=0 disk1=3000M", true},
         {"cfg=a.cfg builddir=o type=1 diskn=2048M", true},

@@ -27,6 +27,33 @@ TEST_F(SyntaxCheckTest, TheFirstRowThatMayNotBeBuiltIsFoundQuietly)
     EXPECT_EQ(FindSyntaxError(doc.Lines(), doc.LineTypes()), -1);
 }
 
+// An archive name the build uses for a file of its own in Temp would be replaced there.
+TEST_F(SyntaxCheckTest, ArchiveNamesOfTheBuildsOwnTempFilesAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char* row;
+        int found;
+    } cases[] = {
+        {"the script's own name", R"(FILE: "$DEFAULTDIR$\setup.cfg", From="a.cfg")", 1},
+        {"the extra files' container", R"(FILE: "temp.ZPK", From="x.bin")", 1},
+        {"the background picture", R"(FILE: "$WINDIR$\BACKDROP.BMP", From="b.bmp")", 1},
+        {"another name", R"(FILE: "$DEFAULTDIR$\APP.000", From="app.exe")", -1},
+        {"a remark naming one", R"(REM FILE: "Temp.zpk")", -1},
+    };
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    for (const Case& c : cases) {
+        doc.SetAllLines({"TITLE: t", c.row});
+        EXPECT_EQ(FindTempNameClash(doc.Lines(), doc.LineTypes(), "SETUP.CFG"), c.found) << c.name;
+    }
+    EXPECT_TRUE(sink.boxes().empty());
+    doc.SetAllLines({"TITLE: t", R"(FILE: "Temp.zpk", From="x.bin")"});
+    EXPECT_EQ(CheckTempNames(doc.Lines(), doc.LineTypes(), "SETUP.CFG"), 1);
+    EXPECT_EQ(texts(), std::vector<std::string>{"This file's archive name is taken by a file the build makes itself; "
+                                                "please give it another name: FILE: \"Temp.zpk\", From=\"x.bin\""});
+}
+
 TEST_F(SyntaxCheckTest, TheStubMustBeVersionSixOrAbove)
 {
     EXPECT_EQ(GetFileMajorVersion("C:\\bin\\prolog.exe"), 6);

@@ -1,0 +1,61 @@
+// The ASK line without its editor: the question the installer asks the end user, in User entry
+// (an entry field with a suggested value) or with Yes and No buttons, and the variable $ASKn$
+// that keeps the answer. Parse reads a line into the form's fields, Format writes it back.
+#pragma once
+
+#include "commands/fieldcheck.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halden {
+
+// Control ids of the Ask form that a refusal focuses.
+constexpr int IDC_ASK_SUGGESTED = 1039;
+constexpr int IDC_ASK_PROMPT = 1041;
+constexpr int IDC_ASK_BITMAP = 1002;
+constexpr int IDC_ASK_TEXT = 1283;
+constexpr int IDC_ASK_CAPTION = 1284;
+constexpr int IDC_ASK_TEXTFILE = 1288;
+constexpr int IDC_ASK_YESPROMPT = 1859;
+constexpr int IDC_ASK_NOPROMPT = 1860;
+
+enum class AskMode { UserEntry, YesNo };
+
+// The form's fields as it shows them: an empty optional field shows its placeholder.
+struct AskCommand {
+    AskMode mode = AskMode::UserEntry;
+    std::string askId = "1";              // "1" ... "9"
+    std::string caption = "(default)";
+    std::string prompt;                   // User entry only
+    std::string suggested = "(none)";     // User entry only
+    std::string yesPrompt = "(default)";  // Yes/No only
+    std::string noPrompt = "(default)";   // Yes/No only
+    std::string text = "(none)";          // may hold CR LF
+    std::string textFile = "(none)";
+    std::string bitmapFile = "(default)";
+
+    // Every field but the mode back to its default (the mode stays as the form shows it).
+    void Reset();
+
+    // The fields from one ASK line: the mode from the word Yesno among its arguments (any case),
+    // the Ask ID from the digit after the keyword (any other character leaves it), a non-empty
+    // "textbox" option before "text", and only the prompts of the line's own mode.
+    void Parse(std::string_view line);
+
+    // ASKn: "suggested", prompt="..." (User entry) or ASKn: Yesno (Yes/No), then caption, text,
+    // txtfile, bmpfile, YesPrompt and NoPrompt (Yes/No only) when not empty. A field that holds
+    // its placeholder is written as absent.
+    std::string Format() const;
+
+    // Silent when User entry has no prompt; with a message when a value written into the line
+    // holds a double quote or a line break (the text may hold CR LF).
+    std::optional<Refusal> Validate() const;
+
+private:
+    // The fields as they are written: a placeholder stands for an empty field.
+    AskCommand Stored() const;
+};
+
+} // namespace halden

@@ -1,0 +1,33 @@
+// CTitlecolorView: the editor of TITLECOLOR: and SUBTITLECOLOR:, the colour of a title line by
+// name or by RGB. No command type leads to it: a title line carries its colour in its own color=
+// option, and the classifier knows neither keyword.
+#pragma once
+
+#include "commands/titlecolor.h"
+#include "editors/inputview.h"
+
+class CTitlecolorView : public CInputView {
+    Q_OBJECT
+public:
+    explicit CTitlecolorView(QWidget* parent = nullptr);
+
+    // Enables the colour name by name (true), the RGB text otherwise.
+    void SetColorMode(bool byName);
+
+    void OnTitle();
+    void OnSubtitle();
+    void OnColorName();
+    void OnRgb();
+
+    // CInputView
+    void OnInitialUpdate() override;
+    void Load(const CScriptString& text) override;
+    bool Validate() override;
+    void Store() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnCmdMsg(int id) override;
+    bool HasCommandHandler(int id) const override;
+
+private:
+    halden::TitleColorCommand m_color;
+};

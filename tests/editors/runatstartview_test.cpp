@@ -1,0 +1,63 @@
+// The run-at editor as a user works it: a DLL call picked, filled in and added; a loaded call's
+// command line changed and modified without losing its parameters; the variant by keyword.
+#include "editors/runatstartview.h"
+
+#include "editorsession.h"
+#include "res/stringtable.h"
+
+namespace {
+
+using halden::testing::EditorSession;
+using halden::testing::scriptBytes;
+
+struct RunAtView : EditorSession {};
+
+TEST_F(RunAtView, APickedDllCallIsAddedAndSaved)
+{
+    Open({"TITLE: \"A\""});
+    SelectRow(0);
+    Pick(CommandTypeOf("RunAtStart"));
+    EditorAs<CRunatstartView>();
+    EXPECT_EQ(Editor().GetDlgItemText(halden::IDC_DESCRIPTION), halden::LoadString(IDS_DESC_RUNATSTART));
+    EXPECT_FALSE(Enabled(1));
+    EXPECT_FALSE(Enabled(1090)); // the EXE kind first
+    Type(1088, "C:\\APP\\tools.dll");
+    EXPECT_TRUE(Enabled(1));
+    Click(1229);
+    EXPECT_FALSE(Enabled(1)); // a DLL call needs its function
+    EXPECT_FALSE(Enabled(1089));
+    Type(1090, "Prepare");
+    Type(1091, "one, two ,three,four,five,six");
+    Click(1592);
+    Click(1);
+    EXPECT_EQ(Save(), scriptBytes({"TITLE: \"A\"",
+                                   "RUNATSTART: \"C:\\APP\\tools.dll\", func=\"Prepare\", para=\"one\", para2=\"two\", "
+                                   "para3=\"three\", para4=\"four\", para5=\"five\", para6=\"six\", str"}));
+    EXPECT_EQ(app->Doc().LineTypes()[1], CommandTypeOf("RunAtStart"));
+}
+
+TEST_F(RunAtView, AModifiedCallKeepsTheParametersItWasNotShown)
+{
+    const std::string call = R"(RUNATEXIT: "old.dll", func="Set", para="a", para2="b, c", para3="d", para4="e", para5="f")";
+    Open({"REM start", "  RUNATMIDDLE: \"x.exe\"", call});
+    SelectRow(2);
+    EXPECT_EQ(ButtonOne(), "&Modify");
+    EXPECT_EQ(Editor().GetDlgItemText(1091), "a");
+    EXPECT_FALSE(Editor().IsDlgButtonChecked(1592));
+    EXPECT_EQ(Editor().GetHelpId(), 3056);
+    Type(1088, "new.dll");
+    Click(1);
+    EXPECT_EQ(Save(), scriptBytes({"REM start", "  RUNATMIDDLE: \"x.exe\"",
+                                   R"(RUNATEXIT: "new.dll", func="Set", para="a", para2="b, c", para3="d", para4="e", para5="f")"}));
+
+    // A row of another run-at type gets its own editor, description and help context.
+    SelectRow(1);
+    EXPECT_EQ(Editor().GetDlgItemText(halden::IDC_DESCRIPTION), halden::LoadString(IDS_DESC_RUNATMIDDLE));
+    EXPECT_EQ(Editor().GetHelpId(), 3055);
+    EXPECT_TRUE(Enabled(1089));
+    Type(1089, "/q");
+    Click(1);
+    EXPECT_EQ(Rows()[1], "RUNATMIDDLE: \"x.exe\", para=\"/q\"");
+}
+
+} // namespace
