@@ -127,6 +127,7 @@ std::span<const MessageMapEntry<CDocCommands>> CDocCommands::MessageMap()
         {ID_MAKE_DISKETTES, &T::OnMakeDiskettes, &T::OnUpdateRule},
         {ID_FILE_PRINT, nullptr, &T::OnUpdateRule},
         {ID_FILE_PRINT_PREVIEW, nullptr, &T::OnUpdateRule},
+        {ID_COLLECT_DELPHI_FILES, &T::OnCollectDelphiFiles, nullptr},
     };
     return map;
 }
@@ -257,6 +258,11 @@ void CDocCommands::OnEditPaste()
 void CDocCommands::OnBitmapFile()
 {
     m_window.RunBitmapFileDialog();
+}
+
+void CDocCommands::OnCollectDelphiFiles()
+{
+    m_window.RunCollectDelphiFiles();
 }
 
 void CDocCommands::OnOptionsLoadSample()

@@ -1,8 +1,8 @@
 // CDocCommands: the commands of the Build, Tools and Edit menus that concern the whole script,
 // with their update rules: the build entry (script check, stub version check, save), the
-// unattended build, Run, Rem and UnRem, Paste, the bitmap choice and the start-up options. The
-// document hands it what it does not handle itself; what it needs of the window comes through
-// Window.
+// unattended build, Run, Rem and UnRem, Paste, the bitmap choice, the start-up options and Collect
+// Delphi Files. The document hands it what it does not handle itself; what it needs of the window
+// comes through Window.
 #pragma once
 
 #include "builder/buildrequest.h"
@@ -93,6 +93,8 @@ public:
         // The Build Install dialog, modal, on the document's rows; it starts the build of
         // `request` (its script path and rebuild flag set) with the dialog's settings.
         virtual void RunBuildInstallDialog(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
+        // The Collect Delphi Files sheet, modal; on OK its lines go into the document.
+        virtual void RunCollectDelphiFiles() = 0;
         // Creates the build window of an unattended build of the document's rows, which then
         // runs on its own timer; false when it cannot be created.
         virtual bool StartBatchBuild(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
@@ -128,6 +130,7 @@ public:
     void OnPeek();
     // Copies the last completed build; refused after an Internet build, which has no disks.
     void OnMakeDiskettes();
+    void OnCollectDelphiFiles();
 
     // --- update handlers
     void OnUpdateRule(CCmdUI& ui);

@@ -14,6 +14,7 @@
 #include "builder/dialogs/zolpakdialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
+#include "generators/dialogs/delphicollectsheet.h"
 #include "framework/commandrouter.h"
 #include "framework/singledoctemplate.h"
 #include "framework/qtext.h"
@@ -277,6 +278,11 @@ void CMainFrame::RunBitmapFileDialog()
 {
     CBitmapFileDialog dialog(this);
     dialog.exec();
+}
+
+void CMainFrame::RunCollectDelphiFiles()
+{
+    halden::CollectDelphiFiles(this, m_document.Doc());
 }
 
 void CMainFrame::RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)

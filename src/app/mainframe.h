@@ -70,6 +70,7 @@ public:
     void SelectScriptRow(int row) override;
     void RunBitmapFileDialog() override;
     void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
+    void RunCollectDelphiFiles() override;
     bool StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     void ExitProgram(int code) override;
     void RunZolpakDialog() override;

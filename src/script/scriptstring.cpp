@@ -247,7 +247,7 @@ int CScriptString::CountChar(char c) const
     return count;
 }
 
-CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) const
+CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows, ArchiveCount count) const
 {
     const CScriptString base = GetFileName();
     const std::string wanted = halden::platform::upperAscii(base);
@@ -270,21 +270,34 @@ CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows) 
 
     // One above the greatest in character order, which for well-formed extensions is the highest
     // count. Odd extensions count from their counting form, which may land on a name that is
-    // taken, and a count that ran out starts again from 00: step on to the first free one.
+    // taken, and a count that ran out starts again from 00 through every count: step on to the
+    // first free one.
     std::string ext = normalizedArchiveExt(*taken.rbegin());
     for (int tries = 0; tries < kCountDigits * kCountDigits; ++tries) {
-        if (!IncrementArchiveExt(ext))
+        if (!IncrementArchiveExt(ext, count)) {
             ext = std::string(".00") + ext[3];
+            count = ArchiveCount::Alphanumeric;
+        }
         if (!taken.contains(ext))
             return CScriptString(base + ext);
     }
     return {};
 }
 
-bool IncrementArchiveExt(std::string& ext)
+bool IncrementArchiveExt(std::string& ext, ArchiveCount count)
 {
     std::string next = normalizedArchiveExt(ext);
-    if (next[2] != 'Z') {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const bool decimal = count == ArchiveCount::DecimalFirst && digit(next[1]) && digit(next[2])
+                         && next.compare(1, 2, "99") != 0;
+    if (decimal) {
+        if (next[2] != '9') {
+            ++next[2];
+        } else {
+            next[2] = '0';
+            ++next[1];
+        }
+    } else if (next[2] != 'Z') {
         next[2] = nextCountDigit(next[2]);
     } else {
         if (next[1] == 'Z')

@@ -12,6 +12,12 @@
 #include <string_view>
 #include <vector>
 
+// How the two counting characters of an archive extension step. Alphanumeric: through 0-9 then
+// A-Z (.090, .0A0 ... .0Z0, .100). DecimalFirst: in decimal tens while both are digits (.090,
+// .100 ... .990), then on as Alphanumeric does (.9A0 ... .ZZ0), so the extension keeps its three
+// characters.
+enum class ArchiveCount { Alphanumeric, DecimalFirst };
+
 // Script-line grammar: KEYWORD: arg, arg, name=value, ... where any argument or value may be in
 // double quotes and a quoted text may hold the separator. White space is blank, tab, CR, LF,
 // VT and FF. A text is "quoted" when it holds an odd number of double quotes (it was cut inside a
@@ -82,9 +88,10 @@ public:
     // The string is the path of a file a new FILE: line is to install. The result is the file's
     // base name, in the case given, and the next free archive extension among `rows`: one above the
     // greatest extension of a FILE row (SOURCE= rows aside) with the same base name, in upper
-    // case, ".000" when there is none. Never a name such a row already has; empty only when all
-    // 1296 counts of that extension's third character are taken.
-    CScriptString NextArchiveName(std::span<const std::string> rows) const;
+    // case, counted as `count` says, ".000" when there is none. Never a name such a row already
+    // has; empty only when all 1296 counts of that extension's third character are taken.
+    CScriptString NextArchiveName(std::span<const std::string> rows,
+                                  ArchiveCount count = ArchiveCount::Alphanumeric) const;
 
     // ---- Script files (scriptfile.cpp). The string names the file.
     //
@@ -207,4 +214,4 @@ void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule);
 // count through 0-9 then A-Z, the second fastest; the third is carried along. A missing character
 // counts as 0, and so does any character other than 0-9 and A-Z, so the result is always a dot and
 // three such characters. False, with `ext` unchanged, after ZZ: the count is exhausted.
-bool IncrementArchiveExt(std::string& ext);
+bool IncrementArchiveExt(std::string& ext, ArchiveCount count = ArchiveCount::Alphanumeric);

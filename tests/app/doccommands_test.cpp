@@ -98,6 +98,7 @@ struct FakeWindow : CDocCommands::Window {
     bool ScriptViewHasFocus() const override { return focused; }
     void SelectScriptRow(int row) override { selected.push_back(row); }
     void RunBitmapFileDialog() override { calls.push_back("bitmap"); }
+    void RunCollectDelphiFiles() override { calls.push_back("delphi"); }
     void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override
     {
         calls.push_back("build " + std::to_string(request.rebuild));
@@ -296,6 +297,12 @@ TEST_F(DocCommandsTest, RemPasteAndTheOptionsThroughTheRouterTable)
     EXPECT_EQ(ui.m_check, sample ? 0 : 1);
     commands.OnCmdMsg(ID_OPTIONS_LOAD_SAMPLE);
     EXPECT_EQ(startupOptions.sampleAtStartup, sample);
+
+    // Tools > Collect Delphi Files runs the sheet of the main window.
+    window.calls.clear();
+    EXPECT_TRUE(commands.HasCommandHandler(ID_COLLECT_DELPHI_FILES));
+    EXPECT_TRUE(commands.OnCmdMsg(ID_COLLECT_DELPHI_FILES));
+    EXPECT_EQ(window.calls, std::vector<std::string> {"delphi"});
 
     // New and Open forget the last build's program.
     builds.runTarget = "C:\\bin\\prolog.exe";

@@ -32,6 +32,8 @@ TEST(VersionInfo, ReadsTheFixedFileInformationOfEachKindOfFile)
         {"unknown32.dll", VersionStatus::Found, 0x00010002, 0x00030004, 0x00010002, 0},
         {"selfreg.dll", VersionStatus::Found, 0x00020001, 0x00000007, 0x00020001, 2},
         {"win16.dll", VersionStatus::Found, 0x0003000A, 0x00000067, 0x0003000A, 2},
+        {"comctl472.dll", VersionStatus::Found, 0x00040048, 0x0C260000, 0x00040048, 2},
+        {"comctl400.dll", VersionStatus::Found, 0x00040000, 0x00000000, 0x00040000, 2},
         {"noversion.exe", VersionStatus::NoResource, 0, 0, 0, 0},
         {"selfreg64.dll", VersionStatus::NoResource, 0, 0, 0, 0},
         {"cycle.dll", VersionStatus::NoResource, 0, 0, 0, 0},
@@ -82,7 +84,7 @@ TEST(VersionInfo, AgreesWithPefileOnEveryPeFixture)
         }
         ++files;
     }
-    EXPECT_EQ(files, 9); // every PE fixture; the NE one is beyond pefile
+    EXPECT_EQ(files, 12); // every PE fixture; the NE one is beyond pefile
 }
 
 TEST(VersionInfo, ABadSignatureOrShortValueIsNoRootBlockAndLeavesTheResultAlone)

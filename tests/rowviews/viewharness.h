@@ -37,6 +37,7 @@ struct RecordingCommandWindow : CDocCommands::Window {
     {
         calls.push_back("build " + std::to_string(request.rebuild));
     }
+    void RunCollectDelphiFiles() override { calls.push_back("delphi"); }
     bool StartBatchBuild(const halden::BuildRequest&, CDocCommands::BuildEndedHandler) override
     {
         calls.push_back("batch");

@@ -263,6 +263,50 @@ TEST(ArchiveName, FullSequenceRunsThroughEveryCountOnce)
     EXPECT_EQ(ext, ".ZZ0");
 }
 
+// Decimal-first counting steps in tens while both counting characters are digits and then goes
+// on through the letters, so it never grows a fourth character and never repeats a name.
+TEST(ArchiveName, DecimalFirstCountsTensThenTheLetters)
+{
+    const struct {
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {".000", ".010"}, {".090", ".100"}, {".190", ".200"}, {".980", ".990"},
+        {".990", ".9A0"}, {".9Z0", ".A00"}, {".0A0", ".0B0"}, {".093", ".103"},
+    };
+    for (const auto& c : cases) {
+        std::string ext = c.from;
+        EXPECT_TRUE(IncrementArchiveExt(ext, ArchiveCount::DecimalFirst)) << c.from;
+        EXPECT_EQ(ext, c.to) << c.from;
+    }
+
+    const struct {
+        std::vector<std::string> rows;
+        const char* name;
+    } names[] = {
+        {{}, "vcl30.000"},
+        // The highest in use, not the number of rows, and without regard to case.
+        {{R"(FILE: "$winsysdir$\vcl30.000")", R"(FILE: "$winsysdir$\VCL30.020")"}, "vcl30.030"},
+        {{R"(file: "$winsysdir$\Vcl30.090")"}, "vcl30.100"},
+        {{"FILE: vcl30.990"}, "vcl30.9A0"},
+        {{"FILE: vcl30.0A0", "FILE: vcl30.000"}, "vcl30.0B0"},
+    };
+    for (const auto& c : names)
+        EXPECT_EQ(CScriptString(R"(C:\W\vcl30.dpl)").NextArchiveName(c.rows, ArchiveCount::DecimalFirst), c.name)
+            << c.name;
+
+    // A run of one base name gives 1296 distinct three-character names, then none.
+    std::vector<std::string> rows;
+    std::set<std::string> seen;
+    for (int i = 0; i < 36 * 36; ++i) {
+        const CScriptString name = CScriptString("x.dll").NextArchiveName(rows, ArchiveCount::DecimalFirst);
+        ASSERT_EQ(name.size(), 5u) << i;
+        ASSERT_TRUE(seen.insert(name).second) << name;
+        rows.push_back("FILE: " + name);
+    }
+    EXPECT_EQ(CScriptString("x.dll").NextArchiveName(rows, ArchiveCount::DecimalFirst), "");
+}
+
 TEST(ArchiveName, NextNameCountsFileRowsWithTheSameBaseName)
 {
     const struct {

@@ -1,0 +1,40 @@
+// CDelphiActiveXPage: the ActiveX page of Collect Delphi Files (form 251): one check box per
+// ActiveX pack and a list of further self-registering files.
+#pragma once
+
+#include "framework/formview.h"
+#include "generators/delphicollector.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CDelphiActiveXPage : public CFormView {
+    Q_OBJECT
+public:
+    // The check box of each pack, in pack order.
+    static constexpr std::array<int, 6> kPackChecks = {2002, 2003, 2005, 2006, 2004, 2011};
+    static constexpr int IDC_FURTHER_FILES = 2010;
+    static constexpr int IDC_BROWSE = 2009;
+    static constexpr int IDC_DELETE = 1229;
+
+    explicit CDelphiActiveXPage(QWidget* parent = nullptr);
+
+    // Browse (2009): further files, from the Windows system folder on.
+    void OnBrowse();
+    // Delete (1229): the selected further files.
+    void OnDelete();
+    // OK of the sheet: reads the check boxes and the list.
+    bool OnOK();
+
+    const std::vector<std::string>& GetFurtherFiles() const { return m_furtherFiles; }
+    const halden::DelphiPackFlags& GetPackFlags() const { return m_packs; }
+
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnCmdMsg(int id) override;
+
+private:
+    std::array<int, 6> m_checks{};
+    std::vector<std::string> m_furtherFiles;
+    halden::DelphiPackFlags m_packs{};
+};
