@@ -197,9 +197,8 @@ TEST_F(Build, MessagesAndQuestionsAreShownWordForWord)
          {done}, {"Done"}, 1},
         {"missing resource, No", {"INTROSCREEN: \"C:\\Src\\intro.bmp\"", "FILE: \"A.000\", From=\"C:\\Src\\app.exe\""}, {IDNO},
          {"The following file is not found:\r\nC:\\Src\\intro.bmp\r\nDo you want to continue?"}, {"Warning"}, 0},
-        {"source in use", {"FILE: \"A.000\", From=\"C:\\Src\\folder.exe\""}, {},
-         {"File C:\\Src\\folder.exe is already in use. \nClose the file in use by another application and try again. "},
-         {"Warning"}, 0},
+        {"a folder as the source: what failed and why", {"FILE: \"A.000\", From=\"C:\\Src\\folder.exe\""}, {},
+         {"Cannot open file\r\nC:\\Src\\folder.exe\r\n(Is a directory)"}, {"Zolpak Error"}, 0},
         {"extra file missing", {"FILE: \"A.000\", From=\"C:\\Src\\gone.txt\", temp"}, {},
          {"\"C:\\Src\\gone.txt\" doesn't exist!"}, {"Error !"}, 0},
     };
