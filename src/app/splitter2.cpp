@@ -4,6 +4,7 @@
 #include "editors/blankview.h"
 #include "editors/editortable.h"
 #include "editors/inputview.h"
+#include "editors/localizeview.h"
 #include "script/haldendoc.h"
 
 #include <QScrollBar>
@@ -120,6 +121,7 @@ void CSplitter2::OnPalettePick()
     if (IsBlankEditor())
         return;
     m_editor->SetModeCaption(true);
+    ShowAddLayout();
 }
 
 void CSplitter2::OnReturnToAddMode()
@@ -130,6 +132,8 @@ void CSplitter2::OnReturnToAddMode()
             m_editor->SetModeCaption(true);
     } else if (!IsBlankEditor()) {
         m_editor->SetModeCaption(true);
+        // A kept editor may show its Modify layout: Add mode needs its Add layout.
+        ShowAddLayout();
         m_editor->ResetForm();
     }
 }
@@ -143,6 +147,12 @@ void CSplitter2::SetAddCaption()
 {
     if (m_editor)
         m_editor->SetModeCaption(true);
+}
+
+void CSplitter2::ShowAddLayout()
+{
+    if (auto* prompts = qobject_cast<CLocalizeView*>(m_editor))
+        prompts->ShowAllPrompts(true);
 }
 
 void CSplitter2::FocusEditor()

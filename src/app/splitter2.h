@@ -59,6 +59,8 @@ protected:
 
 private:
     bool IsBlankEditor() const;
+    // The editors with a layout of their own for Add mode switch to it.
+    void ShowAddLayout();
 
     CHaldenDoc& m_document;
     CInputView* m_editor = nullptr;

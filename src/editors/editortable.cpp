@@ -4,13 +4,22 @@
 #include "editors/editortable.h"
 
 #include "editors/askview.h"
+#include "editors/backupview.h"
+#include "editors/barview.h"
 #include "editors/beginfirstscview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
 #include "editors/elseview.h"
 #include "editors/endifview.h"
+#include "editors/fontnameview.h"
 #include "editors/ifview.h"
+#include "editors/insertdiskview.h"
+#include "editors/localizeview.h"
+#include "editors/overwriteview.h"
 #include "editors/popmsgview.h"
+#include "editors/rebootview.h"
+#include "editors/regview.h"
+#include "editors/remview.h"
 #include "editors/runatstartview.h"
 #include "editors/screencolorview.h"
 #include "editors/titleview.h"
@@ -33,7 +42,12 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
     {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
     {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("InsertDisk"), Create<CInsertdiskView>},
     {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
+    {CommandTypeOf("Prompts"), Create<CLocalizeView>},
+    {CommandTypeOf("Backup"), Create<CBackupView>},
+    {CommandTypeOf("Reboot"), Create<CRebootView>},
+    {CommandTypeOf("Registry"), Create<CRegView>},
     {CommandTypeOf("If $ASKn$"), Create<CIfView>},
     {CommandTypeOf("If $SYSn$"), Create<CIfView>},
     {CommandTypeOf("If CPU()"), Create<CIfView>},
@@ -53,6 +67,10 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("EndIf"), Create<CEndifView>},
     {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("FontName"), Create<CFontnameView>},
+    {CommandTypeOf("OverWriteFile"), Create<COverwriteView>},
+    {CommandTypeOf("ProgressBar"), Create<CBarView>},
+    {CommandTypeOf("Rem"), Create<CRemView>},
     {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
     {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
     {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},

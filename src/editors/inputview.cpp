@@ -12,6 +12,8 @@
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -38,9 +40,7 @@ QWidget* makeVariableControl(const halden::ControlTemplate& control, QWidget* pa
 
 CInputView::CInputView(int templateId, QWidget* parent)
     : CFormView(templateId, makeVariableControl, parent),
-      m_addCaption(halden::LoadString(IDS_ADD)),
-      m_defaultText(halden::LoadString(IDS_DEFAULT)),
-      m_noneText(halden::LoadString(IDS_NONE))
+      m_addCaption(halden::LoadString(IDS_ADD))
 {
 }
 
@@ -101,11 +101,13 @@ void CInputView::TakeApplyButtonAway()
     }
 }
 
+bool CInputView::IsAddMode() const { return GetDlgItemText(halden::IDOK) == m_addCaption; }
+
 void CInputView::StoreLine(const std::string& line, int type)
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertLine(line, type);
     else
         m_document->ReplaceLine(line, type);
@@ -115,35 +117,19 @@ void CInputView::StoreBlock(const std::string& begin, const std::string& body, c
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertRecord(begin, body, end, type);
     else
         m_document->ReplaceRecord(begin, body, end, type);
 }
 
-void CInputView::ShowDefault(std::string& field) const
-{
-    if (field.empty())
-        field = m_defaultText;
-}
+void CInputView::ShowDefault(std::string& field) const { halden::ShowDefault(field); }
 
-void CInputView::ShowNone(std::string& field) const
-{
-    if (field.empty())
-        field = m_noneText;
-}
+void CInputView::ShowNone(std::string& field) const { halden::ShowNone(field); }
 
-void CInputView::StripDefault(std::string& field) const
-{
-    if (field.find(m_defaultText) != std::string::npos)
-        field.clear();
-}
+void CInputView::StripDefault(std::string& field) const { halden::StripDefault(field); }
 
-void CInputView::StripNone(std::string& field) const
-{
-    if (field.find(m_noneText) != std::string::npos)
-        field.clear();
-}
+void CInputView::StripNone(std::string& field) const { halden::StripNone(field); }
 
 bool CInputView::ValidateInt(std::string& field, int ctrlId, int min, int max)
 {

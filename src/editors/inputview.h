@@ -11,8 +11,16 @@
 #include <QFont>
 #include <QRect>
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+
+namespace halden {
+struct Refusal;
+}
 
 class CHaldenDoc;
 
@@ -52,6 +60,8 @@ public:
     void SetModeCaption(bool add);
 
     // --- for the editors
+    // Button 1 reads "&Add".
+    bool IsAddMode() const;
     // Add mode inserts `line` after the current record, Modify mode replaces the current row.
     void StoreLine(const std::string& line, int type);
     // The same for a block record; the body's rows are separated by CR LF.
@@ -108,6 +118,4 @@ private:
     QFont m_descFont;
     bool m_fontMade = false;
     std::string m_addCaption;
-    std::string m_defaultText;
-    std::string m_noneText;
 };
