@@ -88,7 +88,8 @@ void BuildPipeline::Step()
         return;
     switch (m_stage) {
     case STAGE_COLLECT:
-        if (!m_folderLock) {
+        // A folder that cannot be opened at all fails in the steps that write into it.
+        if (!m_folderLock && m_folderLockError == std::errc::operation_would_block) {
             RefuseBuildFolder();
             return;
         }
@@ -181,10 +182,8 @@ void BuildPipeline::EndBuild()
 void BuildPipeline::RefuseBuildFolder()
 {
     // Two builds in one folder would delete, rewrite and bind each other's files.
-    std::string text = "The build folder " + m_buildDir + " cannot be used";
-    text += m_folderLockError == std::errc::operation_would_block ? ": another build is using it." : ".";
-    platform::MessageBox(text, ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR,
-                         m_folderLockError == std::errc::operation_would_block ? std::error_code() : m_folderLockError);
+    platform::MessageBox("The build folder " + m_buildDir + " cannot be used: another build is using it.", ProgramTitle(),
+                         platform::MB_OK | platform::MB_ICONERROR);
     Cancel();
 }
 

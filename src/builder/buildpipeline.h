@@ -118,7 +118,7 @@ private:
     static void ReportUnreadable(std::string_view path, const std::error_code& reason);
 
     void EndBuild();
-    // Another build has the build folder (or it cannot be opened): says so and stops the build.
+    // Another build has the build folder: says so and stops the build.
     void RefuseBuildFolder();
     void RunCollectStage();
     void RunLayoutStage();
@@ -220,9 +220,9 @@ private:
     // From value of each FILE: line packed or copied into Temp → the source's status when its
     // bytes were read: the script copy describes those bytes, whatever the file holds later.
     std::unordered_map<std::string, platform::FileStatus> m_compressed;
-    // The build folder is this build's alone while it lives; empty when another build had it.
+    // The build folder is this build's alone until it ends; empty when it could not be had.
     std::optional<platform::FolderLock> m_folderLock;
-    std::error_code m_folderLockError;    // why the folder could not be had
+    std::error_code m_folderLockError;    // why not: another build has it, or the folder's error
 };
 
 } // namespace halden
