@@ -11,16 +11,9 @@
 #include <QFont>
 #include <QRect>
 
-#include <functional>
-#include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-
-namespace halden {
-struct Refusal;
-}
 
 class CHaldenDoc;
 
