@@ -56,11 +56,14 @@ void BuildPipeline::Configure(const BuildRequest& request)
 {
     m_request = request;
     m_lines = request.lines;
+    if (const std::optional<std::string> script = platform::fullWindowsPath(request.scriptPath))
+        m_sourceFolder = CScriptString(*script).GetFileDir();
     CScriptString folder(request.buildDir);
     if (folder.empty())
         folder.SetToTempPath();
     platform::makeFolder(folder);
     m_buildDir = folder + "\\";
+    m_folderLock = platform::FolderLock::take(folder, m_folderLockError);
     m_firstCapacity = request.firstCapacity;
     m_otherCapacity = request.otherCapacity;
     m_tickCount = 0;
@@ -85,6 +88,11 @@ void BuildPipeline::Step()
         return;
     switch (m_stage) {
     case STAGE_COLLECT:
+        // A folder that cannot be opened at all fails in the steps that write into it.
+        if (!m_folderLock && m_folderLockError == std::errc::operation_would_block) {
+            RefuseBuildFolder();
+            return;
+        }
         RunCollectStage();
         m_stage = STAGE_ZOLPAK;
         break;
@@ -126,7 +134,10 @@ void BuildPipeline::RunLayoutStage()
     m_stage = STAGE_DONE;
     m_host.SetCaption(LoadString(IDS_BUILDING));
     m_host.SetStatus(StatusLine::Second, "");
-    const bool completed = Layout::For(m_request.mode, *this)->Build();
+    const std::unique_ptr<Layout> layout = Layout::For(m_request.mode, *this);
+    const bool completed = layout->Build();
+    if (!completed)
+        layout->RemoveWritten();
     m_busy = 0;
     // A layout that gave up has told the user why; it ends the build as cancelled, so an
     // unattended build never waits with its window open.
@@ -160,6 +171,7 @@ void BuildPipeline::EndBuild()
     if (m_ended)
         return;
     m_ended = true;
+    m_folderLock.reset();
     if (m_result.outcome == BuildOutcome::Running)
         m_result.outcome = BuildOutcome::Stopped;
     m_result.mode = m_request.mode;
@@ -167,6 +179,14 @@ void BuildPipeline::EndBuild()
     if (m_request.fromCommandLine && m_result.outcome == BuildOutcome::Completed)
         m_host.PostQuit(kExitCompleted);
     m_host.BuildEnded(m_result);
+}
+
+void BuildPipeline::RefuseBuildFolder()
+{
+    // Two builds in one folder would delete, rewrite and bind each other's files.
+    platform::MessageBox("The build folder " + m_buildDir + " cannot be used: another build is using it.", ProgramTitle(),
+                         platform::MB_OK | platform::MB_ICONERROR);
+    Cancel();
 }
 
 bool BuildPipeline::CheckSystemFile(std::string_view path)

@@ -9,13 +9,18 @@
 #include "builder/buildhost.h"
 #include "builder/buildrequest.h"
 #include "containers/containerfiles.h"
+#include "platform/filesystem.h"
+#include "script/scriptstring.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace halden {
@@ -101,29 +106,60 @@ private:
     // "File read/write error!", for any output that could not be written, with the system's
     // reason when it is known; false.
     static bool ReportFileError(const std::error_code& reason = {});
-    // String 65 about a missing file: true for Yes (go on).
-    static bool AskFileNotFound(std::string_view path);
+    // String 65 about a missing file: true for Yes (go on). A build nobody watches never goes on
+    // without a file the script names: it says why the file cannot be read and gives false.
+    bool AskFileNotFound(std::string_view path);
     // String 66 about FILE: lines without a source: Yes stops the asking and gives true.
     bool AskMissingFrom();
+    // A file name with a double quote, CR or LF would change the line that names it in the
+    // script copy: says so, stops the build and gives true; false for any other name.
+    bool RefuseUnwritableName(std::string_view path);
+    // "Cannot open file" with the path and the system's reason for it.
+    static void ReportUnreadable(std::string_view path, const std::error_code& reason);
 
     void EndBuild();
+    // Another build has the build folder: says so and stops the build.
+    void RefuseBuildFolder();
     void RunCollectStage();
     void RunLayoutStage();
 
     // ---- wildcard expansion (wildcardexpansion.cpp)
-    // Appends the lines of one wildcard line to `result`; `named` holds the rows the archive
-    // names count on and receives every line made. False when Cancel was pressed.
+    // The archive extensions taken per archive base name (both in upper case), kept up to date
+    // as the expansion makes lines, so that no match takes a name another line has.
+    class ArchiveNameMap {
+    public:
+        // `ext` of `base` is taken; when it `counts`, the next name of that base counts on from it.
+        void Take(const std::string& base, const std::string& ext, bool counts);
+        // Takes and returns the next free extension of `base` (".000" for a new one); empty when
+        // the count is exhausted.
+        std::string Next(const std::string& base);
+
+    private:
+        struct Extensions {
+            std::optional<std::string> greatest;      // the greatest counting one, if any
+            std::set<std::string, std::less<>> taken; // every one in use
+        };
+        std::unordered_map<std::string, Extensions> m_bases;
+    };
+    // A matching file: its path and its short name in its folder.
+    struct WildcardMatch {
+        std::string path;
+        std::string shortName;
+    };
+    // Appends the lines of one wildcard line to `result`, taking their archive names from
+    // `names`. False when Cancel was pressed.
     bool ExpandLine(const std::string& from, const std::string& line, std::vector<std::string>& result,
-                    std::vector<std::string>& named);
+                    ArchiveNameMap& names);
     // The folder walk below `from`: files of `folder` matching `pattern` into `matches`, then,
     // for a pattern that takes subfolders, each subfolder (its folder line into `result`),
-    // depth first. Links to folders are never followed.
+    // depth first; each folder is listed once. Links to folders are never followed; a name
+    // with a double quote, CR or LF is left out with a message.
     void CollectMatches(const std::string& folder, const std::string& from, const std::string& line,
-                        const std::string& pattern, std::vector<std::string>& matches,
+                        const std::string& pattern, std::vector<WildcardMatch>& matches,
                         std::vector<std::string>& result);
-    void MakeMatchLine(const std::string& match, std::string line, const std::string& pattern,
+    void MakeMatchLine(const WildcardMatch& match, std::string line, const std::string& pattern,
                        const std::string& from, std::vector<std::string>& result, bool shortNames,
-                       std::vector<std::string>& named);
+                       ArchiveNameMap& names);
 
     // ---- collecting and compressing (zolpakstep.cpp)
     bool CheckResourceFile(const std::string& path);
@@ -132,7 +168,10 @@ private:
     void TakeResourceFile(std::size_t index, std::string& line, const std::string& path);
     void ZolpakFileLine(const std::string& line);
     bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
-    void PackFileLine(const std::string& src, const std::string& out, bool store);
+    // The source's size and last-write time are still those of `before`.
+    static bool SameSource(const std::string& src, const std::optional<platform::FileStatus>& before);
+    // Packs the file a From value names into the container `out`.
+    void PackFileLine(const std::string& from, const std::string& out, bool store);
     // Ends the container being written (m_containerInWork) after the addition that gave
     // `result`: discarded when it failed or was cancelled (`cancelled`), else finished, a failed
     // finish counting as a write error. A failure is reported with `src`. The result.
@@ -145,6 +184,9 @@ private:
 
 
     std::string ScriptNameExt() const;
+    // The file a source path of the script names: a relative one counts from the script's own
+    // folder, wherever the program was started.
+    std::string SourcePath(std::string_view path) const { return PathFromFolder(m_sourceFolder, path); }
     std::string TempFolder() const { return m_buildDir + "Temp\\"; }
 
     BuildHost& m_host;
@@ -154,6 +196,7 @@ private:
     BuildResult m_result;
     std::vector<std::string> m_lines;     // the lines built (expanded, resource paths shortened)
     std::string m_buildDir;               // ends in a backslash
+    std::string m_sourceFolder;           // the script's folder; empty: the current folder
     std::int64_t m_firstCapacity = 0;     // bytes still free on disk (pack) 1
     std::int64_t m_otherCapacity = 0;     // bytes still free on every later disk (pack)
     int m_stage = STAGE_COLLECT;
@@ -174,6 +217,12 @@ private:
     int m_packAbort = 0;                  // the container writer's abort flag
     std::function<int()> m_nextRandom;    // the .ins file's random fields; empty: the C library's
     std::string m_containerInWork;        // the container being written, deleted if the program ends
+    // From value of each FILE: line packed or copied into Temp → the source's status when its
+    // bytes were read: the script copy describes those bytes, whatever the file holds later.
+    std::unordered_map<std::string, platform::FileStatus> m_compressed;
+    // The build folder is this build's alone until it ends; empty when it could not be had.
+    std::optional<platform::FolderLock> m_folderLock;
+    std::error_code m_folderLockError;    // why not: another build has it, or the folder's error
 };
 
 } // namespace halden

@@ -45,7 +45,7 @@ bool DisksLayout::Build()
     if (!PlaceContainers(used, copyList))
         return false;
 
-    AnnotateFileLines(m_build.m_files, copyList);
+    AnnotateFileLines(m_build.m_files, copyList, m_build.m_sourceFolder, m_build.m_compressed);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
     platform::makeFolder(disks);
@@ -59,6 +59,7 @@ bool DisksLayout::Build()
     if (CScriptString(programDir + "kickoff.ini").Exists())
         records.push_back(programDir + "kickoff.ini");
     Binder binder(m_build.m_files, [this] { m_build.PumpMessages(); });
+    Wrote(exe);
     bool bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
     for (const std::string& file : records)
         bound = bound && binder.BindAppend(file);

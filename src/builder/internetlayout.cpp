@@ -20,14 +20,15 @@ namespace {
 
 constexpr std::size_t kCopyBlock = 256;
 
-// Copies `source` beside the packs when it exists, keeping its times.
-void copyWhenPresent(const std::string& source, const std::string& target)
-{
-    if (CScriptString(source).Exists())
-        CopyFileKeepTime(source, target);
-}
-
 } // namespace
+
+void InternetLayout::CopyWhenPresent(const std::string& source, const std::string& target)
+{
+    if (!CScriptString(source).Exists())
+        return;
+    Wrote(target);
+    CopyFileKeepTime(source, target);
+}
 
 bool InternetLayout::Build()
 {
@@ -35,13 +36,13 @@ bool InternetLayout::Build()
     const std::string internet = m_build.m_buildDir + "Internet";
     m_build.DeleteBuildFiles(internet + "\\*.*");
     platform::makeFolder(internet);
-    copyWhenPresent(m_build.TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
+    CopyWhenPresent(m_build.TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
     if (m_build.m_removerSeen) {
         const std::string programDir = platform::programFolder();
         if (HasWin16(m_build.m_request.targets))
-            copyWhenPresent(programDir + "rmv16.zpk", internet + "\\rmv16.zpk");
+            CopyWhenPresent(programDir + "rmv16.zpk", internet + "\\rmv16.zpk");
         if (HasWin32(m_build.m_request.targets))
-            copyWhenPresent(programDir + "rmv32.zpk", internet + "\\rmv32.zpk");
+            CopyWhenPresent(programDir + "rmv32.zpk", internet + "\\rmv32.zpk");
     }
 
     std::vector<std::string> copyList;
@@ -54,12 +55,14 @@ bool InternetLayout::Build()
 bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
 {
     const std::string copyPath = m_build.TempFolder() + m_build.ScriptNameExt();
-    AnnotateFileLines(m_build.m_files, copyList);
+    AnnotateFileLines(m_build.m_files, copyList, m_build.m_sourceFolder, m_build.m_compressed);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
 
     const std::string insPath = m_build.m_buildDir + "Internet\\" + CScriptString(m_build.m_request.scriptPath).GetFileName() + ".ins";
     const std::unique_ptr<ContainerFile> copy = m_build.m_files.openRead(copyPath);
+    if (copy)
+        Wrote(insPath);
     const std::unique_ptr<ContainerFile> ins = copy ? m_build.m_files.create(insPath) : nullptr;
     bool written = ins != nullptr;
     if (written) {

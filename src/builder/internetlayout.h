@@ -19,6 +19,8 @@ private:
     // The .ins file: header, text field and the scrambled copy of `copyList`; false after a
     // message.
     bool WriteInsFile(std::vector<std::string> copyList);
+    // Copies `source` beside the packs when it exists, keeping its times.
+    void CopyWhenPresent(const std::string& source, const std::string& target);
 };
 
 } // namespace halden

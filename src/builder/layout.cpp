@@ -83,6 +83,8 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
         if (!CScriptString(entry).Exists())
             continue;
         const bool bound_ = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
+        if (!started)
+            Wrote(bound);
         started = true;
         if (!bound_)
             return m_build.ReportFileError();
@@ -100,8 +102,17 @@ bool Layout::WriteScriptCopy(const std::string& path, const std::vector<std::str
 bool Layout::CopyNobindFile(const std::string& src, const std::string& folder)
 {
     const std::string target = folder + "\\" + GetFileNameExt(src);
+    Wrote(target);
     const platform::FileResult copied = CopyFileKeepTime(src, target);
     return copied || m_build.ReportFileError(copied.error);
+}
+
+void Layout::RemoveWritten()
+{
+    for (const std::string& path : m_written)
+        if (CScriptString(path).Exists())
+            m_build.m_files.remove(path);
+    m_written.clear();
 }
 
 void Layout::ReportCompletion(const std::string& folder)
@@ -165,8 +176,9 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         if (words.HasWord("temp"))
             continue;
         const bool nobind = words.HasWord("nobind");
-        std::string src;
-        words.GetOption("From", src);
+        std::string from;
+        words.GetOption("From", from);
+        const std::string src = from.empty() ? from : m_build.SourcePath(from);
         if (nobind && packs) {
             // Beside the packs, for the engine to fetch itself; it takes no room in a pack.
             if (!src.empty() && CScriptString(src).Exists() && !CopyNobindFile(src, folder))
@@ -213,6 +225,8 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         const int parts = splitter.SplitContainer(zp, capacity() - used, m_build.m_otherCapacity, &lastSize);
         if (parts == 0)
             return false;
+        for (int k = 1; k <= parts; ++k)
+            Wrote(MakePartName(zp, k));
         std::string part = MakePartName(zp, 1);
         copyList.push_back(MarkFirstPart(line));
         packList.push_back(part);

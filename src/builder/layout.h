@@ -29,6 +29,9 @@ public:
     // the one-file executable (the build then just ends); false after a message, or when the
     // build was stopped.
     virtual bool Build() = 0;
+    // Removes every file of the distribution this layout wrote (disks, packs, executables,
+    // copies beside them, split parts): after a Build that failed nothing may look complete.
+    void RemoveWritten();
 
 protected:
     // The container a FILE: line's first value names, in the Temp folder; false for other lines
@@ -47,8 +50,13 @@ protected:
     // Writes the script copy scrambled; false after a message when it could not be written.
     bool WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines);
     void ReportCompletion(const std::string& folder);
+    // `path` is written by this build, from now on.
+    void Wrote(const std::string& path) { m_written.push_back(path); }
 
     BuildPipeline& m_build;
+
+private:
+    std::vector<std::string> m_written; // what RemoveWritten removes
 };
 
 } // namespace halden

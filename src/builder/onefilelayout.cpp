@@ -37,7 +37,7 @@ bool OneFileLayout::Build()
         if (!CScriptString(line).HasWord("temp"))
             copyList.push_back(line);
     }
-    AnnotateFileLines(m_build.m_files, copyList);
+    AnnotateFileLines(m_build.m_files, copyList, m_build.m_sourceFolder, m_build.m_compressed);
     if (!WriteScriptCopy(copy, copyList))
         return false;
 
@@ -75,8 +75,9 @@ bool OneFileLayout::BindOnefile(const std::string& stub, const std::string& copy
         if (start == std::string::npos || !platform::startsWithNoCase(std::string_view(line).substr(start), "FILE:") ||
             words.HasWord("temp"))
             continue;
-        std::string src;
-        const bool hasFrom = words.GetOption("From", src);
+        std::string from;
+        const bool hasFrom = words.GetOption("From", from);
+        const std::string src = m_build.SourcePath(from);
         if (words.HasWord("nobind")) {
             if (!hasFrom) {
                 if (m_build.m_askMissingFrom && !m_build.AskMissingFrom())

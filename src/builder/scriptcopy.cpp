@@ -24,7 +24,9 @@ std::string localTimeStamp(std::int64_t seconds)
 
 } // namespace
 
-void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines)
+void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines,
+                       std::string_view sourceFolder,
+                       const std::unordered_map<std::string, halden::platform::FileStatus>& read)
 {
     namespace platform = halden::platform;
     for (std::string& line : lines) {
@@ -35,20 +37,23 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
         std::string from;
         if (!copy.GetOption("From", from) || from.empty())
             continue;
+        const std::string path = PathFromFolder(sourceFolder, from);
         std::optional<platform::FileStatus> status;
-        if (auto file = platform::File::open(from, platform::File::Mode::Read))
+        if (auto file = platform::File::open(path, platform::File::Mode::Read))
             status = file->status();
         if (!status)
             continue;
+        if (const auto taken = read.find(from); taken != read.end())
+            status = taken->second;
         std::int64_t size = static_cast<std::int64_t>(status->size);
         if (copy.HasWord("nobind") && !copy.HasWord("nozolpak"))
-            size = GetContainerOriginalSize(files, from, size);
+            size = GetContainerOriginalSize(files, path, size);
         copy += ", Name=\"" + GetFileNameExt(from) + "\"";
         copy += ", time=\"" + localTimeStamp(status->modified.seconds) + "\"";
         copy += ", size=" + std::to_string(size);
         std::uint32_t ms = 0;
         std::uint32_t ls = 0;
-        if (CScriptString(from).GetFileVersion(ms, ls))
+        if (CScriptString(path).GetFileVersion(ms, ls))
             copy += ", DLL=\"" + std::to_string(static_cast<std::int32_t>(ms)) + " " +
                     std::to_string(static_cast<std::int32_t>(ls)) + "\"";
         line = std::move(copy);

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "containers/containerfiles.h"
+#include "platform/filesystem.h"
 #include "script/scriptstring.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // Appends to every FILE: line whose From file can be opened and read
@@ -16,7 +18,12 @@
 // nozolpak is the sum of the files in the From container (its own size when it is none); DLL
 // comes only with a version resource, both halves as signed numbers. An annotated line loses
 // its leading blanks; every other line stays as it is. Containers are read through `files`.
-void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines);
+// A relative From value names a file of `sourceFolder` (the script's folder; empty: the current
+// folder). A From value in `read` is described by the status there (that of the bytes the build
+// took from it), not by what the file holds now.
+void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines,
+                       std::string_view sourceFolder = {},
+                       const std::unordered_map<std::string, halden::platform::FileStatus>& read = {});
 
 // The line that tells the engine to ask for disk (pack) `number`: Insertdisk: "2".
 std::string MakeInsertDiskLine(int number);

@@ -5,7 +5,11 @@
 #include "builder/buildpipeline.h"
 
 #include "platform/asciicase.h"
+#include "commands/fieldcheck.h"
 #include "platform/filefinder.h"
+#include "platform/messagebox.h"
+#include "platform/shortname.h"
+#include "res/stringtable.h"
 #include "script/scriptstring.h"
 
 namespace halden {
@@ -43,7 +47,37 @@ bool takesSubfolders(std::string_view pattern)
     return dot != std::string_view::npos && dot + 1 == pattern.size();
 }
 
+// The archive name a FILE: line's first value gives its container, split into its base name and
+// extension in upper case; false for a line without one.
+bool archiveNameOf(std::string_view line, std::string& base, std::string& ext)
+{
+    std::string arg;
+    if (!CScriptString(platform::upperAscii(line)).GetArg(0, arg))
+        return false;
+    const CScriptString nameExt = GetFileNameExt(arg);
+    base = nameExt.GetFileName();
+    ext = nameExt.GetFileExt();
+    return true;
+}
+
 } // namespace
+
+void BuildPipeline::ArchiveNameMap::Take(const std::string& base, const std::string& ext, bool counts)
+{
+    Extensions& extensions = m_bases[base];
+    extensions.taken.insert(ext);
+    if (counts && (!extensions.greatest || ext > *extensions.greatest))
+        extensions.greatest = ext;
+}
+
+std::string BuildPipeline::ArchiveNameMap::Next(const std::string& base)
+{
+    Extensions& extensions = m_bases[base];
+    const std::string ext = NextFreeArchiveExt(extensions.greatest, extensions.taken);
+    if (!ext.empty())
+        Take(base, ext, true);
+    return ext;
+}
 
 bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std::vector<std::string>& lines)
 {
@@ -58,13 +92,15 @@ bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std:
     if (!any)
         return false;
 
-    // The rows the archive names count on: every FILE: line of the script that names one file,
-    // and then every line the expansion makes.
-    std::vector<std::string> named;
+    // The archive names of every FILE: line of the script that names one file, source= lines
+    // included: their containers lie in Temp beside the matches'.
+    ArchiveNameMap names;
     for (const std::string& line : lines) {
         const std::string_view text = trimmedLeft(line);
-        if (!platform::startsWithNoCase(text, "REM") && !isWildcardFileLine(text))
-            named.emplace_back(text);
+        std::string base;
+        std::string ext;
+        if (platform::startsWithNoCase(text, "FILE:") && !isWildcardFileLine(text) && archiveNameOf(text, base, ext))
+            names.Take(base, ext, true);
     }
 
     result.clear();
@@ -82,7 +118,7 @@ bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std:
                 // about any FILE: line without a source (an empty folder would be the
                 // program's current folder).
                 result.push_back(text);
-            } else if (!ExpandLine(from, text, result, named)) {
+            } else if (!ExpandLine(from, text, result, names)) {
                 return false;
             }
         }
@@ -93,18 +129,18 @@ bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std:
 }
 
 bool BuildPipeline::ExpandLine(const std::string& from, const std::string& line, std::vector<std::string>& result,
-                               std::vector<std::string>& named)
+                               ArchiveNameMap& names)
 {
     const std::string pattern = GetWildcardPattern(line);
-    std::vector<std::string> matches;
+    std::vector<WildcardMatch> matches;
     CollectMatches(from, from, line, pattern, matches, result);
     const CScriptString words(line);
     const bool shortNames = words.HasWord("nozolpak") && !words.HasWord("nobind");
-    for (const std::string& match : matches) {
+    for (const WildcardMatch& match : matches) {
         if (m_cancelPressed)
             break;
-        MakeMatchLine(match, line, pattern, from, result, shortNames, named);
-        m_host.SetStatus(StatusLine::First, match);
+        MakeMatchLine(match, line, pattern, from, result, shortNames, names);
+        m_host.SetStatus(StatusLine::First, match.path);
         PumpMessages();
     }
     return !m_cancelPressed;
@@ -124,7 +160,7 @@ std::string BuildPipeline::GetWildcardPattern(std::string_view line)
 }
 
 void BuildPipeline::CollectMatches(const std::string& folder, const std::string& from, const std::string& line,
-                                   const std::string& pattern, std::vector<std::string>& matches,
+                                   const std::string& pattern, std::vector<WildcardMatch>& matches,
                                    std::vector<std::string>& result)
 {
     const bool recurse = takesSubfolders(pattern);
@@ -136,46 +172,58 @@ void BuildPipeline::CollectMatches(const std::string& folder, const std::string&
         result.push_back(head + folder.substr(from.size()) + "\"");
     }
 
-    CFileFinder finder;
-    if (finder.FindFirst(folder + pattern)) {
-        while (finder.FindNext()) {
-            if (finder.IsFile())
-                matches.push_back(folder + finder.GetFoundName());
+    // One listing of the folder serves its matches, their short names and its subfolders.
+    const auto entries = platform::listFolderShortNames(SourcePath(folder));
+    if (!entries || pattern.empty())
+        return;
+    for (const platform::ShortNamedEntry& entry : *entries) {
+        if (entry.kind != platform::EntryKind::File || !platform::matchesWildcard(entry.name, pattern))
+            continue;
+        if (CheckScriptValue(entry.name)) {
+            // Pasted into the line, the name would end its value or the line itself.
+            platform::MessageBox("The file \"" + folder + entry.name +
+                                     "\" is left out of the build: its name holds a double quote, CR or LF, which a "
+                                     "script line cannot carry.",
+                                 "Warning", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            continue;
         }
+        matches.push_back({folder + entry.name, entry.shortName});
     }
     if (!recurse)
         return;
-    if (finder.FindFirst(folder + "*.*")) {
-        while (finder.FindNext()) {
-            if (finder.IsFolder())
-                CollectMatches(folder + finder.GetFoundName() + "\\", from, line, pattern, matches, result);
-        }
+    for (const platform::ShortNamedEntry& entry : *entries) {
+        if (entry.kind == platform::EntryKind::Folder && !CheckScriptValue(entry.name))
+            CollectMatches(folder + entry.name + "\\", from, line, pattern, matches, result);
     }
 }
 
-void BuildPipeline::MakeMatchLine(const std::string& match, std::string line, const std::string& pattern,
+void BuildPipeline::MakeMatchLine(const WildcardMatch& match, std::string line, const std::string& pattern,
                                   const std::string& from, std::vector<std::string>& result, bool shortNames,
-                                  std::vector<std::string>& named)
+                                  ArchiveNameMap& names)
 {
     const std::size_t option = platform::findNoCase(line, "From=");
     const std::size_t value = line.find(from, option);
     if (value != std::string::npos)
-        line.replace(value, from.size(), match);
+        line.replace(value, from.size(), match.path);
 
-    const CScriptString shortName = GetFileNameExt(CScriptString(match).GetShortPath());
     std::string stored;
     if (shortNames) {
-        stored = shortName;
+        // Installed under its 8.3 name: that name is taken, and the count of its base goes on
+        // from where it was.
+        stored = match.shortName;
+        const CScriptString nameExt(platform::upperAscii(match.shortName));
+        names.Take(nameExt.GetFileName(), nameExt.GetFileExt(), false);
     } else {
         // Archive names never repeat one that another line of the script has.
-        stored = CScriptString(platform::upperAscii(shortName.GetFileName())).NextArchiveName(named);
+        const std::string base = platform::upperAscii(CScriptString(match.shortName).GetFileName());
+        const std::string ext = names.Next(base);
+        stored = ext.empty() ? std::string() : base + ext;
     }
-    const std::string relative = (CScriptString(match).GetFileDir() + stored).substr(from.size());
+    const std::string relative = (CScriptString(match.path).GetFileDir() + stored).substr(from.size());
 
     const std::size_t at = line.find(pattern);
     if (at != std::string::npos)
         line.replace(at, pattern.size(), relative);
-    named.push_back(line);
     result.push_back(std::move(line));
 }
 

@@ -3,6 +3,7 @@
 // FILE: line's source into a container of its own under Temp; STAGE_EXTRAS packs Temp.zpk.
 #include "builder/buildpipeline.h"
 
+#include "commands/fieldcheck.h"
 #include "containers/zpkformat.h"
 #include "containers/zpkoutput.h"
 #include "containers/zpkreader.h"
@@ -29,6 +30,8 @@ using platform::MessageBox;
 
 // Lines scanned between two pumps.
 constexpr int kScanPumpInterval = 101;
+
+constexpr std::string_view kSourceChanged = "The file changed while it was compressed; build again once nothing writes it:";
 
 struct KindPrefix {
     std::string_view prefix;
@@ -109,6 +112,10 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
 
 bool BuildPipeline::AskFileNotFound(std::string_view path)
 {
+    if (UnattendedWithoutWindow()) {
+        ReportUnreadable(path, platform::canOpenForReading(path).error);
+        return false;
+    }
     return MessageBox(FormatString(IDS_FILE_NOT_FOUND_CONTINUE, path), "Warning", MB_YESNO | MB_ICONEXCLAMATION) ==
            platform::IDYES;
 }
@@ -119,6 +126,26 @@ bool BuildPipeline::AskMissingFrom()
         return false;
     m_askMissingFrom = 0;
     return true;
+}
+
+bool BuildPipeline::RefuseUnwritableName(std::string_view path)
+{
+    const std::optional<std::string> refusal = CheckScriptValue(path);
+    if (!refusal)
+        return false;
+    MessageBox(std::string(LoadString(IDS_CANNOT_OPEN_FILE)) + "\r\n" + std::string(path) + "\r\n" + *refusal,
+               LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+    Cancel();
+    return true;
+}
+
+void BuildPipeline::ReportUnreadable(std::string_view path, const std::error_code& reason)
+{
+    // The reason goes into the text itself: every sink shows it, not only the headless one.
+    std::string text = std::string(LoadString(IDS_CANNOT_OPEN_FILE)) + "\r\n" + std::string(path);
+    if (reason)
+        text += "\r\n(" + reason.message() + ")";
+    MessageBox(text, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
 }
 
 int BuildPipeline::ClassifyLine(std::string_view line)
@@ -218,15 +245,17 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
 
 void BuildPipeline::TakeResourceFile(std::size_t index, std::string& line, const std::string& path)
 {
-    if (!CheckResourceFile(path))
+    if (!CheckResourceFile(SourcePath(path)))
         return;
-    m_extraFiles.push_back(path);
+    m_extraFiles.push_back(SourcePath(path));
     ReplaceWithShortPath(line, path);
     m_lines[index] = withoutLeadingBlanks(line);
 }
 
 bool BuildPipeline::CheckResourceFile(const std::string& path)
 {
+    if (RefuseUnwritableName(path))
+        return false;
     if (CScriptString(path).Exists())
         return true;
     if (!AskFileNotFound(path))
@@ -237,7 +266,7 @@ bool BuildPipeline::CheckResourceFile(const std::string& path)
 void BuildPipeline::ReplaceWithShortPath(std::string& line, const std::string& path)
 {
     const std::size_t at = line.find(path);
-    const CScriptString shortPath = CScriptString(path).GetShortPath();
+    const CScriptString shortPath = CScriptString(SourcePath(path)).GetShortPath();
     if (at != std::string::npos && !shortPath.empty())
         line.replace(at, path.size(), shortPath);
 }
@@ -248,7 +277,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
     std::string src;
     if (line.HasWord("temp")) {
         line.GetOption("From", src);
-        m_extraFiles.push_back(src);
+        m_extraFiles.push_back(SourcePath(src));
         return;
     }
     std::string target;
@@ -256,7 +285,11 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
     if (target.empty() || target.back() == '\\')
         return;
     const std::string out = TempFolder() + GetFileNameExt(target);
-    line.GetOption("From", src);
+    std::string from;
+    line.GetOption("From", from);
+    if (RefuseUnwritableName(from))
+        return;
+    src = SourcePath(from);
 
     if (!CScriptString(src).Exists()) {
         const bool namesSource = line.FindNoCase("source=") >= 0;
@@ -274,8 +307,10 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         DropStaleContainer(out, src);
         return;
     }
-    if (!CScriptString(src).CanOpen()) {
-        MessageBox(FormatString(IDS_FILE_IN_USE, src), "Warning", MB_ICONEXCLAMATION | MB_OK);
+    // Nothing on this host holds a file against reading: a source that cannot be opened is a
+    // folder, a pipe or a device, or one the system refuses, and the message says which.
+    if (const platform::FileResult readable = platform::canOpenForReading(src); !readable) {
+        ReportUnreadable(src, readable.error);
         Cancel();
         return;
     }
@@ -287,18 +322,33 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         return;
     }
     if (!m_request.rebuild && UpToDate(src, out, copy, store)) {
+        if (const std::optional<platform::FileStatus> status = platform::fileStatus(src))
+            m_compressed[from] = *status;
         ShowZolpakStatus(src, out);
         return;
     }
     if (copy) {
         // A source that is the output itself is its own copy.
+        const std::optional<platform::FileStatus> before = platform::fileStatus(src);
         if (const platform::FileResult copied = CopyFileKeepTime(src, out); !copied) {
             showZolpakError(IDS_WRITE_ERROR, out, copied.error);
             Cancel();
+        } else if (!SameSource(src, before)) {
+            DropStaleContainer(out, src);
+            MessageBox(std::string(kSourceChanged) + "\r\n" + src, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+            Cancel();
+        } else {
+            m_compressed[from] = *before;
         }
         return;
     }
-    PackFileLine(src, out, store);
+    PackFileLine(from, out, store);
+}
+
+bool BuildPipeline::SameSource(const std::string& src, const std::optional<platform::FileStatus>& before)
+{
+    const std::optional<platform::FileStatus> after = platform::fileStatus(src);
+    return before && after && before->size == after->size && before->modified == after->modified;
 }
 
 bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, bool copy, bool store)
@@ -311,8 +361,9 @@ bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, boo
     return containerHolds(m_files, out, src, store);
 }
 
-void BuildPipeline::PackFileLine(const std::string& src, const std::string& out, bool store)
+void BuildPipeline::PackFileLine(const std::string& from, const std::string& out, bool store)
 {
+    const std::string src = SourcePath(from);
     // Creating the container would empty the source it is to hold.
     if (platform::sameFile(src, out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
@@ -328,8 +379,20 @@ void BuildPipeline::PackFileLine(const std::string& src, const std::string& out,
     }
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
+    const std::optional<platform::FileStatus> before = platform::fileStatus(src);
+    int added = writer.PackAddFile(output.file(), src, "", store);
+    if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before)) {
+        // The container would hold bytes that are neither the file's old nor its new ones.
+        output.Discard();
+        m_containerInWork.clear();
+        MessageBox(std::string(kSourceChanged) + "\r\n" + src, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+        Cancel();
+        return;
+    }
     bool cancelled = false;
-    const int result = EndContainer(output, writer, writer.PackAddFile(output.file(), src, "", store), src, cancelled);
+    const int result = EndContainer(output, writer, added, src, cancelled);
+    if (result == PACK_OK && !cancelled)
+        m_compressed[from] = *before;
     if (result != PACK_OK) {
         Cancel();
     } else if (cancelled) {
@@ -424,7 +487,7 @@ void BuildPipeline::DeleteBuildFiles(const std::string& pattern)
         std::string src;
         if (platform::startsWithNoCase(withoutLeadingBlanks(line), "FILE:") && CScriptString(line).GetOption("From", src) &&
             !src.empty())
-            sources.push_back(src);
+            sources.push_back(SourcePath(src));
     }
     CScriptString(pattern).DeleteFolderFiles(sources);
 }

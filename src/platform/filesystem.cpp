@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <limits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,9 +79,36 @@ FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
     return error == 0 ? FileResult{} : failure(error);
 }
 
-bool canOpenForReading(std::string_view windowsPath)
+FileResult canOpenForReading(std::string_view windowsPath)
 {
-    return File::open(windowsPath, File::Mode::Read).has_value();
+    auto host = hostPathOf(windowsPath);
+    if (!host)
+        return failure(ENOENT);
+    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return failure(errno);
+    struct stat st {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!statted)
+        return failure(error);
+    if (S_ISDIR(st.st_mode))
+        return failure(EISDIR);
+    if (!S_ISREG(st.st_mode))
+        return {notRegularFile()};
+    return {};
+}
+
+std::error_code notRegularFile()
+{
+    class Category : public std::error_category {
+    public:
+        const char* name() const noexcept override { return "halden.file"; }
+        std::string message(int) const override { return "not a regular file"; }
+    };
+    static const Category category;
+    return {1, category};
 }
 
 FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath)
@@ -170,6 +198,48 @@ FileResult setReadOnly(std::string_view windowsPath, bool readOnly)
         return failure(ENOENT);
     struct stat st {};
     return outcome(statHost(*host, st) && changeWriteBits(*host, st, readOnly));
+}
+
+std::optional<FolderLock> FolderLock::take(std::string_view windowsFolder, std::error_code& error)
+{
+    auto host = hostPathOf(windowsFolder);
+    if (!host) {
+        error = failure(ENOENT).error;
+        return std::nullopt;
+    }
+    const int fd = ::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = failure(errno).error;
+        return std::nullopt;
+    }
+    // flock belongs to the open folder: a second open of it, here or in another process, is
+    // refused, and the system lets go when the descriptor goes with the process.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = failure(errno).error;
+        ::close(fd);
+        return std::nullopt;
+    }
+    error.clear();
+    return FolderLock(fd);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 std::optional<File> File::open(std::string_view windowsPath, Mode mode)

@@ -52,8 +52,13 @@ std::optional<std::string> readFile(std::string_view windowsPath);
 // folder or read-only, or the write fails. The file keeps its permission bits.
 FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes);
 
-// The file exists, is a regular file and can be opened for reading.
-bool canOpenForReading(std::string_view windowsPath);
+// Whether the path names a regular file that can be opened for reading; when not, why: ENOENT
+// (missing, a dangling link, a path that maps to nothing), ELOOP (links that loop), EACCES,
+// EISDIR (a folder), or notRegularFile() (a pipe, a device or a socket). Never blocks on a pipe.
+FileResult canOpenForReading(std::string_view windowsPath);
+
+// The reason for an entry that is neither a regular file nor a folder ("not a regular file").
+std::error_code notRegularFile();
 
 // Copies a regular file to the target (created or replaced through a temporary file, so a
 // failed copy keeps the old target), then gives the target the source's last-write and access
@@ -78,6 +83,26 @@ FileResult makeFolder(std::string_view windowsPath);
 // Sets or clears the read-only attribute: setting removes every write permission, clearing
 // gives the owner write permission and keeps the other bits. False when the path is missing.
 FileResult setReadOnly(std::string_view windowsPath, bool readOnly);
+
+// A hold on a folder that one holder at a time may have, in this process or any other: taken
+// without waiting, given up when destroyed or when the process ends, also when it is killed.
+// Nothing is written into the folder.
+class FolderLock {
+public:
+    // Takes the hold on an existing folder; nullopt with `error` set when the folder cannot be
+    // opened, or EWOULDBLOCK when another holder has it.
+    static std::optional<FolderLock> take(std::string_view windowsFolder, std::error_code& error);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int fd) : m_fd(fd) {}
+    int m_fd = -1;
+};
 
 // An open file, owned: closed when destroyed. Reading and writing go straight to the host.
 class File {

@@ -79,6 +79,24 @@ std::vector<std::string> shortNamesOf(const std::vector<std::string>& sortedName
     return shortNames;
 }
 
+std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder)
+{
+    const auto host = hostPathOf(windowsFolder);
+    auto entries = host ? readHostFolder(*host) : std::nullopt;
+    if (!entries)
+        return std::nullopt;
+    std::vector<std::string> names;
+    names.reserve(entries->size());
+    for (const HostEntry& entry : *entries)
+        names.push_back(entry.windowsName);
+    const std::vector<std::string> shortNames = shortNamesOf(names);
+    std::vector<ShortNamedEntry> listed;
+    for (std::size_t i = 0; i < entries->size(); ++i)
+        if ((*entries)[i].kind != EntryKind::Other)
+            listed.push_back({std::move(names[i]), shortNames[i], (*entries)[i].kind});
+    return listed;
+}
+
 std::optional<std::string> getShortPath(std::string_view windowsPath)
 {
     auto full = fullWindowsPath(windowsPath);

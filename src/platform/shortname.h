@@ -11,6 +11,8 @@
 // LONGFI~1.TXT, LONGFI~2.TXT and LONGFI~1.TEX.
 #pragma once
 
+#include "platform/hostfile.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,19 @@ bool isValidShortName(std::string_view name);
 // The short names of a folder's entries, given all their names in the fixed order
 // (readHostFolder's): element i is the short name of names[i].
 std::vector<std::string> shortNamesOf(const std::vector<std::string>& sortedNames);
+
+// A folder entry with its 8.3 name, as a walk over a folder needs it.
+struct ShortNamedEntry {
+    std::string name;      // the long name, in the code page
+    std::string shortName; // its short name in the folder
+    EntryKind kind;
+};
+
+// The entries of the folder a Windows path names (a trailing backslash allowed), in the fixed
+// order, with their short names: one listing for the whole folder. Entries that are neither a
+// file nor a folder (a link to a folder, a pipe, a device) are left out. nullopt when the folder
+// cannot be read.
+std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder);
 
 // The short form of the whole path of an existing file or folder: the drive as written, each
 // component's short name in its folder. nullopt when the path names nothing.

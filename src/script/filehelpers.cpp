@@ -35,6 +35,19 @@ CScriptString GetFileNameExt(std::string_view path)
     return CScriptString(platform::fileNameExt(path));
 }
 
+CScriptString PathFromFolder(std::string_view folder, std::string_view path)
+{
+    const bool hasDrive = path.size() >= 2 && path[1] == ':';
+    if (folder.empty() || path.empty() || hasDrive)
+        return CScriptString(path);
+    if (path.front() == '\\' || path.front() == '/')
+        return CScriptString(std::string(folder.substr(0, 2)) + std::string(path));
+    std::string full(folder);
+    if (full.back() != '\\')
+        full += '\\';
+    return CScriptString(full + std::string(path));
+}
+
 CScriptString CScriptString::PrefixedBy(std::string_view prefix) const
 {
     return CScriptString(std::string(prefix) + *this);
@@ -68,7 +81,7 @@ std::uint32_t CScriptString::GetFileLen() const
     return status ? static_cast<std::uint32_t>(status->size) : 0;
 }
 
-bool CScriptString::CanOpen() const { return platform::canOpenForReading(*this); }
+bool CScriptString::CanOpen() const { return static_cast<bool>(platform::canOpenForReading(*this)); }
 
 CScriptString CScriptString::GetLongName() const
 {

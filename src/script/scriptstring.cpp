@@ -265,21 +265,27 @@ CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows, 
         if (nameExt.GetFileName() == wanted)
             taken.emplace(nameExt.GetFileExt());
     }
-    if (taken.empty())
-        return CScriptString(base + ".000");
+    const std::string ext = NextFreeArchiveExt(
+        taken.empty() ? std::nullopt : std::optional<std::string_view>(*taken.rbegin()), taken, count);
+    return ext.empty() ? CScriptString() : CScriptString(base + ext);
+}
 
-    // One above the greatest in character order, which for well-formed extensions is the highest
-    // count. Odd extensions count from their counting form, which may land on a name that is
-    // taken, and a count that ran out starts again from 00 through every count: step on to the
-    // first free one.
-    std::string ext = normalizedArchiveExt(*taken.rbegin());
+std::string NextFreeArchiveExt(std::optional<std::string_view> after, const std::set<std::string, std::less<>>& taken,
+                               ArchiveCount count)
+{
+    if (!after)
+        return taken.contains(".000") ? NextFreeArchiveExt(".000", taken, count) : std::string(".000");
+    // One above `after`, which for well-formed extensions is the next count. Odd extensions
+    // count from their counting form, which may land on a name that is taken, and a count that
+    // ran out starts again from 00: step on to the first free one.
+    std::string ext = normalizedArchiveExt(*after);
     for (int tries = 0; tries < kCountDigits * kCountDigits; ++tries) {
         if (!IncrementArchiveExt(ext, count)) {
             ext = std::string(".00") + ext[3];
             count = ArchiveCount::Alphanumeric;
         }
         if (!taken.contains(ext))
-            return CScriptString(base + ext);
+            return ext;
     }
     return {};
 }

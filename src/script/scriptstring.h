@@ -7,6 +7,8 @@
 #include "platform/filesystem.h"
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -186,6 +188,11 @@ public:
 // The name and extension of a path (C:\A\x.txt gives x.txt).
 CScriptString GetFileNameExt(std::string_view path);
 
+// `path` seen from `folder` (a full Windows folder, its trailing backslash optional): a path
+// without a drive counts from that folder, "\x" from its drive's root. A path with a drive, and
+// every path when `folder` is empty, comes back as it is.
+CScriptString PathFromFolder(std::string_view folder, std::string_view path);
+
 // The white space the script grammar skips (blank, tab, CR, LF, VT, FF) cut from the start, or
 // from both ends, of a text. The result views the argument.
 std::string_view TrimLeftWhiteSpace(std::string_view text);
@@ -215,3 +222,9 @@ void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule);
 // counts as 0, and so does any character other than 0-9 and A-Z, so the result is always a dot and
 // three such characters. False, with `ext` unchanged, after ZZ: the count is exhausted.
 bool IncrementArchiveExt(std::string& ext, ArchiveCount count = ArchiveCount::Alphanumeric);
+
+// The first archive extension after `after` (upper case, with its dot; nullopt: from ".000" on)
+// that `taken` (upper case) does not hold, counting as IncrementArchiveExt does with `count`;
+// empty when every count of that third character is taken.
+std::string NextFreeArchiveExt(std::optional<std::string_view> after, const std::set<std::string, std::less<>>& taken,
+                               ArchiveCount count = ArchiveCount::Alphanumeric);

@@ -197,9 +197,8 @@ TEST_F(Build, MessagesAndQuestionsAreShownWordForWord)
          {done}, {"Done"}, 1},
         {"missing resource, No", {"INTROSCREEN: \"C:\\Src\\intro.bmp\"", "FILE: \"A.000\", From=\"C:\\Src\\app.exe\""}, {IDNO},
          {"The following file is not found:\r\nC:\\Src\\intro.bmp\r\nDo you want to continue?"}, {"Warning"}, 0},
-        {"source in use", {"FILE: \"A.000\", From=\"C:\\Src\\folder.exe\""}, {},
-         {"File C:\\Src\\folder.exe is already in use. \nClose the file in use by another application and try again. "},
-         {"Warning"}, 0},
+        {"a folder as the source: what failed and why", {"FILE: \"A.000\", From=\"C:\\Src\\folder.exe\""}, {},
+         {"Cannot open file\r\nC:\\Src\\folder.exe\r\n(Is a directory)"}, {"Zolpak Error"}, 0},
         {"extra file missing", {"FILE: \"A.000\", From=\"C:\\Src\\gone.txt\", temp"}, {},
          {"\"C:\\Src\\gone.txt\" doesn't exist!"}, {"Error !"}, 0},
     };
@@ -347,6 +346,80 @@ TEST_F(Build, SourcesInsideTheBuildFolderSurviveTheBuild)
     buildAll({"FILE: \"SELF.000\", From=\"C:\\Out\\Temp\\SELF.000\""});
     EXPECT_EQ(contents(host("Out/Temp/SELF.000")), "self");
     EXPECT_THAT(texts(), ElementsAre("Output file name is invalid!\r\nC:\\Out\\Temp\\SELF.000"));
+}
+
+// A source written to while it is compressed fails the build and leaves no container; one
+// changed after it was compressed is described in the script copy as the bytes compressed.
+TEST_F(Build, ASourceThatChangesWhileCompressedFailsTheBuild)
+{
+    const std::string text = textOf(40000);
+    source("manual.txt", text);
+    const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""};
+    fromCommandLine(0);
+    window.onPump = [this](int pump) {
+        if (pump == 3)
+            makeHostFile("Src/manual.txt", "rewritten");
+    };
+    buildAll(lines, 1);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_THAT(texts()[0], HasSubstr("The file changed while it was compressed"));
+    EXPECT_EQ(window.terminations, std::vector<int>{1002});
+    EXPECT_FALSE(exists("Out/Temp/MANUAL.000"));
+    EXPECT_FALSE(exists("Out/Disks/setup.exe"));
+
+    boxes = {};
+    window = {};
+    source("manual.txt", text);
+    start(lines, 1);
+    while (!build->Ended() && build->Stage() < BuildPipeline::STAGE_EXTRAS)
+        build->Step();
+    makeHostFile("Src/manual.txt", "changed after");
+    run();
+    ASSERT_EQ(window.quits, std::vector<int>{1}) << ::testing::PrintToString(texts());
+    const auto copy = copyLines("Out/Temp/setup.cfg");
+    ASSERT_EQ(copy.size(), 1u);
+    EXPECT_THAT(copy[0], HasSubstr("time=\"20010512131509\", size=" + std::to_string(text.size())));
+}
+
+// One build per build folder: one that another build holds is refused, unattended with 1002.
+TEST_F(Build, ABuildFolderThatAnotherBuildHoldsIsRefused)
+{
+    source("app.exe", "app");
+    std::error_code error;
+    std::optional<FolderLock> held = FolderLock::take("C:\\Out", error);
+    ASSERT_TRUE(held);
+    fromCommandLine(0);
+    buildAll({"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""});
+    EXPECT_EQ(texts(), std::vector<std::string>{"The build folder C:\\Out\\ cannot be used: another build is using it."});
+    EXPECT_EQ(window.terminations, std::vector<int>{1002});
+    EXPECT_FALSE(exists("Out/Temp"));
+    held.reset();
+    boxes = {};
+    window = {};
+    buildAll({"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""});
+    EXPECT_EQ(window.quits, std::vector<int>{1});
+}
+
+// Unattended, a missing source or resource ends the build; interactive builds still ask.
+TEST_F(Build, UnattendedBuildsNeverGoOnWithoutANamedFile)
+{
+    source("app.exe", "app");
+    const std::vector<std::vector<std::string>> scripts = {
+        {"FILE: \"GONE.000\", From=\"C:\\Src\\gone.exe\"", "FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""},
+        {"INTROSCREEN: \"C:\\Src\\intro.bmp\"", "FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""},
+    };
+    for (const auto& lines : scripts) {
+        SCOPED_TRACE(lines[0]);
+        boxes = {};
+        window = {};
+        fromCommandLine(0);
+        buildAll(lines, 1);
+        ASSERT_EQ(texts().size(), 1u);
+        EXPECT_THAT(texts()[0], HasSubstr("Cannot open file\r\nC:\\Src\\"));
+        EXPECT_THAT(texts()[0], HasSubstr("(No such file or directory)"));
+        EXPECT_EQ(window.terminations, std::vector<int>{1002});
+        EXPECT_FALSE(exists("Out/Disks/setup.exe"));
+    }
 }
 
 } // namespace

@@ -12,7 +12,10 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
@@ -50,15 +53,42 @@ struct CommandLineBuild : ::testing::Test {
         return to;
     }
 
-    // Runs the program in `folder` with `args`; its exit status (-1 when it did not exit).
+    // Runs the program in `folder` with `args`; its exit status (-1 when it did not exit). What
+    // it wrote to standard error is in `errors` afterwards.
     int run(const fs::path& folder, const std::vector<std::string>& args)
     {
-        return halden::test::runHalden(args,
-                                       {"QT_QPA_PLATFORM=offscreen", "TZ=UTC0",
-                                        "HALDEN_PROFILE=" + (scratch / "halden.ini").string(),
-                                        "HOME=" + scratch.string(), "PATH=/usr/bin:/bin"},
-                                       folder);
+        const fs::path errorFile = scratch / "stderr.txt";
+        const int status = halden::test::runHalden(args,
+                                                   {"QT_QPA_PLATFORM=offscreen", "TZ=UTC0",
+                                                    "HALDEN_PROFILE=" + (scratch / "halden.ini").string(),
+                                                    "HOME=" + scratch.string(), "PATH=/usr/bin:/bin"},
+                                                   folder, errorFile);
+        errors = contents(errorFile);
+        return status;
     }
+
+    // A scratch folder `name` holding setup.cfg with `lines` (CR LF after each).
+    fs::path script(const std::string& name, const std::vector<std::string>& lines)
+    {
+        const fs::path folder = scratch / name;
+        fs::create_directories(folder);
+        std::ofstream out(folder / "setup.cfg", std::ios::binary);
+        for (const std::string& line : lines)
+            out << line << "\r\n";
+        return folder;
+    }
+
+    // The names in a folder; none when it does not exist.
+    static std::set<std::string> namesIn(const fs::path& folder)
+    {
+        std::set<std::string> names;
+        if (fs::exists(folder))
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    std::string errors;
 };
 
 TEST_F(CommandLineBuild, BothFormsBuildTheDiskSet)
@@ -141,6 +171,114 @@ TEST_F(CommandLineBuild, FailuresEndTheProgramWithTheirExitCodes)
         EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=" + out.string(), "type=0", "show=0"}), c.status);
         EXPECT_FALSE(fs::exists(out / "Disks" / "setup.exe"));
     }
+}
+
+// An unattended build never completes without a file the script names: each source it cannot
+// read ends the program with 1002 and the reason on standard error, and no start executable.
+TEST_F(CommandLineBuild, UnattendedBuildsStopAtASourceTheyCannotRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> make; // makes "src" in the folder
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing", [](const fs::path&) {}, "No such file or directory"},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f / "src"); }, "Is a directory"},
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo((f / "src").c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a dangling link", [](const fs::path& f) { fs::create_symlink("nowhere", f / "src"); },
+         "No such file or directory"},
+        {"a looping link", [](const fs::path& f) { fs::create_symlink("src", f / "src"); },
+         "Too many levels of symbolic links"},
+        {"refused", [](const fs::path& f) {
+             std::ofstream(f / "src") << "secret";
+             fs::permissions(f / "src", fs::perms::none);
+         }, ::geteuid() == 0 ? nullptr : "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (!c.reason)
+            continue; // the superuser reads every file
+        SCOPED_TRACE(c.name);
+        const fs::path folder = script(std::string("unreadable-") + c.name,
+                                       {"TITLE: \"Unreadable\"", "FILE: \"$DEFAULTDIR$\\SRC.000\", From=\"src\""});
+        c.make(folder);
+        EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
+        EXPECT_THAT(errors, ::testing::HasSubstr("Cannot open file"));
+        EXPECT_THAT(errors, ::testing::HasSubstr(c.reason));
+        EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+        EXPECT_FALSE(fs::exists(folder / "out" / "Temp" / "SRC.000"));
+    }
+
+    // A From value that a continued line gave a line break is refused before anything is read.
+    const fs::path folder = script("linebreak", {"TITLE: \"Line break\"", "FILE: \"$DEFAULTDIR$\\A.000\", From=\"a\\n",
+                                                 "b.txt\""});
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("line break"));
+    EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+}
+
+// Relative sources count from the script's folder, wherever the program is started.
+TEST_F(CommandLineBuild, RelativeSourcesCountFromTheScriptsFolder)
+{
+    const fs::path folder = fixture("threefiles", "elsewhere");
+    fs::create_directories(scratch / "cwd");
+    ASSERT_EQ(run(scratch / "cwd", {"cfg=" + (folder / "setup.cfg").string(), "builddir=" + (folder / "out").string(),
+                                    "type=0", "show=0"}),
+              1)
+        << errors;
+    EXPECT_EQ(namesIn(folder / "out" / "Disks"), (std::set<std::string>{"Disk1.bnd", "setup.exe"}));
+}
+
+// A build folder that another build holds is refused; the hold goes with that build.
+TEST_F(CommandLineBuild, OneBuildPerBuildFolder)
+{
+    const fs::path folder = fixture("threefiles", "locked");
+    fs::create_directories(folder / "out");
+    const int held = ::open((folder / "out").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("another build is using it"));
+    EXPECT_EQ(namesIn(folder / "out"), std::set<std::string>{});
+    ::close(held);
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+}
+
+// A bind that fails after disks were bound leaves none of them, nor the parts of a split.
+TEST_F(CommandLineBuild, AFailedDiskSetLeavesNothingThatLooksComplete)
+{
+    const fs::path folder = script("toolarge", {"TITLE: \"Too large\"", "FILE: \"$DEFAULTDIR$\\BIG.000\", From=\"big.dat\"",
+                                                "FILE: \"$DEFAULTDIR$\\HUGE.000\", From=\"huge.dat\", nobind"});
+    std::ofstream(folder / "big.dat", std::ios::binary) << halden::test::randomBytes(1600000, 5);
+    std::ofstream(folder / "huge.dat", std::ios::binary) << halden::test::randomBytes(800000, 6);
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "disk1=720K", "diskn=720K", "show=0"}), 1002 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("is too large to fit into one disk"));
+    EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty()) << ::testing::PrintToString(namesIn(folder / "out" / "Disks"));
+    EXPECT_EQ(namesIn(folder / "out" / "Temp").count("BIG.001"), 0u);
+}
+
+// Wildcard matches never take the archive name of a plain FILE: line (source= lines too), and a
+// name a line cannot carry is left out with a message.
+TEST_F(CommandLineBuild, WildcardMatchesKeepTheirOwnArchiveNames)
+{
+    const fs::path folder = script("wildcards", {"TITLE: \"Wildcards\"",
+                                                 "FILE: \"$DEFAULTDIR$\\SETUP.000\", From=\"setup.exe\", source=\"A:\\SETUP.EXE\"",
+                                                 "FILE: \"$DEFAULTDIR$\\More\\*.*\", From=\"more\\\""});
+    fs::create_directories(folder / "more");
+    std::ofstream(folder / "setup.exe", std::ios::binary) << "the plain line's";
+    std::ofstream(folder / "more" / "setup.exe", std::ios::binary) << "the match's";
+    std::ofstream(folder / "more" / "a\"b.txt", std::ios::binary) << "quoted";
+    ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+    EXPECT_THAT(errors, ::testing::HasSubstr("is left out of the build"));
+    bool ok = false;
+    const auto records = halden::test::boundRecords(contents(folder / "out" / "Disks" / "Disk1.bnd"), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].name, "SETUP.000");
+    EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "the plain line's");
+    EXPECT_EQ(records[1].name, "SETUP.010");
+    EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "the match's");
 }
 
 } // namespace
