@@ -1,6 +1,7 @@
 // File operations on Windows paths over POSIX calls; see filesystem.h for the contracts.
 #include "platform/filesystem.h"
 
+#include "platform/folderindex.h"
 #include "platform/hostfile.h"
 #include "platform/paths.h"
 
@@ -75,7 +76,10 @@ FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
     if (!host)
         return failure(ENOENT);
     const int error = writeHostFileAtomic(*host, bytes);
-    return error == 0 ? FileResult{} : failure(error);
+    if (error != 0)
+        return failure(error);
+    noteHostEntryAdded(*host);
+    return {};
 }
 
 bool canOpenForReading(std::string_view windowsPath)
@@ -121,6 +125,7 @@ FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view target
     ::close(in);
     if (error != 0)
         return failure(readError != 0 ? readError : error);
+    noteHostEntryAdded(*target);
     struct timespec times[2] = {from.st_atim, from.st_mtim};
     if (::utimensat(AT_FDCWD, target->c_str(), times, 0) != 0)
         return failure(errno);
@@ -149,7 +154,10 @@ FileResult deleteFile(std::string_view windowsPath)
         return failure(errno);
     if (S_ISDIR(st.st_mode))
         return failure(EISDIR);
-    return outcome(::unlink(host->c_str()) == 0);
+    if (::unlink(host->c_str()) != 0)
+        return failure(errno);
+    noteHostEntryRemoved(*host);
+    return {};
 }
 
 FileResult makeFolder(std::string_view windowsPath)
@@ -160,7 +168,10 @@ FileResult makeFolder(std::string_view windowsPath)
     struct stat st {};
     if (::lstat(host->c_str(), &st) == 0)
         return failure(EEXIST);
-    return outcome(::mkdir(host->c_str(), 0777) == 0);
+    if (::mkdir(host->c_str(), 0777) != 0)
+        return failure(errno);
+    noteHostEntryAdded(*host);
+    return {};
 }
 
 FileResult setReadOnly(std::string_view windowsPath, bool readOnly)
@@ -187,6 +198,8 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
     int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         return std::nullopt;
+    if (!exists && mode == Mode::Create)
+        noteHostEntryAdded(*host);
     return File(fd);
 }
 
