@@ -134,14 +134,19 @@ FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view target
     return outcome(statHost(*target, to) && changeWriteBits(*target, to, true));
 }
 
+std::optional<FileIdentity> fileIdentity(std::string_view windowsPath)
+{
+    const auto host = hostPathOf(windowsPath);
+    struct stat st {};
+    if (!host || !statHost(*host, st))
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool sameFile(std::string_view a, std::string_view b)
 {
-    const auto hostA = hostPathOf(a);
-    const auto hostB = hostPathOf(b);
-    struct stat stA {};
-    struct stat stB {};
-    return hostA && hostB && statHost(*hostA, stA) && statHost(*hostB, stB) && stA.st_dev == stB.st_dev &&
-           stA.st_ino == stB.st_ino;
+    const auto identityA = fileIdentity(a);
+    return identityA && identityA == fileIdentity(b);
 }
 
 FileResult deleteFile(std::string_view windowsPath)
