@@ -201,6 +201,10 @@ void CHaldenDoc::TypeInsertedRows(int first, int count)
         int depthAfter = 0;
         bool operator==(const Carry&) const = default;
     };
+    // Room for the new rows first, so that the rows keep one type each while the record above
+    // is looked at.
+    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), TYPE_UNRECOGNISED);
+    m_ifDepths.insert(m_ifDepths.begin() + first, static_cast<std::size_t>(count), 0);
     Carry before;
     if (first > 0) {
         const int start = RecordFirst(first - 1);
@@ -230,8 +234,6 @@ void CHaldenDoc::TypeInsertedRows(int first, int count)
         m_ifDepths[row] = next.depth;
         return next;
     };
-    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), TYPE_UNRECOGNISED);
-    m_ifDepths.insert(m_ifDepths.begin() + first, static_cast<std::size_t>(count), 0);
     Carry carried = before;
     for (int row = first; row < first + count; ++row)
         carried = typeRow(carried, row, -1);
