@@ -84,6 +84,13 @@ DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t di
 
 void BuildSession::BuildEnded(const halden::BuildResult& result)
 {
+    if (result.outcome == halden::BuildOutcome::Completed) {
+        lastBuild.mode = result.mode;
+        lastBuild.buildDir = result.buildDir;
+        lastBuild.diskCount = result.diskCount;
+        lastBuild.baseName = CScriptString(scriptPath).GetFileName();
+        lastBuildCompleted = true;
+    }
     if (!result.runTarget.empty())
         runTarget = result.runTarget;
     if (batch == Batch::Started)
@@ -115,6 +122,11 @@ std::span<const MessageMapEntry<CDocCommands>> CDocCommands::MessageMap()
         {ID_OPTIONS_LOAD_SAMPLE, &T::OnOptionsLoadSample, &T::OnUpdateRule},
         {ID_OPTIONS_WIZARD, &T::OnOptionsWizard, &T::OnUpdateRule},
         {ID_BATCH_BUILD, &T::OnBatchBuild, nullptr},
+        {ID_ZOLPAK, &T::OnZolpak, &T::OnUpdateRule},
+        {ID_PEEK, &T::OnPeek, &T::OnUpdateRule},
+        {ID_MAKE_DISKETTES, &T::OnMakeDiskettes, &T::OnUpdateRule},
+        {ID_FILE_PRINT, nullptr, &T::OnUpdateRule},
+        {ID_FILE_PRINT_PREVIEW, nullptr, &T::OnUpdateRule},
     };
     return map;
 }
@@ -255,4 +267,25 @@ void CDocCommands::OnOptionsLoadSample()
 void CDocCommands::OnOptionsWizard()
 {
     m_startupOptions.wizardAtStartup = !m_startupOptions.wizardAtStartup;
+}
+
+void CDocCommands::OnZolpak()
+{
+    m_window.RunZolpakDialog();
+}
+
+void CDocCommands::OnPeek()
+{
+    m_window.RunPeekDialog();
+}
+
+void CDocCommands::OnMakeDiskettes()
+{
+    if (!m_builds.lastBuildCompleted || m_builds.lastBuild.mode == halden::BuildMode::Internet) {
+        // An Internet build leaves packs, not disks: copying the disk set of an earlier build
+        // under its count would send out a set that does not match.
+        AfxMessageBox("The last build made no disk set or one-file executable to copy.");
+        return;
+    }
+    m_window.RunMakeDisketteDialog(m_builds.lastBuild);
 }

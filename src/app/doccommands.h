@@ -6,6 +6,7 @@
 #pragma once
 
 #include "builder/buildrequest.h"
+#include "builder/diskettecopier.h"
 #include "framework/cmdtarget.h"
 
 #include <cstdint>
@@ -66,6 +67,9 @@ struct BuildSession {
     Batch batch = Batch::Interactive;
     std::string scriptPath;  // Windows form
     std::string runTarget;   // empty after New and Open, until a disk or one-file build makes one
+    // The distribution of the last build that completed, which Make Diskettes copies.
+    halden::DisketteSource lastBuild;
+    bool lastBuildCompleted = false;
 
     // A build has ended: its executable becomes the Run target, and the command line's build
     // is over, completed or not.
@@ -94,6 +98,10 @@ public:
         virtual bool StartBatchBuild(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
         // Ends the program with `code` once control is back in the event loop.
         virtual void ExitProgram(int code) = 0;
+        // The tools' modal dialogs: Zolpak, Peek, and Make Diskettes on `source`.
+        virtual void RunZolpakDialog() = 0;
+        virtual void RunPeekDialog() = 0;
+        virtual void RunMakeDisketteDialog(const halden::DisketteSource& source) = 0;
     };
 
     // `builds` is the application object's (it must outlive the commands).
@@ -116,6 +124,10 @@ public:
     void OnOptionsLoadSample();
     void OnOptionsWizard();
     void OnBatchBuild();
+    void OnZolpak();
+    void OnPeek();
+    // Copies the last completed build; refused after an Internet build, which has no disks.
+    void OnMakeDiskettes();
 
     // --- update handlers
     void OnUpdateRule(CCmdUI& ui);

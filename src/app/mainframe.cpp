@@ -9,6 +9,9 @@
 #include "app/splitter2.h"
 #include "builder/dialogs/builddialog.h"
 #include "builder/dialogs/buildinstalldialog.h"
+#include "builder/dialogs/makedisketedialog.h"
+#include "builder/dialogs/peekdialog.h"
+#include "builder/dialogs/zolpakdialog.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/commandrouter.h"
@@ -28,6 +31,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -43,6 +47,9 @@ constexpr MessageMapEntry<CMainFrame> kMessageMap[] = {
     {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar, &CMainFrame::OnUpdateViewToolbar},
     {ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar},
     {ID_APP_EXIT, &CMainFrame::OnAppExit, nullptr},
+    {ID_FILE_PRINT, &CMainFrame::OnFilePrint, nullptr},
+    {ID_FILE_PRINT_PREVIEW, &CMainFrame::OnFilePrintPreview, nullptr},
+    {ID_FILE_PRINT_SETUP, &CMainFrame::OnFilePrintSetup, nullptr},
 };
 
 // A command's status-bar prompt: its string up to the tool tip after '\n'.
@@ -153,6 +160,7 @@ bool CMainFrame::OnCreateClient()
     m_scriptView->SetOtherView(m_palette);
     // The script view's paste keys reach the document's Paste command, its rule included.
     m_scriptView->SetPasteCommand([this] { m_router.OnCommand(ID_EDIT_PASTE); });
+    m_scriptView->SetPrintDocument(&m_document);
     m_wndSplitter1->CreateStatic(m_palette, m_wndSplitter2, PaletteWidth(halden::LoadString(IDS_LANGUAGE)));
     const QScreen* screen = QGuiApplication::primaryScreen();
     m_wndSplitter2->CreateStatic(m_scriptView, ScriptViewHeight(screen ? screen->geometry().width() : 0),
@@ -306,4 +314,38 @@ bool CMainFrame::StartBuild(CHaldenDoc& document, const halden::BuildRequest& re
 void CMainFrame::ExitProgram(int code)
 {
     QCoreApplication::exit(code);
+}
+
+void CMainFrame::OnFilePrint()
+{
+    m_scriptView->OnFilePrint(m_printer);
+}
+
+void CMainFrame::OnFilePrintPreview()
+{
+    m_scriptView->OnFilePrintPreview(m_printer);
+}
+
+void CMainFrame::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&m_printer, this);
+    dialog.exec();
+}
+
+void CMainFrame::RunZolpakDialog()
+{
+    CZolpakDialog dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::RunPeekDialog()
+{
+    CPeekDialog dialog(this);
+    dialog.exec();
+}
+
+void CMainFrame::RunMakeDisketteDialog(const halden::DisketteSource& source)
+{
+    CMakeDisketteDialog dialog(this, source);
+    dialog.exec();
 }

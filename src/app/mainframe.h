@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QPrinter>
 
 #include <string>
 #include <string_view>
@@ -57,6 +58,12 @@ public:
     void OnViewStatusBar();
     void OnUpdateViewStatusBar(CCmdUI& ui);
     void OnAppExit();
+    // File > Print and Print Preview run the script view's printing; Print Setup chooses the
+    // printer and paper they use.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    QPrinter& Printer() { return m_printer; }
 
     // CDocCommands::Window
     bool ScriptViewHasFocus() const override;
@@ -65,6 +72,9 @@ public:
     void RunBuildInstallDialog(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     bool StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended) override;
     void ExitProgram(int code) override;
+    void RunZolpakDialog() override;
+    void RunPeekDialog() override;
+    void RunMakeDisketteDialog(const halden::DisketteSource& source) override;
 
     CSplitter1* Splitter1() const { return m_wndSplitter1; }
     CSplitter2* Splitter2() const { return m_wndSplitter2; }
@@ -110,4 +120,6 @@ private:
     QLabel* m_idleText = nullptr;
     QPointer<QWidget> m_activeView;
     bool m_shown = false;
+    // The printer and paper of this session's printing.
+    QPrinter m_printer;
 };

@@ -120,6 +120,7 @@ void CSplitter2::OnPalettePick()
     if (IsBlankEditor())
         return;
     m_editor->SetModeCaption(true);
+    m_editor->ShowAddLayout();
 }
 
 void CSplitter2::OnReturnToAddMode()
@@ -130,6 +131,8 @@ void CSplitter2::OnReturnToAddMode()
             m_editor->SetModeCaption(true);
     } else if (!IsBlankEditor()) {
         m_editor->SetModeCaption(true);
+        // A kept editor may show its Modify layout: Add mode needs its Add layout.
+        m_editor->ShowAddLayout();
         m_editor->ResetForm();
     }
 }

@@ -163,6 +163,8 @@ void BuildPipeline::EndBuild()
     m_ended = true;
     if (m_result.outcome == BuildOutcome::Running)
         m_result.outcome = BuildOutcome::Stopped;
+    m_result.mode = m_request.mode;
+    m_result.buildDir = m_buildDir;
     if (m_request.fromCommandLine && m_result.outcome == BuildOutcome::Completed)
         m_host.PostQuit(kExitCompleted);
     m_host.BuildEnded(m_result);

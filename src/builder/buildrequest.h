@@ -40,6 +40,8 @@ struct BuildResult {
     BuildOutcome outcome = BuildOutcome::Running;
     int diskCount = 0;      // the last disk or pack bound
     std::string runTarget;  // the executable Run starts; empty when this build made none
+    BuildMode mode = BuildMode::Disks; // the mode built
+    std::string buildDir;   // the build folder, ending in a backslash
 };
 
 } // namespace halden

@@ -16,8 +16,11 @@ const BuildResult& RunToEnd(BuildPipeline& build)
 BuildResult RunHeadlessBuild(const BuildRequest& request, BuildHost& host, ContainerFiles& files)
 {
     const std::unique_ptr<BuildPipeline> build = BuildPipeline::Create(host, files);
-    if (!build)
-        return {BuildOutcome::Stopped, 0, {}};
+    if (!build) {
+        BuildResult refused;
+        refused.outcome = BuildOutcome::Stopped;
+        return refused;
+    }
     build->Configure(request);
     return RunToEnd(*build);
 }

@@ -96,11 +96,11 @@ std::optional<Refusal> CheckIntegerField(std::string& field, int control, int mi
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckScriptValues(std::initializer_list<std::pair<std::string_view, int>> fields)
+std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fields)
 {
-    for (const auto& [value, control] : fields)
-        if (std::optional<std::string> message = CheckScriptValue(value))
-            return Refusal {std::move(*message), control};
+    for (const ScriptField& field : fields)
+        if (std::optional<std::string> message = CheckScriptValue(field.value, field.multiLine))
+            return Refusal {std::move(*message), field.control};
     return std::nullopt;
 }
 

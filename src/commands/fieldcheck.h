@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace halden {
 
@@ -38,9 +37,17 @@ std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLi
 // CheckInteger as a refusal focusing `control`.
 std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max);
 
-// The first of the (value, control) pairs, in the order given, that CheckScriptValue refuses,
-// as a refusal focusing its control.
-std::optional<Refusal> CheckScriptValues(std::initializer_list<std::pair<std::string_view, int>> fields);
+// A value an editor writes into a line, the control it came from and whether it may hold
+// line breaks (see CheckScriptValue).
+struct ScriptField {
+    std::string_view value;
+    int control = 0;
+    bool multiLine = false;
+};
+
+// The first of `fields`, in the order given, that CheckScriptValue refuses, as a refusal
+// focusing its control.
+std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fields);
 
 // Placeholders of the forms: an empty field shows "(default)" or "(none)" (strings 20001 and
 // 20002); a field that holds one anywhere stands for an empty value.

@@ -17,6 +17,16 @@ bool readExactly(ContainerFile& file, std::array<std::uint8_t, N>& bytes)
 
 ZpkReadResult ZpkReader::Open(ContainerFiles& files, std::string_view path)
 {
+    return OpenWithMark(files, path, kZpkPartMarkFirst);
+}
+
+ZpkReadResult ZpkReader::OpenLaterPart(ContainerFiles& files, std::string_view path)
+{
+    return OpenWithMark(files, path, kZpkPartMarkLater);
+}
+
+ZpkReadResult ZpkReader::OpenWithMark(ContainerFiles& files, std::string_view path, std::uint16_t partMark)
+{
     m_file = files.openRead(path);
     if (!m_file)
         return ZpkReadResult::CannotOpen;
@@ -26,7 +36,7 @@ ZpkReadResult ZpkReader::Open(ContainerFiles& files, std::string_view path)
         return ZpkReadResult::NotContainer;
     }
     m_header = ZpkHeader::fromBytes(bytes);
-    if (!m_header.isContainer()) {
+    if (m_header.signature != kZpkSignature || m_header.partMark != partMark) {
         m_file.reset();
         return ZpkReadResult::NotContainer;
     }

@@ -24,6 +24,8 @@ public:
     // Opens the container at `path` through `files` (which must outlive the reader) and reads
     // its header; on anything but Ok the reader holds no file.
     ZpkReadResult Open(ContainerFiles& files, std::string_view path);
+    // The same for part 2 or later of a split set, whose header carries partMark 117.
+    ZpkReadResult OpenLaterPart(ContainerFiles& files, std::string_view path);
     void Close() { m_file.reset(); }
 
     const ZpkHeader& Header() const { return m_header; }
@@ -37,6 +39,8 @@ public:
     std::optional<std::int64_t> OriginalSize();
 
 private:
+    ZpkReadResult OpenWithMark(ContainerFiles& files, std::string_view path, std::uint16_t partMark);
+
     std::unique_ptr<ContainerFile> m_file;
     ZpkHeader m_header;
 };

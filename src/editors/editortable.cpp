@@ -3,17 +3,45 @@
 // row for each.
 #include "editors/editortable.h"
 
+#include "editors/addtextview.h"
+#include "editors/animview.h"
 #include "editors/askview.h"
+#include "editors/autoexecview.h"
+#include "editors/backupview.h"
+#include "editors/barview.h"
 #include "editors/beginfirstscview.h"
+#include "editors/begingroupview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/configview.h"
+#include "editors/copyview.h"
+#include "editors/deleteview.h"
+#include "editors/dirview.h"
 #include "editors/elseview.h"
 #include "editors/endifview.h"
+#include "editors/fileview.h"
+#include "editors/fontnameview.h"
 #include "editors/ifview.h"
+#include "editors/inifileview.h"
+#include "editors/insertdiskview.h"
+#include "editors/introscreenview.h"
+#include "editors/localizeview.h"
+#include "editors/overwriteview.h"
 #include "editors/popmsgview.h"
+#include "editors/rebootview.h"
+#include "editors/regservview.h"
+#include "editors/regview.h"
+#include "editors/remview.h"
+#include "editors/renameview.h"
 #include "editors/runatstartview.h"
 #include "editors/screencolorview.h"
+#include "editors/screengraphicview.h"
+#include "editors/shortcutview.h"
+#include "editors/showreadmeview.h"
 #include "editors/titleview.h"
+#include "editors/unstallview.h"
+#include "editors/wingroupview.h"
+#include "editors/winitemview.h"
 
 #include <algorithm>
 
@@ -30,10 +58,35 @@ CInputView* Create(QWidget* parent)
 constexpr EditorRow kEditors[] = {
     {CommandTypeOf("Title"), Create<CTitleView>},
     {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("Directory"), Create<CDirView>},
+    {CommandTypeOf("File"), Create<CFileView>},
+    {CommandTypeOf("WindowsItem"), Create<CWinitemView>},
     {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
+    {CommandTypeOf("UnInstall"), Create<CUnstallView>},
+    {CommandTypeOf("Animation"), Create<CAnimView>},
+    {CommandTypeOf("IntroScreen"), Create<CIntroscreenView>},
+    {CommandTypeOf("IntroSound"), Create<CIntroscreenView>},
     {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
+    {CommandTypeOf("ScreenGraphic"), Create<CScreengraphicView>},
     {CommandTypeOf("Ask"), Create<CAskView>},
+    {CommandTypeOf("Group"), Create<CBegingroupView>},
+    {CommandTypeOf("InsertDisk"), Create<CInsertdiskView>},
     {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
+    {CommandTypeOf("Prompts"), Create<CLocalizeView>},
+    {CommandTypeOf("ShowReadme"), Create<CShowreadmeView>},
+    {CommandTypeOf("AddText"), Create<CAddtextView>},
+    {CommandTypeOf("Autoexec"), Create<CAutoexecView>},
+    {CommandTypeOf("Backup"), Create<CBackupView>},
+    {CommandTypeOf("Config"), Create<CConfigView>},
+    {CommandTypeOf("Copy"), Create<CCopyView>},
+    {CommandTypeOf("Delete"), Create<CDeleteView>},
+    {CommandTypeOf("IniFile"), Create<CInifileView>},
+    {CommandTypeOf("Reboot"), Create<CRebootView>},
+    {CommandTypeOf("Registry"), Create<CRegView>},
+    {CommandTypeOf("Regserver"), Create<CRegservView>},
+    {CommandTypeOf("Rename"), Create<CRenameView>},
+    {CommandTypeOf("Shortcut"), Create<CShortcutView>},
+    {CommandTypeOf("WinGroup"), Create<CWinGroupView>},
     {CommandTypeOf("If $ASKn$"), Create<CIfView>},
     {CommandTypeOf("If $SYSn$"), Create<CIfView>},
     {CommandTypeOf("If CPU()"), Create<CIfView>},
@@ -53,6 +106,10 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("EndIf"), Create<CEndifView>},
     {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
+    {CommandTypeOf("FontName"), Create<CFontnameView>},
+    {CommandTypeOf("OverWriteFile"), Create<COverwriteView>},
+    {CommandTypeOf("ProgressBar"), Create<CBarView>},
+    {CommandTypeOf("Rem"), Create<CRemView>},
     {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
     {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
     {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},

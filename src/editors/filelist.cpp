@@ -1,6 +1,7 @@
 // Adding chosen files to a list of paths and removing the selected ones.
 #include "editors/filelist.h"
 
+#include "commands/fieldcheck.h"
 #include "framework/afxmessagebox.h"
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
@@ -22,6 +23,11 @@ void AddFilesFromDialog(QListWidget* list)
 void AddFileEntries(QListWidget* list, const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths) {
+        // A name with a double quote or a line break would change the FILE: line written for it.
+        if (const std::optional<std::string> refused = halden::CheckScriptValue(path)) {
+            AfxMessageBox(*refused, halden::platform::MB_OK);
+            continue;
+        }
         bool listed = false;
         for (int i = 0; i < list->count() && !listed; ++i)
             listed = halden::platform::equalsNoCase(halden::toBytes(list->item(i)->text()), path);

@@ -12,10 +12,25 @@
 #include "res/stringtable.h"
 #include "script/haldendoc.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <string_view>
+
+namespace halden {
+
+FileDialogRequest BrowseRequest(std::string_view kind, std::string_view extension)
+{
+    FileDialogRequest request;
+    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
+    request.defaultExtension = extension;
+    request.initialName = "*." + std::string(extension);
+    return request;
+}
+
+} // namespace halden
 
 namespace {
 
@@ -38,9 +53,7 @@ QWidget* makeVariableControl(const halden::ControlTemplate& control, QWidget* pa
 
 CInputView::CInputView(int templateId, QWidget* parent)
     : CFormView(templateId, makeVariableControl, parent),
-      m_addCaption(halden::LoadString(IDS_ADD)),
-      m_defaultText(halden::LoadString(IDS_DEFAULT)),
-      m_noneText(halden::LoadString(IDS_NONE))
+      m_addCaption(halden::LoadString(IDS_ADD))
 {
 }
 
@@ -101,11 +114,13 @@ void CInputView::TakeApplyButtonAway()
     }
 }
 
+bool CInputView::IsAddMode() const { return GetDlgItemText(halden::IDOK) == m_addCaption; }
+
 void CInputView::StoreLine(const std::string& line, int type)
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertLine(line, type);
     else
         m_document->ReplaceLine(line, type);
@@ -115,35 +130,19 @@ void CInputView::StoreBlock(const std::string& begin, const std::string& body, c
 {
     if (!m_document)
         return;
-    if (GetDlgItemText(halden::IDOK) == m_addCaption)
+    if (IsAddMode())
         m_document->InsertRecord(begin, body, end, type);
     else
         m_document->ReplaceRecord(begin, body, end, type);
 }
 
-void CInputView::ShowDefault(std::string& field) const
-{
-    if (field.empty())
-        field = m_defaultText;
-}
+void CInputView::ShowDefault(std::string& field) const { halden::ShowDefault(field); }
 
-void CInputView::ShowNone(std::string& field) const
-{
-    if (field.empty())
-        field = m_noneText;
-}
+void CInputView::ShowNone(std::string& field) const { halden::ShowNone(field); }
 
-void CInputView::StripDefault(std::string& field) const
-{
-    if (field.find(m_defaultText) != std::string::npos)
-        field.clear();
-}
+void CInputView::StripDefault(std::string& field) const { halden::StripDefault(field); }
 
-void CInputView::StripNone(std::string& field) const
-{
-    if (field.find(m_noneText) != std::string::npos)
-        field.clear();
-}
+void CInputView::StripNone(std::string& field) const { halden::StripNone(field); }
 
 bool CInputView::ValidateInt(std::string& field, int ctrlId, int min, int max)
 {
@@ -169,9 +168,7 @@ bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
 {
     if (!message)
         return true;
-    AfxMessageBox(*message, halden::platform::MB_OK);
-    FocusField(ctrlId);
-    return false;
+    return ShowRefusal(halden::Refusal {*message, ctrlId});
 }
 
 void CInputView::FocusField(int ctrlId)
@@ -191,12 +188,15 @@ void CInputView::FocusField(int ctrlId)
 
 void CInputView::BrowseFileInto(int editId, std::string_view kind, std::string_view extension)
 {
-    halden::FileDialogRequest request;
-    request.filter = std::string(kind) + " (*." + std::string(extension) + ");;All Files (*)";
-    request.defaultExtension = extension;
-    request.initialName = "*." + std::string(extension);
-    if (const std::optional<std::string> path = halden::ChooseOpenFile(this, request))
-        SetDlgItemText(editId, *path);
+    const std::optional<std::string> path = halden::ChooseOpenFile(this, halden::BrowseRequest(kind, extension));
+    if (!path)
+        return;
+    // A double quote or a line break in the name would change the line written for it.
+    if (const std::optional<std::string> refused = halden::CheckScriptValue(*path)) {
+        AfxMessageBox(*refused, halden::platform::MB_OK);
+        return;
+    }
+    SetDlgItemText(editId, *path);
 }
 
 void CInputView::MoveControl(int id, const QRect& refRect)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
+#include "framework/filedialogs.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
 
@@ -13,8 +14,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CHaldenDoc;
+
+namespace halden {
+// The file-open request of an editor's Browse button for `kind` files: filter
+// "<kind> (*.<extension>)" and all files, initial name "*.<extension>".
+FileDialogRequest BrowseRequest(std::string_view kind, std::string_view extension);
+} // namespace halden
 
 class CInputView : public CFormView {
     Q_OBJECT
@@ -36,6 +44,9 @@ public:
     virtual void Reset();
     // Reset, then the members are shown.
     void ResetForm();
+    // An editor whose Add mode has a layout of its own (the Prompts check boxes, the FILE
+    // list) shows it; called when a palette pick or a return to Add mode puts it in Add mode.
+    virtual void ShowAddLayout() {}
     // Help context of the editor; 0 opens the help contents. Every editor answers
     // halden::HelpContextOf(its type) (editors/editortable.h).
     virtual int GetHelpId();
@@ -52,6 +63,8 @@ public:
     void SetModeCaption(bool add);
 
     // --- for the editors
+    // Button 1 reads "&Add".
+    bool IsAddMode() const;
     // Add mode inserts `line` after the current record, Modify mode replaces the current row.
     void StoreLine(const std::string& line, int type);
     // The same for a block record; the body's rows are separated by CR LF.
@@ -71,9 +84,9 @@ public:
     // in min..max; otherwise as ValidateInt.
     bool ValidateNumber(const std::string& field, int ctrlId, float min, float max);
 
-    // Browse: the file-open dialog for `kind` files (filter "<kind> (*.<extension>)" and all
-    // files, initial name "*.<extension>"); the chosen path becomes the text of edit `editId`,
-    // which tells its change handlers. Cancel leaves the edit as it is.
+    // Browse: the file-open dialog of BrowseRequest(kind, extension); the chosen path becomes
+    // the text of edit `editId`, which tells its change handlers, unless a script line cannot
+    // hold it (a message says so). Cancel leaves the edit as it is.
     void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
 
     // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
@@ -108,6 +121,4 @@ private:
     QFont m_descFont;
     bool m_fontMade = false;
     std::string m_addCaption;
-    std::string m_defaultText;
-    std::string m_noneText;
 };

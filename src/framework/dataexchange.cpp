@@ -134,6 +134,13 @@ void DDX_Check(CDataExchange* pDX, int id, int& value)
         box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
 }
 
+void DDX_Check(CDataExchange* pDX, int id, bool& value)
+{
+    int checked = value ? 1 : 0;
+    DDX_Check(pDX, id, checked);
+    value = checked == 1;
+}
+
 void DDX_Radio(CDataExchange* pDX, int id, int& value)
 {
     if (!pDX->Begin(id, ExchangeKind::Radio))

@@ -50,6 +50,8 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, int& value);
 // A check box: 0 unchecked, 1 checked, 2 indeterminate.
 void DDX_Check(CDataExchange* pDX, int id, int& value);
+// A check box as a flag: checked or not (an indeterminate box reads as not checked).
+void DDX_Check(CDataExchange* pDX, int id, bool& value);
 // A group of radio buttons starting at `id`: the index of the checked one, -1 for none.
 void DDX_Radio(CDataExchange* pDX, int id, int& value);
 // The selected item's index of a combo box, -1 for none.

@@ -25,6 +25,7 @@ constexpr MenuItem kFileMenu[] = {
     Separator(),
     Command("&Print...\tCtrl+P", ID_FILE_PRINT),
     Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
+    Command("P&rint Setup...", ID_FILE_PRINT_SETUP),
     Separator(),
     // The recent-file list: the program shows the entries in use and hides the others.
     Command("Recent File", ID_FILE_MRU_FILE1),

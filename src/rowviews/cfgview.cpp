@@ -2,6 +2,7 @@
 // document's hints turned into the least repainting, and Copy, Cut, Delete and the paste keys.
 #include "rowviews/cfgview.h"
 
+#include "framework/document.h"
 #include "framework/qtext.h"
 #include "res/commandids.h"
 #include "res/stringtable.h"
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -22,8 +25,6 @@ namespace {
 const QColor kFocusedFill(255, 255, 0);
 // The system colour of inactive borders.
 const QColor kInactiveBorder(192, 192, 192);
-// Rows at this IF depth or deeper are drawn without indentation.
-constexpr int kMaxIndentDepth = 20;
 constexpr int kTextLeft = 5;
 constexpr int kTabColumns = 4;
 
@@ -43,7 +44,7 @@ CCfgView::CCfgView(CHaldenDoc& document, halden::IEditorPane& editorPane, QWidge
 
 std::string CCfgView::RowText(const std::string& line, int depth)
 {
-    std::string text(depth < kMaxIndentDepth ? static_cast<std::size_t>(depth) : 0, '\t');
+    std::string text(halden::IndentTabs(depth), '\t');
     text += line;
     return text;
 }
@@ -385,4 +386,39 @@ void CCfgView::focusInEvent(QFocusEvent* event)
     RepaintSelection();
     if (m_otherView)
         m_otherView->DropFocusFlag();
+}
+
+// ---------------------------------------------------------------- printing
+
+std::vector<std::string> CCfgView::PrintedLines() const
+{
+    std::vector<std::string> printed;
+    const std::vector<std::string>& lines = m_doc.Lines();
+    printed.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        printed.push_back(halden::PrintedText(lines[i], m_doc.IfDepths()[i]));
+    return printed;
+}
+
+std::string CCfgView::PrintPath() const
+{
+    return m_printDocument ? m_printDocument->GetPathName() : std::string();
+}
+
+std::string CCfgView::PrintTitle() const
+{
+    return m_printDocument ? m_printDocument->GetTitle() : std::string();
+}
+
+void CCfgView::OnFilePrint(QPrinter& printer)
+{
+    if (OnPreparePrinting(printer))
+        PrintPages(printer);
+}
+
+void CCfgView::OnFilePrintPreview(QPrinter& printer)
+{
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) { PrintPages(*shown); });
+    preview.exec();
 }

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+class CDocument;
 class CHaldenDoc;
+class QPrinter;
 
 class CCfgView : public CRowView, public halden::IScriptView, public CCmdTarget {
     Q_OBJECT
@@ -40,6 +42,13 @@ public:
     // The clipboard rows (held last row first) as one text, top row first, joined with CR LF.
     static std::string ClipboardText(const std::vector<std::string>& linesLastFirst);
 
+    // The document whose path and title head the printed pages; not owned.
+    void SetPrintDocument(const CDocument* document) { m_printDocument = document; }
+    // File > Print: the print dialog on `printer`, then the pages.
+    void OnFilePrint(QPrinter& printer);
+    // File > Print Preview: the pages on `printer`'s paper in the preview window.
+    void OnFilePrintPreview(QPrinter& printer);
+
     bool m_dragging = false;
 
     // RowViewLogic
@@ -54,6 +63,9 @@ public:
     // CRowView
     void RowSize(int& width, int& height) const override;
     void PaintRow(QPainter& dc, int row, int y, bool selected, bool fill) override;
+    std::vector<std::string> PrintedLines() const override;
+    std::string PrintPath() const override;
+    std::string PrintTitle() const override;
 
     // IScriptView
     void OnUpdate(const UpdateHint& hint) override;
@@ -80,4 +92,5 @@ private:
     CHaldenDoc& m_doc;
     halden::IEditorPane& m_editorPane;
     std::function<void()> m_paste;
+    const CDocument* m_printDocument = nullptr;
 };

@@ -1,10 +1,18 @@
-// The window half of the row views: painting by clip box, pixel scrolling, keys and clicks.
+// The window half of the row views: painting by clip box, pixel scrolling, keys and clicks,
+// and printing through the printer's metrics.
 #include "rowviews/rowview.h"
 
+#include "framework/qtext.h"
+
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 
 CRowView::CRowView(QWidget* parent) : QAbstractScrollArea(parent)
@@ -151,4 +159,121 @@ void CRowView::scrollContentsBy(int dx, int dy)
         viewport()->update();
     else
         viewport()->scroll(0, dy);
+}
+
+// ---------------------------------------------------------------- printing
+
+namespace {
+
+// The printer font: fixed pitch, so the printed columns line up with the ruler.
+QFont PrinterFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"), 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+} // namespace
+
+bool CRowView::OnPreparePrinting(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int CRowView::OnBeginPrinting(QPainter& dc)
+{
+    dc.setFont(PrinterFont());
+    const QFontMetrics metrics(dc.font(), dc.device());
+    const int horizontal = dc.device()->width();
+    const int vertical = dc.device()->height();
+    m_printLineHeight = metrics.lineSpacing();
+    m_printColumns = halden::PrintColumns(horizontal, vertical);
+    m_linesPerPage = halden::LinesPerPage(vertical, m_printLineHeight);
+    const std::string_view ruler = m_printColumns == 85 ? halden::kPrintRuler85 : halden::kPrintRuler116;
+    m_printTextWidth = metrics.horizontalAdvance(halden::toQString(ruler));
+    m_printLeft = (horizontal - m_printTextWidth) / 2;
+    m_printedLines = PrintedLines();
+    m_subLineCounts = halden::CountPrintLines(m_printedLines, m_printColumns);
+    m_pageTable = halden::BuildPageTable(m_subLineCounts, m_linesPerPage);
+    return static_cast<int>(m_pageTable.size());
+}
+
+void CRowView::OnPrint(QPainter& dc, int page)
+{
+    PrintHeading(dc, page);
+    PrintPage(dc, page);
+}
+
+void CRowView::OnEndPrinting()
+{
+    m_printedLines.clear();
+    m_subLineCounts.clear();
+    m_pageTable.clear();
+}
+
+void CRowView::PrintPages(QPrinter& printer)
+{
+    QPainter dc;
+    if (!dc.begin(&printer))
+        return;
+    const int pages = OnBeginPrinting(dc);
+    // The printer's page range, when one is chosen, limits the pages printed.
+    const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
+    const int to = printer.toPage() > 0 ? std::min(printer.toPage(), pages) : pages;
+    for (int page = from; page <= to; ++page) {
+        if (page > from)
+            printer.newPage();
+        OnPrint(dc, page);
+    }
+    OnEndPrinting();
+    dc.end();
+}
+
+void CRowView::PrintHeading(QPainter& dc, int page)
+{
+    const int lh = m_printLineHeight;
+    int y = 2 * lh;
+    PrintTextLine(dc, y, halden::PrintHeadingText(PrintPath(), PrintTitle(), page, m_printColumns));
+    const int ruleY = 2 * lh + (3 * lh) / 2;
+    dc.drawLine(m_printLeft, ruleY, m_printLeft + m_printTextWidth, ruleY);
+}
+
+void CRowView::PrintPage(QPainter& dc, int page)
+{
+    const halden::PrintPageEntry& entry = m_pageTable.at(static_cast<std::size_t>(page - 1));
+    int y = 5 * m_printLineHeight;
+    int line = entry.firstLine;
+    int sub = entry.firstSubLine;
+    for (int n = 0; n < entry.lineCount && line < static_cast<int>(m_printedLines.size()); ++n) {
+        PrintTextLine(dc, y, halden::PrintSubLine(m_printedLines[static_cast<std::size_t>(line)], sub, m_printColumns));
+        if (++sub >= m_subLineCounts[static_cast<std::size_t>(line)]) {
+            sub = 0;
+            ++line;
+        }
+    }
+}
+
+void CRowView::PrintTextLine(QPainter& dc, int& y, const std::string& text)
+{
+    const QFontMetrics metrics(dc.font(), dc.device());
+    const int tabWidth = std::max(1, metrics.averageCharWidth());
+    const int baseline = y + metrics.ascent();
+    int x = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t tab = text.find('\t', start);
+        const std::size_t end = tab == std::string::npos ? text.size() : tab;
+        if (end > start) {
+            const QString piece = halden::toQString(std::string_view(text).substr(start, end - start));
+            dc.drawText(m_printLeft + x, baseline, piece);
+            x += metrics.horizontalAdvance(piece);
+        }
+        if (tab == std::string::npos)
+            break;
+        x = (x / tabWidth + 1) * tabWidth;
+        start = tab + 1;
+    }
+    y += m_printLineHeight;
 }

@@ -5,6 +5,7 @@
 #include "script/scriptstring.h"
 
 #include <algorithm>
+#include <functional>
 
 using halden::IfKind;
 using halden::platform::equalsNoCase;
@@ -329,6 +330,31 @@ bool CHaldenDoc::ReplaceRecord(std::string_view beginLine, std::string_view body
     DeleteRecord();
     SelectRecordAt(m_curRow);
     m_replacing = false;
+    return true;
+}
+
+bool CHaldenDoc::ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, int type)
+{
+    const bool ascending = std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
+    if (rows.empty() || !ascending || rows.front() < 0 || rows.back() >= GetLineCount())
+        return false;
+    m_replacing = true;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        m_curRow = *row;
+        SetSelection(*row, 0);
+        DeleteRecord();
+    }
+    const int first = rows.front();
+    if (!lines.empty())
+        m_curRow = first - 1;
+    for (const std::string& line : lines)
+        InsertLine(line, type);
+    m_replacing = false;
+    if (lines.empty())
+        return true;
+    m_curRow = first;
+    SetSelection(first, static_cast<int>(lines.size()) - 1);
+    SendToScriptView(CFixedLenRecHint {first, GetLastLine() - first});
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "script/vocabulary.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,11 @@ public:
     // current record.
     bool ReplaceRecord(std::string_view beginLine, std::string_view body, std::string_view endLine,
                        int type);
+    // The one-row records `rows` (ascending) removed and `lines` put in the place of the first;
+    // rows between them stay, below the new ones. The new rows become current and selected, so
+    // replacing them again replaces exactly them; the editor pane is not reloaded. False,
+    // changing nothing, when `rows` is empty or names a row outside the script.
+    bool ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, int type);
     // Removes the selected rows; returns the depth shift applied to the rows below. Without a
     // current record or selection inside the script, nothing happens and 0 is returned.
     int DeleteRecord();

@@ -5,6 +5,7 @@
 
 #include "platform/asciicase.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <set>
@@ -158,25 +159,29 @@ bool CScriptString::GetArg(int index, std::string& out, char start, char sep) co
     return !out.empty();
 }
 
+int CScriptString::FindOption(std::string_view name) const
+{
+    const std::string key = std::string(name) + '=';
+    const std::string_view line = *this;
+    std::size_t at = findNoCase(line, key);
+    // An occurrence right after a letter is the tail of a longer name: look further on.
+    while (at != npos && at != 0 && isLetter(line[at - 1]))
+        at = findNoCase(line, key, at + 1);
+    return at == npos ? -1 : static_cast<int>(at + key.size());
+}
+
 bool CScriptString::GetOption(std::string_view name, std::string& out, char sep) const
 {
     out.clear();
-    const std::string key = std::string(name) + '=';
-    const std::string_view line = *this;
-    std::size_t from = 0;
-    std::size_t at = findNoCase(line, key);
-    // An occurrence right after a letter is the tail of a longer name: look further on.
-    while (at != npos && at != from && isLetter(line[at - 1])) {
-        from = at + 1;
-        at = findNoCase(line, key, from);
-    }
-    if (at == npos)
+    const int value = FindOption(name);
+    if (value < 0)
         return false;
-    const std::string_view rest = line.substr(at);
+    const std::size_t at = static_cast<std::size_t>(value) - name.size() - 1;
+    const std::string_view rest = std::string_view(*this).substr(at);
     std::string_view text;
-    if (!cutAtSeparator(rest, key.size(), sep, text))
+    if (!cutAtSeparator(rest, name.size() + 1, sep, text))
         return false;
-    out = unquote(text.substr(key.size()), '"');
+    out = unquote(text.substr(name.size() + 1), '"');
     return true;
 }
 
@@ -197,6 +202,19 @@ bool CScriptString::HasWord(std::string_view word, char start) const
     std::string arg;
     for (int i = 0; GetArg(i, arg, start, ','); ++i)
         if (halden::platform::equalsNoCase(arg, word))
+            return true;
+    return false;
+}
+
+bool CScriptString::HasArgument(std::string_view word, int first) const
+{
+    if (FindNoCase(word) < 0)
+        return false;
+    // A line has at most one argument more than it has separators.
+    const int last = CountChar(',');
+    std::string arg;
+    for (int i = std::max(first, 0); i <= last; ++i)
+        if (GetArg(i, arg) && halden::platform::equalsNoCase(arg, word))
             return true;
     return false;
 }

@@ -38,6 +38,9 @@ public:
     // value is empty; false, with `out` empty, when the option is absent or its quoted value is not
     // closed. Script lines use ',' as `sep`, the command line ' '.
     bool GetOption(std::string_view name, std::string& out, char sep = ',') const;
+    // Where the value of the option `name`=value begins (just after the equals sign), found as
+    // GetOption finds it; -1 when the option is absent.
+    int FindOption(std::string_view name) const;
 
     // The option's leading decimal digits as a number (0 when it starts with none). True with
     // `value` set when the option is present and its number fits an int. False with `value`
@@ -53,6 +56,9 @@ public:
     // until one is missing) equals `word` without regard to case. An empty argument ends the
     // search, so a word after one is not found.
     bool HasWord(std::string_view word, char start = ':') const;
+    // True when an argument from argument `first` on equals `word` without regard to case. Unlike
+    // HasWord this reads past an empty argument (a line's "" folder or command line).
+    bool HasArgument(std::string_view word, int first = 0) const;
 
     // True when the string holds an odd number of double quotes.
     bool IsInsideQuotes() const;

@@ -111,6 +111,12 @@ struct FakeWindow : CDocCommands::Window {
         return batchStarts;
     }
     void ExitProgram(int code) override { exits.push_back(code); }
+    void RunZolpakDialog() override { calls.push_back("zolpak"); }
+    void RunPeekDialog() override { calls.push_back("peek"); }
+    void RunMakeDisketteDialog(const halden::DisketteSource& source) override
+    {
+        calls.push_back("diskettes " + source.buildDir + " " + std::to_string(source.diskCount));
+    }
 };
 
 // A document with its commands, the program folder in a scratch folder (drive C:) holding a
@@ -251,13 +257,13 @@ TEST(BuildSessionTest, ABuildsEndSetsTheRunTargetAndEndsTheCommandLineBuild)
         Batch after;
         const char* runTarget;
     } cases[] = {
-        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe"}, Batch::Completed,
+        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe", halden::BuildMode::Disks, "C:\\o\\"}, Batch::Completed,
          "C:\\o\\Disks\\a.exe"},
-        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, ""},
+        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, "", halden::BuildMode::Disks, "C:\\o\\"},
          Batch::Interactive, "C:\\old.exe"},
-        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, ""}, Batch::Interactive,
+        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, "", halden::BuildMode::Disks, "C:\\o\\"}, Batch::Interactive,
          "C:\\old.exe"},
-        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe"},
+        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe", halden::BuildMode::Disks, "C:\\o\\"},
          Batch::Interactive, "C:\\o\\a.exe"},
     };
     for (const auto& c : cases) {
@@ -302,3 +308,37 @@ TEST_F(DocCommandsTest, RemPasteAndTheOptionsThroughTheRouterTable)
 }
 
 } // namespace
+
+// Make Diskettes copies the distribution of the last completed build; after an Internet build,
+// which leaves packs and no disks, it refuses instead of copying an older disk set.
+TEST_F(DocCommandsTest, MakeDiskettesCopiesTheLastCompletedBuildAndRefusesAfterAnInternetBuild)
+{
+    halden::platform::RecordingMessageSink recorder;
+    halden::platform::ScopedMessageSink sink(recorder);
+    builds.scriptPath = "C:\\Src\\setup.cfg";
+    halden::BuildResult disks;
+    disks.outcome = halden::BuildOutcome::Completed;
+    disks.diskCount = 3;
+    disks.runTarget = "C:\\o\\Disks\\setup.exe";
+    disks.buildDir = "C:\\o\\";
+    builds.BuildEnded(disks);
+    halden::BuildResult stopped = disks;
+    stopped.outcome = halden::BuildOutcome::Stopped;
+    stopped.diskCount = 1;
+    builds.BuildEnded(stopped);
+    commands.OnMakeDiskettes();
+    EXPECT_EQ(window.calls, std::vector<std::string>{"diskettes C:\\o\\ 3"});
+    EXPECT_EQ(builds.lastBuild.baseName, "setup");
+
+    halden::BuildResult internet;
+    internet.outcome = halden::BuildOutcome::Completed;
+    internet.mode = halden::BuildMode::Internet;
+    internet.diskCount = 5;
+    internet.buildDir = "C:\\o\\";
+    builds.BuildEnded(internet);
+    EXPECT_EQ(builds.runTarget, "C:\\o\\Disks\\setup.exe") << "Run still starts the disk set's program";
+    commands.OnMakeDiskettes();
+    EXPECT_EQ(window.calls.size(), 1u);
+    ASSERT_EQ(recorder.boxes().size(), 1u);
+    EXPECT_EQ(recorder.boxes()[0].text, "The last build made no disk set or one-file executable to copy.");
+}

@@ -328,11 +328,14 @@ TEST_F(AppFixture, FrameCommandsAreRoutedAndUnhandledOnesDropped)
     EXPECT_TRUE(router.OnCommand(ID_OPTIONS_CONJUROR));
     EXPECT_FALSE(app->GetStartupOptions().wizardAtStartup);
 
-    // Nobody carries out Peek yet: disabled, and dropped when it comes all the same.
+    // A command nobody carries out is disabled, and dropped when it comes all the same; Peek,
+    // which the document's commands carry out, is always enabled.
+    constexpr int kUnhandledCommand = 39999;
     router.UpdateIdleWidgets();
-    EXPECT_FALSE(router.QueryState(ID_PEEK).m_enabled);
+    EXPECT_FALSE(router.QueryState(kUnhandledCommand).m_enabled);
+    EXPECT_TRUE(router.QueryState(ID_PEEK).m_enabled);
     EXPECT_TRUE(router.FindAction(ID_FILE_NEW)->isEnabled());
-    EXPECT_FALSE(router.OnCommand(ID_PEEK));
+    EXPECT_FALSE(router.OnCommand(kUnhandledCommand));
 
     // F6 moves the active view through the three panes.
     Frame().SetActiveView(Frame().Palette());

@@ -22,7 +22,7 @@ TEST_F(AskView, APickedQuestionIsAddedSavedAndOpenedAgainAsOneRow)
     Open({"TITLE: \"A\"", "REM end"});
     SelectRow(0);
     Pick(kAsk);
-    EditorAs<CAskView>();
+    ASSERT_NE(EditorAs<CAskView>(), nullptr);
     EXPECT_EQ(ButtonOne(), "&Add");
     EXPECT_FALSE(Enabled(1)); // User entry waits for a prompt
     EXPECT_TRUE(Enabled(1041));

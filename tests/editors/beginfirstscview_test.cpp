@@ -23,7 +23,7 @@ TEST_F(TextBlockViews, AFirstScreenIsAddedWithItsDefaultText)
     Open({"TITLE: \"A\""});
     SelectRow(0);
     Pick(CommandTypeOf("FirstScreen"));
-    EditorAs<CBeginfirstscView>();
+    ASSERT_NE(EditorAs<CBeginfirstscView>(), nullptr);
     EXPECT_EQ(Editor().GetHelpId(), 3001);
     EXPECT_TRUE(Enabled(1));
     Type(1284, "Welcome");

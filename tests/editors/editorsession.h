@@ -1,11 +1,15 @@
-// The program on the offscreen platform as a user drives one editor: a script opened, a command
-// picked on the palette or a row selected in the script view, fields filled, button 1 clicked,
-// the script saved; the saved bytes and the script check of the saved rows.
+// The program on the offscreen platform as a user drives one editor: a script opened from a file
+// of the test's own, a command picked on the palette, script rows clicked (or dragged over, or
+// selected), fields filled, buttons clicked and Enter, and Save; the saved bytes and the script
+// check of the rows.
 #pragma once
 
 #include "app/appfixture.h"
 #include "app/splitter2.h"
+#include "editors/inputview.h"
 #include "framework/commandrouter.h"
+#include "framework/qtext.h"
+#include "platform/paths.h"
 #include "res/commandids.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,12 +35,17 @@
 
 namespace halden::testing {
 
-// A script file's bytes: CR LF between rows, none after the last.
+// A script file's bytes: CR LF between rows, none after the last; a row's own line breaks
+// written as backslash-n continuations.
 inline std::string scriptBytes(const std::vector<std::string>& rows)
 {
     std::string bytes;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        bytes += (i ? "\r\n" : "") + rows[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::string row = rows[i];
+        for (std::size_t at = 0; (at = row.find("\r\n", at)) != std::string::npos; at += 4)
+            row.insert(at, "\\n");
+        bytes += (i ? "\r\n" : "") + row;
+    }
     return bytes;
 }
 
@@ -48,30 +58,59 @@ struct EditorSession : AppFixture {
         script = folder / "my.cfg";
         writeFile(script, scriptBytes(rows));
         ASSERT_TRUE(Start({"my.cfg"}));
+        Frame().resize(1024, 900);
+        QApplication::setActiveWindow(&Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        ASSERT_EQ(Doc().Lines(), rows);
     }
 
+    CHaldenDoc& Doc() { return app->Doc(); }
+    const std::vector<std::string>& Rows() { return Doc().Lines(); }
     CInputView& Editor() { return *Frame().Splitter2()->Editor(); }
+    // The editor as a `View`; null when it is another.
     template <class View>
-    View& EditorAs()
+    View* EditorAs()
     {
-        auto* view = qobject_cast<View*>(&Editor());
-        EXPECT_NE(view, nullptr);
-        return *view;
+        return qobject_cast<View*>(&Editor());
     }
     QWidget* Control(int id) { return Editor().GetDlgItem(id); }
+    std::string Text(int id) { return Editor().GetDlgItemText(id); }
+    bool Enabled(int id) { return Control(id) && Control(id)->isEnabled(); }
+    std::string ButtonOne() { return Text(1); }
 
     // A click on the palette row of `type`, its category opened first.
     void Pick(int type)
     {
-        Vocabulary& vocabulary = app->Doc().GetVocabulary();
+        Vocabulary& vocabulary = Doc().GetVocabulary();
         vocabulary.setCategoryExpanded(Vocabulary::categoryOfType(type), true);
         Frame().Palette()->SelectRow(vocabulary.typeToPaletteRow(type));
         QApplication::processEvents();
     }
+
     // A row selected in the script view: its record is loaded into the editor in Modify mode.
     void SelectRow(int row)
     {
         Frame().ScriptView()->SelectRow(row);
+        QApplication::processEvents();
+    }
+    QPoint RowPoint(int row)
+    {
+        CCfgView& view = *Frame().ScriptView();
+        return {40, view.RowTop(row) - view.ScrollOffset() + view.m_rowHeight / 2};
+    }
+    // The same by a mouse click on the row.
+    void ClickRow(int row)
+    {
+        QTest::mouseClick(Frame().ScriptView()->viewport(), Qt::LeftButton, Qt::NoModifier, RowPoint(row));
+        QApplication::processEvents();
+    }
+    // Presses the mouse on row `from`, drags to row `to` and lets go.
+    void DragRows(int from, int to)
+    {
+        QWidget* viewport = Frame().ScriptView()->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, RowPoint(from));
+        QTest::mouseMove(viewport, RowPoint(to));
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, RowPoint(to));
         QApplication::processEvents();
     }
 
@@ -81,6 +120,7 @@ struct EditorSession : AppFixture {
     {
         QWidget* control = Control(id);
         ASSERT_NE(control, nullptr) << id;
+        control->setFocus();
         auto* combo = qobject_cast<QComboBox*>(control);
         QWidget* target = combo && combo->lineEdit() ? combo->lineEdit() : control;
         if (auto* edit = qobject_cast<QLineEdit*>(target))
@@ -114,8 +154,24 @@ struct EditorSession : AppFixture {
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(width / 2, button->height() / 2));
         QApplication::processEvents();
     }
-    bool Enabled(int id) { return Control(id) && Control(id)->isEnabled(); }
-    std::string ButtonOne() { return Editor().GetDlgItemText(1); }
+    // Enter in control `id`: the form applies it as button 1, enabled or not.
+    void Enter(int id)
+    {
+        QWidget* control = Control(id);
+        ASSERT_NE(control, nullptr) << id;
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // The script check that precedes a build passes every row.
+    bool SyntaxChecked() { return FindSyntaxError(Doc().Lines(), Doc().LineTypes()) < 0; }
+    // The rows `first` .. `last` carry command type `type`.
+    void ExpectTypes(int first, int last, int type)
+    {
+        for (int row = first; row <= last; ++row)
+            EXPECT_EQ(Doc().LineTypes()[static_cast<std::size_t>(row)], type) << "row " << row;
+    }
 
     // File > Save; the bytes of the saved file.
     std::string Save()
@@ -125,7 +181,18 @@ struct EditorSession : AppFixture {
         std::ifstream file(script, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
-    const std::vector<std::string>& Rows() { return app->Doc().Lines(); }
+
+    // A file of the test's own folder (made, empty, when `make`) as the program names it.
+    std::string WindowsPath(const std::string& name, bool make = true)
+    {
+        const fs::path path = folder / name;
+        if (make) {
+            fs::create_directories(path.parent_path());
+            writeFile(path, "");
+        }
+        return platform::windowsPathOf(path.string()).value_or("");
+    }
+    std::string HostPath(const std::string& name) { return (folder / name).string(); }
 };
 
 // The script check that runs before every build, over the rows of the script at `path` as

@@ -11,6 +11,7 @@
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
+#include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
 
 
@@ -130,6 +131,42 @@ TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
         editor->SetModeCaption(false);
         editor->OnApply();
         EXPECT_EQ(doc.Lines(), rows);
+        EXPECT_TRUE(sink.boxes().empty());
+        EXPECT_TRUE(sink.beeps().empty());
+    }
+}
+
+// A one-line example loaded, then added in Add mode below another row: the new row is the
+// example, has the editor's type, and the script passes the check a build runs first. Nothing
+// is refused.
+TEST(EditorTable, OneLineExamplesAddedHaveTheirTypeAndPassTheSyntaxCheck)
+{
+    for (const ExampleRecord& example : kExamples) {
+        if (std::string_view(example.record).find("\r\n") != std::string_view::npos)
+            continue;
+        // The Prompts editor adds from the check boxes of its Add layout, not from a loaded line.
+        if (example.type == CommandTypeOf("Prompts"))
+            continue;
+        SCOPED_TRACE(nameOf(example.type) + ": " + example.name);
+        const EditorRow* row = halden::FindEditorRow(example.type);
+        ASSERT_NE(row, nullptr);
+        halden::platform::RecordingMessageSink sink;
+        halden::platform::ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines({"REM before"});
+        auto editor = makeEditor(*row, doc);
+        editor->Load(CScriptString(example.record));
+        editor->SetModeCaption(true);
+        editor->OnApply();
+        // An editor may add rows of its own after it (an IF adds its ELSE and ENDIF).
+        ASSERT_GE(doc.Lines().size(), 2u);
+        EXPECT_EQ(doc.Lines()[1], example.record);
+        // The blank line has no keyword to be recognised by.
+        if (!TrimWhiteSpace(example.record).empty()) {
+            EXPECT_EQ(doc.LineTypes()[1], example.type);
+        }
+        EXPECT_EQ(halden::FindSyntaxError(doc.Lines(), doc.LineTypes()), -1);
         EXPECT_TRUE(sink.boxes().empty());
         EXPECT_TRUE(sink.beeps().empty());
     }

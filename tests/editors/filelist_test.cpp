@@ -42,6 +42,19 @@ TEST(FileListTest, AChosenPathIsAddedUnlessTheListHoldsThatWholePath)
     }
 }
 
+TEST(FileListTest, APathThatWouldChangeItsLineIsRefused)
+{
+    halden::platform::RecordingMessageSink sink;
+    halden::platform::ScopedMessageSink scoped(sink);
+    QListWidget list;
+    AddFileEntries(&list, {"Z:\\x\", register, y=\"z.dll", "Z:\\a\r\nFILE: b", "Z:\\ok.dll"});
+    EXPECT_EQ(entries(list), (std::vector<std::string> {"Z:\\ok.dll"}));
+    ASSERT_EQ(sink.boxes().size(), 2u);
+    EXPECT_EQ(sink.boxes()[0].text, "The text \"Z:\\x\", register, y=\"z.dll\" holds a double quote, which a script "
+                                    "line cannot hold inside a value. Please remove it.");
+    EXPECT_EQ(sink.boxes()[1].text, "A line break cannot be stored in this field. Please enter the text on one line.");
+}
+
 TEST(FileListTest, TheDialogsHostPathsArriveInWindowsForm)
 {
     halden::ScopedFileDialogAnswers answers({{"/", "/etc/hostname", "/etc/hostname"}, {} /* Cancel */});

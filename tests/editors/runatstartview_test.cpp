@@ -17,7 +17,7 @@ TEST_F(RunAtView, APickedDllCallIsAddedAndSaved)
     Open({"TITLE: \"A\""});
     SelectRow(0);
     Pick(CommandTypeOf("RunAtStart"));
-    EditorAs<CRunatstartView>();
+    ASSERT_NE(EditorAs<CRunatstartView>(), nullptr);
     EXPECT_EQ(Editor().GetDlgItemText(halden::IDC_DESCRIPTION), halden::LoadString(IDS_DESC_RUNATSTART));
     EXPECT_FALSE(Enabled(1));
     EXPECT_FALSE(Enabled(1090)); // the EXE kind first

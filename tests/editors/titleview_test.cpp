@@ -30,7 +30,7 @@ TEST_F(TitleViews, ASubtitleWithAnRgbColourIsAddedAndSaved)
     SelectRow(0);
     Pick(CommandTypeOf("ScreenColor"));
     Pick(CommandTypeOf("Title"));
-    EditorAs<CTitleView>();
+    ASSERT_NE(EditorAs<CTitleView>(), nullptr);
     EXPECT_EQ(ButtonOne(), "&Add");
     EXPECT_EQ(Editor().GetDlgItemText(1076), "Software Installation");
     EXPECT_TRUE(Enabled(1));
@@ -73,7 +73,7 @@ TEST_F(TitleViews, TheScreenColourRefusesAValueAbove255AndModifies)
     Open({"SCREENCOLOR: red, blue"});
     Pick(CommandTypeOf("ScreenColor"));
     SelectRow(0);
-    EditorAs<CScreencolorView>();
+    ASSERT_NE(EditorAs<CScreencolorView>(), nullptr);
     EXPECT_TRUE(Enabled(1014));
     EXPECT_FALSE(Enabled(1264));
     Click(1025);

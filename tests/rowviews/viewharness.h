@@ -43,6 +43,12 @@ struct RecordingCommandWindow : CDocCommands::Window {
         return true;
     }
     void ExitProgram(int code) override { exits.push_back(code); }
+    void RunZolpakDialog() override { calls.push_back("zolpak"); }
+    void RunPeekDialog() override { calls.push_back("peek"); }
+    void RunMakeDisketteDialog(const halden::DisketteSource& source) override
+    {
+        calls.push_back("diskettes " + source.buildDir + " " + std::to_string(source.diskCount));
+    }
 };
 
 // The script view, writing down the rows it asks to be drawn again.

@@ -181,6 +181,47 @@ TEST(HaldenDoc, ReplaceScenarios)
         run(s);
 }
 
+TEST(HaldenDoc, ReplaceRowsScenarios)
+{
+    const Strings files = {"TITLE: t", "FILE: a", "REM x", "FILE: b", "FILE: c"};
+    const auto replace = [](std::vector<int> rows, Strings lines, bool done = true) {
+        return [rows, lines, done](CHaldenDoc& d) { EXPECT_EQ(d.ReplaceRows(rows, lines, 4), done); };
+    };
+    const Scenario scenarios[] = {
+        {"rows between the replaced ones stay below the new ones", files, 1,
+         replace({1, 3}, {"FILE: n1", "FILE: n2", "FILE: n3"}),
+         {"TITLE: t", "FILE: n1", "FILE: n2", "FILE: n3", "REM x", "FILE: c"}, {1, 4, 4, 4, 59, 4},
+         {0, 0, 0, 0, 0, 0}, 1, 1, 2, true,
+         {"delete 3+0", "focus", "delete 1+0", "focus", "insert 1+0", "insert 2+0", "insert 3+0", "rows 1+4"}, {}},
+
+        {"the new rows are replaced again as a whole", files, 1,
+         [](CHaldenDoc& d) {
+             const Strings lines = {"FILE: n1", "FILE: n2"};
+             EXPECT_TRUE(d.ReplaceRows(std::vector<int> {1, 3, 4}, lines, 4));
+             EXPECT_TRUE(d.ReplaceRows(std::vector<int> {1, 2}, lines, 4));
+         },
+         {"TITLE: t", "FILE: n1", "FILE: n2", "REM x"}, {1, 4, 4, 59}, {0, 0, 0, 0}, 1, 1, 1, true,
+         {"delete 4+0", "focus", "delete 3+0", "focus", "delete 1+0", "focus", "insert 1+0", "insert 2+0", "rows 1+2",
+          "delete 2+0", "focus", "delete 1+0", "focus", "insert 1+0", "insert 2+0", "rows 1+2"},
+         {}},
+
+        {"at the top of the script", {"FILE: a", "FILE: b"}, 0, replace({0, 1}, {"FILE: x"}), {"FILE: x"}, {4}, {0}, 0,
+         0, 0, true, {"delete 1+0", "focus", "delete 0+0", "focus", "insert 0+0", "rows 0+0"}, {}},
+
+        {"rows outside the script or out of order change nothing", files, 1,
+         [](CHaldenDoc& d) {
+             const Strings lines = {"FILE: x"};
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {1, 5}, lines, 4));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {3, 1}, lines, 4));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {1, 1}, lines, 4));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {}, lines, 4));
+         },
+         files, {1, 4, 59, 4, 4}, {0, 0, 0, 0, 0}, 1, 1, 0, false, {}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
 TEST(HaldenDoc, DeleteScenarios)
 {
     const auto remove = [](int shift) {

@@ -79,6 +79,8 @@ TEST(ScriptString, GetOptionFindsWholeNamesAndKeepsQuotedSeparators)
         {"builddir=C:\\out disk1=720K show=0", "disk1", ' ', true, "720K"},
         {"builddir=\"C:\\my out\" show=0", "builddir", ' ', true, "C:\\my out"},
     };
+    EXPECT_EQ(CScriptString("FILE: a, popgroup=7, GROUP=3").FindOption("group"), 27);
+    EXPECT_EQ(CScriptString("FILE: a, popgroup=7").FindOption("group"), -1);
     for (const OptionCase& c : cases) {
         std::string out = "stale";
         EXPECT_EQ(CScriptString(c.line).GetOption(c.name, out, c.sep), c.found) << c.line << " " << c.name;
@@ -151,6 +153,24 @@ TEST(ScriptString, HasWordMatchesWholeArgumentsUpToTheFirstEmptyOne)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CScriptString(c.line).HasWord(c.word, ':'), c.has) << c.line << " " << c.word;
+}
+
+TEST(ScriptString, HasArgumentReadsPastEmptyArguments)
+{
+    const struct {
+        const char* line;
+        const char* word;
+        int first;
+        bool has;
+    } cases[] = {
+        {"DIR2: \"\", noaskdrive", "NoAskDrive", 0, true},
+        {"WINITEM: \"g\", \"\", \"remove\", remove", "remove", 3, true},
+        {"WINITEM: \"g\", \"c\", \"remove\"", "remove", 3, false},
+        {"SHORTCUT: \"c\", \"n, allusers\"", "allusers", 0, false},
+        {"X: a, allusers2", "allusers", 0, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CScriptString(c.line).HasArgument(c.word, c.first), c.has) << c.line << " " << c.word;
 }
 
 TEST(ScriptString, UnquoteAndStripQuotes)

@@ -2,6 +2,7 @@
 // font), the profile's settings in them, and OK.
 #include "builder/dialogs/buildinstalldialog.h"
 
+#include "framework/dialogunits.h"
 #include "framework/dirpickerdialog.h"
 #include "builder/buildinstallsettings.h"
 #include "framework/qtext.h"
@@ -20,34 +21,17 @@ using halden::BuildInstallSettings;
 
 namespace {
 
-// Dialog units to pixels in the font the dialog is drawn with, as the system converts them: a
-// horizontal unit is a quarter of the font's average character width, a vertical one an eighth
-// of its height. So the captions keep the room the template gave them in any font.
-QRect unitsToPixels(const QWidget& dialog, int x, int y, int w, int h)
-{
-    const QFontMetrics metrics = dialog.fontMetrics();
-    const int baseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
-    const int baseY = metrics.height();
-    const auto px = [baseX](int units) { return units * baseX / 4; };
-    const auto py = [baseY](int units) { return units * baseY / 8; };
-    return QRect(px(x), py(y), px(w), py(h));
-}
+using halden::DialogUnitsToPixels;
 
 template <class Widget>
 Widget* place(Widget* widget, int id, int x, int y, int w, int h)
 {
-    if (id != 0)
-        widget->setObjectName(QString::number(id));
-    widget->setGeometry(unitsToPixels(*widget->parentWidget(), x, y, w, h));
-    return widget;
+    return halden::PlaceControl(widget, id, x, y, w, h);
 }
 
 QLabel* label(QWidget* parent, int id, const char* text, int x, int y, int w, int h, QWidget* buddy = nullptr)
 {
-    auto* widget = place(new QLabel(QString::fromLatin1(text), parent), id, x, y, w, h);
-    if (buddy)
-        widget->setBuddy(buddy);
-    return widget;
+    return halden::PlaceLabel(parent, id, text, x, y, w, h, buddy);
 }
 
 QComboBox* diskSizeCombo(QWidget* parent, int id, int x)
@@ -65,7 +49,7 @@ CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
     : QDialog(parent), m_startBuild(std::move(startBuild))
 {
     setWindowTitle(QStringLiteral("Build Install"));
-    setFixedSize(unitsToPixels(*this, 0, 0, 231, 150).size());
+    setFixedSize(DialogUnitsToPixels(*this, 0, 0, 231, 150).size());
 
     // Created in tab order.
     m_modes = new QButtonGroup(this);

@@ -1,0 +1,66 @@
+// CZolpakDialog: Tools > Zolpak, "Zolpak Files": a folder's files and sub-folders to pick from,
+// the queue of files to compress with their destination folders, and the container's name;
+// Zolpak compresses the queue into the container through the build's container writer, under
+// the progress dialog. The queue's rules are ZolpakQueue's, the run's ZolpakRun's.
+#pragma once
+
+#include "containers/zolpakqueue.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class CZolpakDialog : public QDialog {
+public:
+    static constexpr int IDC_FILE_NAME = 103;
+    static constexpr int IDC_FILES = 105;
+    static constexpr int IDC_DRIVES = 107;
+    static constexpr int IDC_QUEUE = 111;
+    static constexpr int IDC_ADD = 113;
+    static constexpr int IDC_ZOLPAK = 119;
+    static constexpr int IDC_FOLDERS = 121;
+    static constexpr int IDC_OUTPUT = 1000;
+
+    explicit CZolpakDialog(QWidget* parent = nullptr);
+
+    // Lists the folder (or folder\pattern) `text`, Windows form; empty: the current folder.
+    void ListFolder(const std::string& text);
+    void UpdateButtons();
+    // Queues the selected files and the trees of the selected folders.
+    void AddSelected();
+    void RemoveSelected();
+    // The destination of the selected entries, edited in CDestDirDialog.
+    void EditDestination();
+    // The file named in the File name field, when it is one that can be read.
+    bool AddTypedFile();
+    void NormalizeOutputName();
+    void FillQueueList();
+    // Zolpak: checks, asks, compresses under the progress dialog and tells the outcome.
+    void OnZolpak();
+
+    const halden::ZolpakQueue& Queue() const { return m_queue; }
+    const std::string& CurrentFolder() const { return m_folder; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ClearOtherSelections(QListWidget* keep);
+    void RefocusOutput();
+
+    halden::ZolpakQueue m_queue;
+    std::string m_folder; // the listed folder, ending in a backslash
+    QLineEdit* m_fileName = nullptr;
+    QListWidget* m_files = nullptr;
+    QListWidget* m_folders = nullptr;
+    QComboBox* m_drives = nullptr;
+    QLineEdit* m_output = nullptr;
+    QListWidget* m_contents = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_zolpak = nullptr;
+};

@@ -1,0 +1,52 @@
+// The Prompts lines without their editor: one text of the installer engine replaced by the
+// script author's, written as the prompt's keyword, a colon, a blank and the text in double
+// quotes (CancelPrompt: "Abort"). The keywords, their form controls and default texts are
+// PromptKeywords (script/commandtables.h).
+#pragma once
+
+#include "commands/fieldcheck.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace halden {
+
+// The Modify layout's controls: the keyword static and the text edit.
+constexpr int IDC_PROMPT_KEYWORD = 1281;
+constexpr int IDC_PROMPT_TEXT = 1260;
+
+// The line of prompt `keyword` (without its colon) with `text`. A lone LF in the text becomes
+// CR LF, so that a multi-line text (RecoverPrompt's default) is saved as continued lines and
+// read back as the same single row.
+std::string FormatPrompt(std::string_view keyword, std::string_view text);
+
+// Refused with a message, focusing `control`, when the text holds a double quote; line breaks
+// are allowed.
+std::optional<Refusal> CheckPromptText(std::string_view text, int control);
+
+// One line of Add mode per checked prompt, in the order of PromptKeywords; `checked` and
+// `texts` are indexed as PromptKeywords is.
+std::vector<std::string> PromptAddLines(std::span<const bool> checked, std::span<const std::string> texts);
+
+// The Modify layout: one loaded line.
+struct PromptLine {
+    std::string keyword; // as the line spells it, with its colon
+    std::string text;
+
+    // The line trimmed on the left; the keyword is the line up to and including its first
+    // colon and the text argument 0 after it. A line without a colon keeps the keyword it
+    // begins with, in the line's own spelling, and gets the colon; its text is the argument
+    // after the keyword.
+    static PromptLine Parse(std::string_view line);
+
+    // The keyword, a blank and the text in double quotes.
+    std::string Format() const;
+
+    // Refused without a message when the text is empty, with one when it holds a double quote.
+    std::optional<Refusal> Validate() const;
+};
+
+} // namespace halden

@@ -1,0 +1,60 @@
+// The requirement commands without their forms: MINDISKSPACE: (the free disk space all files or
+// one file group need) and MINCPUTYPE: (the least processor). No command type, palette entry or
+// keyword of the classifier leads to them; their editors exist for completeness.
+#pragma once
+
+#include "commands/fieldcheck.h"
+#include "script/scriptstring.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace halden {
+
+// The unit list as the sorted drop-down list shows it.
+inline constexpr std::array<std::string_view, 3> DiskSpaceUnits = {" ", "K", "M"};
+
+struct MinDiskSpaceForm {
+    static constexpr int kAmountId = 1081;
+    static constexpr int kUnitId = 1620;
+    static constexpr int kGroupIdId = 1082;
+    static constexpr std::size_t kGroupIdMaxLength = 2;
+
+    std::string m_amount;
+    std::string m_unit;
+    std::string m_groupId;
+
+    // Reset: amount and group ID emptied, the unit left as it is.
+    void Reset()
+    {
+        m_amount.clear();
+        m_groupId.clear();
+    }
+    // Reset, then the amount and group ID are arguments 0 and 1; a trailing k or m of the amount
+    // becomes the unit K or M (otherwise the unit keeps its value).
+    void Load(const CScriptString& line);
+    // Refused without a message when the amount is empty or the group ID longer than 2.
+    std::optional<Refusal> Validate() const;
+    // MINDISKSPACE: <amount><unit>[, <group>], the unit directly behind the amount.
+    std::string Format() const;
+};
+
+// The processors, in the order of the drop-down list.
+inline constexpr std::array<std::string_view, 5> CpuTypes = {"8088", "80286", "80386", "80486", "80586"};
+
+struct MinCpuTypeForm {
+    static constexpr int kCpuId = 1080;
+
+    std::string m_cpu = "80286";
+
+    // Reset: the processor emptied.
+    void Reset() { m_cpu.clear(); }
+    // Reset, then the processor is argument 0.
+    static MinCpuTypeForm Parse(const CScriptString& line);
+    // MINCPUTYPE: <cpu>.
+    std::string Format() const;
+};
+
+} // namespace halden

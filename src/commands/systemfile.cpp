@@ -1,0 +1,203 @@
+// The system-file commands' lines.
+#include "commands/systemfile.h"
+
+#include "commands/commandline.h"
+#include "platform/asciicase.h"
+
+namespace halden {
+
+namespace {
+
+constexpr int kMaxShareLocks = 1000;
+constexpr int kMaxShareFiles = 20000;
+constexpr int kMaxConfigNumber = 32767;
+
+// The field, trimmed, is a decimal number above 0. A field that fails this is written as
+// nothing, so an empty or blank share value never becomes a bare /F: or /L:.
+bool isAboveZero(std::string_view field)
+{
+    const std::string_view text = TrimWhiteSpace(field);
+    bool digits = !text.empty();
+    bool nonZero = false;
+    for (char c : text) {
+        digits = digits && c >= '0' && c <= '9';
+        nonZero = nonZero || (c >= '1' && c <= '9');
+    }
+    return digits && nonZero;
+}
+
+// The share value: the text after its first colon; "n /L:m" (an L after the first character)
+// splits at the first blank and the next colon, otherwise the text is /F: or /L: by the letter
+// before the colon.
+void splitShare(std::string_view value, std::string& files, std::string& locks)
+{
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos)
+        return;
+    const std::string_view text = value.substr(colon + 1);
+    if (text.find('L', 1) != std::string_view::npos) {
+        const std::size_t blank = text.find(' ');
+        files = TrimWhiteSpace(text.substr(0, blank));
+        const std::size_t next = text.find(':', blank == std::string_view::npos ? 0 : blank);
+        locks = next == std::string_view::npos ? std::string() : std::string(TrimWhiteSpace(text.substr(next + 1)));
+    } else if (colon > 0 && value[colon - 1] == 'F') {
+        files = TrimWhiteSpace(text);
+    } else {
+        locks = TrimWhiteSpace(text);
+    }
+}
+
+} // namespace
+
+AutoexecForm AutoexecForm::Parse(const CScriptString& line)
+{
+    AutoexecForm form;
+    form.m_ask = line.HasWord("ask");
+    line.GetOption("addpath", form.m_addPath);
+    line.GetOption("add", form.m_addText);
+    if (line.HasWord("addpath"))
+        form.m_pathMode = kAddDefaultPath;
+    else if (!form.m_addPath.empty())
+        form.m_pathMode = kAddOtherPath;
+    else if (!form.m_addText.empty())
+        form.m_pathMode = kAddNewLine;
+    form.m_share = line.HasWord("share");
+    std::string share;
+    if (line.GetOption("share", share)) {
+        form.m_share = true;
+        splitShare(share, form.m_shareFiles, form.m_shareLocks);
+    }
+    return form;
+}
+
+std::optional<Refusal> AutoexecForm::Validate()
+{
+    if ((m_pathMode == kAddOtherPath && m_addPath.empty()) || (m_pathMode == kAddNewLine && m_addText.empty()))
+        return Refusal {};
+    if (m_share) {
+        if (TrimWhiteSpace(m_shareLocks).empty())
+            return Refusal {};
+        if (std::optional<Refusal> refusal = CheckIntegerField(m_shareLocks, kShareLocksId, 0, kMaxShareLocks))
+            return refusal;
+        if (std::optional<Refusal> refusal = CheckIntegerField(m_shareFiles, kShareFilesId, 0, kMaxShareFiles))
+            return refusal;
+    }
+    if (m_pathMode == kAddOtherPath)
+        return CheckScriptValues({{m_addPath, kAddPathId}});
+    if (m_pathMode == kAddNewLine)
+        return CheckScriptValues({{m_addText, kAddTextId}});
+    return std::nullopt;
+}
+
+std::string AutoexecForm::Format() const
+{
+    CommandLineWriter line("AUTOEXEC");
+    if (m_pathMode == kAddOtherPath)
+        line.QuotedOption("addpath", m_addPath);
+    else if (m_pathMode == kAddNewLine)
+        line.QuotedOption("add", m_addText);
+    else
+        line.Item("addpath");
+    if (m_ask)
+        line.Item("ask");
+    if (m_share) {
+        std::string value;
+        if (isAboveZero(m_shareFiles))
+            value = "/F:" + std::string(TrimWhiteSpace(m_shareFiles));
+        if (isAboveZero(m_shareLocks))
+            value += (value.empty() ? "/L:" : " /L:") + std::string(TrimWhiteSpace(m_shareLocks));
+        if (value.empty())
+            line.Item("share");
+        else
+            line.QuotedOption("share", value);
+    }
+    return line.Line();
+}
+
+ConfigForm ConfigForm::Parse(const CScriptString& line)
+{
+    ConfigForm form;
+    std::string number;
+    if (line.GetOption("buffermin", number))
+        form.m_bufferMin = number;
+    if (line.GetOption("filemin", number))
+        form.m_fileMin = number;
+    form.m_addLine.clear();
+    line.GetOption("add", form.m_addLine);
+    ShowNone(form.m_addLine);
+    form.m_ask = line.HasWord("ask");
+    return form;
+}
+
+bool ConfigForm::Complete() const
+{
+    return (!m_addLine.empty() && m_addLine != LoadString(IDS_NONE)) || isAboveZero(m_bufferMin)
+           || isAboveZero(m_fileMin);
+}
+
+std::optional<Refusal> ConfigForm::Validate()
+{
+    if (std::optional<Refusal> refusal = CheckIntegerField(m_bufferMin, kBufferMinId, 0, kMaxConfigNumber))
+        return refusal;
+    if (std::optional<Refusal> refusal = CheckIntegerField(m_fileMin, kFileMinId, 0, kMaxConfigNumber))
+        return refusal;
+    StripNone(m_addLine);
+    if (!isAboveZero(m_bufferMin) && !isAboveZero(m_fileMin) && m_addLine.empty())
+        return Refusal {};
+    return CheckScriptValues({{m_addLine, kAddLineId}});
+}
+
+std::string ConfigForm::Format() const
+{
+    CommandLineWriter line("CONFIG");
+    if (isAboveZero(m_bufferMin))
+        line.Option("buffermin", TrimWhiteSpace(m_bufferMin));
+    if (isAboveZero(m_fileMin))
+        line.Option("filemin", TrimWhiteSpace(m_fileMin));
+    std::string text = m_addLine;
+    StripNone(text);
+    if (!text.empty())
+        line.QuotedOption("add", text);
+    if (m_ask)
+        line.Item("ask");
+    return line.Line();
+}
+
+IniFileForm IniFileForm::Parse(const CScriptString& line)
+{
+    IniFileForm form;
+    line.GetArg(0, form.m_section);
+    line.GetArg(1, form.m_entry);
+    line.GetArg(2, form.m_value);
+    line.GetArg(3, form.m_iniFile);
+    std::string word;
+    for (int index = 4; index <= 5; ++index) {
+        line.GetArg(index, word);
+        form.m_add = form.m_add || platform::equalsNoCase(word, "add");
+        form.m_ask = form.m_ask || platform::equalsNoCase(word, "ask");
+    }
+    return form;
+}
+
+bool IniFileForm::Complete() const { return !m_iniFile.empty() && !m_section.empty() && !m_entry.empty(); }
+
+std::optional<Refusal> IniFileForm::Validate() const
+{
+    if (!Complete())
+        return Refusal {};
+    return CheckScriptValues(
+        {{m_section, kSectionId}, {m_entry, kEntryId}, {m_value, kValueId}, {m_iniFile, kIniFileId}});
+}
+
+std::string IniFileForm::Format() const
+{
+    CommandLineWriter line("INIFILE");
+    line.Quoted(m_section).Quoted(m_entry).Quoted(m_value).Quoted(m_iniFile);
+    if (m_add)
+        line.Item("add");
+    if (m_ask)
+        line.Item("ask");
+    return line.Line();
+}
+
+} // namespace halden

@@ -1,0 +1,132 @@
+// The Prompts editor: its two layouts over the core's Prompts lines.
+#include "editors/localizeview.h"
+
+#include "editors/editortable.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <limits>
+
+using namespace halden; // the prompt table and the form's control ids
+
+namespace {
+
+constexpr int kFormId = 174;
+
+bool isPromptCheck(int id)
+{
+    return std::any_of(PromptKeywords.begin(), PromptKeywords.end(),
+                       [id](const PromptKeyword& prompt) { return prompt.checkBoxId == id; });
+}
+
+} // namespace
+
+CLocalizeView::CLocalizeView(QWidget* parent) : CInputView(kFormId, parent)
+{
+    // A prompt's text has no length limit of the script's; the edits take any length.
+    auto unlimited = [this](int id) {
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
+            edit->setMaxLength(std::numeric_limits<int>::max());
+    };
+    for (const PromptKeyword& prompt : PromptKeywords)
+        unlimited(prompt.editId);
+    unlimited(IDC_PROMPT_TEXT);
+}
+
+void CLocalizeView::OnInitialUpdate()
+{
+    // The default texts go in once per view; later first updates keep what the user typed.
+    if (!m_defaultsShown) {
+        m_defaultsShown = true;
+        for (const PromptKeyword& prompt : PromptKeywords)
+            SetDlgItemText(prompt.editId, std::string(prompt.defaultText));
+    }
+    CInputView::OnInitialUpdate();
+    UpdateApply();
+}
+
+void CLocalizeView::ShowAllPrompts(bool all)
+{
+    m_allPrompts = all;
+    for (const PromptKeyword& prompt : PromptKeywords) {
+        ShowDlgItem(prompt.checkBoxId, all);
+        ShowDlgItem(prompt.editId, all);
+    }
+    ShowDlgItem(IDC_PROMPT_KEYWORD, !all);
+    ShowDlgItem(IDC_PROMPT_TEXT, !all);
+    // The Modify layout is the first row alone: the form is cut below it, so nothing scrolls.
+    const QWidget* firstRow = GetDlgItem(IDC_PROMPT_TEXT);
+    verticalScrollBar()->setValue(0);
+    FormPage()->setFixedHeight(all ? FindFormTemplate(kFormId)->height : firstRow->geometry().bottom() + 12);
+    UpdateApply();
+}
+
+void CLocalizeView::Load(const CScriptString& text)
+{
+    ShowAllPrompts(false);
+    m_line = PromptLine::Parse(text);
+    UpdateData(false);
+    UpdateApply();
+}
+
+int CLocalizeView::GetHelpId() { return HelpContextOf(m_type); }
+
+bool CLocalizeView::Validate()
+{
+    if (!IsAddMode())
+        return ShowRefusal(m_line.Validate());
+    for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
+        if (m_checked[i] && !ShowRefusal(CheckPromptText(m_texts[i], PromptKeywords[i].editId)))
+            return false;
+    return true;
+}
+
+void CLocalizeView::Store()
+{
+    if (!IsAddMode()) {
+        StoreLine(m_line.Format(), m_type);
+        return;
+    }
+    for (const std::string& line : PromptAddLines(m_checked, m_texts))
+        StoreLine(line, m_type);
+}
+
+void CLocalizeView::DoDataExchange(CDataExchange* pDX)
+{
+    CInputView::DoDataExchange(pDX);
+    if (!m_allPrompts) {
+        DDX_Text(pDX, IDC_PROMPT_KEYWORD, m_line.keyword);
+        DDX_Text(pDX, IDC_PROMPT_TEXT, m_line.text);
+        return;
+    }
+    // The Add layout's controls hold the user's checks and texts themselves: they are read,
+    // never shown again from the members.
+    if (!pDX->m_bSaveAndValidate)
+        return;
+    for (std::size_t i = 0; i < PromptKeywords.size(); ++i) {
+        DDX_Check(pDX, PromptKeywords[i].checkBoxId, m_checked[i]);
+        DDX_Text(pDX, PromptKeywords[i].editId, m_texts[i]);
+    }
+}
+
+bool CLocalizeView::OnCmdMsg(int id)
+{
+    if (!isPromptCheck(id))
+        return CInputView::OnCmdMsg(id);
+    UpdateApply();
+    return true;
+}
+
+bool CLocalizeView::HasCommandHandler(int id) const { return isPromptCheck(id) || CInputView::HasCommandHandler(id); }
+
+void CLocalizeView::UpdateApply()
+{
+    if (!m_allPrompts) {
+        EnableDlgItem(IDOK, true);
+        return;
+    }
+    EnableDlgItem(IDOK, std::any_of(PromptKeywords.begin(), PromptKeywords.end(), [this](const PromptKeyword& prompt) {
+                      return IsDlgButtonChecked(prompt.checkBoxId);
+                  }));
+}

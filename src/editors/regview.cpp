@@ -1,0 +1,252 @@
+// The registry block editor over its core block and value rows.
+#include "editors/regview.h"
+
+#include "editors/editortable.h"
+#include "editors/keypicker.h"
+#include "framework/afxmessagebox.h"
+#include "framework/qtext.h"
+#include "platform/asciicase.h"
+#include "platform/messagebox.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+using namespace halden; // the block's types and the form's control ids
+
+namespace {
+
+constexpr int IDC_REG_LIST = 1122;
+constexpr int IDC_REG_ADDVALUE = 1123;
+constexpr int IDC_REG_MODIFYVALUE = 1124;
+constexpr int IDC_REG_DELETEVALUE = 1135;
+constexpr int IDC_REG_BROWSE = 1016;
+constexpr int IDC_REG_OPERATIONMODE = 1126; // then 1127 rename and 1128 delete
+constexpr int IDC_REG_DATAVALUELABEL = 1137;
+constexpr int IDC_REG_NEWNAMELABEL = 1138;
+
+} // namespace
+
+CRegView::CRegView(QWidget* parent) : CInputView(141, parent)
+{
+    SetComboItems(IDC_REG_ACTION, RegistryActions);
+    SetComboItems(IDC_REG_DATATYPE, RegistryDataTypes);
+    SetComboItems(IDC_REG_OPERATION, RegistryOperations);
+    Reset();
+    OnEditChange(IDC_REG_KEY, [this] { UpdateApply(); });
+    if (auto* action = qobject_cast<QComboBox*>(GetDlgItem(IDC_REG_ACTION)))
+        connect(action, &QComboBox::currentIndexChanged, this, [this] { UpdateApply(); });
+    // The user's selection only: the editor's own selections are made with the signals blocked.
+    if (QListWidget* list = ValueList())
+        connect(list, &QListWidget::currentRowChanged, this, [this] { OnSelchangeValueList(); });
+}
+
+QListWidget* CRegView::ValueList() const { return qobject_cast<QListWidget*>(GetDlgItem(IDC_REG_LIST)); }
+
+void CRegView::OnInitialUpdate()
+{
+    CInputView::OnInitialUpdate();
+    UpdateApply();
+}
+
+void CRegView::Reset()
+{
+    m_action.clear();
+    m_keyPath.clear();
+    m_value = RegistryValue();
+    m_value.operation = "new";
+}
+
+void CRegView::Load(const CScriptString& text)
+{
+    Reset();
+    QListWidget* list = ValueList();
+    const QSignalBlocker blocker(list);
+    list->clear();
+    if (text.find('\r') == std::string::npos)
+        return;
+    const RegistryBlock block = RegistryBlock::Parse(text);
+    m_action = block.action;
+    m_keyPath = block.keyPath;
+    for (const std::string& row : block.values)
+        list->addItem(toQString(row));
+    UpdateData(false);
+    if (list->count() > 0) {
+        list->setCurrentRow(0);
+        ShowValueRow(0);
+    }
+    UpdateApply();
+}
+
+int CRegView::GetHelpId() { return HelpContextOf(m_type); }
+
+std::vector<std::string> CRegView::ValueRows() const
+{
+    std::vector<std::string> rows;
+    const QListWidget* list = ValueList();
+    for (int i = 0; i < list->count(); ++i)
+        rows.push_back(toBytes(list->item(i)->text()));
+    return rows;
+}
+
+bool CRegView::Validate()
+{
+    return ShowRefusal(RegistryBlock {m_action, m_keyPath, {}}.Validate());
+}
+
+void CRegView::Store()
+{
+    const RegistryBlock block {m_action, m_keyPath, ValueRows()};
+    StoreBlock(std::string(RegistryBegin), block.Body(), std::string(RegistryEnd), m_type);
+}
+
+void CRegView::DoDataExchange(CDataExchange* pDX)
+{
+    CInputView::DoDataExchange(pDX);
+    ExchangeList(pDX, IDC_REG_ACTION, m_action, RegistryActions);
+    DDX_Text(pDX, IDC_REG_KEY, m_keyPath);
+    ExchangeValueFields(pDX);
+}
+
+void CRegView::ExchangeValueFields(CDataExchange* pDX)
+{
+    ExchangeList(pDX, IDC_REG_DATATYPE, m_value.dataType, RegistryDataTypes);
+    ExchangeList(pDX, IDC_REG_OPERATION, m_value.operation, RegistryOperations);
+    DDX_Text(pDX, IDC_REG_VALUENAME, m_value.valueName);
+    DDX_Text(pDX, IDC_REG_DATAVALUE, m_value.dataValue);
+    DDX_Text(pDX, IDC_REG_NEWNAME, m_value.newName);
+    int mode = static_cast<int>(m_value.mode);
+    DDX_Radio(pDX, IDC_REG_OPERATIONMODE, mode);
+    m_value.mode = mode < 0 ? ValueMode::Operation : static_cast<ValueMode>(mode);
+    if (!pDX->m_bSaveAndValidate)
+        SetValueMode(m_value.mode);
+}
+
+void CRegView::ExchangeList(CDataExchange* pDX, int id, std::string& value, std::span<const std::string_view> items)
+{
+    DDX_CBString(pDX, id, value);
+    if (pDX->m_bSaveAndValidate)
+        return;
+    const bool listed = !value.empty() && std::any_of(items.begin(), items.end(), [&value](std::string_view item) {
+        return platform::startsWithNoCase(item, value);
+    });
+    if (auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id)); combo && !listed)
+        combo->setCurrentIndex(-1);
+}
+
+void CRegView::SetValueMode(ValueMode mode)
+{
+    const bool operation = mode == ValueMode::Operation;
+    const bool rename = mode == ValueMode::Rename;
+    EnableDlgItem(IDC_REG_OPERATION, operation);
+    EnableDlgItem(IDC_REG_DATAVALUE, operation);
+    EnableDlgItem(IDC_REG_DATAVALUELABEL, operation);
+    EnableDlgItem(IDC_REG_NEWNAME, rename);
+    EnableDlgItem(IDC_REG_NEWNAMELABEL, rename);
+}
+
+void CRegView::UpdateApply()
+{
+    const auto* action = qobject_cast<const QComboBox*>(GetDlgItem(IDC_REG_ACTION));
+    EnableDlgItem(IDOK, !GetDlgItemText(IDC_REG_KEY).empty() && action && action->currentIndex() >= 0);
+}
+
+void CRegView::ShowValueRow(int row)
+{
+    const QListWidget* list = ValueList();
+    if (row < 0 || row >= list->count())
+        return;
+    RegistryValue value = RegistryValue::Parse(toBytes(list->item(row)->text()));
+    if (value.operation.empty())
+        value.operation = GetDlgItemText(IDC_REG_OPERATION);
+    m_value = std::move(value);
+    CDataExchange show(this, false);
+    ExchangeValueFields(&show);
+}
+
+bool CRegView::ReadValueFields()
+{
+    CDataExchange read(this, true);
+    ExchangeValueFields(&read);
+    return !read.Failed() && ShowRefusal(m_value.Validate());
+}
+
+bool CRegView::OnCmdMsg(int id)
+{
+    switch (id) {
+    case IDC_REG_ADDVALUE: OnAddValue(); return true;
+    case IDC_REG_MODIFYVALUE: OnModifyValue(); return true;
+    case IDC_REG_DELETEVALUE: OnDeleteValue(); return true;
+    case IDC_REG_BROWSE: OnBrowse(); return true;
+    case IDC_REG_OPERATIONMODE: SetValueMode(ValueMode::Operation); return true;
+    case IDC_REG_OPERATIONMODE + 1: SetValueMode(ValueMode::Rename); return true;
+    case IDC_REG_OPERATIONMODE + 2: SetValueMode(ValueMode::Delete); return true;
+    default: return CInputView::OnCmdMsg(id);
+    }
+}
+
+bool CRegView::HasCommandHandler(int id) const
+{
+    constexpr int handled[] = {IDC_REG_ADDVALUE, IDC_REG_MODIFYVALUE, IDC_REG_DELETEVALUE, IDC_REG_BROWSE,
+                               IDC_REG_OPERATIONMODE, IDC_REG_OPERATIONMODE + 1, IDC_REG_OPERATIONMODE + 2};
+    return std::find(std::begin(handled), std::end(handled), id) != std::end(handled)
+           || CInputView::HasCommandHandler(id);
+}
+
+void CRegView::OnAddValue()
+{
+    CDataExchange read(this, true);
+    ExchangeValueFields(&read);
+    if (read.Failed())
+        return;
+    if (const std::optional<std::string> missing = m_value.MissingData()) {
+        AfxMessageBox(*missing, platform::MB_OK);
+        return;
+    }
+    if (!ShowRefusal(m_value.Validate()))
+        return;
+    ValueList()->addItem(toQString(m_value.Format()));
+}
+
+void CRegView::OnModifyValue()
+{
+    if (!ReadValueFields())
+        return;
+    QListWidget* list = ValueList();
+    QListWidgetItem* selected = list->currentRow() >= 0 ? list->item(list->currentRow()) : nullptr;
+    const QString row = toQString(m_value.Format());
+    if (selected && selected->text() != row)
+        selected->setText(row);
+}
+
+void CRegView::OnDeleteValue()
+{
+    QListWidget* list = ValueList();
+    const int row = list->currentRow();
+    if (row < 0)
+        return;
+    const QSignalBlocker blocker(list);
+    delete list->takeItem(row);
+    if (list->count() == 0)
+        return;
+    const int next = std::min(row, list->count() - 1);
+    list->setCurrentRow(next);
+    ShowValueRow(next);
+}
+
+void CRegView::OnBrowse()
+{
+    std::string path = GetDlgItemText(IDC_REG_KEY);
+    if (!CKeyPicker::BrowseForKey(path, this))
+        return;
+    // A key name may hold a double quote, which the KEY row could not hold.
+    if (const std::optional<std::string> refused = CheckScriptValue(path)) {
+        AfxMessageBox(*refused, platform::MB_OK);
+        return;
+    }
+    SetDlgItemText(IDC_REG_KEY, path);
+}
+
+void CRegView::OnSelchangeValueList() { ShowValueRow(ValueList()->currentRow()); }

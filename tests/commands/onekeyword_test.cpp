@@ -1,0 +1,145 @@
+// The one-keyword commands: lines read and written back, the fields a line gives, and what the
+// editors refuse.
+#include "commands/onekeyword.h"
+
+#include <gtest/gtest.h>
+
+namespace halden {
+namespace {
+
+template <typename Form>
+Form loaded(const char* line)
+{
+    Form form;
+    form.Load(CScriptString(line));
+    return form;
+}
+
+TEST(OneKeyword, RemKeepsTheTextAfterTheKeywordAndOneCharacter)
+{
+    struct Case {
+        const char* line;
+        const char* comment;
+    } cases[] = {
+        {"REM hello", "hello"},
+        {"Rem", ""},
+        {"rem ", ""},
+        {"Rem:x", "x"},
+        {"Rem: x", " x"},
+        {"\tREM indented", "indented"},
+    };
+    for (const Case& c : cases) {
+        const RemForm form = loaded<RemForm>(c.line);
+        EXPECT_EQ(form.m_comment, c.comment) << c.line;
+    }
+    EXPECT_EQ(loaded<RemForm>("REM hello").Format(), "REM hello");
+    EXPECT_EQ(loaded<RemForm>("Rem").Validate(), (Refusal {{}, RemForm::kCommentId}));
+    EXPECT_EQ(loaded<RemForm>("REM \"quoted\" text").Validate(), std::nullopt) << "a remark is not a quoted value";
+}
+
+TEST(OneKeyword, RebootChecksSystemOnlyForTheWordSystem)
+{
+    struct Case {
+        const char* line;
+        int kind;
+        const char* written;
+    } cases[] = {
+        {"REBOOT: system", RebootForm::System, "REBOOT: system"},
+        {"REBOOT: SYSTEM", RebootForm::System, "REBOOT: system"},
+        {"REBOOT: Windows", RebootForm::Windows, "REBOOT: windows"},
+        {"REBOOT:", RebootForm::Windows, "REBOOT: windows"},
+        {"REBOOT: systemx", RebootForm::Windows, "REBOOT: windows"},
+    };
+    for (const Case& c : cases) {
+        const RebootForm form = loaded<RebootForm>(c.line);
+        EXPECT_EQ(form.m_kind, c.kind) << c.line;
+        EXPECT_EQ(form.Format(), c.written) << c.line;
+    }
+}
+
+TEST(OneKeyword, OverwriteFontNameAndBackupLines)
+{
+    EXPECT_EQ(OverwriteForm().m_value, "new");
+    EXPECT_EQ(loaded<OverwriteForm>("OVERWRITEFILE: ask").Format(), "OVERWRITEFILE: ask");
+    EXPECT_EQ(loaded<OverwriteForm>("OVERWRITEFILE:").m_value, "");
+    EXPECT_EQ(BackupForm::Format(), "BACKUP: YES");
+
+    EXPECT_EQ(loaded<FontNameForm>("FONTNAME: \"Courier New\"").m_fontName, "Courier New");
+    EXPECT_EQ(loaded<FontNameForm>("FONTNAME: \"Courier New\"").Format(), "FONTNAME: \"Courier New\"");
+    EXPECT_EQ(loaded<FontNameForm>("FONTNAME:").Validate(), (Refusal {{}, FontNameForm::kFontNameId}));
+    FontNameForm quoted;
+    quoted.m_fontName = "Odd\"Font";
+    ASSERT_TRUE(quoted.Validate());
+    EXPECT_EQ(quoted.Validate()->control, FontNameForm::kFontNameId);
+    EXPECT_NE(quoted.Validate()->message.find("double quote"), std::string::npos);
+}
+
+TEST(OneKeyword, ProgressBarMovesTheUnitLetterAndTrimsTheSize)
+{
+    struct Case {
+        const char* line;
+        const char* size;
+        const char* unit;
+        const char* written;
+    } cases[] = {
+        {"PROGRESSBAR: 1200K", "1200", "K", "PROGRESSBAR: 1200K"},
+        {"PROGRESSBAR: 3m", "3", "M", "PROGRESSBAR: 3M"},
+        {"PROGRESSBAR: 5", "5", " ", "PROGRESSBAR: 5 "},
+        {"PROGRESSBAR: 5 ", "5", " ", "PROGRESSBAR: 5 "},
+    };
+    for (const Case& c : cases) {
+        ProgressBarForm form = loaded<ProgressBarForm>(c.line);
+        EXPECT_EQ(form.m_size, c.size) << c.line;
+        EXPECT_EQ(form.m_unit, c.unit) << c.line;
+        EXPECT_EQ(form.Validate(), std::nullopt) << c.line;
+        EXPECT_EQ(form.Format(), c.written) << c.line;
+    }
+    // A size of blanks alone would write the unit alone: refused like an empty one.
+    ProgressBarForm blanks;
+    blanks.m_size = "   ";
+    blanks.m_unit = "K";
+    EXPECT_EQ(blanks.Validate(), (Refusal {{}, ProgressBarForm::kSizeId}));
+    ProgressBarForm padded;
+    padded.m_size = " 12 ";
+    padded.m_unit = "K";
+    EXPECT_EQ(padded.Validate(), std::nullopt);
+    EXPECT_EQ(padded.m_size, "12");
+    EXPECT_EQ(padded.Format(), "PROGRESSBAR: 12K");
+}
+
+TEST(OneKeyword, InsertDiskWritesTheLabelOnlyAfterADiskNumber)
+{
+    struct Case {
+        const char* line;
+        const char* disk;
+        const char* label;
+        const char* written;
+    } cases[] = {
+        {"INSERTDISK: \"2\", \"SETUP1\"", "2", "SETUP1", "INSERTDISK: \"2\", \"SETUP1\""},
+        {"INSERTDISK: \"3\"", "3", "(default)", "INSERTDISK: \"3\""},
+        {"INSERTDISK:", "(default)", "(default)", "INSERTDISK: "},
+    };
+    for (const Case& c : cases) {
+        InsertDiskForm form = loaded<InsertDiskForm>(c.line);
+        EXPECT_EQ(form.m_disk, c.disk) << c.line;
+        EXPECT_EQ(form.m_label, c.label) << c.line;
+        EXPECT_EQ(form.Validate(), std::nullopt) << c.line;
+        EXPECT_EQ(form.Format(), c.written) << c.line;
+    }
+    // A label without a disk number has no place in the line: refused instead of dropped.
+    InsertDiskForm labelOnly = loaded<InsertDiskForm>("INSERTDISK: , \"SETUP1\"");
+    EXPECT_EQ(labelOnly.m_label, "SETUP1");
+    const std::optional<Refusal> refused = labelOnly.Validate();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->control, InsertDiskForm::kDiskId);
+    EXPECT_FALSE(refused->message.empty());
+
+    InsertDiskForm quote;
+    quote.m_label = "a\"b";
+    quote.m_disk = "1";
+    ASSERT_TRUE(quote.Validate());
+    EXPECT_EQ(quote.Validate()->control, InsertDiskForm::kLabelId);
+}
+
+} // namespace
+} // namespace halden

@@ -1,0 +1,57 @@
+// The requirement commands: the disk space's unit and group, the processor.
+#include "commands/requirement.h"
+
+#include <gtest/gtest.h>
+
+namespace halden {
+namespace {
+
+TEST(MinDiskSpaceCommand, UnitAndGroup)
+{
+    struct Case {
+        const char* line;
+        const char* amount;
+        const char* unit;
+        const char* group;
+    } cases[] = {
+        {"MINDISKSPACE: 500K, 02", "500", "K", "02"},
+        {"MINDISKSPACE: 12M", "12", "M", ""},
+        {"MINDISKSPACE: 3m, 1", "3", "M", "1"},
+    };
+    for (const Case& c : cases) {
+        MinDiskSpaceForm form;
+        form.Load(c.line);
+        EXPECT_EQ(form.m_amount, c.amount) << c.line;
+        EXPECT_EQ(form.m_unit, c.unit) << c.line;
+        EXPECT_EQ(form.m_groupId, c.group) << c.line;
+    }
+    MinDiskSpaceForm form;
+    form.Load("MINDISKSPACE: 500K, 02");
+    EXPECT_EQ(form.Format(), "MINDISKSPACE: 500K, 02");
+    // A line without a unit letter keeps the unit the form showed.
+    form.Load("MINDISKSPACE: 700");
+    EXPECT_EQ(form.m_unit, "K");
+    // The blank unit follows the amount.
+    form.m_unit = " ";
+    EXPECT_EQ(form.Format(), "MINDISKSPACE: 700 ");
+}
+
+TEST(MinDiskSpaceCommand, RefusedWithoutAmountOrWithALongGroup)
+{
+    MinDiskSpaceForm form;
+    EXPECT_EQ(form.Validate(), Refusal {});
+    form.m_amount = "5";
+    EXPECT_FALSE(form.Validate());
+    form.m_groupId = "123";
+    EXPECT_EQ(form.Validate(), Refusal {});
+}
+
+TEST(MinCpuTypeCommand, Processor)
+{
+    EXPECT_EQ(MinCpuTypeForm().m_cpu, "80286");
+    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: 80386").m_cpu, "80386");
+    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: 80386").Format(), "MINCPUTYPE: 80386");
+}
+
+} // namespace
+} // namespace halden

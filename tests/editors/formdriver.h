@@ -1,0 +1,125 @@
+// Drives one editor on the offscreen platform as a user would: typed texts, clicks on its
+// buttons, button 1 or Enter, with the message boxes and beeps recorded and the editor working on
+// a document of its own. The family tests of the editors share it.
+#pragma once
+
+#include "editors/editortable.h"
+#include "editors/inputview.h"
+#include "platform/messagebox.h"
+#include "res/formtemplate.h"
+#include "script/haldendoc.h"
+#include "script/vocabulary.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace editortests {
+
+// Replaces the text of edit `id` of `form` by typing it (a text beyond Latin-1, which no key
+// gives here, is pasted).
+inline void TypeInto(CFormView& form, int id, const QString& text)
+{
+    auto* edit = qobject_cast<QLineEdit*>(form.GetDlgItem(id));
+    ASSERT_NE(edit, nullptr) << "edit " << id;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    bool latin1 = true;
+    for (QChar c : text)
+        latin1 = latin1 && c.unicode() < 256;
+    if (latin1)
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text);
+}
+
+// A click on button `id`, or on the indicator of a check box or radio button (their text may end
+// well before the middle of the control).
+inline void ClickOn(CFormView& form, int id)
+{
+    auto* button = qobject_cast<QAbstractButton*>(form.GetDlgItem(id));
+    ASSERT_NE(button, nullptr) << "button " << id;
+    const bool indicator = button->isCheckable();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      indicator ? QPoint(6, button->height() / 2) : button->rect().center());
+}
+
+// Selects `item` of combo box `id`.
+inline void ChooseIn(CFormView& form, int id, const QString& item)
+{
+    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(id));
+    ASSERT_NE(combo, nullptr) << "combo box " << id;
+    const int index = combo->findText(item);
+    ASSERT_GE(index, 0) << item.toStdString();
+    combo->setCurrentIndex(index);
+}
+
+struct FormDriver {
+    halden::platform::RecordingMessageSink sink;
+    halden::platform::ScopedMessageSink scoped {sink};
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc {vocabulary};
+    std::unique_ptr<CInputView> editor;
+
+    // The editor as a palette pick shows it, in Add mode below the document's one row.
+    void Pick(int type) { Open(halden::FindEditorRow(type)->create(nullptr), type); }
+    void Open(CInputView* view, int type)
+    {
+        doc.SetAllLines({"REM start"});
+        editor.reset(view);
+        editor->SetDocument(&doc);
+        editor->SetType(type);
+        editor->OnInitialUpdate();
+        editor->ResetForm();
+        editor->SetModeCaption(true);
+    }
+    // The record `text` loaded in Modify mode, as a click on its row shows it.
+    void Edit(const std::string& text)
+    {
+        doc.SetAllLines({text});
+        editor->Load(CScriptString(text));
+        editor->SetModeCaption(false);
+    }
+    // Back to Add mode as after a store: the form reset and shown.
+    void ReturnToAddMode()
+    {
+        editor->ResetForm();
+        editor->SetModeCaption(true);
+    }
+
+    QWidget* Control(int id)
+    {
+        QWidget* control = editor->GetDlgItem(id);
+        EXPECT_NE(control, nullptr) << "control " << id;
+        return control;
+    }
+    void Type(int id, const QString& text) { TypeInto(*editor, id, text); }
+    void Click(int id) { ClickOn(*editor, id); }
+    void Choose(int id, const QString& item) { ChooseIn(*editor, id, item); }
+    // Button 1 when it is enabled, Enter anyway (which applies even when it is disabled).
+    void Apply() { editor->OnApply(); }
+
+    bool Enabled(int id) { return Control(id)->isEnabled(); }
+    bool Visible(int id) { return Control(id)->isVisibleTo(editor->FormPage()); }
+    bool Checked(int id) { return qobject_cast<QAbstractButton*>(Control(id))->isChecked(); }
+    std::string Text(int id) { return editor->GetDlgItemText(id); }
+    std::vector<std::string> Items(int id)
+    {
+        std::vector<std::string> items;
+        auto* combo = qobject_cast<QComboBox*>(Control(id));
+        for (int i = 0; combo && i < combo->count(); ++i)
+            items.push_back(combo->itemText(i).toStdString());
+        return items;
+    }
+    // The rows after the document's first.
+    std::vector<std::string> Added() { return {doc.Lines().begin() + 1, doc.Lines().end()}; }
+};
+
+} // namespace editortests

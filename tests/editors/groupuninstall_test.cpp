@@ -1,0 +1,58 @@
+// The program group and uninstall editors on their forms: placeholders, the boxes a pick shows,
+// and the uninstall answer kept on Modify while a new line says yes.
+#include "formdriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using editortests::FormDriver;
+
+constexpr int kWinGroup = CommandTypeOf("WinGroup"), kUninstall = CommandTypeOf("UnInstall");
+
+TEST(WinGroupEditor, PlaceholdersShowAndAreNotStored)
+{
+    FormDriver form;
+    form.Pick(kWinGroup);
+    EXPECT_EQ(form.Text(1073), "(none)");
+    EXPECT_EQ(form.Text(1069), "(default)");
+    EXPECT_EQ(form.Text(1284), "(default)");
+    EXPECT_TRUE(form.Enabled(halden::IDOK));
+    form.Click(halden::IDOK);
+    form.ReturnToAddMode();
+    form.Type(1073, "My App");
+    form.Type(1284, "Program Group");
+    form.Click(halden::IDOK);
+    EXPECT_EQ(form.Added(),
+              (std::vector<std::string> {"WINGROUP: \"\"", "WINGROUP: \"My App\", caption=\"Program Group\""}));
+    EXPECT_EQ(form.editor->GetHelpId(), 3030);
+}
+
+TEST(UninstallEditor, APickShowsTheIconCheckedAndStoresYes)
+{
+    FormDriver form;
+    form.Pick(kUninstall);
+    EXPECT_TRUE(form.Checked(1592));
+    EXPECT_FALSE(form.Checked(1593));
+    form.Click(halden::IDOK);
+    EXPECT_EQ(form.Added(), (std::vector<std::string> {"UNINSTALL: yes, makeicon"}));
+    EXPECT_EQ(form.editor->GetHelpId(), 3006);
+}
+
+TEST(UninstallEditor, ModifyKeepsTheLoadedAnswerAndANewLineSaysYes)
+{
+    FormDriver form;
+    form.Pick(kUninstall);
+    form.Edit("UNINSTALL: no, MAKEICON");
+    EXPECT_TRUE(form.Checked(1592));
+    form.Click(1593);
+    form.Click(halden::IDOK);
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"UNINSTALL: no, makeicon, removegroup"}));
+    form.ReturnToAddMode();
+    form.Click(halden::IDOK);
+    EXPECT_EQ(form.doc.Lines(),
+              (std::vector<std::string> {"UNINSTALL: no, makeicon, removegroup",
+                                         "UNINSTALL: yes, makeicon, removegroup"}));
+}
+
+} // namespace

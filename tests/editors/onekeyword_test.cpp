@@ -1,0 +1,194 @@
+// The one-keyword editors on their forms: lines loaded and stored in Modify mode, with the combo
+// boxes selecting the first item a value begins; button 1 following the required fields; and
+// the refusals of values a line cannot hold.
+#include "editors/editortable.h"
+#include "editors/inputview.h"
+#include "platform/messagebox.h"
+#include "script/haldendoc.h"
+#include "script/vocabulary.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace halden::platform;
+
+std::unique_ptr<CInputView> editorOf(int type, CHaldenDoc& doc)
+{
+    std::unique_ptr<CInputView> editor(halden::FindEditorRow(type)->create(nullptr));
+    editor->SetDocument(&doc);
+    editor->SetType(type);
+    editor->OnInitialUpdate();
+    return editor;
+}
+
+// `line` loaded, then button 1 in Modify mode: what the row holds then.
+std::string storedBack(CInputView& editor, CHaldenDoc& doc, const std::string& line)
+{
+    doc.SetAllLines({line});
+    doc.SelectLine(0);
+    editor.Load(CScriptString(line));
+    editor.SetModeCaption(false);
+    editor.OnApply();
+    return doc.Lines()[0];
+}
+
+TEST(OneKeywordEditors, LinesLoadAndStoreBackAsTheFormShowsThem)
+{
+    struct Case {
+        const char* name;
+        int type;
+        const char* line;
+        const char* stored;
+    } cases[] = {
+        {"a remark", CommandTypeOf("Rem"), "REM hello", "REM hello"},
+        {"a remark after a colon keeps its blank", CommandTypeOf("Rem"), "Rem: x", "REM  x"},
+        {"backup is always YES", CommandTypeOf("Backup"), "BACKUP: NO", "BACKUP: YES"},
+        {"reboot Windows", CommandTypeOf("Reboot"), "REBOOT: Windows", "REBOOT: windows"},
+        {"reboot without a kind", CommandTypeOf("Reboot"), "REBOOT:", "REBOOT: windows"},
+        {"reboot SYSTEM", CommandTypeOf("Reboot"), "REBOOT: SYSTEM", "REBOOT: system"},
+        {"no answer: the list's first", CommandTypeOf("OverWriteFile"), "OVERWRITEFILE:", "OVERWRITEFILE: ask"},
+        {"an answer's first letter", CommandTypeOf("OverWriteFile"), "OVERWRITEFILE: n", "OVERWRITEFILE: new"},
+        {"an answer in capitals", CommandTypeOf("OverWriteFile"), "OVERWRITEFILE: YES", "OVERWRITEFILE: yes"},
+        {"a font's beginning", CommandTypeOf("FontName"), "FONTNAME: \"ms\"", "FONTNAME: \"MS Sans Serif\""},
+        {"a font of the list", CommandTypeOf("FontName"), "FONTNAME: \"times new roman\"",
+         "FONTNAME: \"Times New Roman\""},
+        {"a font the list lacks", CommandTypeOf("FontName"), "FONTNAME: Wingdings", "FONTNAME: \"Wingdings\""},
+        {"a size in kilobytes", CommandTypeOf("ProgressBar"), "PROGRESSBAR: 1200k", "PROGRESSBAR: 1200K"},
+        {"a size without a unit", CommandTypeOf("ProgressBar"), "PROGRESSBAR: 77", "PROGRESSBAR: 77 "},
+        {"a disk number unquoted", CommandTypeOf("InsertDisk"), "INSERTDISK: 2", "INSERTDISK: \"2\""},
+        {"disk and label", CommandTypeOf("InsertDisk"), "INSERTDISK: \"2\", \"SETUP1\"",
+         "INSERTDISK: \"2\", \"SETUP1\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageSink sink;
+        ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        auto editor = editorOf(c.type, doc);
+        EXPECT_EQ(storedBack(*editor, doc, c.line), c.stored);
+        EXPECT_TRUE(sink.boxes().empty());
+        EXPECT_TRUE(sink.beeps().empty());
+    }
+}
+
+TEST(OneKeywordEditors, ComboBoxesKeepOrTakeTheirSelectionAsTheValueSays)
+{
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    // An answer no item begins keeps the answer shown before.
+    auto overwrite = editorOf(CommandTypeOf("OverWriteFile"), doc);
+    EXPECT_EQ(overwrite->GetDlgItemText(1199), "new") << "the default";
+    EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: no"), "OVERWRITEFILE: no");
+    EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: maybe"), "OVERWRITEFILE: no");
+
+    // A unit letter, then none: the blank unit the second time.
+    auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);
+    EXPECT_EQ(storedBack(*bar, doc, "PROGRESSBAR: 2M"), "PROGRESSBAR: 2M");
+    EXPECT_EQ(bar->GetDlgItemText(1620), "M");
+    EXPECT_EQ(storedBack(*bar, doc, "PROGRESSBAR: 2"), "PROGRESSBAR: 2 ");
+    EXPECT_EQ(bar->GetDlgItemText(1620), " ");
+
+    // A font picked from the list.
+    auto font = editorOf(CommandTypeOf("FontName"), doc);
+    EXPECT_EQ(font->GetDlgItemText(1073), "") << "no name shows no font";
+    auto* box = qobject_cast<QComboBox*>(font->GetDlgItem(1073));
+    box->setCurrentIndex(box->findText("Courier New"));
+    doc.SetAllLines({});
+    font->SetModeCaption(true);
+    font->OnApply();
+    EXPECT_EQ(doc.Lines(), std::vector<std::string> {"FONTNAME: \"Courier New\""});
+}
+
+TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
+{
+    struct Case {
+        int type;
+        int field;
+    } cases[] = {
+        {CommandTypeOf("Rem"), 1085},
+        {CommandTypeOf("FontName"), 1073},
+        {CommandTypeOf("ProgressBar"), 1081},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        RecordingMessageSink sink;
+        ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        auto editor = editorOf(c.type, doc);
+        editor->SetModeCaption(true);
+        editor->show();
+        QWidget* apply = editor->GetDlgItem(halden::IDOK);
+        EXPECT_FALSE(apply->isEnabled());
+        QWidget* field = editor->GetDlgItem(c.field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(sink.beeps().size(), 1u) << "Enter applies and is refused";
+        EXPECT_TRUE(doc.Lines().empty());
+        editor->SetDlgItemText(c.field, "12");
+        EXPECT_TRUE(apply->isEnabled());
+        editor->SetDlgItemText(c.field, "");
+        EXPECT_FALSE(apply->isEnabled());
+    }
+    // A size of blanks is no size.
+    RecordingMessageSink sink;
+    ScopedMessageSink scoped(sink);
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);
+    bar->SetModeCaption(true);
+    bar->SetDlgItemText(1081, "   ");
+    bar->OnApply();
+    EXPECT_TRUE(doc.Lines().empty());
+    EXPECT_EQ(sink.beeps().size(), 1u);
+}
+
+TEST(OneKeywordEditors, ValuesALineCannotHoldAreRefusedWithAMessage)
+{
+    struct Case {
+        const char* name;
+        int type;
+        const char* line;
+        int field;
+        QString typed;
+        const char* says;
+    } cases[] = {
+        {"a quote in a font name", CommandTypeOf("FontName"), "FONTNAME: \"Arial\"", 1073, "Odd\"Font",
+         "double quote"},
+        {"a quote in a disk label", CommandTypeOf("InsertDisk"), "INSERTDISK: \"1\", \"A\"", 1078, "B\"C",
+         "double quote"},
+        {"a character the code page lacks", CommandTypeOf("FontName"), "FONTNAME: \"Arial\"", 1073,
+         QString::fromUtf8("\xe6\x98\x8e\xe6\x9c\x9d"), "U+660E"},
+        {"a label without a disk number", CommandTypeOf("InsertDisk"), "INSERTDISK: \"1\", \"A\"", 1069, "",
+         "disk number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageSink sink;
+        ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        auto editor = editorOf(c.type, doc);
+        doc.SetAllLines({c.line});
+        doc.SelectLine(0);
+        editor->Load(CScriptString(c.line));
+        editor->SetModeCaption(false);
+        CInputView::SetControlText(editor->GetDlgItem(c.field), c.typed);
+        editor->OnApply();
+        EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.line});
+        ASSERT_EQ(sink.boxes().size(), 1u);
+        EXPECT_NE(sink.boxes()[0].text.find(c.says), std::string::npos) << sink.boxes()[0].text;
+    }
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// The requirement editors, which no command type reaches, on their forms: the unit and processor
+// lists, the group ID's length, and their lines stored back.
+#include "formdriver.h"
+
+#include "editors/mincputypeview.h"
+#include "editors/mindiskspaceview.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using editortests::FormDriver;
+
+TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
+{
+    FormDriver form;
+    form.Open(new CMindiskspaceView, TYPE_UNRECOGNISED);
+    EXPECT_EQ(form.Items(1620), (std::vector<std::string> {" ", "K", "M"}));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1082))->maxLength(), 2);
+    EXPECT_EQ(form.editor->GetHelpId(), 0);
+    form.Edit("MINDISKSPACE: 500K, 02");
+    EXPECT_EQ(form.Text(1081), "500");
+    EXPECT_EQ(form.Text(1620), "K");
+    EXPECT_EQ(form.Text(1082), "02");
+    form.Apply();
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"MINDISKSPACE: 500K, 02"}));
+    form.Type(1081, "");
+    form.Apply();
+    EXPECT_EQ(form.sink.beeps().size(), 1u);
+}
+
+TEST(MinCpuTypeEditor, ProcessorListAndTheLineStoredBack)
+{
+    FormDriver form;
+    form.Open(new CMincputypeView, TYPE_UNRECOGNISED);
+    EXPECT_EQ(form.Items(1080), (std::vector<std::string> {"8088", "80286", "80386", "80486", "80586"}));
+    form.Edit("MINCPUTYPE: 80386");
+    EXPECT_EQ(form.Text(1080), "80386");
+    form.Choose(1080, "80486");
+    form.Apply();
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"MINCPUTYPE: 80486"}));
+}
+
+} // namespace
