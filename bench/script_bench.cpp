@@ -1,5 +1,9 @@
 // Speed of line typing: classifying and retyping a script of the largest size the views address
-// (65,536 rows), and a run of single-line insertions, each of which retypes the whole script.
+// (65,536 rows), and a run of 40,000 single-line insertions, each of which types its own row and
+// retypes below it only what it changes.
+#include "generators/collectedfilewriter.h"
+#include "generators/runtimecollector.h"
+#include "platform/registry.h"
 #include "script/haldendoc.h"
 
 #include <benchmark/benchmark.h>
@@ -77,7 +81,7 @@ BENCHMARK(RebuildLineTypes)->Unit(benchmark::kMillisecond);
 
 void InsertLines(benchmark::State& state)
 {
-    constexpr int Insertions = 10000;
+    constexpr int Insertions = 40000;
     halden::Vocabulary vocabulary;
     for (auto _ : state) {
         CHaldenDoc doc(vocabulary);
@@ -88,6 +92,26 @@ void InsertLines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * Insertions);
 }
 BENCHMARK(InsertLines)->Unit(benchmark::kMillisecond);
+
+// A collector writing 8,000 files of distinct names into one group.
+void CollectIntoOneGroup(benchmark::State& state)
+{
+    constexpr int Files = 8000;
+    halden::platform::Registry registry;
+    CRuntimeCollector collector(registry);
+    collector.m_groups[0].push_back("REM Runtime files");
+    for (int i = 0; i < Files; ++i)
+        collector.m_groups[1].push_back("C:\\RUNTIME\\FILE" + std::to_string(i) + ".DLL");
+    collector.m_systemBoundary = 1;
+    halden::Vocabulary vocabulary;
+    for (auto _ : state) {
+        CHaldenDoc doc(vocabulary);
+        halden::WriteVbGroups(doc, collector);
+        benchmark::DoNotOptimize(doc.GetLineCount());
+    }
+    state.SetItemsProcessed(state.iterations() * Files);
+}
+BENCHMARK(CollectIntoOneGroup)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

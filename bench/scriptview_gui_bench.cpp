@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +91,33 @@ void BM_RepaintLargeScript(benchmark::State& state)
         static_cast<double>(window.view->viewport()->height()) / window.view->m_rowHeight;
 }
 BENCHMARK(BM_RepaintLargeScript)->Unit(benchmark::kMicrosecond);
+
+// Pasting 64 or 4,096 rows with IF blocks after the first row of 65,536, with the paint that
+// follows: the rows below all move one level in and out again.
+void BM_PasteIntoLargeScript(benchmark::State& state)
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    Window window;
+    window.document.OnOpenDocument(largeScriptPath());
+    std::vector<std::string> clip;
+    std::vector<std::uint16_t> types;
+    for (std::size_t i = 0; i < rows; ++i) {
+        clip.push_back(i % 8 == 7 ? "IF CPU() > 3" : i % 8 == 0 ? "ENDIF" : "FILE: \"C:\\app\\pasted.exe\"");
+        types.push_back(static_cast<std::uint16_t>(window.doc.GetCommandType(clip.back())));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.document.OnOpenDocument(largeScriptPath());
+        window.doc.SelectLine(0);
+        window.doc.SetClipboard(clip, types);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.doc.PasteLines();
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = window.doc.GetLineCount();
+}
+BENCHMARK(BM_PasteIntoLargeScript)->Arg(64)->Arg(4096)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

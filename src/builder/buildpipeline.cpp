@@ -3,6 +3,7 @@
 #include "builder/buildpipeline.h"
 
 #include "builder/layout.h"
+#include "containers/zpkwriter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"

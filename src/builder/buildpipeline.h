@@ -177,6 +177,8 @@ private:
     // finish counting as a write error. A failure is reported with `src`. The result.
     int EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src, bool& cancelled);
     void ShowZolpakStatus(const std::string& src, const std::string& out);
+    // The one container writer of the build, and with it one imploder: made on first use.
+    ZpkWriter& Writer();
     // Deletes the files a pattern (folder\*.*) matches, except the sources the script names.
     void DeleteBuildFiles(const std::string& pattern);
     // Deletes a container left by an earlier build for a line that makes none now.
@@ -215,6 +217,7 @@ private:
     std::ptrdiff_t m_scanPosition = 0;    // next line to look at; -1 past the end
     bool m_inRegistryBlock = false;
     int m_packAbort = 0;                  // the container writer's abort flag
+    std::unique_ptr<ZpkWriter> m_writer;  // see Writer()
     std::function<int()> m_nextRandom;    // the .ins file's random fields; empty: the C library's
     std::string m_containerInWork;        // the container being written, deleted if the program ends
     // From value of each FILE: line packed or copied into Temp → the source's status when its

@@ -370,7 +370,7 @@ void BuildPipeline::PackFileLine(const std::string& from, const std::string& out
         Cancel();
         return;
     }
-    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
+    ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
@@ -434,7 +434,7 @@ void BuildPipeline::CopySetupBitmap()
 bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
 {
     const std::string out = TempFolder() + "Temp.zpk";
-    ZpkWriter writer(m_files, [this] { PumpMessages(); }, m_packAbort);
+    ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
         showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
@@ -478,6 +478,13 @@ int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result
     if (result != PACK_OK)
         showPackFailure(result, src, out);
     return result;
+}
+
+ZpkWriter& BuildPipeline::Writer()
+{
+    if (!m_writer)
+        m_writer = std::make_unique<ZpkWriter>(m_files, [this] { PumpMessages(); }, m_packAbort);
+    return *m_writer;
 }
 
 void BuildPipeline::DeleteBuildFiles(const std::string& pattern)

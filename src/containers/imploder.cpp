@@ -190,6 +190,10 @@ struct Imploder::State {
     std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
     std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
     std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kWindow + kBlock + 1);
+    // Per position, the distance of the last match on its cheapest path: repetitive data
+    // repeats it, and the chains' few candidates may not reach it.
+    std::vector<std::uint16_t> recent = std::vector<std::uint16_t>(kWindow + kBlock + 1);
+    std::uint16_t lastDistance = 0; // of the last match written
     // Output.
     std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
     std::size_t outUsed = 0;
@@ -226,6 +230,7 @@ void Imploder::State::reset(const ImplodeSink& s)
     std::fill(head8.begin(), head8.end(), 0);
     std::fill(older8.begin(), older8.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
+    lastDistance = 0;
     sink = &s;
     failed = false;
     outUsed = 0;
@@ -396,6 +401,7 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
         Match closing{0, 0};
         std::size_t initialised = 0;
         cost[0] = 0;
+        recent[0] = lastDistance;
         for (std::size_t i = 0; i < n; ++i) {
             std::size_t horizon = std::min(n, i + kMaxMatch);
             while (initialised < horizon)
@@ -404,7 +410,22 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
             if (here + kLiteralCost < cost[i + 1]) {
                 cost[i + 1] = here + kLiteralCost;
                 step[i + 1] = {1, 0};
+                recent[i + 1] = recent[i];
             }
+            // Offers lengths longest+1..length at `distance`: of those that cost the same, the
+            // longest (or the match's own).
+            auto offer = [&](unsigned distance, unsigned longest, unsigned length) {
+                std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+                for (unsigned from = longest + 1; from <= length; from = kSameBitsUpTo[from] + 1u) {
+                    unsigned each = std::min<unsigned>(kSameBitsUpTo[from], length);
+                    std::uint32_t c = c0 + kLengthFields[each].bits;
+                    if (c < cost[i + each]) {
+                        cost[i + each] = c;
+                        step[i + each] = {std::uint16_t(each), std::uint16_t(distance)};
+                        recent[i + each] = std::uint16_t(distance);
+                    }
+                }
+            };
             std::size_t index = begin + i;
             if (n - i < kMinMatch)
                 continue;
@@ -417,7 +438,14 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
                 if (c < cost[i + 2]) {
                     cost[i + 2] = c;
                     step[i + 2] = pair;
+                    recent[i + 2] = pair.distance;
                 }
+            }
+            if (unsigned distance = recent[i]; distance != 0 && distance <= std::min<std::size_t>(index, kWindow)) {
+                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, stop - index));
+                unsigned length = commonLength(buffer.data() + index - distance, buffer.data() + index, limit);
+                if (length > kMinMatch)
+                    offer(distance, kMinMatch, length);
             }
             if (cost[i + 1] <= here + kSlack)
                 continue;
@@ -429,17 +457,7 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
             }
             unsigned longest = kMinMatch;
             for (unsigned k = 0; k < count; ++k) {
-                unsigned distance = met[k].distance;
-                std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-                // Of the lengths that cost the same, the longest (or the match's own).
-                for (unsigned from = longest + 1; from <= met[k].length; from = kSameBitsUpTo[from] + 1u) {
-                    unsigned length = std::min<unsigned>(kSameBitsUpTo[from], met[k].length);
-                    std::uint32_t c = c0 + kLengthFields[length].bits;
-                    if (c < cost[i + length]) {
-                        cost[i + length] = c;
-                        step[i + length] = {std::uint16_t(length), std::uint16_t(distance)};
-                    }
-                }
+                offer(met[k].distance, longest, met[k].length);
                 longest = met[k].length;
             }
         }
@@ -447,8 +465,11 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
         for (std::size_t at = last; at > 0; at -= step[at].length)
             path[steps++] = std::uint32_t(at);
         emit(begin, steps);
-        if (closing.length)
+        lastDistance = recent[last];
+        if (closing.length) {
             putMatch(closing.length, closing.distance);
+            lastDistance = closing.distance;
+        }
         begin += last + closing.length;
         enterUpTo(begin);
         if (failed)

@@ -1,6 +1,7 @@
 // File operations on Windows paths over POSIX calls; see filesystem.h for the contracts.
 #include "platform/filesystem.h"
 
+#include "platform/folderindex.h"
 #include "platform/hostfile.h"
 #include "platform/paths.h"
 
@@ -76,7 +77,10 @@ FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
     if (!host)
         return failure(ENOENT);
     const int error = writeHostFileAtomic(*host, bytes);
-    return error == 0 ? FileResult{} : failure(error);
+    if (error != 0)
+        return failure(error);
+    noteHostEntryAdded(*host);
+    return {};
 }
 
 FileResult canOpenForReading(std::string_view windowsPath)
@@ -149,6 +153,7 @@ FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view target
     ::close(in);
     if (error != 0)
         return failure(readError != 0 ? readError : error);
+    noteHostEntryAdded(*target);
     struct timespec times[2] = {from.st_atim, from.st_mtim};
     if (::utimensat(AT_FDCWD, target->c_str(), times, 0) != 0)
         return failure(errno);
@@ -157,14 +162,19 @@ FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view target
     return outcome(statHost(*target, to) && changeWriteBits(*target, to, true));
 }
 
+std::optional<FileIdentity> fileIdentity(std::string_view windowsPath)
+{
+    const auto host = hostPathOf(windowsPath);
+    struct stat st {};
+    if (!host || !statHost(*host, st))
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 bool sameFile(std::string_view a, std::string_view b)
 {
-    const auto hostA = hostPathOf(a);
-    const auto hostB = hostPathOf(b);
-    struct stat stA {};
-    struct stat stB {};
-    return hostA && hostB && statHost(*hostA, stA) && statHost(*hostB, stB) && stA.st_dev == stB.st_dev &&
-           stA.st_ino == stB.st_ino;
+    const auto identityA = fileIdentity(a);
+    return identityA && identityA == fileIdentity(b);
 }
 
 FileResult deleteFile(std::string_view windowsPath)
@@ -177,7 +187,10 @@ FileResult deleteFile(std::string_view windowsPath)
         return failure(errno);
     if (S_ISDIR(st.st_mode))
         return failure(EISDIR);
-    return outcome(::unlink(host->c_str()) == 0);
+    if (::unlink(host->c_str()) != 0)
+        return failure(errno);
+    noteHostEntryRemoved(*host);
+    return {};
 }
 
 FileResult makeFolder(std::string_view windowsPath)
@@ -188,7 +201,10 @@ FileResult makeFolder(std::string_view windowsPath)
     struct stat st {};
     if (::lstat(host->c_str(), &st) == 0)
         return failure(EEXIST);
-    return outcome(::mkdir(host->c_str(), 0777) == 0);
+    if (::mkdir(host->c_str(), 0777) != 0)
+        return failure(errno);
+    noteHostEntryAdded(*host);
+    return {};
 }
 
 FileResult setReadOnly(std::string_view windowsPath, bool readOnly)
@@ -257,6 +273,8 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
     int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         return std::nullopt;
+    if (!exists && mode == Mode::Create)
+        noteHostEntryAdded(*host);
     return File(fd);
 }
 

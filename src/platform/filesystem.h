@@ -69,8 +69,16 @@ std::error_code notRegularFile();
 // fails.
 FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view targetPath);
 
-// Both paths name one existing file or folder (same device and inode, under any spelling or
-// link).
+// What makes an existing file or folder the one it is under any spelling or link: its device
+// and inode. nullopt when the path names nothing.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
+std::optional<FileIdentity> fileIdentity(std::string_view windowsPath);
+
+// Both paths name one existing file or folder (the same FileIdentity).
 bool sameFile(std::string_view a, std::string_view b);
 
 // Deletes a file (read-only or not; a link itself, not what it names). False for a folder or a

@@ -4,6 +4,7 @@
 
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
+#include "platform/folderindex.h"
 #include "platform/hostfile.h"
 #include "platform/hostsettings.h"
 #include "platform/pathcomponents.h"
@@ -61,9 +62,7 @@ std::optional<std::string> findEntry(const std::string& folder, std::string_view
     std::string exact = cp1252ToUtf8(name);
     if (pathExists(joinHostPath(folder, exact)))
         return exact;
-    auto entries = readHostFolder(folder);
-    const HostEntry* entry = entries ? findHostEntry(*entries, name) : nullptr;
-    return entry ? std::optional<std::string>(entry->hostName) : std::nullopt;
+    return findIndexedEntry(folder, name);
 }
 
 // Maps a Windows path to a host path; with `forCreate` the last component may be missing.

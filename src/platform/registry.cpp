@@ -107,7 +107,8 @@ void Registry::merge(OpenKey& key) const
     if (key.merged)
         return;
     key.merged = true;
-    for (const RegNode* layer : key.layers) {
+    for (std::size_t l = 0; l < key.layers.size(); ++l) {
+        const RegNode* layer = key.layers[l];
         // Children: a sorted union, the first layer's key where both have one.
         std::vector<const RegNode*> all;
         std::size_t i = 0;
@@ -120,14 +121,11 @@ void Registry::merge(OpenKey& key) const
         }
         all.insert(all.end(), key.children.begin() + static_cast<std::ptrdiff_t>(i), key.children.end());
         key.children = std::move(all);
-        std::size_t known = key.values.size();
-        for (const RegValue& v : layer->values) {
-            bool shadowed = false;
-            for (std::size_t k = 0; k < known && !shadowed; ++k)
-                shadowed = equalsNoCase(key.values[k]->name, v.name);
-            if (!shadowed)
+        // Values: those of an earlier layer shadow the same name in a later one.
+        const auto earlier = key.layers.begin() + static_cast<std::ptrdiff_t>(l);
+        for (const RegValue& v : layer->values)
+            if (std::none_of(key.layers.begin(), earlier, [&](const RegNode* e) { return e->value(v.name); }))
                 key.values.push_back(&v);
-        }
     }
 }
 

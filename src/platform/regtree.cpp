@@ -61,10 +61,8 @@ const RegNode* RegNode::child(std::string_view name) const { return findChild(*t
 
 const RegValue* RegNode::value(std::string_view name) const
 {
-    for (const RegValue& v : values)
-        if (equalsNoCase(v.name, name))
-            return &v;
-    return nullptr;
+    auto at = valueAt.find(upperAscii(name));
+    return at == valueAt.end() ? nullptr : &values[at->second];
 }
 
 RegNode& RegTree::createKey(RegRoot root, const std::vector<std::string>& path)
@@ -104,18 +102,27 @@ void RegTree::deleteKey(RegRoot root, const std::vector<std::string>& path)
 
 void RegTree::setValue(RegNode& key, std::string_view name, std::uint32_t type, std::string data)
 {
-    for (RegValue& v : key.values)
-        if (equalsNoCase(v.name, name)) {
-            v.type = type; // an overwritten value keeps its name's case and its place
-            v.data = std::move(data);
-            return;
-        }
+    auto [at, added] = key.valueAt.try_emplace(upperAscii(name), key.values.size());
+    if (!added) {
+        RegValue& v = key.values[at->second];
+        v.type = type; // an overwritten value keeps its name's case and its place
+        v.data = std::move(data);
+        return;
+    }
     key.values.push_back({std::string(name), type, std::move(data)});
 }
 
 void RegTree::deleteValue(RegNode& key, std::string_view name)
 {
-    std::erase_if(key.values, [&](const RegValue& v) { return equalsNoCase(v.name, name); });
+    auto at = key.valueAt.find(upperAscii(name));
+    if (at == key.valueAt.end())
+        return;
+    const std::size_t removed = at->second;
+    key.valueAt.erase(at);
+    key.values.erase(key.values.begin() + static_cast<std::ptrdiff_t>(removed));
+    for (auto& [upper, index] : key.valueAt)
+        if (index > removed)
+            --index;
 }
 
 } // namespace halden::platform

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace halden::platform {
@@ -43,6 +44,9 @@ struct RegNode {
     std::string upper; // the name in upper case: the order of enumeration
     std::vector<std::unique_ptr<RegNode>> children; // sorted by `upper`
     std::vector<RegValue> values;                   // in the order they were first set
+    // The values' names in upper case and where each stands in `values`, so a key of many
+    // values is filled and read without a scan per name; kept by RegTree::setValue/deleteValue.
+    std::unordered_map<std::string, std::size_t> valueAt;
 
     const RegNode* child(std::string_view name) const;
     const RegValue* value(std::string_view name) const;

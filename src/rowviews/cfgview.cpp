@@ -195,15 +195,15 @@ void CCfgView::OnUpdate(const UpdateHint& hint)
         for (int row = rows->first; row <= rows->first + rows->count; ++row)
             ShowItem(row);
     } else if (const auto* insert = std::get_if<CInsertHint>(&hint)) {
-        RowInserted(insert->first);
+        RowsInserted(insert->first, 1);
         ShowItem(insert->first);
     } else if (const auto* paste = std::get_if<CPasteHint>(&hint)) {
         // The document has made the first pasted row current and selected the pasted rows.
-        for (int i = 0; i < paste->count; ++i)
-            RowInserted(paste->first + 1);
+        // The rows below may have moved to another depth: they are drawn again with them.
+        RowsInserted(paste->first + 1, paste->count);
         m_prevRow = m_doc.GetCurrentRow();
         LoadSelectionIntoEditor();
-        InvalidateRows(m_doc.GetSelectionFirst(), m_doc.GetSelectionFirst() + m_doc.GetSelectionExtra());
+        InvalidateRows(m_doc.GetSelectionFirst(), RowTotal() - 1);
         ShowItem(m_doc.GetCurrentRow());
     } else if (const auto* removed = std::get_if<CDeleteHint>(&hint)) {
         for (int row = removed->first + removed->count; row >= removed->first; --row)

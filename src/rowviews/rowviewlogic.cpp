@@ -81,12 +81,12 @@ void RowViewLogic::ShowItem(int row)
     }
 }
 
-void RowViewLogic::RowInserted(int row)
+void RowViewLogic::RowsInserted(int row, int count)
 {
     RefreshIfTotalChanged();
-    // The rows from `row` down move one row lower; the new row and the item above it repaint.
-    ScrollBand(RowTop(row), m_rowHeight);
-    InvalidateRows(row, row);
+    // The rows from `row` down move lower; the new rows and the item above them repaint.
+    ScrollBand(RowTop(row), count * m_rowHeight);
+    InvalidateRows(row, row + count - 1);
     if (row > 0) {
         int first = 0;
         int extra = 0;

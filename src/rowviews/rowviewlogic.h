@@ -44,8 +44,9 @@ public:
     // Brings the item that holds `row` into view and repaints it and the previously current
     // item.
     virtual void ShowItem(int row);
-    // A row was inserted at `row`: the rows below move down and the changed rows repaint.
-    virtual void RowInserted(int row);
+    // `count` rows were inserted at `row`: the rows below move down and the changed rows
+    // repaint.
+    virtual void RowsInserted(int row, int count);
     // The row at `row` was removed: the rows below move up and the band repaints.
     virtual void RowRemoved(int row);
     // The rows of the selection repaint.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 
 namespace platform = halden::platform;
 
@@ -147,11 +148,16 @@ bool CScriptString::DeleteFolderFiles(std::span<const std::string> keep) const
     CFileFinder finder;
     if (!finder.FindFirst(*this))
         return true;
+    // Each kept file is looked at once, however many files the folder holds.
+    std::set<platform::FileIdentity> kept;
+    for (const std::string& k : keep)
+        if (auto identity = platform::fileIdentity(k))
+            kept.insert(*identity);
     while (finder.FindNext()) {
         const std::string path = folder + finder.GetFoundName();
-        if (!finder.IsFile() || std::any_of(keep.begin(), keep.end(), [&](const std::string& k) {
-                return platform::sameFile(path, k);
-            }))
+        if (!finder.IsFile())
+            continue;
+        if (auto identity = platform::fileIdentity(path); identity && kept.count(*identity))
             continue;
         if (!platform::deleteFile(path))
             return false;

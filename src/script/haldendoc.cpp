@@ -193,27 +193,73 @@ void CHaldenDoc::RebuildLineTypes()
         m_curRow = RecordFirst(m_curRow);
 }
 
-bool CHaldenDoc::InsertLineInfo(int after, int type)
+void CHaldenDoc::TypeInsertedRows(int first, int count)
 {
-    int depth = DepthAfter(after);
-    int shift = 0;
-    if (type != TYPE_BLOCKBODY) {
-        switch (m_vocabulary.ifKind(type)) {
-        case IfKind::If: shift = 1; break;
-        case IfKind::EndIf: shift = -1; --depth; break;
-        case IfKind::Else: --depth; break;
-        case IfKind::None: break;
+    // What typing carries from one row to the next: the block left open and the row's depths.
+    struct Carry {
+        int openBlock = -1;
+        std::uint16_t depth = 0;
+        int depthAfter = 0;
+        bool operator==(const Carry&) const = default;
+    };
+    // Room for the new rows first, so that the rows keep one type each while the record above
+    // is looked at.
+    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), TYPE_UNRECOGNISED);
+    m_ifDepths.insert(m_ifDepths.begin() + first, static_cast<std::size_t>(count), 0);
+    Carry before;
+    if (first > 0) {
+        const int start = RecordFirst(first - 1);
+        const int block = m_vocabulary.blockOfType(m_lineTypes[start]);
+        if (block >= 0 && (start == first - 1 || !halden::Vocabulary::endsBlock(block, m_lines[first - 1])))
+            before.openBlock = block;
+        before.depth = m_ifDepths[first - 1];
+        before.depthAfter = DepthAfter(first - 1);
+    }
+    // Types one row from what the row above carries, as RebuildLineTypes does.
+    auto typeRow = [this](const Carry& above, int row, int knownType) {
+        Carry next = above;
+        int type = TYPE_BLOCKBODY;
+        if (above.openBlock < 0) {
+            type = knownType >= 0 ? knownType : GetCommandType(m_lines[row]);
+            next.openBlock = m_vocabulary.blockOfType(type);
+            const IfKind kind = m_vocabulary.ifKind(type);
+            const bool closes = row > 0 && (kind == IfKind::Else || kind == IfKind::EndIf);
+            next.depth = depthValue(above.depthAfter - (closes ? 1 : 0));
+            next.depthAfter = next.depth + (opensIfLevel(kind) ? 1 : 0);
+        } else {
+            if (halden::Vocabulary::endsBlock(above.openBlock, m_lines[row]))
+                next.openBlock = -1;
+            next.depthAfter = next.depth + (opensIfLevel(m_vocabulary.ifKind(TYPE_BLOCKBODY)) ? 1 : 0);
         }
+        m_lineTypes[row] = static_cast<std::uint16_t>(type);
+        m_ifDepths[row] = next.depth;
+        return next;
+    };
+    Carry carried = before;
+    for (int row = first; row < first + count; ++row)
+        carried = typeRow(carried, row, -1);
+    // The rows below were typed from `before`; once the new rows carry the same into a row,
+    // it and everything below stay as they are.
+    Carry old = before;
+    for (int row = first + count; row < GetLineCount() && !(carried == old); ++row) {
+        const int oldType = m_lineTypes[row];
+        Carry oldNext = old;
+        if (oldType != TYPE_BLOCKBODY) {
+            const IfKind kind = m_vocabulary.ifKind(oldType);
+            oldNext.openBlock = m_vocabulary.blockOfType(oldType);
+            oldNext.depth = m_ifDepths[row];
+            oldNext.depthAfter = oldNext.depth + (opensIfLevel(kind) ? 1 : 0);
+        } else {
+            if (halden::Vocabulary::endsBlock(old.openBlock, m_lines[row]))
+                oldNext.openBlock = -1;
+            oldNext.depth = m_ifDepths[row];
+            oldNext.depthAfter = oldNext.depth + (opensIfLevel(m_vocabulary.ifKind(TYPE_BLOCKBODY)) ? 1 : 0);
+        }
+        // Outside a block on both sides the row's type is what it was: only its depth moves.
+        const bool sameType = carried.openBlock < 0 && old.openBlock < 0;
+        carried = typeRow(carried, row, sameType ? oldType : -1);
+        old = oldNext;
     }
-    m_lineTypes.insert(m_lineTypes.begin() + (after + 1), static_cast<std::uint16_t>(type));
-    m_ifDepths.insert(m_ifDepths.begin() + (after + 1), depthValue(depth));
-    if (shift == 0)
-        return false;
-    for (int row = after + 2; row < static_cast<int>(m_ifDepths.size()); ++row) {
-        m_ifDepths[row] = depthValue(m_ifDepths[row] + shift);
-        RedrawRow(row);
-    }
-    return true;
 }
 
 void CHaldenDoc::InsertRecordInfo(int after, int type, int extraRows)
@@ -233,8 +279,8 @@ bool CHaldenDoc::InsertLine(std::string_view text, int /*type*/)
     m_lines.insert(m_lines.begin() + at, std::string(text));
     // The row may join a block that runs to the end of the script; the current row is then
     // that block's first row, so the next insertion still lands inside the script.
-    m_curRow = at;
-    RebuildLineTypes();
+    TypeInsertedRows(at, 1);
+    m_curRow = RecordFirst(at);
     NotifyInsert(m_curRow);
     m_modified = true;
     return true;
@@ -342,10 +388,24 @@ void CHaldenDoc::PasteLines()
     const int after = PasteAfterRow();
     if (m_clipLines.empty() || after >= GetLineCount())
         return;
-    for (std::size_t i = 0; i < m_clipLines.size(); ++i) {
-        m_lines.insert(m_lines.begin() + (after + 1), m_clipLines[i]);
-        InsertLineInfo(after, m_clipTypes[i]);
+    // The rows go in as one range with the types they were copied with; each counts its depth
+    // on from the row above, and the rows below move by the range's net change, once.
+    const auto at = m_lines.begin() + (after + 1);
+    m_lines.insert(at, m_clipLines.rbegin(), m_clipLines.rend());
+    std::vector<std::uint16_t> depths;
+    depths.reserve(m_clipTypes.size());
+    const int depth = DepthAfter(after);
+    int shift = 0;
+    for (auto type = m_clipTypes.rbegin(); type != m_clipTypes.rend(); ++type) {
+        const IfKind kind = *type == TYPE_BLOCKBODY ? IfKind::None : m_vocabulary.ifKind(*type);
+        depths.push_back(depthValue(depth + shift - (kind == IfKind::EndIf || kind == IfKind::Else ? 1 : 0)));
+        shift += kind == IfKind::If ? 1 : kind == IfKind::EndIf ? -1 : 0;
     }
+    m_lineTypes.insert(m_lineTypes.begin() + (after + 1), m_clipTypes.rbegin(), m_clipTypes.rend());
+    m_ifDepths.insert(m_ifDepths.begin() + (after + 1), depths.begin(), depths.end());
+    if (shift != 0)
+        for (auto row = static_cast<std::size_t>(after + 1) + depths.size(); row < m_ifDepths.size(); ++row)
+            m_ifDepths[row] = depthValue(m_ifDepths[row] + shift);
     m_modified = true;
     NotifyPaste();
 }
@@ -526,11 +586,6 @@ void CHaldenDoc::SendToScriptView(const UpdateHint& hint)
 {
     if (m_scriptView)
         m_scriptView->OnUpdate(hint);
-}
-
-void CHaldenDoc::RedrawRow(int row)
-{
-    SendToScriptView(CFixedLenRecHint {row, 0});
 }
 
 void CHaldenDoc::NotifyInsert(int row)

@@ -76,9 +76,6 @@ public:
     void RebuildLineTypes();
     // Depth of a typed row from the row above; 0 for row 0.
     int ComputeIfDepth(int row) const;
-    // Type and depth of one row whose text is already at after + 1; shifts the depths below
-    // when it is an If or EndIf row, and returns true exactly then.
-    bool InsertLineInfo(int after, int type);
     // Type and depths of a block record of 1 + extraRows rows whose text is already at
     // after + 1: the begin row gets `type`, the others TYPE_BLOCKBODY.
     void InsertRecordInfo(int after, int type, int extraRows);
@@ -138,7 +135,6 @@ public:
     int SelectionEditorType();
 
     // --- notifications to the script view
-    void RedrawRow(int row);
     void NotifyInsert(int row);
     void NotifyPaste();
     void NotifyDelete();
@@ -172,6 +168,9 @@ private:
     int DepthAfter(int row) const;
     // Where an inserted line or record goes: right after the current record, else row 0.
     int InsertionPoint() const;
+    // Types `count` rows whose text is already at `first` as RebuildLineTypes would, then the
+    // rows below only as far as the new rows change their block or depth.
+    void TypeInsertedRows(int first, int count);
     void SelectRecordAt(int row);
     void SetSelection(int first, int extra);
     // Where a paste goes: after this row (-1: at the top).

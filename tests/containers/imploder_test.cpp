@@ -201,6 +201,14 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
     for (int round = 0; round < 40; ++round)
         for (int b = 0; b < 256; ++b)
             allBytes.push_back(static_cast<char>(b * (round + 1)));
+    // A relocation table: records at one distance apart that differ in a byte or two, across
+    // segments and blocks, so the last match's distance is taken up again and again.
+    std::string relocations;
+    for (std::uint32_t offset = 0x1000; relocations.size() < 200000; offset += 4 + rng() % 3 * 4) {
+        for (int shift = 0; shift < 32; shift += 8)
+            relocations.push_back(static_cast<char>(offset >> shift));
+        relocations += std::string("\x03\x00\x00\x00\x10\x40\x00\x00", 8);
+    }
     std::string mixed = randomBytes(70000, 3) + text.substr(0, 50000) + std::string(2000, 'x') + randomBytes(9000, 4)
                         + text.substr(100000, 30000);
 
@@ -216,6 +224,7 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
         {"random (incompressible)", randomBytes(100000, 1)},
         {"text over many blocks", text},
         {"random, text and runs", mixed},
+        {"relocation table", relocations},
     };
     for (const Case& c : cases) {
         std::string stream = implodeAll(c.input);

@@ -83,6 +83,41 @@ TEST_F(PathsTest, CreatingANameThatExistsInAnotherCaseReusesTheEntry)
     EXPECT_FALSE(writeFileAtomic("C:\\NoSuchFolder\\x.txt", "x"));
 }
 
+TEST_F(PathsTest, NamesInAnotherCaseFollowTheProgramsOwnChangesAndOtherProcesses)
+{
+    makeHostFolder("app");
+    // The program's own creates, folders and deletes are seen at once.
+    EXPECT_EQ(hostPathOf("C:\\APP\\DATA.TXT"), std::nullopt);
+    ASSERT_TRUE(File::open("C:\\app\\Data.txt", File::Mode::Create));
+    EXPECT_EQ(hostPathOf("C:\\APP\\DATA.TXT"), host("app/Data.txt"));
+    ASSERT_TRUE(makeFolder("C:\\app\\Sub"));
+    EXPECT_EQ(hostPathOf("C:\\app\\SUB"), host("app/Sub"));
+    ASSERT_TRUE(writeFileAtomic("C:\\app\\sub\\New.ini", "x"));
+    EXPECT_EQ(hostPathOf("C:\\APP\\SUB\\NEW.INI"), host("app/Sub/New.ini"));
+    ASSERT_TRUE(copyFileKeepTime("C:\\app\\Sub\\new.ini", "C:\\app\\Copy.ini"));
+    EXPECT_EQ(hostPathOf("C:\\app\\COPY.INI"), host("app/Copy.ini"));
+    ASSERT_TRUE(deleteFile("C:\\APP\\data.txt"));
+    EXPECT_EQ(hostPathOf("C:\\app\\data.txt"), std::nullopt);
+    EXPECT_EQ(hostPathForCreate("C:\\app\\DATA.TXT"), host("app/DATA.TXT"));
+
+    // Another process's change shows in the folder's times; the times are set apart here
+    // because two changes within one clock tick of the host look the same.
+    makeHostFile("app/Other.txt");
+    setTime(host("app"), 1'000'000'000);
+    EXPECT_EQ(hostPathOf("C:\\app\\OTHER.TXT"), host("app/Other.txt"));
+    std::filesystem::remove(host("app/Other.txt"));
+    setTime(host("app"), 1'000'000'100);
+    EXPECT_EQ(hostPathOf("C:\\app\\OTHER.TXT"), std::nullopt);
+
+    // A folder replaced by another one of the same name is a different folder.
+    makeHostFile("new/Moved.txt");
+    std::filesystem::rename(host("app"), host("old"));
+    std::filesystem::rename(host("new"), host("app"));
+    setTime(host("app"), 1'000'000'100);
+    EXPECT_EQ(hostPathOf("C:\\app\\MOVED.TXT"), host("app/Moved.txt"));
+    EXPECT_EQ(hostPathOf("C:\\app\\COPY.INI"), std::nullopt);
+}
+
 TEST_F(PathsTest, HostPathsComeBackInWindowsFormOnTheDriveThatHoldsThem)
 {
     makeHostFile("app/caf\xc3\xa9.txt", "accent");

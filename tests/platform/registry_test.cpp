@@ -142,6 +142,26 @@ TEST(Registry, ClassRootLaysTheUsersClassesOverTheMachines)
     EXPECT_EQ(names, ".a .b .c .CFG CLSID Wow6432Node ");
 }
 
+TEST(Registry, ValuesKeepTheirPlaceWhenOverwrittenAndCloseUpWhenDeleted)
+{
+    Registry reg;
+    reg.load("REGEDIT4\r\n"
+             "[HKEY_LOCAL_MACHINE\\Software\\Sample]\r\n\"A\"=\"1\"\r\n\"b\"=\"2\"\r\n\"C\"=\"3\"\r\n\"d\"=\"4\"\r\n"
+             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\sample]\r\n\"B\"=-\r\n\"a\"=\"5\"\r\n\"E\"=\"6\"\r\n\"b\"=\"7\"\r\n"
+             "\"c\"=-\r\n\"missing\"=-\r\n");
+    RegKey key = 0;
+    ASSERT_EQ(reg.openKey(HKEY_LOCAL_MACHINE, "Software\\Sample", key), ERROR_SUCCESS);
+    std::string listed, name, data;
+    for (std::uint32_t i = 0; reg.enumValue(key, i, name, 64) == ERROR_SUCCESS; ++i) {
+        ASSERT_EQ(reg.queryValueEx(key, name, nullptr, data, 64), ERROR_SUCCESS) << name;
+        listed += name + "=" + data + " ";
+    }
+    EXPECT_EQ(listed, "A=5 d=4 E=6 b=7 ");
+    EXPECT_EQ(reg.queryValueEx(key, "C", nullptr, data, 64), ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(reg.queryValueEx(key, "D", nullptr, data, 64), ERROR_SUCCESS);
+    EXPECT_EQ(data, "4");
+}
+
 TEST(Registry, OfThisMachineTakesTheSettingsFilesElseTheWinePrefixElseNothing)
 {
     const std::string dir = HALDEN_FIXTURES "/registry/";

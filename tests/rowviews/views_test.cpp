@@ -203,6 +203,21 @@ TEST(ScriptViewTest, RowsThatChangeDepthOrLoseTheHighlightAreDrawnAgain)
     h.script->invalidated.clear();
     QTest::keyClick(h.script, Qt::Key_Down);
     EXPECT_TRUE(h.script->Redrew(0, 2));
+
+    // Pasting an IF moves the rows below one level in: those in sight are drawn again, and the
+    // view stays where it is rather than being taken to each of them.
+    std::vector<std::string> rows = {"IF CPU() > 3"};
+    rows.resize(400, "REM row");
+    h.Load(rows);
+    clickRow(h.script, h.ScriptRowY(0));
+    h.script->OnCopy();
+    const int scrolled = h.script->verticalScrollBar()->value();
+    h.script->invalidated.clear();
+    h.commands.OnEditPaste();
+    ASSERT_EQ(h.doc.GetLineCount(), 401);
+    EXPECT_EQ(h.doc.IfDepths()[400], 2);
+    EXPECT_TRUE(h.script->Redrew(1, 5));
+    EXPECT_EQ(h.script->verticalScrollBar()->value(), scrolled);
 }
 
 TEST(ScriptViewTest, DeletingTheLastRowLeavesThePalettesEditorInAddMode)

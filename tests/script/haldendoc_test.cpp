@@ -259,6 +259,34 @@ TEST(HaldenDoc, DeleteScenarios)
         run(s);
 }
 
+// Each inserted line is typed, and the rows below it retyped, exactly as typing the whole
+// script afresh would: whether it opens or closes an IF level, starts a block, joins an open
+// one or ends it.
+TEST(HaldenDoc, InsertedLinesAreTypedAsTheWholeScriptWouldBe)
+{
+    const Strings script = {"IF CPU() > 3", "FILE: a", "ELSE", "BEGINGROUP g", "A", "ENDGROUP",
+                            "POPMESSAGE", "Text", "ENDPOP", "ENDIF", "FILE: b", "BEGINGROUP h", "B"};
+    const Strings inserted = {"FILE: n", "IF CPU() > 4", "ELSE", "ENDIF", "BEGINGROUP x", "ENDGROUP",
+                              "ENDPOP", "POPMESSAGE", "", "REM x"};
+    for (int select = -1; select < static_cast<int>(script.size()); ++select)
+        for (const std::string& line : inserted) {
+            SCOPED_TRACE(line + " after row " + std::to_string(select));
+            Vocabulary vocabulary;
+            CHaldenDoc doc(vocabulary);
+            doc.SetAllLines(script);
+            doc.SelectLine(select);
+            doc.InsertLine(line, 0);
+            doc.InsertLine(line, 0);
+            const std::vector<int> types = asInts(doc.LineTypes());
+            const std::vector<int> depths = asInts(doc.IfDepths());
+            const int current = doc.GetCurrentRow();
+            doc.RebuildLineTypes();
+            EXPECT_EQ(types, asInts(doc.LineTypes()));
+            EXPECT_EQ(depths, asInts(doc.IfDepths()));
+            EXPECT_EQ(current, doc.GetCurrentRow());
+        }
+}
+
 TEST(HaldenDoc, PasteScenarios)
 {
     const auto paste = [](Strings lines, std::vector<std::uint16_t> types) {
@@ -268,12 +296,17 @@ TEST(HaldenDoc, PasteScenarios)
         };
     };
     const Scenario scenarios[] = {
-        // Rows come last first, with the types they had; each If or EndIf row redraws the rows
-        // whose depth it shifts.
+        // Rows come last first, with the types they had, in one range: the view hears of the
+        // paste once and draws the rows below again itself, without being sent to each.
         {"after the current record", {"FILE: a", "FILE: b"}, 0,
          paste({"ENDIF", "FILE: c", "IF CPU() > 3"}, {52, 4, 38}),
          {"FILE: a", "IF CPU() > 3", "FILE: c", "ENDIF", "FILE: b"}, {4, 38, 4, 52, 4}, {0, 0, 1, 0, 0},
-         1, 1, 2, true, {"rows 2+0", "rows 2+0", "rows 3+0", "rows 4+0", "paste 0+3"}, {}},
+         1, 1, 2, true, {"paste 0+3"}, {}},
+
+        {"an open IF moves the rows below one deeper", {"FILE: a", "IF CPU() > 3", "ELSE", "ENDIF"}, 0,
+         paste({"FILE: d", "ELSE", "IF CPU() > 4"}, {4, 51, 38}),
+         {"FILE: a", "IF CPU() > 4", "ELSE", "FILE: d", "IF CPU() > 3", "ELSE", "ENDIF"},
+         {4, 38, 51, 4, 38, 51, 52}, {0, 0, 0, 1, 1, 1, 1}, 1, 1, 2, true, {"paste 0+3"}, {}},
 
         {"after a block record, keeping the pasted types", group, 1,
          paste({"TITLE: kept as file"}, {4}),
