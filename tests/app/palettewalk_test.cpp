@@ -1,16 +1,25 @@
 // The whole palette walked by the keys on the real main window: every command type is picked in
-// turn, its editor must show its own form, and the commands whose fill is known get valid
-// values and are added. The script is then saved and its bytes compared with the added lines.
+// turn, its editor must show its own form, gets valid values and is added. The script is then
+// saved and its bytes compared with the added lines.
 #include "appfixture.h"
 
+#include "editors/editorsession.h"
 #include "editors/formdriver.h"
 
 #include "app/splitter2.h"
+#include "commands/animationcommand.h"
+#include "commands/dircommand.h"
+#include "commands/filecommand.h"
+#include "commands/groupcommand.h"
+#include "commands/ifcondition.h"
+#include "commands/programitem.h"
 #include "editors/blankview.h"
 #include "editors/editortable.h"
 #include "framework/commandrouter.h"
+#include "framework/filedialogs.h"
 #include "res/commandids.h"
 #include "rowviews/cmdview.h"
+#include "script/scriptstring.h"
 
 #include <QTest>
 
@@ -28,9 +37,10 @@ namespace {
 using halden::testing::AppFixture;
 namespace fs = std::filesystem;
 
-// One step of filling a form: type a text into an edit, click a button or box, choose an item.
+// One step of filling a form: type a text into an edit, click a button or box, choose an item,
+// or click a Browse button whose file dialog answers with the name `text` in the test's folder.
 struct Fill {
-    enum Kind { Type, Click, Choose } kind;
+    enum Kind { Type, Click, Choose, Browse } kind;
     int id;
     const char* text = "";
 };
@@ -38,41 +48,142 @@ struct Fill {
 struct WalkCase {
     int type;
     std::vector<Fill> fills;
-    const char* stored;
+    std::vector<std::string> stored; // the rows one Add stores, the first of the picked type
 };
 
-// The commands the walk adds, in palette order, with the line each one stores.
-const std::vector<WalkCase>& walkCases()
+// Every command of the palette, in palette order, with the rows its Add stores; `folder` is the
+// test's folder in Windows form, where the Browse answers lie.
+std::vector<WalkCase> walkCases(const std::string& folder)
 {
-    static const std::vector<WalkCase> cases = {
-        {CommandTypeOf("UnInstall"), {{Fill::Click, 1593}}, "UNINSTALL: yes, makeicon, removegroup"},
+    using namespace halden;
+    return {
+        {CommandTypeOf("Title"), {{Fill::Type, 1076, "Walk Setup"}, {Fill::Click, 1096}},
+         {"TITLE: \"Walk Setup\", bold"}},
+        {CommandTypeOf("FirstScreen"), {{Fill::Type, 1284, "Welcome"}, {Fill::Type, 1114, "Hello.\nRead on."}},
+         {"BEGINFIRSTSCREEN caption=\"Welcome\"", "Hello.", "Read on.", "ENDFIRSTSCREEN"}},
+        {CommandTypeOf("Directory"),
+         {{Fill::Type, IDC_DIR_SUGGESTED, "C:\\Walk"}, {Fill::Type, IDC_DIR_TEXT, "Pick a folder."}},
+         {"DEFAULTDIR: \"C:\\Walk\", text=\"Pick a folder.\""}},
+        {CommandTypeOf("File"),
+         {{Fill::Browse, IDC_FILE_SELECT_FILES, "walk.exe"}, {Fill::Type, IDC_FILE_GROUP_ID, "1"}},
+         {"FILE: \"walk.000\", group=01, From=\"" + folder + "\\walk.exe\""}},
+        {CommandTypeOf("WindowsItem"),
+         {{Fill::Type, IDC_WINITEM_ITEM_NAME, "Walk"},
+          {Fill::Type, IDC_WINITEM_COMMAND_LINE, "$DEFAULTDIR$\\walk.exe"}},
+         {"WINITEM: \"MyApp\", \"$DEFAULTDIR$\\walk.exe\", \"Walk\", replace"}},
+        {CommandTypeOf("LastScreen"), {{Fill::Type, 1299, "Done"}, {Fill::Type, 1114, "All done."}},
+         {"BEGINLASTSCREEN title=\"Done\"", "All done.", "ENDLASTSCREEN"}},
+        {CommandTypeOf("UnInstall"), {{Fill::Click, 1593}}, {"UNINSTALL: yes, makeicon, removegroup"}},
+        {CommandTypeOf("Animation"), {{Fill::Type, IDC_ANIMATION_FILES, "a.bmp\nb.bmp"}},
+         {"ANIMATION: \"a.bmp\", \"b.bmp\""}},
         {CommandTypeOf("IntroScreen"),
          {{Fill::Type, 1002, "logo.bmp"}, {Fill::Type, 1004, "5"}, {Fill::Click, 1079}},
-         "INTROSCREEN: \"logo.bmp\", waittime=5, full"},
-        {CommandTypeOf("IntroSound"), {{Fill::Type, 1002, "start.wav"}}, "INTROSOUND: \"start.wav\""},
+         {"INTROSCREEN: \"logo.bmp\", waittime=5, full"}},
+        {CommandTypeOf("IntroSound"), {{Fill::Type, 1002, "start.wav"}}, {"INTROSOUND: \"start.wav\""}},
+        {CommandTypeOf("ScreenColor"), {{Fill::Choose, 1014, "red"}, {Fill::Choose, 1017, "yellow"}},
+         {"SCREENCOLOR: red, yellow"}},
         {CommandTypeOf("ScreenGraphic"), {{Fill::Type, 1002, "back.bmp"}, {Fill::Choose, 1093, "tile"}},
-         "SCREENGRAPHIC: \"back.bmp\", tile"},
-        {CommandTypeOf("ShowReadme"), {{Fill::Type, 1002, "readme.txt"}}, "SHOWREADME: \"readme.txt\""},
+         {"SCREENGRAPHIC: \"back.bmp\", tile"}},
+        {CommandTypeOf("Ask"), {{Fill::Choose, 1671, "2"}, {Fill::Type, 1041, "Your name:"}},
+         {"ASK2: \"\", prompt=\"Your name:\""}},
+        {CommandTypeOf("Group"),
+         {{Fill::Type, IDC_GROUP_CAPTION, "Parts"}, {Fill::Type, GroupItemNameId(1), "Program"},
+          {Fill::Click, GroupItemSelectedId(1)}},
+         {"BEGINGROUP , caption=\"Parts\"", "01 [x] Program", "ENDGROUP"}},
+        {CommandTypeOf("InsertDisk"), {{Fill::Type, 1069, "2"}, {Fill::Type, 1078, "SETUP2"}},
+         {"INSERTDISK: \"2\", \"SETUP2\""}},
+        {CommandTypeOf("PopMessage"), {{Fill::Type, 1141, "1"}, {Fill::Type, 1142, "Copying files..."}},
+         {"POPMESSAGE 01", "Copying files...", "EndPop"}},
+        {CommandTypeOf("Prompts"), {{Fill::Click, 1594}, {Fill::Type, 1263, "Abort"}, {Fill::Click, 1605}},
+         {"CancelPrompt: \"Abort\"", "OkPrompt: \"OK\""}},
+        {CommandTypeOf("ShowReadme"), {{Fill::Type, 1002, "readme.txt"}}, {"SHOWREADME: \"readme.txt\""}},
         {CommandTypeOf("AddText"),
          {{Fill::Type, 1002, "C:\\config.sys"}, {Fill::Type, 1030, "device=x.sys"}, {Fill::Type, 1033, "3"},
           {Fill::Click, 1035}},
-         "ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\", replace"},
+         {"ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\", replace"}},
         {CommandTypeOf("Autoexec"), {{Fill::Click, 1228}, {Fill::Type, 1043, "C:\\Tools"}, {Fill::Click, 1050}},
-         "AUTOEXEC: addpath=\"C:\\Tools\", ask"},
-        {CommandTypeOf("Config"), {{Fill::Type, 1064, "40"}}, "CONFIG: filemin=40"},
+         {"AUTOEXEC: addpath=\"C:\\Tools\", ask"}},
+        {CommandTypeOf("Backup"), {}, {"BACKUP: YES"}},
+        {CommandTypeOf("Config"), {{Fill::Type, 1064, "40"}}, {"CONFIG: filemin=40"}},
         {CommandTypeOf("Copy"), {{Fill::Type, 1921, "a.txt"}, {Fill::Type, 1922, "b.txt"}},
-         "COPY: \"a.txt\", \"b.txt\""},
-        {CommandTypeOf("Delete"), {{Fill::Type, 1072, "old.dat"}}, "DELETE: \"old.dat\""},
+         {"COPY: \"a.txt\", \"b.txt\""}},
+        {CommandTypeOf("Delete"), {{Fill::Type, 1072, "old.dat"}}, {"DELETE: \"old.dat\""}},
         {CommandTypeOf("IniFile"),
          {{Fill::Type, 1074, "Options"}, {Fill::Type, 1075, "Path"}, {Fill::Type, 1076, "$INSTALLDIR$"},
           {Fill::Type, 1002, "app.ini"}},
-         "INIFILE: \"Options\", \"Path\", \"$INSTALLDIR$\", \"app.ini\""},
-        {CommandTypeOf("Regserver"), {{Fill::Type, 1288, "grid.ocx"}}, "REGSERVER: \"grid.ocx\""},
+         {"INIFILE: \"Options\", \"Path\", \"$INSTALLDIR$\", \"app.ini\""}},
+        {CommandTypeOf("Reboot"), {{Fill::Click, 1083}}, {"REBOOT: system"}},
+        {CommandTypeOf("Registry"),
+         {{Fill::Choose, 1120, "new"}, {Fill::Type, 1121, "HKEY_CURRENT_USER\\Software\\Walk"},
+          {Fill::Choose, 1125, "reg_sz"}, {Fill::Choose, 1134, "new"}, {Fill::Type, 1129, "Path"},
+          {Fill::Type, 1130, "C:\\Walk"}, {Fill::Click, 1123}},
+         {"BEGINREGISTRY", "KEY: new, \"HKEY_CURRENT_USER\\Software\\Walk\"",
+          "VALUE: reg_sz, new, \"Path\", \"C:\\Walk\"", "ENDREGISTRY"}},
+        {CommandTypeOf("Regserver"), {{Fill::Type, 1288, "grid.ocx"}}, {"REGSERVER: \"grid.ocx\""}},
         {CommandTypeOf("Rename"), {{Fill::Type, 1086, "a.ini"}, {Fill::Type, 1087, "b.ini"}},
-         "RENAME: \"a.ini\", \"b.ini\""},
-        {CommandTypeOf("WinGroup"), {{Fill::Type, 1073, "Tools"}}, "WINGROUP: \"Tools\""},
+         {"RENAME: \"a.ini\", \"b.ini\""}},
+        {CommandTypeOf("Shortcut"),
+         {{Fill::Type, IDC_SHORTCUT_COMMAND_LINE, "walk.exe"}, {Fill::Type, IDC_SHORTCUT_NAME, "Walk"},
+          {Fill::Choose, IDC_SHORTCUT_WINDOW, "maximized"}},
+         {"SHORTCUT: \"walk.exe\", \"Walk\", maximized"}},
+        {CommandTypeOf("WinGroup"), {{Fill::Type, 1073, "Tools"}}, {"WINGROUP: \"Tools\""}},
+        // Add stores an IF with its ELSE and ENDIF.
+        {CommandTypeOf("If $ASKn$"),
+         {{Fill::Choose, IDC_ASK_VARIABLE, "$ASK2$"}, {Fill::Choose, IDC_ASK_OPERATOR, "<>"},
+          {Fill::Type, IDC_ASK_VALUE, "Y"}},
+         {"IF $ASK2$<> \"Y\"", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If $SYSn$"), {{Fill::Choose, IDC_SYS_VARIABLE, "$SYS2$"}, {Fill::Type, IDC_SYS_VALUE, "/q"}},
+         {"IF $SYS2$ = /q", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If CPU()"), {{Fill::Choose, IDC_CPU_PROCESSOR, "80386"}},
+         {"IF CPU() <= 80386", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If DiskSpace()"),
+         {{Fill::Type, IDC_DISK_DRIVE, "D"}, {Fill::Choose, IDC_DISK_OPERATOR, ">="},
+          {Fill::Type, IDC_DISK_AMOUNT, "20"}, {Fill::Choose, IDC_DISK_UNIT, "M"}},
+         {"IF DISKSPACE(\"D\") >= 20M", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If DOSVer()"), {{Fill::Choose, IDC_DOS_OPERATOR, ">="}, {Fill::Type, IDC_DOS_VERSION, "6.0"}},
+         {"IF DOSVER() >= 6.0", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If FileVer()"),
+         {{Fill::Type, IDC_FILEVER_FILE, "$WINSYSDIR$\\ctl3d.dll"}, {Fill::Click, IDC_FILEVER_VERSION_CHOICE},
+          {Fill::Type, IDC_FILEVER_VERSION, "2.0.0.1"}},
+         {"IF FILEVER(\"$WINSYSDIR$\\ctl3d.dll\") < 2.0.0.1", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If FindModem()"), {}, {"IF FINDMODEM()", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If Group"), {{Fill::Type, IDC_GROUP_LIST, "1,5"}}, {"IF GROUP = 01, 05", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If IsFile()"),
+         {{Fill::Type, IDC_ISFILE_NAME, "setup.ini"}, {Fill::Type, IDC_ISFILE_DIR, "$WINDIR$"}},
+         {"IF ISFILE(\"$WINDIR$\\setup.ini\")", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If Locate()"),
+         {{Fill::Type, IDC_LOCATE_FILE, "a.dll"}, {Fill::Choose, IDC_LOCATE_WHERE, "local"}},
+         {"IF LOCATE(\"a.dll\", local)", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If Memory()"),
+         {{Fill::Choose, IDC_MEMORY_OPERATOR, ">"}, {Fill::Type, IDC_MEMORY_AMOUNT, "8"},
+          {Fill::Choose, IDC_MEMORY_UNIT, "M"}},
+         {"IF MEMORY() > 8M", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If Search()"),
+         {{Fill::Type, IDC_SEARCH_STRING, "Walk"}, {Fill::Type, IDC_SEARCH_FILE, "app.ini"}},
+         {"IF SEARCH(\"Walk\", \"app.ini\")", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If SoundCard()"), {}, {"IF SOUNDCARD()", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If Video()"), {{Fill::Choose, IDC_VIDEO_OPERATOR, ">"}, {Fill::Type, IDC_VIDEO_COLORS, "256"}},
+         {"IF VIDEO() > 256", "ELSE", "ENDIF"}},
+        {CommandTypeOf("If WinVer()"),
+         {{Fill::Click, IDC_WIN_RANGE}, {Fill::Choose, IDC_WIN_LOWEST, "Win 3.1"},
+          {Fill::Choose, IDC_WIN_HIGHEST, "Win 95"}},
+         {"IF WINVER() = range(3.1, 3.95)", "ELSE", "ENDIF"}},
+        {CommandTypeOf("Else"), {}, {"ELSE"}},
+        {CommandTypeOf("EndIf"), {}, {"ENDIF"}},
+        {CommandTypeOf("ExitMessage"), {{Fill::Type, 1284, "Setup"}, {Fill::Type, 1114, "Needs Windows 95."}},
+         {"EXITMESSAGE caption=\"Setup\"", "Needs Windows 95.", "EXIT"}},
+        {CommandTypeOf("BlankLine"), {}, {" "}},
+        {CommandTypeOf("FontName"), {{Fill::Choose, 1073, "Courier New"}}, {"FONTNAME: \"Courier New\""}},
+        {CommandTypeOf("OverWriteFile"), {{Fill::Choose, 1199, "ask"}}, {"OVERWRITEFILE: ask"}},
+        {CommandTypeOf("ProgressBar"), {{Fill::Type, 1081, "1200"}, {Fill::Choose, 1620, "K"}}, {"PROGRESSBAR: 1200K"}},
+        {CommandTypeOf("Rem"), {{Fill::Type, 1085, "walk done"}}, {"REM walk done"}},
+        {CommandTypeOf("RunAtStart"), {{Fill::Type, 1088, "prep.bat"}, {Fill::Type, 1089, "/q"}},
+         {"RUNATSTART: \"prep.bat\", para=\"/q\""}},
+        {CommandTypeOf("RunAtMiddle"),
+         {{Fill::Type, 1088, "tools.dll"}, {Fill::Click, 1229}, {Fill::Type, 1090, "Prepare"}, {Fill::Click, 1592}},
+         {"RUNATMIDDLE: \"tools.dll\", func=\"Prepare\", str"}},
+        {CommandTypeOf("RunAtExit"), {{Fill::Type, 1088, "setup.exe"}}, {"RUNATEXIT: \"setup.exe\""}},
     };
-    return cases;
 }
 
 std::string readBytes(const fs::path& path)
@@ -100,8 +211,9 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
     CCmdView& palette = *Frame().Palette();
     CSplitter2& pane = *Frame().Splitter2();
 
+    const std::vector<WalkCase> cases = walkCases(*halden::platform::windowsPathOf(folder.string()));
     std::map<int, const WalkCase*> fills;
-    for (const WalkCase& c : walkCases())
+    for (const WalkCase& c : cases)
         fills[c.type] = &c;
 
     std::vector<std::string> expected = {"REM walk"};
@@ -129,24 +241,35 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
             continue;
         EXPECT_EQ(editor->GetDlgItemText(halden::IDOK), "&Add");
         const auto fill = fills.find(type);
-        if (fill == fills.end())
+        if (fill == fills.end()) {
+            ADD_FAILURE() << "no walk case";
             continue;
+        }
         for (const Fill& f : fill->second->fills) {
             const QString text = QString::fromLatin1(f.text);
             if (f.kind == Fill::Type)
                 editortests::TypeInto(*editor, f.id, text);
             else if (f.kind == Fill::Click)
                 editortests::ClickOn(*editor, f.id);
-            else
+            else if (f.kind == Fill::Choose)
                 editortests::ChooseIn(*editor, f.id, text);
+            else {
+                halden::ScopedFileDialogAnswers answer({{(folder / f.text).string()}});
+                editortests::ClickOn(*editor, f.id);
+            }
         }
         ASSERT_TRUE(editor->GetDlgItem(halden::IDOK)->isEnabled());
         editortests::ClickOn(*editor, halden::IDOK);
         QApplication::processEvents();
-        expected.push_back(fill->second->stored);
+        const std::size_t first = expected.size();
+        expected.insert(expected.end(), fill->second->stored.begin(), fill->second->stored.end());
         EXPECT_EQ(app->Doc().Lines(), expected);
-        EXPECT_EQ(app->Doc().LineTypes().back(), type);
+        ASSERT_GT(app->Doc().LineTypes().size(), first);
+        // The blank line has no keyword to be recognised by.
+        const bool blankLine = TrimWhiteSpace(expected[first]).empty();
+        EXPECT_EQ(app->Doc().LineTypes()[first], blankLine ? TYPE_UNRECOGNISED : type);
     }
+    EXPECT_EQ(cases.size(), visited.size()) << "one case for each command, each visited";
     EXPECT_EQ(visited.size(), static_cast<std::size_t>(CommandTypeCount - CategoryCount));
     EXPECT_TRUE(sink.boxes().empty());
 
@@ -155,10 +278,7 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
 
     app->Router().FindAction(ID_FILE_SAVE)->trigger();
     QApplication::processEvents();
-    std::string bytes;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        bytes += (i ? "\r\n" : "") + expected[i];
-    EXPECT_EQ(readBytes(script), bytes);
+    EXPECT_EQ(readBytes(script), halden::testing::scriptBytes(expected));
 }
 
 } // namespace

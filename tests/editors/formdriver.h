@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,20 +25,35 @@
 namespace editortests {
 
 // Replaces the text of edit `id` of `form` by typing it (a text beyond Latin-1, which no key
-// gives here, is pasted).
+// gives here, is pasted); in a multi-line edit "\n" is the Return key.
 inline void TypeInto(CFormView& form, int id, const QString& text)
 {
-    auto* edit = qobject_cast<QLineEdit*>(form.GetDlgItem(id));
-    ASSERT_NE(edit, nullptr) << "edit " << id;
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
+    QWidget* control = form.GetDlgItem(id);
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    auto* multi = qobject_cast<QPlainTextEdit*>(control);
+    ASSERT_TRUE(edit || multi) << "edit " << id;
+    if (multi) {
+        multi->clear();
+    } else {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+    }
     bool latin1 = true;
     for (QChar c : text)
         latin1 = latin1 && c.unicode() < 256;
-    if (latin1)
-        QTest::keyClicks(edit, text);
-    else
-        edit->insert(text);
+    if (!latin1) {
+        if (multi)
+            multi->insertPlainText(text);
+        else
+            edit->insert(text);
+        return;
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(control, Qt::Key_Return);
+        QTest::keyClicks(control, lines[i]);
+    }
 }
 
 // A click on button `id`, or on the indicator of a check box or radio button (their text may end
