@@ -177,6 +177,7 @@ void BM_CompressAlone(benchmark::State& state)
 {
     const fs::path out = g_work / "compressed";
     fs::create_directories(out);
+    largeSet(); // made before the clock starts
     halden::Imploder imploder;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -328,7 +329,8 @@ void printSmall(const char* what, const std::map<int, Run>& runs)
 void printSummary()
 {
     const Results& r = g_results;
-    std::printf("\nlarge set: %zu generated files, %.1f MB\n", r.setFiles, static_cast<double>(r.setBytes) / 1e6);
+    if (r.setFiles > 0)
+        std::printf("\nlarge set: %zu generated files, %.1f MB\n", r.setFiles, static_cast<double>(r.setBytes) / 1e6);
     printRun("compression alone (imploder)", r.compress);
     printRun("halden build, fresh folder", r.build);
     printRun("halden build, again into it", r.rebuild);
