@@ -265,8 +265,11 @@ bool printTable()
                 "speed ours/storm", "ours prefix", "optimum", "ours/optimum");
     bool sound = true;
     double oursSeconds = 0, theirsSeconds = 0;
-    int sizeMet = 0, speedMet = 0, optimumMet = 0, real = 0;
+    int files = 0, sizeMet = 0, speedMet = 0, optimumMet = 0, real = 0;
     for (const Entry& e : gCorpus) {
+        if (e.ours.seconds == 0)
+            continue; // left out by --benchmark_filter
+        ++files;
         const std::size_t prefix = std::min(e.data.size(), kOptimumPrefix);
         halden::Imploder imploder;
         const std::uint64_t ours = runOurs(imploder, e.data.data(), prefix);
@@ -292,9 +295,8 @@ bool printTable()
         oursSeconds += e.ours.seconds;
         theirsSeconds += e.theirs.seconds;
     }
-    const std::size_t files = gCorpus.size();
-    std::printf("size <= StormLib's: %d of %zu files (goal: all)\n", sizeMet, files);
-    std::printf("speed >= %.1fx StormLib's: %d of %zu files (goal: all); over the corpus %.2fx\n", kSpeedGoal,
+    std::printf("size <= StormLib's: %d of %d files (goal: all)\n", sizeMet, files);
+    std::printf("speed >= %.1fx StormLib's: %d of %d files (goal: all); over the corpus %.2fx\n", kSpeedGoal,
                 speedMet, files, theirsSeconds / oursSeconds);
     std::printf("within %.0f%% of the optimum: %d of %d real files (goal: all)\n", (kOptimumGoal - 1) * 100,
                 optimumMet, real);
