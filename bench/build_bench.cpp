@@ -1,7 +1,8 @@
 // Whole builds by the program, unattended, against makensis and against their own compression:
 // (1) a set of at least 200 MB of generated files of mixed kinds, listed as FILE: lines, is
 // compressed file by file with the imploder alone, built into a fresh build folder, built again
-// into it, and packed twice by makensis (zlib); (2) 1,000, 10,000 and 30,000 small files are
+// into it (every file compressed again, as the command line's default asks), and packed twice by
+// makensis (zlib); (2) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
 // staying flat. Each runs once; the summary prints the times and sizes beside the goals.
 // HALDEN_BENCH_MAX_FILES=<n> leaves out the small-file counts above n.
