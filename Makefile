@@ -11,7 +11,7 @@ CMAKE_FLAGS ?= -DHALDEN_WERROR=ON
 PACKAGES = g++ cmake ninja-build pkg-config \
            qt6-base-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
-           libdynamite-dev libstorm-dev python3 python3-pefile zip nsis poppler-utils \
+           libdynamite-dev libstorm-dev zlib1g-dev python3 python3-pefile zip nsis poppler-utils \
            clang libclang-rt-14-dev
 
 .PHONY: deps build test bench run demo fuzz clean

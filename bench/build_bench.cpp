@@ -1,11 +1,13 @@
-// A whole build against its parts and a peer: a fixed set of at least 200 MB of this machine's
-// libraries and programs, listed as FILE: lines of a generated script, is (1) compressed file by
-// file with the container writer alone, (2) built into a disk set by the program, unattended,
-// and (3) packed by makensis with its zlib compressor. Each runs once; the summary prints the
-// wall times, the output sizes and the build's time over the compression's.
-#include "containers/platformfiles.h"
-#include "containers/zpkoutput.h"
-#include "containers/zpkwriter.h"
+// Whole builds by the program, unattended, against makensis and against their own compression:
+// (1) a set of at least 200 MB of generated files of mixed kinds, listed as FILE: lines, is
+// compressed file by file with the imploder alone, built into a fresh build folder, built again
+// into it (every file compressed again, as the command line's default asks), and packed twice by
+// makensis (zlib); (2) 1,000, 10,000 and 30,000 small files are
+// built once listed as FILE: lines and once as one wildcard line, to show the time per file
+// staying flat. Each runs once; the summary prints the times and sizes beside the goals.
+// HALDEN_BENCH_MAX_FILES=<n> leaves out the small-file counts above n.
+#include "benchdata.h"
+#include "containers/imploder.h"
 #include "platform/paths.h"
 
 #include <benchmark/benchmark.h>
@@ -13,10 +15,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <spawn.h>
+#include <string>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -24,55 +30,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t kSetBytes = 200ull << 20;
-constexpr std::uintmax_t kLargestFile = 16ull << 20;
+constexpr std::uintmax_t kSetBytes = 200'000'000;
+constexpr int kSmallCounts[] = {1000, 10000, 30000};
+constexpr double kNsisGoal = 10;      // makensis's time over ours, at least
+constexpr double kFlatGoal = 1.5;     // time per file at 30,000 files over that at 1,000, at most
+constexpr double kOverheadGoal = 1.15; // the build's time over its compression alone, at most
+
+struct Run {
+    double seconds = 0;
+    std::uintmax_t bytes = 0; // output
+    bool ok = false;          // ran and reported success
+};
 
 struct Results {
-    double compressSeconds = 0, buildSeconds = 0, nsisSeconds = 0;
-    std::uintmax_t inputBytes = 0, compressedBytes = 0, buildBytes = 0, nsisBytes = 0;
+    std::size_t setFiles = 0;
+    std::uintmax_t setBytes = 0;
+    Run compress, build, rebuild, nsis, nsisAgain;
+    std::map<int, Run> lines, wildcard; // per number of small files
 } g_results;
 
-const fs::path& workFolder()
-{
-    static const fs::path folder = fs::temp_directory_path() / "halden-build-bench";
-    return folder;
-}
-
-// The fixed set: regular files of the library and program folders in name order, with plain
-// names, until the set reaches kSetBytes.
-const std::vector<fs::path>& fileSet()
-{
-    static const std::vector<fs::path> set = [] {
-        std::vector<fs::path> all;
-        for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/bin", "/usr/lib"}) {
-            std::error_code ec;
-            for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec)) {
-                const std::string name = it->path().string();
-                // Plain names only: both script languages take them as they are.
-                if (it->is_symlink() || !it->is_regular_file() ||
-                    name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-") !=
-                        std::string::npos)
-                    continue;
-                const auto size = it->file_size(ec);
-                if (!ec && size > 0 && size <= kLargestFile && ::access(name.c_str(), R_OK) == 0)
-                    all.push_back(it->path());
-            }
-        }
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
-        std::vector<fs::path> out;
-        std::uintmax_t total = 0;
-        for (const fs::path& p : all) {
-            if (total >= kSetBytes)
-                break;
-            out.push_back(p);
-            total += fs::file_size(p);
-        }
-        g_results.inputBytes = total;
-        return out;
-    }();
-    return set;
-}
+fs::path g_work; // scratch folder of this run, removed at the end
 
 std::string windowsPath(const fs::path& host)
 {
@@ -82,13 +59,70 @@ std::string windowsPath(const fs::path& host)
 std::uintmax_t folderBytes(const fs::path& folder)
 {
     std::uintmax_t total = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            total += entry.file_size();
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; it != end; it.increment(ec))
+        if (it->is_regular_file(ec))
+            total += it->file_size(ec);
     return total;
 }
 
-double runProgram(std::vector<std::string> argv, const fs::path& cwd)
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// The large set: files of six kinds and eight sizes from 9 KiB to 6 MiB, until kSetBytes.
+const std::vector<fs::path>& largeSet()
+{
+    static const std::vector<fs::path> set = [] {
+        using Generator = std::string (*)(std::size_t, std::uint32_t);
+        const Generator kinds[] = {
+            halden::generatedText, halden::generatedCode, halden::relocationTable, halden::generatedLog,
+            halden::randomBytes, [](std::size_t size, std::uint32_t) { return std::string(size, '\0'); }};
+        const std::size_t sizes[] = {6 << 20, 40 << 10, 2 << 20, 300 << 10, 1 << 20, 9 << 10, 3 << 20, 700 << 10};
+        const fs::path folder = g_work / "set";
+        fs::create_directories(folder);
+        std::vector<fs::path> files;
+        std::uintmax_t total = 0;
+        for (std::uint32_t i = 0; total < kSetBytes; ++i) {
+            const std::size_t size = sizes[i % std::size(sizes)];
+            char name[32];
+            std::snprintf(name, sizeof name, "set%04u.bin", i);
+            files.push_back(folder / name);
+            writeFile(files.back(), kinds[i % std::size(kinds)](size, i));
+            total += size;
+        }
+        g_results.setFiles = files.size();
+        g_results.setBytes = total;
+        return files;
+    }();
+    return set;
+}
+
+// An 8.3 name: the wildcard line's archive names are then the same as the FILE lines'.
+std::string smallName(int i)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "S%07d.TXT", i);
+    return name;
+}
+
+// A folder of `count` small text files, 200 to 1,000 bytes each.
+const fs::path& smallFolder(int count)
+{
+    static std::map<int, fs::path> folders;
+    fs::path& folder = folders[count];
+    if (folder.empty()) {
+        folder = g_work / "small" / std::to_string(count);
+        fs::create_directories(folder);
+        for (int i = 0; i < count; ++i)
+            writeFile(folder / smallName(i), halden::generatedText(200 + std::size_t(i) * 37 % 800, std::uint32_t(i)));
+    }
+    return folder;
+}
+
+// Runs a program in `cwd` and waits for it; ok when it ends with `success`.
+Run runProgram(std::vector<std::string> argv, const fs::path& cwd, int success)
 {
     std::vector<char*> args;
     for (auto& a : argv)
@@ -99,110 +133,237 @@ double runProgram(std::vector<std::string> argv, const fs::path& cwd)
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = -1;
-    if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0)
+    const bool started = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
+    if (started)
         ::waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     fs::current_path(old);
-    if (!WIFEXITED(status))
-        std::fprintf(stderr, "%s did not end normally\n", argv[0].c_str());
-    else
-        std::fprintf(stderr, "%s exit status %d\n", argv[0].c_str(), WEXITSTATUS(status));
-    return seconds;
+    run.ok = started && WIFEXITED(status) && WEXITSTATUS(status) == success;
+    if (!started)
+        std::fprintf(stderr, "%s could not be started\n", argv[0].c_str());
+    else if (!run.ok)
+        std::fprintf(stderr, "%s failed: %s %d\n", argv[0].c_str(), WIFEXITED(status) ? "exit status" : "signal",
+                     WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status));
+    return run;
 }
 
-void BM_CompressOnly(benchmark::State& state)
+void writeScript(const fs::path& path, const std::vector<std::string>& lines)
 {
-    const auto& files = fileSet();
-    const fs::path out = workFolder() / "compress";
-    fs::remove_all(out);
+    std::ofstream script(path, std::ios::binary);
+    script << "TITLE: \"Build benchmark\"\r\nDEFAULTDIR: \"C:\\BENCH\"";
+    for (const std::string& line : lines)
+        script << "\r\n" << line;
+}
+
+// An unattended build of bench.cfg in `work` into `out`; a completed build ends with 1.
+Run haldenBuild(const fs::path& work, const fs::path& out)
+{
+    Run run = runProgram({HALDEN_BIN_DIR "/halden", "cfg=bench.cfg", "builddir=" + out.string(), "type=0", "ver=1",
+                          "rebuild=1", "disk1=104857600", "diskn=104857600", "show=0"},
+                         work, 1);
+    run.bytes = folderBytes(out / "Disks");
+    return run;
+}
+
+void report(benchmark::State& state, const Run& run)
+{
+    state.SetIterationTime(run.seconds);
+    state.counters["output_MB"] = static_cast<double>(run.bytes) / 1e6;
+    if (!run.ok)
+        state.SkipWithError("failed");
+}
+
+void BM_CompressAlone(benchmark::State& state)
+{
+    const fs::path out = g_work / "compressed";
     fs::create_directories(out);
-    halden::PlatformFiles io;
-    int abort = 0;
-    halden::ZpkWriter writer(io, [] {}, abort);
+    largeSet(); // made before the clock starts
+    halden::Imploder imploder;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            halden::ZpkOutput container(io, writer);
-            container.Begin(windowsPath(out / ("F" + std::to_string(i) + ".000")));
-            writer.PackAddFile(container.file(), windowsPath(files[i]), "", false);
-            container.Finish();
+        bool ok = true;
+        for (std::size_t i = 0; i < largeSet().size(); ++i) {
+            std::FILE* in = std::fopen(largeSet()[i].c_str(), "rb");
+            std::FILE* to = std::fopen((out / (std::to_string(i) + ".imp")).c_str(), "wb");
+            ok = ok && in && to &&
+                 imploder.implode([in](unsigned char* buffer, std::size_t size) { return std::fread(buffer, 1, size, in); },
+                                  [to](const unsigned char* data, std::size_t size) {
+                                      return std::fwrite(data, 1, size, to) == size;
+                                  }) == halden::kImplodeOk;
+            if (in)
+                std::fclose(in);
+            if (to)
+                ok = std::fclose(to) == 0 && ok;
         }
-        g_results.compressSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(g_results.compressSeconds);
+        Run& run = g_results.compress;
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.ok = ok;
+        run.bytes = folderBytes(out);
+        report(state, run);
     }
-    g_results.compressedBytes = folderBytes(out);
-    state.counters["input_MB"] = static_cast<double>(g_results.inputBytes) / 1e6;
-    state.counters["output_MB"] = static_cast<double>(g_results.compressedBytes) / 1e6;
 }
 
+// Into a fresh build folder, then again into the same one.
 void BM_HaldenBuild(benchmark::State& state)
 {
-    const auto& files = fileSet();
-    const fs::path work = workFolder() / "halden";
-    fs::remove_all(work);
-    fs::create_directories(work);
-    {
-        std::ofstream script(work / "bench.cfg", std::ios::binary);
-        script << "TITLE: \"Build benchmark\"\r\nDEFAULTDIR: \"C:\\BENCH\"";
-        for (std::size_t i = 0; i < files.size(); ++i)
-            script << "\r\nFILE: \"$DEFAULTDIR$\\F" << i << ".000\", From=\"" << windowsPath(files[i]) << "\"";
+    const fs::path work = g_work / "halden";
+    if (!fs::exists(work / "bench.cfg")) {
+        fs::create_directories(work);
+        std::vector<std::string> lines;
+        for (std::size_t i = 0; i < largeSet().size(); ++i)
+            lines.push_back("FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"" +
+                            windowsPath(largeSet()[i]) + "\"");
+        writeScript(work / "bench.cfg", lines);
     }
+    const bool again = state.range(0) != 0;
+    if (!again)
+        fs::remove_all(work / "out");
+    else if (!fs::exists(work / "out"))
+        haldenBuild(work, work / "out");
     for (auto _ : state) {
-        g_results.buildSeconds = runProgram({HALDEN_BIN_DIR "/halden", "cfg=bench.cfg", "builddir=" + (work / "out").string(),
-                                             "type=0", "ver=1", "rebuild=1", "disk1=104857600",
-                                             "diskn=104857600", "show=0"},
-                                            work);
-        state.SetIterationTime(g_results.buildSeconds);
+        Run& run = again ? g_results.rebuild : g_results.build;
+        run = haldenBuild(work, work / "out");
+        report(state, run);
     }
-    g_results.buildBytes = folderBytes(work / "out" / "Disks");
-    state.counters["output_MB"] = static_cast<double>(g_results.buildBytes) / 1e6;
 }
 
 void BM_Makensis(benchmark::State& state)
 {
-    const auto& files = fileSet();
-    const fs::path work = workFolder() / "nsis";
-    fs::remove_all(work);
-    fs::create_directories(work);
-    {
+    const fs::path work = g_work / "nsis";
+    if (!fs::exists(work / "bench.nsi")) {
+        fs::create_directories(work);
         std::ofstream script(work / "bench.nsi");
         script << "Unicode true\nSetCompressor zlib\nOutFile \"bench.exe\"\nInstallDir \"$PROGRAMFILES\\Bench\"\n"
                   "RequestExecutionLevel user\nSection\nSetOutPath $INSTDIR\n";
-        for (std::size_t i = 0; i < files.size(); ++i)
-            script << "File \"" << files[i].string() << "\"\n";
+        for (const fs::path& file : largeSet())
+            script << "File \"" << file.string() << "\"\n";
         script << "SectionEnd\n";
     }
+    const bool again = state.range(0) != 0;
+    if (!again)
+        fs::remove(work / "bench.exe");
+    else if (!fs::exists(work / "bench.exe"))
+        runProgram({"makensis", "-V1", "bench.nsi"}, work, 0);
     for (auto _ : state) {
-        g_results.nsisSeconds = runProgram({"makensis", "-V1", "bench.nsi"}, work);
-        state.SetIterationTime(g_results.nsisSeconds);
+        Run& run = again ? g_results.nsisAgain : g_results.nsis;
+        run = runProgram({"makensis", "-V1", "bench.nsi"}, work, 0);
+        std::error_code ec;
+        run.bytes = fs::file_size(work / "bench.exe", ec);
+        report(state, run);
     }
-    g_results.nsisBytes = fs::exists(work / "bench.exe") ? fs::file_size(work / "bench.exe") : 0;
-    state.counters["output_MB"] = static_cast<double>(g_results.nsisBytes) / 1e6;
 }
 
-BENCHMARK(BM_CompressOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_HaldenBuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_Makensis)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+int maxSmallFiles()
+{
+    const char* max = std::getenv("HALDEN_BENCH_MAX_FILES");
+    return max ? std::atoi(max) : kSmallCounts[std::size(kSmallCounts) - 1];
+}
+
+// Small files, each named by a FILE: line of its own (range 1 = 0) or all by one wildcard line.
+void BM_SmallFiles(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool wildcard = state.range(1) != 0;
+    if (count > maxSmallFiles())
+        return state.SkipWithError("left out by HALDEN_BENCH_MAX_FILES");
+    const fs::path& from = smallFolder(count);
+    const fs::path work = g_work / "small" / ((wildcard ? "wildcard" : "lines") + std::to_string(count));
+    fs::create_directories(work);
+    std::vector<std::string> lines;
+    if (wildcard)
+        lines.push_back("FILE: \"$DEFAULTDIR$\\*.*\", From=\"" + windowsPath(from) + "\\\"");
+    else
+        for (int i = 0; i < count; ++i)
+            lines.push_back("FILE: \"$DEFAULTDIR$\\" + smallName(i).substr(0, 8) + ".000\", From=\"" +
+                            windowsPath(from / smallName(i)) + "\"");
+    writeScript(work / "bench.cfg", lines);
+    for (auto _ : state) {
+        Run& run = (wildcard ? g_results.wildcard : g_results.lines)[count];
+        run = haldenBuild(work, work / "out");
+        report(state, run);
+        state.counters["us_per_file"] = run.seconds / count * 1e6;
+    }
+}
+
+BENCHMARK(BM_CompressAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_HaldenBuild)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Makensis)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_SmallFiles)
+    ->ArgNames({"files", "wildcard"})
+    ->ArgsProduct({{std::begin(kSmallCounts), std::end(kSmallCounts)}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+const char* verdict(bool met) { return met ? "ok" : "MISSED"; }
+
+void printRun(const char* what, const Run& run)
+{
+    if (run.seconds > 0)
+        std::printf("%-34s %8.2f s %10.1f MB%s\n", what, run.seconds, static_cast<double>(run.bytes) / 1e6,
+                    run.ok ? "" : "  FAILED");
+    else
+        std::printf("%-34s not run\n", what);
+}
+
+void printVersus(const char* what, const Run& ours, const Run& nsis)
+{
+    if (ours.ok && nsis.ok)
+        std::printf("%-34s makensis / ours %6.1fx   goal >= %.0fx: %s\n", what, nsis.seconds / ours.seconds,
+                    kNsisGoal, verdict(nsis.seconds >= kNsisGoal * ours.seconds));
+}
+
+void printSmall(const char* what, const std::map<int, Run>& runs)
+{
+    for (const auto& [count, run] : runs)
+        std::printf("%-10s %6d files %8.2f s %8.1f us per file%s\n", what, count, run.seconds,
+                    run.seconds / count * 1e6, run.ok ? "" : "  FAILED");
+    const int first = kSmallCounts[0], last = kSmallCounts[std::size(kSmallCounts) - 1];
+    if (runs.count(first) && runs.count(last) && runs.at(first).ok && runs.at(last).ok) {
+        const double ratio = (runs.at(last).seconds / last) / (runs.at(first).seconds / first);
+        std::printf("%-10s per file at %d over %d: %.2f   goal <= %.1f: %s\n", what, last, first, ratio, kFlatGoal,
+                    verdict(ratio <= kFlatGoal));
+    }
+}
+
+void printSummary()
+{
+    const Results& r = g_results;
+    if (r.setFiles > 0)
+        std::printf("\nlarge set: %zu generated files, %.1f MB\n", r.setFiles, static_cast<double>(r.setBytes) / 1e6);
+    printRun("compression alone (imploder)", r.compress);
+    printRun("halden build, fresh folder", r.build);
+    printRun("halden build, again into it", r.rebuild);
+    printRun("makensis (zlib)", r.nsis);
+    printRun("makensis (zlib), again", r.nsisAgain);
+    printVersus("fresh folder", r.build, r.nsis);
+    printVersus("again into it", r.rebuild, r.nsisAgain);
+    if (r.build.ok && r.compress.ok)
+        std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "fresh folder",
+                    r.build.seconds / r.compress.seconds, kOverheadGoal,
+                    verdict(r.build.seconds <= kOverheadGoal * r.compress.seconds));
+    std::printf("\nsmall files (200 to 1,000 bytes each), each build into a fresh folder:\n");
+    printSmall("FILE lines", r.lines);
+    printSmall("wildcard", r.wildcard);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::string work = (fs::temp_directory_path() / "halden-build-bench-XXXXXX").string();
+    if (!::mkdtemp(work.data())) {
+        std::perror("scratch folder");
+        return 1;
+    }
+    g_work = work;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ::setenv("HALDEN_PROFILE", (workFolder() / "halden.ini").c_str(), 1);
-    fs::create_directories(workFolder());
+    ::setenv("HALDEN_PROFILE", (g_work / "halden.ini").c_str(), 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const Results& r = g_results;
-    std::printf("\n%zu files, %.1f MB\n", fileSet().size(), static_cast<double>(r.inputBytes) / 1e6);
-    std::printf("compression alone: %7.2f s  %8.1f MB\n", r.compressSeconds, static_cast<double>(r.compressedBytes) / 1e6);
-    std::printf("halden build:      %7.2f s  %8.1f MB (disk folder)\n", r.buildSeconds, static_cast<double>(r.buildBytes) / 1e6);
-    std::printf("makensis (zlib):   %7.2f s  %8.1f MB\n", r.nsisSeconds, static_cast<double>(r.nsisBytes) / 1e6);
-    if (r.compressSeconds > 0)
-        std::printf("build / compression alone: %.3f (goal at most 1.15)\n", r.buildSeconds / r.compressSeconds);
-    if (r.nsisSeconds > 0)
-        std::printf("build / makensis: %.3f (goal below 1)\n", r.buildSeconds / r.nsisSeconds);
-    fs::remove_all(workFolder());
+    printSummary();
+    fs::remove_all(g_work);
     return 0;
 }

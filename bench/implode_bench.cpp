@@ -1,18 +1,23 @@
-// Our imploder side by side with StormLib's implode (binary mode, 4096-byte dictionary) on one
-// fixed corpus: system files found at run time (missing ones are skipped), generated text and
-// random bytes. After the runs a table gives, per file, both sizes, both throughputs and the
-// size ratio ours/theirs.
+// Our imploder side by side with StormLib's implode (binary literals, 4096-byte dictionary) on a
+// corpus of many kinds: programs and libraries of this machine, Windows executables, a manual
+// page, a C header, a log, already-compressed files, and generated text, random bytes, zeros and
+// a relocation table. Each round compresses the file with ours and then with theirs, so both see
+// the same machine state. The table after the runs gives per file both sizes and their ratio,
+// the speed ratio, and our size over the optimum stream (implodeoptimum.h) on the file's first
+// kOptimumPrefix bytes, each beside its goal.
 #include "containers/imploder.h"
+#include "benchdata.h"
+#include "implodeoptimum.h"
 
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <map>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,23 +29,30 @@ unsigned implode(unsigned (*read)(char* buffer, unsigned* size, void* param),
                  unsigned* type, unsigned* dictionarySize);
 }
 
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr std::size_t kOptimumPrefix = 256 << 10; // the optimum parse is slow: it sees this much
+constexpr std::size_t kLargestFound = 16 << 20;   // found files above this size are passed over
+constexpr double kSpeedGoal = 1.5;                // our throughput over theirs, at least
+constexpr double kOptimumGoal = 1.01;             // our size over the optimum, at most
 
 struct Measure {
     std::uint64_t compressed = 0;
-    double seconds = 0;   // over all iterations
-    std::uint64_t bytes = 0; // input over all iterations
+    double seconds = 0; // over all rounds
 };
 
 struct Entry {
     std::string name;
     std::string data;
+    bool real; // a file found on the machine, not generated
     Measure ours, theirs;
 };
 
 std::vector<Entry> gCorpus;
 
-std::string readFile(const std::string& path)
+std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream all;
@@ -48,55 +60,101 @@ std::string readFile(const std::string& path)
     return in ? all.str() : std::string();
 }
 
-void addFirstFound(const std::string& name, std::initializer_list<const char*> paths)
+// The content of a gzip file, or nothing when it is not one.
+std::string gunzip(const std::string& packed)
 {
-    for (const char* path : paths) {
-        std::string data = readFile(path);
-        if (!data.empty()) {
-            gCorpus.push_back({name, std::move(data), {}, {}});
-            return;
+    z_stream z{};
+    if (packed.empty() || inflateInit2(&z, 16 + MAX_WBITS) != Z_OK)
+        return {};
+    std::string out;
+    char chunk[65536];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = uInt(packed.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        status = inflate(&z, Z_NO_FLUSH);
+        out.append(chunk, sizeof chunk - z.avail_out);
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END ? out : std::string();
+}
+
+// The largest regular file under `folder` whose name ends in `suffix` (by size, then by path).
+fs::path largestUnder(const fs::path& folder, const std::string& suffix)
+{
+    fs::path found;
+    std::uintmax_t foundSize = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0 ||
+            it->is_symlink(ec) || !it->is_regular_file(ec))
+            continue;
+        const std::uintmax_t size = it->file_size(ec);
+        if (!ec && size <= kLargestFound && (size > foundSize || (size == foundSize && it->path() < found))) {
+            found = it->path();
+            foundSize = size;
         }
     }
-    std::fprintf(stderr, "skipped %s: not found\n", name.c_str());
+    return found;
 }
 
-std::string generatedText(std::size_t size)
+void add(const std::string& name, std::string data, bool real = true)
 {
-    static const char* const kWords[] = {"install", "the", "setup", "program", "will", "copy", "files", "to",
-                                         "your", "computer", "folder", "registry", "key", "value", "and",
-                                         "disk", "please", "insert", "continue", "cancel", "\r\n"};
-    std::mt19937 rng(2024);
-    std::string text;
-    while (text.size() < size) {
-        text += kWords[rng() % std::size(kWords)];
-        text += rng() % 7 ? " " : ". ";
-    }
-    text.resize(size);
-    return text;
+    if (data.empty())
+        std::fprintf(stderr, "skipped %s: not found\n", name.c_str());
+    else
+        gCorpus.push_back({name, std::move(data), real, {}, {}});
 }
 
-std::string randomBytes(std::size_t size)
+// The first of `paths` that can be read.
+std::string firstFound(std::initializer_list<fs::path> paths)
 {
-    std::mt19937 rng(77);
-    std::string s(size, '\0');
-    for (char& c : s)
-        c = static_cast<char>(rng());
-    return s;
+    for (const fs::path& path : paths)
+        if (std::string data = path.empty() ? std::string() : readFile(path); !data.empty())
+            return data;
+    return {};
 }
 
-std::uint64_t runOurs(halden::Imploder& imploder, const std::string& data)
+void loadCorpus()
+{
+    add("ELF program", firstFound({"/usr/bin/cmake"}));
+    add("ELF library", firstFound({"/usr/lib/x86_64-linux-gnu/libstdc++.so.6", "/usr/lib64/libstdc++.so.6"}));
+    add("ELF Qt library", firstFound({"/usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6", "/usr/lib64/libQt6Widgets.so.6"}));
+    add("PE program (.exe)", firstFound({largestUnder("/usr/share/nsis", ".exe")}));
+    add("PE library (.dll)", firstFound({largestUnder("/usr/share/nsis", ".dll")}));
+    add("man page", gunzip(firstFound({"/usr/share/man/man1/bash.1.gz", largestUnder("/usr/share/man/man1", ".gz")})));
+    add("C header", firstFound({"/usr/include/elf.h", "/usr/include/stdlib.h"}));
+    if (std::string log = firstFound({"/var/log/dpkg.log"}); !log.empty())
+        add("log", std::move(log));
+    else
+        add("log (gen.)", halden::generatedLog(1 << 20, 1997), false);
+    add("licence text", firstFound({"/usr/share/common-licenses/GPL-3"}));
+    add(".gz file", firstFound({largestUnder("/usr/share/doc", ".gz")}));
+    add(".png file", firstFound({largestUnder("/usr/share", ".png")}));
+    add("text (gen.)", halden::generatedText(4 << 20, 2024), false);
+    add("machine code (gen.)", halden::generatedCode(1 << 20, 86), false);
+    add("random", halden::randomBytes(1 << 20, 77), false);
+    add("zeros", std::string(1 << 20, '\0'), false);
+    add("relocation table", halden::relocationTable(1 << 20, 4096), false);
+}
+
+std::uint64_t runOurs(halden::Imploder& imploder, const char* data, std::size_t size)
 {
     std::size_t at = 0;
     std::uint64_t out = 0;
     imploder.implode(
-        [&](unsigned char* buffer, std::size_t size) {
-            std::size_t n = std::min(size, data.size() - at);
-            std::memcpy(buffer, data.data() + at, n);
+        [&](unsigned char* buffer, std::size_t want) {
+            std::size_t n = std::min(want, size - at);
+            std::memcpy(buffer, data + at, n);
             at += n;
             return n;
         },
-        [&](const unsigned char*, std::size_t size) {
-            out += size;
+        [&](const unsigned char*, std::size_t n) {
+            out += n;
             return true;
         });
     return out;
@@ -125,64 +183,145 @@ std::uint64_t runTheirs(std::vector<char>& work, const std::string& data)
     return job.out;
 }
 
-template <bool kOurs>
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One round per iteration: ours, then theirs. The benchmark's own time is ours.
 void compressEntry(benchmark::State& state, Entry* entry)
 {
     halden::Imploder imploder;
     std::vector<char> work(65536); // more than the peer's work area needs
-    Measure& m = kOurs ? entry->ours : entry->theirs;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        m.compressed = kOurs ? runOurs(imploder, entry->data) : runTheirs(work, entry->data);
-        m.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        m.bytes += entry->data.size();
+        entry->ours.compressed = runOurs(imploder, entry->data.data(), entry->data.size());
+        const double ours = secondsSince(start);
+        start = std::chrono::steady_clock::now();
+        entry->theirs.compressed = runTheirs(work, entry->data);
+        const double theirs = secondsSince(start);
+        entry->ours.seconds += ours;
+        entry->theirs.seconds += theirs;
+        state.SetIterationTime(ours);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * entry->data.size()));
-    state.counters["compressed"] = double(m.compressed);
-    state.counters["percent"] = 100.0 * double(m.compressed) / double(entry->data.size());
+    state.counters["size_ratio"] = double(entry->ours.compressed) / double(entry->theirs.compressed);
+    state.counters["speed_ratio"] = entry->theirs.seconds / entry->ours.seconds;
 }
 
-void printTable()
+// The optimum parse against hand counts and against the exhaustive search, and our encoder
+// never below it. A violation means the yardstick is wrong: the table would mislead.
+bool checkOptimumParse()
 {
-    std::printf("\n%-22s %10s %10s %10s %8s %8s %9s %7s\n", "file", "size", "ours", "storm", "ours%", "storm%",
-                "ours/strm", "speedx");
-    std::printf("%-22s %10s %10s %10s %8s %8s %9s %7s\n", "", "bytes", "bytes", "bytes", "", "", "size", "");
-    for (const Entry& e : gCorpus) {
-        double oursRate = double(e.ours.bytes) / e.ours.seconds / 1e6;
-        double theirsRate = double(e.theirs.bytes) / e.theirs.seconds / 1e6;
-        std::printf("%-22s %10zu %10llu %10llu %7.2f%% %7.2f%% %9.4f %6.2fx   (%.1f vs %.1f MB/s)\n", e.name.c_str(),
-                    e.data.size(), (unsigned long long)e.ours.compressed, (unsigned long long)e.theirs.compressed,
-                    100.0 * double(e.ours.compressed) / double(e.data.size()),
-                    100.0 * double(e.theirs.compressed) / double(e.data.size()),
-                    double(e.ours.compressed) / double(e.theirs.compressed), oursRate / theirsRate, oursRate,
-                    theirsRate);
+    struct HandCount {
+        const char* input;
+        std::uint64_t bits;
+    };
+    const HandCount counts[] = {
+        {"", 0},
+        {"A", 9},
+        {"AAAA", 9 + 11},                 // A, then length 3 (3 bits) at distance 1 (2 + 6 bits)
+        {"AIAIAIAIAIAIA", 9 + 9 + 7 + 8}, // A, I, length 11 (flag, 5-bit code, 1 extra) at distance 2
+        {"ABCDEFGHIJAB", 10 * 9 + 10},    // the A B: length 2 (4 bits) at distance 10 (4 + 2 bits)
+    };
+    bool ok = true;
+    for (const HandCount& c : counts) {
+        const auto* p = reinterpret_cast<const unsigned char*>(c.input);
+        const std::uint64_t fast = halden::optimumImplodedBits(p, std::strlen(c.input));
+        const std::uint64_t slow = halden::exhaustiveImplodedBits(p, std::strlen(c.input));
+        if (fast != c.bits || slow != c.bits) {
+            std::fprintf(stderr, "optimum of \"%s\": %llu and %llu bits, by hand %llu\n", c.input,
+                         (unsigned long long)fast, (unsigned long long)slow, (unsigned long long)c.bits);
+            ok = false;
+        }
     }
+    // Long enough to reach past the window and past the longest match.
+    std::string mixed = halden::generatedText(3000, 1) + std::string(1200, 'z') + halden::randomBytes(700, 2) +
+                        halden::relocationTable(3500, 3) + halden::generatedCode(2500, 4) +
+                        halden::generatedLog(2000, 5) + halden::generatedText(1500, 6);
+    for (std::size_t i = 0; i < mixed.size(); i += 97)
+        mixed[i] = char(i); // breaks every run now and then, at distances of every size
+    for (std::size_t size : {std::size_t(300), std::size_t(5000), mixed.size()}) {
+        const auto* p = reinterpret_cast<const unsigned char*>(mixed.data());
+        const std::uint64_t fast = halden::optimumImplodedBits(p, size);
+        const std::uint64_t slow = halden::exhaustiveImplodedBits(p, size);
+        if (fast != slow) {
+            std::fprintf(stderr, "optimum of %zu mixed bytes: %llu bits, exhaustive search %llu\n", size,
+                         (unsigned long long)fast, (unsigned long long)slow);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+const char* verdict(bool met) { return met ? "ok" : "MISSED"; }
+
+bool printTable()
+{
+    std::printf("\nGoals: our size <= StormLib's on every file; our speed >= %.1fx StormLib's; our size within "
+                "%.0f%% of the optimum on every real file (first %zu KiB).\n",
+                kSpeedGoal, (kOptimumGoal - 1) * 100, kOptimumPrefix >> 10);
+    std::printf("%-18s %9s %9s %9s %12s %16s %11s %11s %17s\n", "file", "bytes", "ours", "storm", "ours/storm",
+                "speed ours/storm", "ours prefix", "optimum", "ours/optimum");
+    bool sound = true;
+    double oursSeconds = 0, theirsSeconds = 0;
+    int files = 0, sizeMet = 0, speedMet = 0, optimumMet = 0, real = 0;
+    for (const Entry& e : gCorpus) {
+        if (e.ours.seconds == 0)
+            continue; // left out by --benchmark_filter
+        ++files;
+        const std::size_t prefix = std::min(e.data.size(), kOptimumPrefix);
+        halden::Imploder imploder;
+        const std::uint64_t ours = runOurs(imploder, e.data.data(), prefix);
+        const std::uint64_t optimum = halden::implodedStreamBytes(
+            halden::optimumImplodedBits(reinterpret_cast<const unsigned char*>(e.data.data()), prefix));
+        if (ours < optimum) {
+            std::fprintf(stderr, "%s: our %llu bytes are below the optimum %llu: the optimum parse is wrong\n",
+                         e.name.c_str(), (unsigned long long)ours, (unsigned long long)optimum);
+            sound = false;
+        }
+        const double sizeRatio = double(e.ours.compressed) / double(e.theirs.compressed);
+        const double speedRatio = e.theirs.seconds / e.ours.seconds;
+        const double optimumRatio = double(ours) / double(optimum);
+        sizeMet += e.ours.compressed <= e.theirs.compressed;
+        speedMet += speedRatio >= kSpeedGoal;
+        real += e.real;
+        optimumMet += e.real && optimumRatio <= kOptimumGoal;
+        std::printf("%-18s %9zu %9llu %9llu %7.4f %-6s %9.2fx %-6s %11llu %11llu %8.4f %-8s\n", e.name.c_str(),
+                    e.data.size(), (unsigned long long)e.ours.compressed, (unsigned long long)e.theirs.compressed,
+                    sizeRatio, verdict(e.ours.compressed <= e.theirs.compressed), speedRatio,
+                    verdict(speedRatio >= kSpeedGoal), (unsigned long long)ours, (unsigned long long)optimum,
+                    optimumRatio, e.real ? verdict(optimumRatio <= kOptimumGoal) : "(gen.)");
+        oursSeconds += e.ours.seconds;
+        theirsSeconds += e.theirs.seconds;
+    }
+    std::printf("size <= StormLib's: %d of %d files (goal: all)\n", sizeMet, files);
+    std::printf("speed >= %.1fx StormLib's: %d of %d files (goal: all); over the corpus %.2fx\n", kSpeedGoal,
+                speedMet, files, theirsSeconds / oursSeconds);
+    std::printf("within %.0f%% of the optimum: %d of %d real files (goal: all)\n", (kOptimumGoal - 1) * 100,
+                optimumMet, real);
+    return sound;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    addFirstFound("cmake", {"/usr/bin/cmake"});
-    addFirstFound("GPL-3", {"/usr/share/common-licenses/GPL-3"});
-    addFirstFound("libstdc++.so.6", {"/usr/lib/x86_64-linux-gnu/libstdc++.so.6", "/usr/lib64/libstdc++.so.6",
-                                     "/usr/lib/libstdc++.so.6", "/lib/x86_64-linux-gnu/libstdc++.so.6"});
-    addFirstFound("libQt6Widgets.so.6", {"/usr/lib/x86_64-linux-gnu/libQt6Widgets.so.6",
-                                         "/usr/lib64/libQt6Widgets.so.6", "/usr/lib/libQt6Widgets.so.6"});
-    gCorpus.push_back({"generated text", generatedText(4 << 20), {}, {}});
-    gCorpus.push_back({"random", randomBytes(1 << 20), {}, {}});
-
+    if (!checkOptimumParse()) {
+        std::fprintf(stderr, "the optimum parse fails its checks\n");
+        return 2;
+    }
+    loadCorpus();
     for (Entry& e : gCorpus) {
-        // About 20 MB per coder and file, at least two runs.
-        auto runs = benchmark::IterationCount(std::max<std::size_t>(2, (20u << 20) / e.data.size()));
-        benchmark::RegisterBenchmark(("ours/" + e.name).c_str(), compressEntry<true>, &e)
-            ->Iterations(runs)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("storm/" + e.name).c_str(), compressEntry<false>, &e)
-            ->Iterations(runs)->Unit(benchmark::kMillisecond);
+        // About 20 MB per coder and file, at least two rounds.
+        auto rounds = benchmark::IterationCount(std::max<std::size_t>(2, (20u << 20) / e.data.size()));
+        benchmark::RegisterBenchmark(("implode/" + e.name).c_str(), compressEntry, &e)
+            ->Iterations(rounds)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    printTable();
-    return 0;
+    return printTable() ? 0 : 2;
 }

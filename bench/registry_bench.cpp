@@ -1,5 +1,6 @@
 // Speed of the registry on a key of many values: loading an exported file with one key of
-// 80,000 values, then listing them and reading each by name in another case.
+// 80,000 values, and listing them and reading each by name in another case.
+#include "benchgoals.h"
 #include "platform/registry.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,17 @@ void LoadKeyOfManyValues(benchmark::State& state)
     for (auto _ : state) {
         Registry registry;
         benchmark::DoNotOptimize(registry.load(text));
+    }
+    state.SetItemsProcessed(state.iterations() * values);
+}
+BENCHMARK(LoadKeyOfManyValues)->Arg(80000)->Unit(benchmark::kMillisecond);
+
+void ReadKeyOfManyValues(benchmark::State& state)
+{
+    const auto values = static_cast<int>(state.range(0));
+    Registry registry;
+    registry.load(exportOfManyValues(values));
+    for (auto _ : state) {
         RegKey key = 0;
         registry.openKey(HKEY_LOCAL_MACHINE, "SOFTWARE\\SAMPLE", key);
         std::string name;
@@ -37,8 +49,11 @@ void LoadKeyOfManyValues(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * values);
 }
-BENCHMARK(LoadKeyOfManyValues)->Arg(80000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadKeyOfManyValues)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return halden::runBenchmarksWithGoals(argc, argv, {{"LoadKeyOfManyValues/80000", 1.0}});
+}

@@ -1,12 +1,19 @@
 // Speed of line typing: classifying and retyping a script of the largest size the views address
-// (65,536 rows), and a run of 40,000 single-line insertions, each of which types its own row and
-// retypes below it only what it changes.
+// (65,536 rows), a run of 40,000 single-line insertions, each of which types its own row and
+// retypes below it only what it changes, and the collectors writing 8,000 files into one group.
+#include "benchgoals.h"
 #include "generators/collectedfilewriter.h"
+#include "generators/delphicollector.h"
 #include "generators/runtimecollector.h"
+#include "platform/hostsettings.h"
 #include "platform/registry.h"
 #include "script/haldendoc.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -93,10 +100,13 @@ void InsertLines(benchmark::State& state)
 }
 BENCHMARK(InsertLines)->Unit(benchmark::kMillisecond);
 
-// A collector writing 8,000 files of distinct names into one group.
+constexpr int CollectedFiles = 8000;
+
+// The Visual Basic collector's writer, as Collect VB Files ends, with 8,000 files of distinct
+// names in one group.
 void CollectIntoOneGroup(benchmark::State& state)
 {
-    constexpr int Files = 8000;
+    constexpr int Files = CollectedFiles;
     halden::platform::Registry registry;
     CRuntimeCollector collector(registry);
     collector.m_groups[0].push_back("REM Runtime files");
@@ -113,6 +123,47 @@ void CollectIntoOneGroup(benchmark::State& state)
 }
 BENCHMARK(CollectIntoOneGroup)->Unit(benchmark::kMillisecond);
 
+// The Delphi collector as Collect Delphi Files runs it, on an application with 8,000 help files,
+// which all go into the group of help files. The files exist, in a scratch folder mapped as C:.
+void CollectDelphiHelpFiles(benchmark::State& state)
+{
+    namespace fs = std::filesystem;
+    std::string root = (fs::temp_directory_path() / "script-bench-XXXXXX").string();
+    if (!::mkdtemp(root.data()))
+        return state.SkipWithError("no scratch folder");
+    ::setenv("HALDEN_DRIVES", ("C=" + root).c_str(), 1);
+    halden::platform::reloadHostSettings();
+    fs::create_directories(root + "/APP");
+    std::ofstream(root + "/APP/APP.EXE") << "MZ";
+    std::vector<std::string> help;
+    for (int i = 0; i < CollectedFiles; ++i) {
+        const std::string name = "HELP" + std::to_string(i) + ".HLP";
+        std::ofstream(root + "/APP/" + name) << "help";
+        help.push_back("C:\\APP\\" + name);
+    }
+    halden::platform::Registry registry; // no Delphi key: the root folder's fallback
+    halden::Vocabulary vocabulary;
+    for (auto _ : state) {
+        CHaldenDoc doc(vocabulary);
+        halden::CDelphiCollector collector(doc, "C:\\APP\\APP.EXE", registry);
+        collector.SetHelpFiles(help);
+        collector.SetActiveXFiles({}, {});
+        collector.SetVclFiles({});
+        collector.BuildAliasLines(nullptr);
+        collector.Run();
+        benchmark::DoNotOptimize(doc.GetLineCount());
+    }
+    state.SetItemsProcessed(state.iterations() * CollectedFiles);
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+}
+BENCHMARK(CollectDelphiHelpFiles)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return halden::runBenchmarksWithGoals(argc, argv,
+                                          {{"InsertLines", 1.0}, {"CollectIntoOneGroup", 1.0},
+                                           {"CollectDelphiHelpFiles", 1.0}});
+}

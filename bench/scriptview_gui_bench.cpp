@@ -2,6 +2,7 @@
 // and repainting the view, which paints only the rows it shows (counted as rows_painted against
 // rows_visible).
 #include "app/scriptdocument.h"
+#include "benchgoals.h"
 #include "app/splitter2.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
@@ -126,8 +127,6 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return halden::runBenchmarksWithGoals(
+        argc, argv, {{"BM_PasteIntoLargeScript/64", 0.05}, {"BM_PasteIntoLargeScript/4096", 1.0}});
 }

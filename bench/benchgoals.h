@@ -1,0 +1,20 @@
+// Goals beside a benchmark program's numbers: its benchmarks run as usual, with the console
+// table, and then each goal's benchmark is named with its wall time per iteration, its limit
+// and whether it met it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace halden {
+
+struct TimeGoal {
+    std::string benchmark; // the name as the table shows it ("LoadKeyOfManyValues/80000")
+    double limitSeconds;   // wall time per iteration, less than this
+};
+
+// Initialises Google Benchmark from the command line, runs the benchmarks the command line
+// selects and prints the goals; a goal whose benchmark did not run says so. Returns 0.
+int runBenchmarksWithGoals(int argc, char** argv, const std::vector<TimeGoal>& goals);
+
+} // namespace halden
