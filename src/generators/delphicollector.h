@@ -6,10 +6,10 @@
 // they stood when the collector was made and the lines written since.
 #pragma once
 
-#include "generators/collectedrows.h"
 #include "generators/delphifiles.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +19,8 @@ class CHaldenDoc;
 struct AliasTables;
 
 namespace halden {
+
+class CollectedRows;
 
 namespace platform {
 class Registry;
@@ -44,6 +46,7 @@ public:
     // Reads the Windows system folder and counts the archive names of `doc`'s lines; `registry`
     // gives the Delphi root folder.
     CDelphiCollector(CHaldenDoc& doc, std::string exePath, platform::Registry& registry);
+    ~CDelphiCollector();
 
     // The arrays are the sheet's and must outlive Run.
     void SetActiveXFiles(std::span<const std::string> files, const DelphiPackFlags& packs);
@@ -57,7 +60,7 @@ public:
     void Run();
     // Puts the lines written so far into the script after its current record as one range
     // (CHaldenDoc::InsertLines); the last becomes current.
-    void InsertRows() { m_rows.InsertInto(m_doc); }
+    void InsertRows();
 
     // --- line writers: each writes exactly one line after those written so far
     // A file of the system folder S: FILE: "$winsysdir$\<stored name>", [nouninstall, ]
@@ -83,7 +86,9 @@ private:
     void AddLine(const std::string& path, std::string_view target, std::string_view options);
 
     CHaldenDoc& m_doc;
-    CollectedRows m_rows; // written, not yet inserted
+    // Written, not yet inserted. Held apart so that this header, which the dialogs and their
+    // moc read, stays clear of the script string's headers.
+    std::unique_ptr<CollectedRows> m_rows;
     std::string m_exePath;
     std::string m_systemDir; // with its trailing backslash
     std::string m_rootDir;   // the Delphi root folder, "c:\" without the Delphi key

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace halden {
+
 ArchiveNames::ArchiveNames(std::span<const std::string> rows)
 {
     for (const std::string& row : rows)
@@ -13,7 +15,7 @@ ArchiveNames::ArchiveNames(std::span<const std::string> rows)
 
 void ArchiveNames::Add(std::string_view row)
 {
-    const std::string upper = halden::platform::upperAscii(TrimLeftWhiteSpace(row));
+    const std::string upper = platform::upperAscii(TrimLeftWhiteSpace(row));
     if (!upper.starts_with("FILE") || upper.find("SOURCE=") != std::string::npos)
         return;
     std::string arg;
@@ -26,9 +28,11 @@ void ArchiveNames::Add(std::string_view row)
 CScriptString ArchiveNames::Next(const CScriptString& path, ArchiveCount count) const
 {
     const CScriptString base = path.GetFileName();
-    const auto found = m_taken.find(halden::platform::upperAscii(base));
+    const auto found = m_taken.find(platform::upperAscii(base));
     const std::string ext = found == m_taken.end()
                                 ? NextFreeArchiveExt(std::nullopt, {}, count)
                                 : NextFreeArchiveExt(*found->second.rbegin(), found->second, count);
     return ext.empty() ? CScriptString() : CScriptString(base + ext);
 }
+
+} // namespace halden

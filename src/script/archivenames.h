@@ -9,7 +9,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
+
+namespace halden {
 
 class ArchiveNames {
 public:
@@ -32,5 +34,7 @@ public:
 
 private:
     // Extensions taken per base name, both in upper case.
-    std::unordered_map<std::string, std::set<std::string, std::less<>>> m_taken;
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> m_taken;
 };
+
+} // namespace halden

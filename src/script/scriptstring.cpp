@@ -250,7 +250,7 @@ int CScriptString::CountChar(char c) const
 
 CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows, ArchiveCount count) const
 {
-    return ArchiveNames(rows).Next(*this, count);
+    return halden::ArchiveNames(rows).Next(*this, count);
 }
 
 std::string NextFreeArchiveExt(std::optional<std::string_view> after, const std::set<std::string, std::less<>>& taken,
