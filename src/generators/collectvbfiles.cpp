@@ -130,8 +130,6 @@ bool CollectVbFiles(CHaldenDoc& doc, const VbCollectRequest& request)
         }
         collector.BuildGroups();
         WriteVbGroups(doc, collector);
-        if (request.appType == APP_VB4_WIN16)
-            WriteWin16Block(doc);
     }
     if (const std::string summary = NotFoundSummary(collector.m_notFound); !summary.empty())
         platform::MessageBox(summary, "Warning", platform::MB_ICONWARNING);

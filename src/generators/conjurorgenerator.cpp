@@ -1,6 +1,7 @@
 // The Conjuror's lines, in the order the installation runs them.
 #include "generators/conjurorgenerator.h"
 
+#include "generators/collectedrows.h"
 #include "generators/programitems.h"
 #include "platform/asciicase.h"
 #include "script/haldendoc.h"
@@ -34,31 +35,34 @@ std::string ConjurorDefaultDir(std::string_view directory)
 
 void GenerateConjuror(CHaldenDoc& doc, const ConjurorAnswers& answers)
 {
-    // The document types single lines itself; the types named here only say what each line is.
-    const auto typeOf = [&doc](std::string_view name) { return doc.GetVocabulary().findCommandIndex(name); };
+    // The lines go in as few ranges as the first screen's record allows; the document types them.
+    CollectedRows rows(doc);
     if (!answers.title.empty())
-        doc.InsertLine("TITLE: " + quoted(answers.title), typeOf("Title"));
+        rows.Add("TITLE: " + quoted(answers.title));
     if (!answers.subTitle.empty())
-        doc.InsertLine("SUBTITLE: " + quoted(answers.subTitle), typeOf("SubTitle"));
-    doc.InsertLine("UNINSTALL: YES", typeOf("UNINSTALL"));
-    if (!answers.message.empty())
-        doc.InsertRecord("BEGINFIRSTSCREEN ", answers.message, "ENDFIRSTSCREEN", typeOf("FirstScreen"));
+        rows.Add("SUBTITLE: " + quoted(answers.subTitle));
+    rows.Add("UNINSTALL: YES");
+    if (!answers.message.empty()) {
+        rows.InsertInto(doc);
+        doc.InsertRecord("BEGINFIRSTSCREEN ", answers.message, "ENDFIRSTSCREEN",
+                         doc.GetVocabulary().findCommandIndex("FirstScreen"));
+        // The message's rows count among the archive names too.
+        rows = CollectedRows(doc);
+    }
     if (!answers.directory.empty())
-        doc.InsertLine("DEFAULTDIR: " + quoted(ConjurorDefaultDir(answers.directory)), typeOf("Defaultdir"));
+        rows.Add("DEFAULTDIR: " + quoted(ConjurorDefaultDir(answers.directory)));
     for (const std::string& path : answers.files) {
         CScriptString shortPath = CScriptString(path).GetShortPath();
         if (shortPath.empty())
             shortPath = CScriptString(path);
-        const std::string archive = shortPath.NextArchiveName(doc.Lines());
-        doc.InsertLine("FILE: " + quoted(archive) + ", From=" + quoted(path), typeOf("File"));
+        rows.Add("FILE: " + quoted(rows.ArchiveName(shortPath)) + ", From=" + quoted(path));
     }
-    doc.InsertLine("WINGROUP: " + quoted(answers.group.empty() ? "My Windows Group" : answers.group),
-                   typeOf("WinGroup"));
+    rows.Add("WINGROUP: " + quoted(answers.group.empty() ? "My Windows Group" : answers.group));
     for (const std::string& item : answers.items)
-        doc.InsertLine("WINITEM: \"$WINGROUP$\", " + quoted("$defaultdir$\\" + ItemFileName(item)) + ", " +
-                           quoted(ItemIconName(item)),
-                       typeOf("WindowsItem"));
-    doc.InsertLine(R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")", typeOf("WindowsItem"));
+        rows.Add("WINITEM: \"$WINGROUP$\", " + quoted("$defaultdir$\\" + ItemFileName(item)) + ", " +
+                 quoted(ItemIconName(item)));
+    rows.Add(R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")");
+    rows.InsertInto(doc);
 }
 
 } // namespace halden

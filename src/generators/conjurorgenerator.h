@@ -35,9 +35,10 @@ struct ConjurorAnswers {
 // on drive C; a bare name ("newfiles") below C:\.
 std::string ConjurorDefaultDir(std::string_view directory);
 
-// Writes the lines above into `doc` through its line and record insertion. A file's archive
-// name comes from its short 8.3 name (its long name when it has none) counted against the lines
-// the script holds, so files of the same base name get successive extensions.
+// Writes the lines above into `doc`: the lines as ranges (CHaldenDoc::InsertLines) around the
+// first screen's record. A file's archive name comes from its short 8.3 name (its long name when
+// it has none) counted against the lines the script holds and those written before it, so files
+// of the same base name get successive extensions.
 void GenerateConjuror(CHaldenDoc& doc, const ConjurorAnswers& answers);
 
 } // namespace halden

@@ -2,12 +2,12 @@
 #include "generators/delphicollector.h"
 
 #include "generators/aliastables.h"
+#include "generators/collectedrows.h"
 #include "generators/collectpaths.h"
 #include "platform/asciicase.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "platform/versioninfo.h"
-#include "script/haldendoc.h"
 #include "script/scriptstring.h"
 
 namespace halden {
@@ -61,10 +61,13 @@ std::string AliasSetupLine(const AliasTables& tables, std::size_t k)
 }
 
 CDelphiCollector::CDelphiCollector(CHaldenDoc& doc, std::string exePath, platform::Registry& registry)
-    : m_doc(doc), m_exePath(std::move(exePath)), m_systemDir(WithTrailingBackslash(platform::systemFolder())),
+    : m_doc(doc), m_rows(std::make_unique<CollectedRows>(doc)), m_exePath(std::move(exePath)),
+      m_systemDir(WithTrailingBackslash(platform::systemFolder())),
       m_rootDir(ReadDelphiRootDir(registry, "c:\\"))
 {
 }
+
+CDelphiCollector::~CDelphiCollector() = default;
 
 void CDelphiCollector::SetActiveXFiles(std::span<const std::string> files, const DelphiPackFlags& packs)
 {
@@ -83,12 +86,17 @@ void CDelphiCollector::BuildAliasLines(const AliasTables* tables)
 
 void CDelphiCollector::AppendLine(std::string_view text)
 {
-    m_doc.InsertLine(text, m_doc.GetCommandType(text));
+    m_rows->Add(std::string(text));
 }
 
 std::string CDelphiCollector::UniqueStoredName(std::string_view name) const
 {
-    return CScriptString(std::string(name)).NextArchiveName(m_doc.Lines(), ArchiveCount::DecimalFirst);
+    return m_rows->ArchiveName(CScriptString(std::string(name)), ArchiveCount::DecimalFirst);
+}
+
+void CDelphiCollector::InsertRows()
+{
+    m_rows->InsertInto(m_doc);
 }
 
 void CDelphiCollector::AddLine(const std::string& path, std::string_view target, std::string_view options)
@@ -210,6 +218,7 @@ void CDelphiCollector::Run()
         AppendLine("ELSE");
         AppendLine("ENDIF");
     }
+    InsertRows();
 }
 
 } // namespace halden

@@ -1,14 +1,15 @@
 // CDelphiCollector: the work of Tools > Collect Delphi Files once its sheet has closed with OK.
 // It writes the groups of a Delphi 3 application into the script after the current record:
 // a REM heading per group, one FILE: line per file found, a "Could not locate" remark for each
-// file that is not, and the block that creates the BDE aliases at the end of set-up. Every line
-// goes in through the document's line insertion at once, so later archive names count the
-// earlier lines.
+// file that is not, and the block that creates the BDE aliases at the end of set-up. The lines
+// are gathered and go into the script as one range; archive names count the script's lines as
+// they stood when the collector was made and the lines written since.
 #pragma once
 
 #include "generators/delphifiles.h"
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@ class CHaldenDoc;
 struct AliasTables;
 
 namespace halden {
+
+class CollectedRows;
 
 namespace platform {
 class Registry;
@@ -40,8 +43,10 @@ std::string AliasSetupLine(const AliasTables& tables, std::size_t k);
 
 class CDelphiCollector {
 public:
-    // Reads the Windows system folder; `registry` gives the Delphi root folder.
+    // Reads the Windows system folder and counts the archive names of `doc`'s lines; `registry`
+    // gives the Delphi root folder.
     CDelphiCollector(CHaldenDoc& doc, std::string exePath, platform::Registry& registry);
+    ~CDelphiCollector();
 
     // The arrays are the sheet's and must outlive Run.
     void SetActiveXFiles(std::span<const std::string> files, const DelphiPackFlags& packs);
@@ -51,10 +56,13 @@ public:
     void BuildAliasLines(const AliasTables* tables);
     const std::vector<std::string>& AliasLines() const { return m_aliasLines; }
 
-    // Writes every group, in order.
+    // Writes every group, in order, and inserts the lines (InsertRows).
     void Run();
+    // Puts the lines written so far into the script after its current record as one range
+    // (CHaldenDoc::InsertLines); the last becomes current.
+    void InsertRows();
 
-    // --- line writers: each inserts exactly one line
+    // --- line writers: each writes exactly one line after those written so far
     // A file of the system folder S: FILE: "$winsysdir$\<stored name>", [nouninstall, ]
     // [register, ]From="<S><name>", or the remark REM: ***** Could not locate: <S><name> *****.
     void AddSystemFile(std::string_view name, bool registers, bool noUninstall = false);
@@ -65,11 +73,10 @@ public:
     // The comctl32.dll check: two REM lines, then the file when its version is 4.7 or later, or a
     // remark why not.
     void CheckComctl32();
-    // One line after the current record, which it becomes.
     void AppendLine(std::string_view text);
     // The archive name of a new line for `name`: its title and the next free extension among
-    // the script's FILE: lines of that title, counted in decimal tens (.000, .010 ... .990, then
-    // on through the letters), so no two lines share a name.
+    // the FILE: lines of that title (the script's and those written), counted in decimal tens
+    // (.000, .010 ... .990, then on through the letters), so no two lines share a name.
     std::string UniqueStoredName(std::string_view name) const;
 
     const std::string& SystemDir() const { return m_systemDir; }
@@ -79,6 +86,9 @@ private:
     void AddLine(const std::string& path, std::string_view target, std::string_view options);
 
     CHaldenDoc& m_doc;
+    // Written, not yet inserted. Held apart so that this header, which the dialogs and their
+    // moc read, stays clear of the script string's headers.
+    std::unique_ptr<CollectedRows> m_rows;
     std::string m_exePath;
     std::string m_systemDir; // with its trailing backslash
     std::string m_rootDir;   // the Delphi root folder, "c:\" without the Delphi key

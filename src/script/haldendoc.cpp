@@ -273,16 +273,33 @@ void CHaldenDoc::InsertRecordInfo(int after, int type, int extraRows)
 
 // ---------------------------------------------------------------- edits
 
+void CHaldenDoc::InsertRowsAt(int at, std::span<const std::string> rows)
+{
+    const int count = static_cast<int>(rows.size());
+    m_lines.insert(m_lines.begin() + at, rows.begin(), rows.end());
+    TypeInsertedRows(at, count);
+    // The last row may have joined a block that runs to the end of the script; the current row
+    // is then that block's first row, so the next insertion still lands inside the script.
+    m_curRow = RecordFirst(at + count - 1);
+    m_modified = true;
+}
+
 bool CHaldenDoc::InsertLine(std::string_view text, int /*type*/)
 {
-    const int at = InsertionPoint();
-    m_lines.insert(m_lines.begin() + at, std::string(text));
-    // The row may join a block that runs to the end of the script; the current row is then
-    // that block's first row, so the next insertion still lands inside the script.
-    TypeInsertedRows(at, 1);
-    m_curRow = RecordFirst(at);
+    const std::string row(text);
+    InsertRowsAt(InsertionPoint(), std::span(&row, 1));
     NotifyInsert(m_curRow);
-    m_modified = true;
+    return true;
+}
+
+bool CHaldenDoc::InsertLines(std::span<const std::string> rows)
+{
+    if (rows.empty())
+        return false;
+    const int after = InsertionPoint() - 1;
+    InsertRowsAt(after + 1, rows);
+    SelectRecordAt(m_curRow);
+    SendToScriptView(CPasteHint {after, static_cast<int>(rows.size())});
     return true;
 }
 

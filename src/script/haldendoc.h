@@ -84,6 +84,14 @@ public:
     // One row after the current record (at the top without one); it becomes current. The type
     // argument is not used: the row is classified with the rest.
     bool InsertLine(std::string_view text, int type);
+    // The rows as one range after the current record (at the top without one), in the order
+    // given: typed once as typing the whole script would type them, the rows below retyped only
+    // as far as the new rows change their block or depth, and one CPasteHint to the script
+    // view. The last row's record becomes current and selected. For rows none of which opens a
+    // block this gives the rows, types, depths and current record that InsertLine gives for
+    // each row in turn (a block opener would take the rows below into its record, which the
+    // next InsertLine steps past). False, changing nothing, for no rows.
+    bool InsertLines(std::span<const std::string> rows);
     // A block record after the current record; the begin row gets `type`, the body (rows
     // separated by CR LF) and the end row are body rows. The record becomes current and
     // selected.
@@ -171,6 +179,9 @@ private:
     // Types `count` rows whose text is already at `first` as RebuildLineTypes would, then the
     // rows below only as far as the new rows change their block or depth.
     void TypeInsertedRows(int first, int count);
+    // Puts `rows` (at least one) at `at` and types them; the last one's record becomes current
+    // and the script modified. Tells nobody.
+    void InsertRowsAt(int at, std::span<const std::string> rows);
     void SelectRecordAt(int row);
     void SetSelection(int first, int extra);
     // Where a paste goes: after this row (-1: at the top).

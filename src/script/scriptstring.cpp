@@ -4,6 +4,7 @@
 #include "script/scriptstring.h"
 
 #include "platform/asciicase.h"
+#include "script/archivenames.h"
 
 #include <algorithm>
 #include <climits>
@@ -249,25 +250,7 @@ int CScriptString::CountChar(char c) const
 
 CScriptString CScriptString::NextArchiveName(std::span<const std::string> rows, ArchiveCount count) const
 {
-    const CScriptString base = GetFileName();
-    const std::string wanted = halden::platform::upperAscii(base);
-
-    // Extensions of the counting rows with this base name, all in upper case.
-    std::set<std::string, std::less<>> taken;
-    for (const std::string& row : rows) {
-        const std::string upper = halden::platform::upperAscii(TrimLeftWhiteSpace(row));
-        if (!upper.starts_with("FILE") || upper.find("SOURCE=") != npos)
-            continue;
-        std::string arg;
-        if (!CScriptString(upper).GetArg(0, arg))
-            continue;
-        const CScriptString nameExt = GetFileNameExt(arg);
-        if (nameExt.GetFileName() == wanted)
-            taken.emplace(nameExt.GetFileExt());
-    }
-    const std::string ext = NextFreeArchiveExt(
-        taken.empty() ? std::nullopt : std::optional<std::string_view>(*taken.rbegin()), taken, count);
-    return ext.empty() ? CScriptString() : CScriptString(base + ext);
+    return halden::ArchiveNames(rows).Next(*this, count);
 }
 
 std::string NextFreeArchiveExt(std::optional<std::string_view> after, const std::set<std::string, std::less<>>& taken,

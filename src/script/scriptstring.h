@@ -91,7 +91,8 @@ public:
     // base name, in the case given, and the next free archive extension among `rows`: one above the
     // greatest extension of a FILE row (SOURCE= rows aside) with the same base name, in upper
     // case, counted as `count` says, ".000" when there is none. Never a name such a row already
-    // has; empty only when all 1296 counts of that extension's third character are taken.
+    // has; empty only when all 1296 counts of that extension's third character are taken. A
+    // generator adding many FILE rows keeps a halden::ArchiveNames instead of calling this for each.
     CScriptString NextArchiveName(std::span<const std::string> rows,
                                   ArchiveCount count = ArchiveCount::Alphanumeric) const;
 

@@ -25,7 +25,9 @@ struct CDeleteHint {
     bool operator==(const CDeleteHint&) const = default;
 };
 
-// `count` rows were pasted after row `first` (-1: at the top of the script).
+// `count` rows were put in as one range after row `first` (-1: at the top of the script), by a
+// paste or a batch of inserted rows; the document has set the current record and the selection
+// first.
 struct CPasteHint {
     int first = 0;
     int count = 0;

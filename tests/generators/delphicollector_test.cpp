@@ -271,6 +271,7 @@ TEST_F(DelphiCollectorTest, Comctl32Versions)
         doc.SetAllLines({kFirstRow});
         CDelphiCollector collector(doc, "", halden::platform::machineRegistry());
         collector.CheckComctl32();
+        collector.InsertRows();
         EXPECT_EQ(written(), (Lines{"", "REM: Delphi flat tool bars and TCoolBar require",
                                     "REM: version 4.7 or later of comctl32.dll", c.line}));
     }
@@ -306,13 +307,14 @@ TEST_F(DelphiCollectorTest, ArchiveNamesStayUnique)
         std::snprintf(ext, sizeof ext, "%03d", i * 10 % 1000);
         many.push_back(std::string(R"(FILE: "$winsysdir$\vcl30.)") + ext + "\"");
     }
-    doc.SetAllLines({kFirstRow, many[9], many[1]});
-    CDelphiCollector collector(doc, "", halden::platform::machineRegistry());
-    EXPECT_EQ(collector.UniqueStoredName("vcl30.dpl"), "vcl30.090");
-    doc.SetAllLines({kFirstRow, many[10]});
-    EXPECT_EQ(collector.UniqueStoredName("vcl30.dpl"), "vcl30.100");
-    doc.SetAllLines(many);
-    EXPECT_EQ(collector.UniqueStoredName("VCL30.DPL"), "VCL30.9A0");
+    // A collector counts the script as it stands when it is made.
+    const auto nameIn = [&](const Lines& script, std::string_view name) {
+        doc.SetAllLines(script);
+        return CDelphiCollector(doc, "", halden::platform::machineRegistry()).UniqueStoredName(name);
+    };
+    EXPECT_EQ(nameIn({kFirstRow, many[9], many[1]}, "vcl30.dpl"), "vcl30.090");
+    EXPECT_EQ(nameIn({kFirstRow, many[10]}, "vcl30.dpl"), "vcl30.100");
+    EXPECT_EQ(nameIn(many, "VCL30.DPL"), "VCL30.9A0");
 }
 
 TEST_F(DelphiCollectorTest, AliasLines)

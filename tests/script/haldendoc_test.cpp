@@ -287,6 +287,75 @@ TEST(HaldenDoc, InsertedLinesAreTypedAsTheWholeScriptWouldBe)
         }
 }
 
+// A batch of rows (what a collector writes) lands where InsertLine row by row puts them, with
+// the same types, depths, current record and selection, after every row of scripts with IF
+// levels, blocks and an unterminated block, and for rows that open or close IF levels or end
+// a block.
+TEST(HaldenDoc, InsertLinesGivesWhatInsertLineGivesRowByRow)
+{
+    const Strings scripts[] = {
+        {},
+        {"IF CPU() > 3", "FILE: a", "ELSE", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF", "FILE: b"},
+        {"TITLE: t", "POPMESSAGE", "Text", "ENDPOP", "IF CPU() > 4", "BEGINGROUP h", "B"},
+    };
+    const Strings batches[] = {
+        {"", "REM: heading", "FILE: \"x.000\", From=\"C:\\x.dll\"", "FILE: \"y.000\""},
+        {"", "IF WINVER() < 3.5", "ADDTEXT: \"a\", \"b\", \"c\"", "ENDIF", "", "RUNATEXIT: \"r\""},
+        {"IF CPU() > 5", "FILE: in", "ELSE", "FILE: out"},
+        {"ENDIF", "ENDGROUP", "ENDPOP", "REM after"},
+        {"FILE: one"},
+    };
+    for (const Strings& script : scripts)
+        for (int select = -1; select < static_cast<int>(script.size()); ++select)
+            for (const Strings& batch : batches) {
+                SCOPED_TRACE(batch.front() + " after row " + std::to_string(select) + " of "
+                             + std::to_string(script.size()));
+                Vocabulary vocabulary;
+                CHaldenDoc byRow(vocabulary);
+                CHaldenDoc batched(vocabulary);
+                for (CHaldenDoc* doc : {&byRow, &batched}) {
+                    doc->SetAllLines(script);
+                    doc->SelectLine(select);
+                    doc->SetModifiedFlag(false);
+                }
+                for (const std::string& row : batch)
+                    byRow.InsertLine(row, 0);
+                EXPECT_TRUE(batched.InsertLines(batch));
+                EXPECT_EQ(batched.Lines(), byRow.Lines());
+                EXPECT_EQ(batched.LineTypes(), byRow.LineTypes());
+                EXPECT_EQ(batched.IfDepths(), byRow.IfDepths());
+                EXPECT_EQ(batched.GetCurrentRow(), byRow.GetCurrentRow());
+                EXPECT_EQ(batched.GetSelectionFirst(), byRow.GetSelectionFirst());
+                EXPECT_EQ(batched.GetSelectionExtra(), byRow.GetSelectionExtra());
+                EXPECT_TRUE(batched.IsModified());
+            }
+}
+
+// A batch tells the script view once, as one range after the row it follows, with the last
+// row's record current and selected; the editor pane hears nothing. No rows change nothing.
+TEST(HaldenDoc, InsertLinesScenarios)
+{
+    const Strings batch = {"", "REM: heading", "FILE: x"};
+    const Scenario scenarios[] = {
+        {"a batch into an empty script", {}, -1, [&](CHaldenDoc& d) { EXPECT_TRUE(d.InsertLines(batch)); },
+         batch, {TYPE_UNRECOGNISED, 59, 4}, {0, 0, 0}, 2, 2, 0, true, {"paste -1+3"}, {}},
+
+        {"a batch inside an IF block", ifEndif, 1, [&](CHaldenDoc& d) { d.InsertLines(batch); },
+         {"IF CPU() > 3", "FILE: a", "", "REM: heading", "FILE: x", "ENDIF", "FILE: b"},
+         {38, 4, TYPE_UNRECOGNISED, 59, 4, 52, 4}, {0, 1, 1, 1, 1, 0, 0}, 4, 4, 0, true, {"paste 1+3"}, {}},
+
+        {"a batch after a group", group, 1,
+         [](CHaldenDoc& d) { d.InsertLines(Strings {"IF CPU() > 3", "FILE: n"}); },
+         {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "IF CPU() > 3", "FILE: n", "FILE: b"},
+         {4, 16, 101, 101, 38, 4, 4}, {0, 0, 0, 0, 0, 1, 1}, 5, 5, 0, true, {"paste 3+2"}, {}},
+
+        {"no rows", ifEndif, 1, [](CHaldenDoc& d) { EXPECT_FALSE(d.InsertLines({})); }, ifEndif,
+         {38, 4, 52, 4}, {0, 1, 0, 0}, 1, 1, 0, false, {}, {}},
+    };
+    for (const Scenario& s : scenarios)
+        run(s);
+}
+
 TEST(HaldenDoc, PasteScenarios)
 {
     const auto paste = [](Strings lines, std::vector<std::uint16_t> types) {
