@@ -4,6 +4,7 @@
 
 #include "commands/commandtext.h"
 #include "platform/asciicase.h"
+#include "script/archivenames.h"
 #include "script/scriptstring.h"
 
 #include <algorithm>
@@ -279,7 +280,7 @@ std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::strin
 std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<const std::string> entries,
                                         std::span<const std::string> rows)
 {
-    std::vector<std::string> counted(rows.begin(), rows.end());
+    ArchiveNames counted(rows);
     std::vector<std::string> made;
     for (const std::string& entry : entries) {
         const CScriptString shortPath = shortPathOf(entry);
@@ -288,7 +289,7 @@ std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<con
         if (folder)
             name = "*.*";
         else if (!fields.noBind && !fields.noZolpak && fields.source.empty())
-            name = shortPath.NextArchiveName(counted);
+            name = counted.Next(shortPath);
         else
             name = GetFileNameExt(shortPath);
         std::string line = "FILE: " + quotedTarget(fields, name);
@@ -296,7 +297,7 @@ std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<con
         appendWords(line, fields, fields.noBind && !folder);
         if (fields.source.empty())
             AppendQuotedOption(line, "From", entry);
-        counted.push_back(line);
+        counted.Add(line);
         made.push_back(std::move(line));
     }
     return made;
