@@ -1,6 +1,7 @@
 // The workers of the compression pool, the files they see and the memory they pack into.
 #include "builder/compressionpool.h"
 
+#include "containers/zpkformat.h"
 #include "containers/zpkwriter.h"
 
 #include <algorithm>
@@ -230,6 +231,8 @@ void CompressionPool::Work()
 
         files.SetFacts(job.facts);
         MemoryFile container;
+        // Room for the stream an incompressible source grows into, taken once.
+        container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
         Packed packed;
         packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
                                                            : PACK_ERR_WRITE;

@@ -150,6 +150,13 @@ struct Build : HostFolder {
             out.push_back(box.text);
         return out;
     }
+    std::vector<std::string> captions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& box : boxes.boxes())
+            out.push_back(box.caption);
+        return out;
+    }
     std::vector<std::string> copyLines(const std::string& relative)
     {
         std::string marker;

@@ -147,13 +147,6 @@ protected:
         }
         return all;
     }
-    std::vector<std::string> captions() const
-    {
-        std::vector<std::string> out;
-        for (const auto& box : boxes.boxes())
-            out.push_back(box.caption);
-        return out;
-    }
     // One build of `lines` on `workers` threads, answering with `answers`, with the .ins file's
     // random fields fixed.
     void buildOn(int workers, const std::vector<std::string>& lines, std::initializer_list<int> answers = {},
