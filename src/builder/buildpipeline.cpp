@@ -154,6 +154,8 @@ void BuildPipeline::Cancel()
         m_stop = 1;
         m_host.EnableCancel(false);
         m_packAbort = 1;
+        if (m_pool)
+            m_pool->Abort();
     }
     if (!m_busy)
         m_stop = 1;
@@ -172,6 +174,9 @@ void BuildPipeline::EndBuild()
     if (m_ended)
         return;
     m_ended = true;
+    // The workers have stopped (a Cancel aborted them) or are idle; what they made is dropped.
+    m_pool.reset();
+    m_ahead.clear();
     m_folderLock.reset();
     if (m_result.outcome == BuildOutcome::Running)
         m_result.outcome = BuildOutcome::Stopped;

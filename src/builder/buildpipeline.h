@@ -3,11 +3,14 @@
 // FILE: line per step, pack the extra files, lay out). The window drives it from a timer, a
 // headless build (headlessbuild.h) from a loop. The host (BuildHost) shows its status and lets
 // messages through inside long steps, so Cancel works at any time. One build runs at a time in
-// the program: Create refuses a second one while a build lives.
+// the program: Create refuses a second one while a build lives. The containers of FILE: lines
+// are compressed ahead on every core (compressionpool.h); each step still does all its talking
+// and writing itself, so a build's messages and output are those of a build on one core.
 #pragma once
 
 #include "builder/buildhost.h"
 #include "builder/buildrequest.h"
+#include "builder/compressionpool.h"
 #include "containers/containerfiles.h"
 #include "platform/filesystem.h"
 #include "script/scriptstring.h"
@@ -33,7 +36,8 @@ public:
     enum Stage { STAGE_COLLECT = -1, STAGE_ZOLPAK = 0, STAGE_EXTRAS = 1, STAGE_LAYOUT = 2, STAGE_DONE = 3 };
 
     // A new build for the window `host`, its files opened through `files` (both must outlive
-    // it); nullptr while another build lives. Reads the profile key Setup/Bitmap.
+    // it; the compression workers open sources through `files` from their threads); nullptr
+    // while another build lives. Reads the profile key Setup/Bitmap.
     static std::unique_ptr<BuildPipeline> Create(BuildHost& host, ContainerFiles& files);
     // A build lives in the program (its window may still be closing).
     static bool IsRunning();
@@ -166,12 +170,26 @@ private:
     void ReplaceWithShortPath(std::string& line, const std::string& path);
     void CopySetupBitmap();
     void TakeResourceFile(std::size_t index, std::string& line, const std::string& path);
-    void ZolpakFileLine(const std::string& line);
+    // Handles the FILE: line `line`, m_lines[index].
+    void ZolpakFileLine(std::size_t index, const std::string& line);
     bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
     // The source's size and last-write time are still those of `before`.
     static bool SameSource(const std::string& src, const std::optional<platform::FileStatus>& before);
-    // Packs the file a From value names into the container `out`.
-    void PackFileLine(const std::string& from, const std::string& out, bool store);
+    // Packs the file a From value names into the container `out`, for the line m_lines[index].
+    void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store);
+    // Adds `src` to the container of line `index`: what the pool packed for that line when it
+    // packed this very source as it still is (`now`), waiting for it while messages go
+    // through; otherwise packed here. PackAddFile's result.
+    int AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
+                  const std::optional<platform::FileStatus>& now);
+    // Hands the pool the lines after the step's one whose containers it may make ahead, in
+    // script order, as far as it has room.
+    void CompressAhead();
+    // Hands the pool the FILE: line m_lines[index] (`line`, leading blanks removed) when its step
+    // will, as things stand, compress its source; false when the pool has no room for it yet.
+    bool OfferAhead(std::size_t index, const std::string& line);
+    // Forgets what the pool made or makes for line `index`.
+    void DropAhead(std::size_t index);
     // Ends the container being written (m_containerInWork) after the addition that gave
     // `result`: discarded when it failed or was cancelled (`cancelled`), else finished, a failed
     // finish counting as a write error. A failure is reported with `src`. The result.
@@ -220,6 +238,18 @@ private:
     std::unique_ptr<ZpkWriter> m_writer;  // see Writer()
     std::function<int()> m_nextRandom;    // the .ins file's random fields; empty: the C library's
     std::string m_containerInWork;        // the container being written, deleted if the program ends
+    // The compression workers while the FILE: lines are compressed; none on one core.
+    std::unique_ptr<CompressionPool> m_pool;
+    // A line handed to the pool: the source as the step must find it for the container to be
+    // taken, and the form asked.
+    struct AheadJob {
+        std::string src;
+        bool store = false;
+        platform::FileStatus before;
+    };
+    std::unordered_map<std::size_t, AheadJob> m_ahead; // by line index
+    std::size_t m_aheadPosition = 0;      // next line to offer the pool
+    bool m_aheadInRegistryBlock = false;  // the registry-block flag at that line
     // From value of each FILE: line packed or copied into Temp → the source's status when its
     // bytes were read: the script copy describes those bytes, whatever the file holds later.
     std::unordered_map<std::string, platform::FileStatus> m_compressed;

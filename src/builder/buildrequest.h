@@ -27,6 +27,8 @@ struct BuildRequest {
     std::string scriptPath;           // the script built, which names the outputs
     bool fromCommandLine = false;     // the command line's build: no completion box, an exit code
     bool windowShown = true;          // false: a command-line build with show 0, nobody watching
+    int compressWorkers = 0;          // threads compressing ahead of the steps; 0 one per core,
+                                      // 1 none: each container is made at its step
 };
 
 enum class BuildOutcome {

@@ -1,6 +1,7 @@
 // Collecting and compressing: each STAGE_ZOLPAK tick handles the next script line that names
 // files, gathering the screens' pictures, sounds and texts for Temp\Temp.zpk and compressing a
-// FILE: line's source into a container of its own under Temp; STAGE_EXTRAS packs Temp.zpk.
+// FILE: line's source into a container of its own under Temp (or taking the one the pool made
+// ahead); STAGE_EXTRAS packs Temp.zpk.
 #include "builder/buildpipeline.h"
 
 #include "commands/fieldcheck.h"
@@ -44,6 +45,32 @@ constexpr KindPrefix kKindPrefixes[] = {
     {"BEGINGROUP", 2},   {"BEGINLASTSCREEN", 2}, {"ANIMATION:", 3},  {"FILE:", 4},
 };
 
+// The kind of a line for ZolpakNextFile (see ClassifyLine), keeping `inRegistryBlock`.
+int classifyLine(std::string_view line, bool& inRegistryBlock)
+{
+    const std::string upper = platform::upperAscii(line);
+    if (inRegistryBlock) {
+        if (upper == "ENDREGISTRY")
+            inRegistryBlock = false;
+        return 0;
+    }
+    if (upper == "BEGINREGISTRY") {
+        inRegistryBlock = true;
+        return 0;
+    }
+    for (const KindPrefix& entry : kKindPrefixes) {
+        if (upper.starts_with(entry.prefix))
+            return entry.kind;
+    }
+    return 0;
+}
+
+// The same state of a source: what its container's record and data are made of.
+bool sameState(const platform::FileStatus& a, const platform::FileStatus& b)
+{
+    return a.size == b.size && a.modified == b.modified && a.attributes == b.attributes && a.isFolder == b.isFolder;
+}
+
 std::string withoutLeadingBlanks(std::string_view line)
 {
     const std::size_t start = line.find_first_not_of(" \t");
@@ -78,8 +105,10 @@ void showPackFailure(int result, std::string_view src, std::string_view out)
 // The container at `out` is a finished one of the source file alone, in the form the line asks
 // for (stored for nozolpak, imploded otherwise): name, size and time of its record agree with
 // the source, and its data equal the source's bytes exactly when it is stored. A stream of the
-// same length as the source is told from stored data by those bytes.
-bool containerHolds(ContainerFiles& files, const std::string& out, const std::string& src, bool store)
+// same length as the source is told from stored data by those bytes. Without `readData` only
+// the record is looked at, and a container whose sizes agree counts as being in the form asked.
+bool containerHolds(ContainerFiles& files, const std::string& out, const std::string& src, bool store,
+                    bool readData = true)
 {
     ZpkReader reader;
     ZpkDirEntry record;
@@ -92,6 +121,8 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
         record.originalSize != sourceSize || record.dosDate != facts.dosDate || record.dosTime != facts.dosTime ||
         in.size() != kZpkFirstDataOffset + record.storedSize)
         return false;
+    if (!readData)
+        return !store || record.storedSize == record.originalSize;
     bool dataAreSource = false;
     if (record.storedSize == record.originalSize) {
         const std::unique_ptr<ContainerFile> source = files.openRead(src);
@@ -150,21 +181,7 @@ void BuildPipeline::ReportUnreadable(std::string_view path, const std::error_cod
 
 int BuildPipeline::ClassifyLine(std::string_view line)
 {
-    const std::string upper = platform::upperAscii(line);
-    if (m_inRegistryBlock) {
-        if (upper == "ENDREGISTRY")
-            m_inRegistryBlock = false;
-        return 0;
-    }
-    if (upper == "BEGINREGISTRY") {
-        m_inRegistryBlock = true;
-        return 0;
-    }
-    for (const KindPrefix& entry : kKindPrefixes) {
-        if (upper.starts_with(entry.prefix))
-            return entry.kind;
-    }
-    return 0;
+    return classifyLine(line, m_inRegistryBlock);
 }
 
 void BuildPipeline::ZolpakNextFile(std::string& line)
@@ -185,8 +202,13 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
             CopySetupBitmap();
         m_scanPosition = 0;
         m_inRegistryBlock = false;
+        if (const int workers = CompressionPool::WorkersFor(m_request.compressWorkers); workers > 1)
+            m_pool = std::make_unique<CompressionPool>(m_files, workers);
+        m_aheadPosition = 0;
+        m_aheadInRegistryBlock = false;
     }
     ++m_tickCount;
+    CompressAhead();
 
     int kind = 0;
     std::ptrdiff_t found = -1;
@@ -232,15 +254,18 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
             takeOptions({"popbmp", "sound"});
             // A build told to stop compresses nothing more.
             if (!m_stop)
-                ZolpakFileLine(line);
+                ZolpakFileLine(index, line);
+            DropAhead(index);
             break;
         default:
             break;
         }
     }
     m_busy = 0;
-    if (m_scanPosition < 0)
+    if (m_scanPosition < 0) {
         m_stage = STAGE_EXTRAS;
+        m_pool.reset();
+    }
 }
 
 void BuildPipeline::TakeResourceFile(std::size_t index, std::string& line, const std::string& path)
@@ -271,7 +296,7 @@ void BuildPipeline::ReplaceWithShortPath(std::string& line, const std::string& p
         line.replace(at, path.size(), shortPath);
 }
 
-void BuildPipeline::ZolpakFileLine(const std::string& text)
+void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
 {
     const CScriptString line(text);
     std::string src;
@@ -342,7 +367,7 @@ void BuildPipeline::ZolpakFileLine(const std::string& text)
         }
         return;
     }
-    PackFileLine(from, out, store);
+    PackFileLine(index, from, out, store);
 }
 
 bool BuildPipeline::SameSource(const std::string& src, const std::optional<platform::FileStatus>& before)
@@ -361,7 +386,7 @@ bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, boo
     return containerHolds(m_files, out, src, store);
 }
 
-void BuildPipeline::PackFileLine(const std::string& from, const std::string& out, bool store)
+void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store)
 {
     const std::string src = SourcePath(from);
     // Creating the container would empty the source it is to hold.
@@ -380,7 +405,7 @@ void BuildPipeline::PackFileLine(const std::string& from, const std::string& out
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
     const std::optional<platform::FileStatus> before = platform::fileStatus(src);
-    int added = writer.PackAddFile(output.file(), src, "", store);
+    const int added = AddSource(index, output, writer, src, store, before);
     if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
@@ -399,6 +424,79 @@ void BuildPipeline::PackFileLine(const std::string& from, const std::string& out
         m_cancelPressed = 1;
         m_stop = 1;
     }
+}
+
+int BuildPipeline::AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src,
+                             bool store, const std::optional<platform::FileStatus>& now)
+{
+    const auto ahead = m_ahead.find(index);
+    if (ahead == m_ahead.end() || ahead->second.src != src || ahead->second.store != store || !now ||
+        !sameState(ahead->second.before, *now)) {
+        // Nothing made ahead, or made of another source or of the file as it was before.
+        DropAhead(index);
+        return writer.PackAddFile(output.file(), src, "", store);
+    }
+    m_ahead.erase(ahead);
+    // As PackAddFile does: a Cancel while the container is made ahead is one during this addition.
+    writer.PackSetAbort(0);
+    const std::optional<CompressionPool::Packed> packed = m_pool->Take(index, [this] { PumpMessages(); });
+    if (!packed) // dropped by a Cancel before it began
+        writer.PackSetAbort(1);
+    if (writer.PackGetAbort())
+        return PACK_OK;
+    if (packed->result != PACK_OK)
+        return packed->result;
+    return writer.PackAddPacked(output.file(), packed->container);
+}
+
+void BuildPipeline::CompressAhead()
+{
+    if (!m_pool || m_stop)
+        return;
+    if (static_cast<std::ptrdiff_t>(m_aheadPosition) < m_scanPosition) {
+        m_aheadPosition = static_cast<std::size_t>(m_scanPosition);
+        m_aheadInRegistryBlock = m_inRegistryBlock;
+    }
+    for (; m_aheadPosition < m_lines.size(); ++m_aheadPosition) {
+        const std::string line = withoutLeadingBlanks(m_lines[m_aheadPosition]);
+        if (classifyLine(line, m_aheadInRegistryBlock) == 4 && !OfferAhead(m_aheadPosition, line))
+            return; // offered again next time: a FILE: line leaves the registry-block flag alone
+    }
+}
+
+bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
+{
+    // The step's own tests, without their messages: a line it would not compress is not offered.
+    const CScriptString line(text);
+    std::string target;
+    std::string from;
+    line.GetArg(0, target, ':', ',');
+    line.GetOption("From", from);
+    if (line.HasWord("temp") || target.empty() || target.back() == '\\' || CheckScriptValue(from) ||
+        line.HasWord("compressed") || line.HasWord("self-extract") || line.HasWord("nobind"))
+        return true;
+    const std::string src = SourcePath(from);
+    const std::string out = TempFolder() + GetFileNameExt(target);
+    const bool store = line.HasWord("nozolpak");
+    const std::optional<platform::FileStatus> status = platform::fileStatus(src);
+    if (!status || status->size > CompressionPool::kMaxJobBytes || !platform::canOpenForReading(src) ||
+        platform::sameFile(src, out))
+        return true;
+    // A container whose record describes the source is likely reused: its step decides.
+    if (!m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0 &&
+        containerHolds(m_files, out, src, store, false))
+        return true;
+    if (!m_pool->HasRoomFor(status->size))
+        return false;
+    m_ahead[index] = {src, store, *status};
+    m_pool->Submit(index, {src, store, m_files.facts(src), status->size});
+    return true;
+}
+
+void BuildPipeline::DropAhead(std::size_t index)
+{
+    if (m_ahead.erase(index) > 0)
+        m_pool->Drop(index);
 }
 
 void BuildPipeline::ShowZolpakStatus(const std::string& src, const std::string& out)

@@ -2,6 +2,7 @@
 #include "containers/zpkwriter.h"
 
 #include "platform/paths.h"
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -79,6 +80,24 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     }
     ++m_header.entryCount;
     return PACK_OK;
+}
+
+int ZpkWriter::PackAddPacked(ContainerFile& out, std::string_view packed)
+{
+    if (m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
+        m_abort = 1;
+        return PACK_ERR_LIMIT;
+    }
+    const std::string_view file = packed.substr(std::min(packed.size(), kZpkHeaderSize));
+    const std::optional<std::uint64_t> start = out.tell();
+    if (start && out.write(file.data(), file.size())) {
+        ++m_header.entryCount;
+        return PACK_OK;
+    }
+    if (start && out.truncate(*start))
+        out.seek(*start);
+    m_abort = 1;
+    return PACK_ERR_WRITE;
 }
 
 int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::uint8_t* work)

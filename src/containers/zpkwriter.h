@@ -49,6 +49,13 @@ public:
     // and set the abort flag, so a caller that looks only at the flag drops the container.
     int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store);
 
+    // Adds the file another writer has packed: `packed` is that writer's container after its
+    // PackArchiveBegin and one PackAddFile (its header, then the file's record and data; the
+    // header is not read). `out` stands at the end of the container and is left there. The
+    // abort flag is left alone. PACK_ERR_WRITE cuts the container back to where the record
+    // began and sets the abort flag; PACK_ERR_LIMIT when `out` already holds 32,767 files.
+    int PackAddPacked(ContainerFile& out, std::string_view packed);
+
     // Rewrites the header at offset 0 with the final entryCount. False when that failed: the
     // container on disk then still reads as empty.
     bool PackArchiveFinish(ContainerFile& out);

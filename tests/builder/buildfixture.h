@@ -68,6 +68,7 @@ struct RecordingHost : BuildHost {
 
 struct Build : HostFolder {
     halden::PlatformFiles files;
+    halden::ContainerFiles* buildFiles = &files; // what start() builds through
     RecordingHost window;
     RecordingMessageSink boxes;
     std::optional<ScopedMessageSink> sinkScope;
@@ -118,7 +119,7 @@ struct Build : HostFolder {
     void start(const std::vector<std::string>& lines, int rebuild = 0, std::int64_t first = 1424560,
                std::int64_t other = 1424560, int type = 2)
     {
-        build = BuildPipeline::Create(window, files);
+        build = BuildPipeline::Create(window, *buildFiles);
         ASSERT_TRUE(build);
         request.lines = lines;
         request.buildDir = "C:\\Out";
@@ -147,6 +148,13 @@ struct Build : HostFolder {
         std::vector<std::string> out;
         for (const auto& box : boxes.boxes())
             out.push_back(box.text);
+        return out;
+    }
+    std::vector<std::string> captions() const
+    {
+        std::vector<std::string> out;
+        for (const auto& box : boxes.boxes())
+            out.push_back(box.caption);
         return out;
     }
     std::vector<std::string> copyLines(const std::string& relative)

@@ -123,6 +123,8 @@ TEST_F(Build, AContainerThatDoesNotFitIsSplitOverTheNextDisks)
 TEST_F(Build, CancelDuringACompressionLeavesNoContainerAndNoLayout)
 {
     source("manual.txt", textOf(40000));
+    // On one core, where the pumps are the encoder's (the pool's Cancel: compressionpool_test).
+    request.compressWorkers = 1;
     for (const bool unattended : {false, true}) {
         SCOPED_TRACE(unattended ? "command line, show 0" : "interactive");
         request.fromCommandLine = unattended;
@@ -356,6 +358,8 @@ TEST_F(Build, ASourceThatChangesWhileCompressedFailsTheBuild)
     source("manual.txt", text);
     const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""};
     fromCommandLine(0);
+    // On one core, where the pumps are the encoder's (on four: compressionpool_test).
+    request.compressWorkers = 1;
     window.onPump = [this](int pump) {
         if (pump == 3)
             makeHostFile("Src/manual.txt", "rewritten");

@@ -203,3 +203,39 @@ TEST_F(WriterFixture, FailedHeaderWritesAreReported)
 }
 
 } // namespace
+
+namespace {
+
+// A file packed by another writer into a container of its own, then added: the same container
+// as adding it here; a full disk cuts it back to the files before.
+TEST_F(WriterFixture, FilesPackedElsewhereAddAsIfPackedHere)
+{
+    files.put("C:\\Src\\GOOD.TXT", "good", kFacts);
+    files.put("C:\\Src\\TEXT.TXT", std::string(3000, 'x') + randomBytes(9000, 2), kFacts);
+    begin();
+    ASSERT_EQ(writer.PackAddFile(*out, "C:\\Src\\GOOD.TXT", "", true), PACK_OK);
+    ASSERT_EQ(writer.PackAddFile(*out, "C:\\Src\\TEXT.TXT", "", false), PACK_OK);
+    const std::string direct = finish();
+
+    int otherAbort = 0;
+    ZpkWriter other(files, [] {}, otherAbort);
+    const std::unique_ptr<halden::ContainerFile> alone = files.create("C:\\Out\\ALONE.000");
+    ASSERT_TRUE(other.PackArchiveBegin(*alone));
+    ASSERT_EQ(other.PackAddFile(*alone, "C:\\Src\\TEXT.TXT", "", false), PACK_OK);
+    const std::string packed = files.bytes("C:\\Out\\ALONE.000");
+
+    begin();
+    ASSERT_EQ(writer.PackAddFile(*out, "C:\\Src\\GOOD.TXT", "", true), PACK_OK);
+    const std::string before = files.bytes("C:\\Out\\APP.000");
+    files.entry("C:\\Out\\APP.000").writeLimit = before.size() + 100;
+    EXPECT_EQ(writer.PackAddPacked(*out, packed), PACK_ERR_WRITE);
+    EXPECT_EQ(writer.PackGetAbort(), 1);
+    EXPECT_EQ(files.bytes("C:\\Out\\APP.000"), before);
+    files.entry("C:\\Out\\APP.000").writeLimit = UINT64_MAX;
+    writer.PackSetAbort(0);
+    EXPECT_EQ(writer.PackAddPacked(*out, packed), PACK_OK);
+    EXPECT_EQ(writer.PackGetAbort(), 0);
+    EXPECT_EQ(finish(), direct);
+}
+
+} // namespace

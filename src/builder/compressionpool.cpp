@@ -1,0 +1,254 @@
+// The workers of the compression pool, the files they see and the memory they pack into.
+#include "builder/compressionpool.h"
+
+#include "containers/zpkformat.h"
+#include "containers/zpkwriter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace halden {
+
+namespace {
+
+// How long a Take waits between two pumps.
+constexpr std::chrono::milliseconds kPumpPeriod{10};
+
+// A source as a worker reads it: every read fails once the pool is aborted, so a Cancel ends
+// a stored copy as promptly as an imploded one.
+class AbortableFile : public ContainerFile {
+public:
+    AbortableFile(std::unique_ptr<ContainerFile> file, const std::atomic<bool>& abort)
+        : m_file(std::move(file)), m_abort(abort)
+    {
+    }
+    std::optional<std::size_t> read(void* buffer, std::size_t size) override
+    {
+        if (m_abort.load(std::memory_order_relaxed))
+            return std::nullopt;
+        return m_file->read(buffer, size);
+    }
+    bool write(const void* data, std::size_t size) override { return m_file->write(data, size); }
+    bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
+    bool seekEnd() override { return m_file->seekEnd(); }
+    std::optional<std::uint64_t> tell() override { return m_file->tell(); }
+    std::optional<std::uint64_t> size() override { return m_file->size(); }
+    bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
+
+private:
+    std::unique_ptr<ContainerFile> m_file;
+    const std::atomic<bool>& m_abort;
+};
+
+// The files a worker's writer reaches: the build's, read through AbortableFile, with the facts
+// of the job's source as the build's thread read them. The writer creates nothing here.
+class WorkerFiles : public ContainerFiles {
+public:
+    WorkerFiles(ContainerFiles& files, const std::atomic<bool>& abort) : m_files(files), m_abort(abort) {}
+    void SetFacts(const FileFacts& facts) { m_facts = facts; }
+
+    std::unique_ptr<ContainerFile> openRead(std::string_view path) override
+    {
+        std::unique_ptr<ContainerFile> file = m_files.openRead(path);
+        return file ? std::make_unique<AbortableFile>(std::move(file), m_abort) : nullptr;
+    }
+    std::unique_ptr<ContainerFile> create(std::string_view) override { return nullptr; }
+    std::unique_ptr<ContainerFile> openReadWrite(std::string_view) override { return nullptr; }
+    bool remove(std::string_view) override { return false; }
+    FileFacts facts(std::string_view) override { return m_facts; }
+
+private:
+    ContainerFiles& m_files;
+    const std::atomic<bool>& m_abort;
+    FileFacts m_facts;
+};
+
+// A container in memory: the bytes a writer writes, at one position.
+class MemoryFile : public ContainerFile {
+public:
+    std::string& bytes() { return m_bytes; }
+
+    std::optional<std::size_t> read(void* buffer, std::size_t size) override
+    {
+        const std::size_t got = m_at < m_bytes.size() ? std::min(size, m_bytes.size() - m_at) : 0;
+        std::memcpy(buffer, m_bytes.data() + m_at, got);
+        m_at += got;
+        return got;
+    }
+    bool write(const void* data, std::size_t size) override
+    {
+        if (m_at > m_bytes.size())
+            m_bytes.resize(m_at);
+        m_bytes.replace(m_at, std::min(size, m_bytes.size() - m_at), static_cast<const char*>(data), size);
+        m_at += size;
+        return true;
+    }
+    bool seek(std::uint64_t offset) override
+    {
+        m_at = static_cast<std::size_t>(offset);
+        return true;
+    }
+    bool seekEnd() override
+    {
+        m_at = m_bytes.size();
+        return true;
+    }
+    std::optional<std::uint64_t> tell() override { return m_at; }
+    std::optional<std::uint64_t> size() override { return m_bytes.size(); }
+    bool truncate(std::uint64_t size) override
+    {
+        m_bytes.resize(std::min<std::uint64_t>(size, m_bytes.size()));
+        return true;
+    }
+
+private:
+    std::string m_bytes;
+    std::size_t m_at = 0;
+};
+
+} // namespace
+
+CompressionPool::CompressionPool(ContainerFiles& files, int workers)
+    : m_files(files), m_maxJobs(kJobsPerWorker * static_cast<std::size_t>(std::max(workers, 1)))
+{
+    for (int i = 0; i < std::max(workers, 1); ++i)
+        m_workers.emplace_back([this] { Work(); });
+}
+
+CompressionPool::~CompressionPool()
+{
+    Abort();
+    {
+        const std::lock_guard lock(m_lock);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    for (std::thread& worker : m_workers)
+        worker.join();
+}
+
+int CompressionPool::WorkersFor(int workers)
+{
+    return workers > 0 ? workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+bool CompressionPool::HasRoomFor(std::uint64_t size) const
+{
+    const std::lock_guard lock(m_lock);
+    return m_jobs.size() < m_maxJobs && m_bytes + size <= kMaxBytes;
+}
+
+void CompressionPool::Submit(std::size_t key, Job job)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_bytes += job.size;
+        m_jobs[key].job = std::move(job);
+        m_waiting.push_back(key);
+    }
+    m_changed.notify_all();
+}
+
+bool CompressionPool::Has(std::size_t key) const
+{
+    const std::lock_guard lock(m_lock);
+    return m_jobs.contains(key);
+}
+
+std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump)
+{
+    std::unique_lock lock(m_lock);
+    for (;;) {
+        const auto at = m_jobs.find(key);
+        if (at == m_jobs.end())
+            return std::nullopt;
+        if (at->second.state == State::Ended) {
+            Packed packed = std::move(at->second.packed);
+            Forget(at);
+            return packed;
+        }
+        // The pump may press Cancel, which aborts the pool and so ends the job.
+        lock.unlock();
+        pump();
+        lock.lock();
+        m_changed.wait_for(lock, kPumpPeriod, [&] {
+            const auto now = m_jobs.find(key);
+            return now == m_jobs.end() || now->second.state == State::Ended;
+        });
+    }
+}
+
+void CompressionPool::Drop(std::size_t key)
+{
+    const std::lock_guard lock(m_lock);
+    const auto at = m_jobs.find(key);
+    if (at == m_jobs.end())
+        return;
+    if (at->second.state == State::Running) {
+        at->second.dropped = true;
+        return;
+    }
+    if (at->second.state == State::Waiting)
+        std::erase(m_waiting, key);
+    Forget(at);
+}
+
+void CompressionPool::Abort()
+{
+    m_abort = true;
+    {
+        const std::lock_guard lock(m_lock);
+        for (const std::size_t key : m_waiting)
+            Forget(m_jobs.find(key));
+        m_waiting.clear();
+    }
+    m_changed.notify_all();
+}
+
+void CompressionPool::Forget(std::map<std::size_t, Entry>::iterator at)
+{
+    m_bytes -= at->second.job.size;
+    m_jobs.erase(at);
+}
+
+void CompressionPool::Work()
+{
+    WorkerFiles files(m_files, m_abort);
+    int abortFlag = 0; // this writer's own: the pool's abort reaches it through failed reads
+    ZpkWriter writer(files, [] {}, abortFlag);
+    std::unique_lock lock(m_lock);
+    for (;;) {
+        m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+        if (m_stopping)
+            return;
+        const std::size_t key = m_waiting.front();
+        m_waiting.pop_front();
+        Entry& entry = m_jobs.at(key);
+        entry.state = State::Running;
+        const Job job = entry.job;
+        lock.unlock();
+
+        files.SetFacts(job.facts);
+        MemoryFile container;
+        // Room for the stream an incompressible source grows into, taken once.
+        container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
+        Packed packed;
+        packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
+                                                           : PACK_ERR_WRITE;
+        if (packed.result == PACK_OK)
+            packed.container = std::move(container.bytes());
+
+        lock.lock();
+        // Entries never move in the map: `entry` is still this job's.
+        if (entry.dropped) {
+            Forget(m_jobs.find(key));
+        } else {
+            entry.packed = std::move(packed);
+            entry.state = State::Ended;
+        }
+        m_changed.notify_all();
+    }
+}
+
+} // namespace halden

@@ -1,0 +1,369 @@
+// Compressing on every core against a build on one: the same distribution byte for byte in
+// every build mode, on a first build and a rebuild; the same messages in the same order when a
+// source is missing, unreadable or changed, or a container cannot be written; and a Cancel
+// while the workers run leaves in Temp just what a build on one core leaves.
+#include "builder/compressionpool.h"
+
+#include "buildfixture.h"
+#include "platform/asciicase.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+using namespace halden::test;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+constexpr int kParallel = 4;
+
+// The build's files with what a test chooses: a source whose reads stop after the first one
+// until the test lets them go on (and which then read `heldThen` when set), a source whose reads
+// fail from an offset, and a container whose writes fail past a size. Safe from any thread.
+class ChosenFiles : public halden::PlatformFiles {
+public:
+    std::string heldSource;
+    std::string failingSource;
+    std::uint64_t failReadAt = 0;
+    std::string limitedContainer;
+    std::uint64_t writeLimit = 0;
+
+    // Nothing chosen, nothing held.
+    void reset()
+    {
+        const std::lock_guard lock(m_lock);
+        heldSource.clear();
+        failingSource.clear();
+        limitedContainer.clear();
+        m_held = m_released = false;
+    }
+    // Blocks until a read of the held source is waiting.
+    void waitUntilHeld()
+    {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return m_held; });
+    }
+    void release()
+    {
+        {
+            const std::lock_guard lock(m_lock);
+            m_released = true;
+        }
+        m_changed.notify_all();
+    }
+
+    std::unique_ptr<halden::ContainerFile> openRead(std::string_view path) override
+    {
+        std::unique_ptr<halden::ContainerFile> file = PlatformFiles::openRead(path);
+        if (file && halden::platform::equalsNoCase(path, heldSource))
+            return std::make_unique<Chosen>(std::move(file), this, UINT64_MAX, UINT64_MAX);
+        if (file && halden::platform::equalsNoCase(path, failingSource))
+            return std::make_unique<Chosen>(std::move(file), nullptr, failReadAt, UINT64_MAX);
+        return file;
+    }
+    std::unique_ptr<halden::ContainerFile> create(std::string_view path) override
+    {
+        std::unique_ptr<halden::ContainerFile> file = PlatformFiles::create(path);
+        if (file && halden::platform::equalsNoCase(path, limitedContainer))
+            return std::make_unique<Chosen>(std::move(file), nullptr, UINT64_MAX, writeLimit);
+        return file;
+    }
+
+private:
+    class Chosen : public halden::ContainerFile {
+    public:
+        Chosen(std::unique_ptr<halden::ContainerFile> file, ChosenFiles* hold, std::uint64_t failReadAt,
+               std::uint64_t writeLimit)
+            : m_file(std::move(file)), m_hold(hold), m_failReadAt(failReadAt), m_writeLimit(writeLimit)
+        {
+        }
+        std::optional<std::size_t> read(void* buffer, std::size_t size) override
+        {
+            if (m_hold && m_reads++ == 1) {
+                std::unique_lock lock(m_hold->m_lock);
+                m_hold->m_held = true;
+                m_hold->m_changed.notify_all();
+                m_hold->m_changed.wait(lock, [this] { return m_hold->m_released; });
+            }
+            const std::optional<std::uint64_t> at = m_file->tell();
+            if (!at || *at + size > m_failReadAt)
+                return std::nullopt;
+            return m_file->read(buffer, size);
+        }
+        bool write(const void* data, std::size_t size) override
+        {
+            const std::optional<std::uint64_t> at = m_file->tell();
+            return at && *at + size <= m_writeLimit && m_file->write(data, size);
+        }
+        bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
+        bool seekEnd() override { return m_file->seekEnd(); }
+        std::optional<std::uint64_t> tell() override { return m_file->tell(); }
+        std::optional<std::uint64_t> size() override { return m_file->size(); }
+        bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
+
+    private:
+        std::unique_ptr<halden::ContainerFile> m_file;
+        ChosenFiles* m_hold;
+        std::uint64_t m_failReadAt;
+        std::uint64_t m_writeLimit;
+        int m_reads = 0;
+    };
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    bool m_released = false;
+};
+
+class Parallel : public Build {
+protected:
+    void SetUp() override
+    {
+        Build::SetUp();
+        buildFiles = &chosen;
+    }
+
+    // Every file under C:\Out (relative host path → bytes); a bound file as its records' names
+    // and bytes, as their records' times are those of files the build wrote, such as the copy.
+    std::map<std::string, std::string> outputs() const
+    {
+        std::map<std::string, std::string> all;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(host("Out"))) {
+            if (!entry.is_regular_file())
+                continue;
+            std::string bytes = contents(entry.path().string());
+            bool bound = false;
+            const std::vector<BoundRecord> records = boundRecords(bytes, bound);
+            if (bound) {
+                bytes = "bound";
+                for (const BoundRecord& record : records)
+                    bytes += "|" + record.name + "|" + record.bytes;
+            }
+            all[std::filesystem::relative(entry.path(), host("Out")).string()] = bytes;
+        }
+        return all;
+    }
+    // One build of `lines` on `workers` threads, answering with `answers`, with the .ins file's
+    // random fields fixed.
+    void buildOn(int workers, const std::vector<std::string>& lines, std::initializer_list<int> answers = {},
+                 int rebuild = 1)
+    {
+        boxes = {};
+        window = {};
+        boxes.answerWith(answers);
+        request.compressWorkers = workers;
+        start(lines, rebuild);
+        int value = 0;
+        build->SetRandomSource([value]() mutable { return 17 + value++; });
+        run();
+        build.reset();
+    }
+    void clearOutput()
+    {
+        std::filesystem::remove_all(host("Out"));
+        makeHostFolder("Out");
+    }
+
+    ChosenFiles chosen;
+};
+
+// Many FILE: lines of every kind, the distribution of each build mode read as a whole.
+TEST_F(Parallel, EveryCoreBuildsWhatOneCoreBuilds)
+{
+    std::vector<std::string> lines = {"TITLE: \"Parallel\"", "INTROSCREEN: \"C:\\Src\\intro.bmp\"",
+                                      "BEGINREGISTRY", "FILE: not a file line inside the block", "ENDREGISTRY"};
+    source("intro.bmp", "BM picture");
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "f" + std::to_string(i);
+        // Text, random bytes and empty files, small and a few of some hundred kilobytes.
+        const std::string bytes = i % 7 == 3 ? std::string() : i % 3 == 0 ? randomBytes(1000 + 3000 * i, i) : textOf(20 + 700 * (i % 9));
+        source(name + ".dat", bytes);
+        std::string line = "FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"C:\\Src\\" + name + ".dat\"";
+        if (i % 5 == 1)
+            line += ", nozolpak";
+        lines.push_back(line);
+    }
+    source("large.dat", textOf(60000) + randomBytes(1 << 20, 99));
+    source("pre.000", "already compressed");
+    source("cab.dat", "bound beside");
+    source("popup.bmp", "BM popup");
+    makeHostFolder("Src/wild");
+    for (const char* name : {"one.txt", "two.txt", "three.txt", "skip.doc"}) {
+        makeHostFile(std::string("Src/wild/") + name, textOf(200) + name);
+        setTime(host(std::string("Src/wild/") + name), kMay2001);
+    }
+    const std::vector<std::string> more = {
+        "FILE: \"$DEFAULTDIR$\\LARGE.000\", From=\"C:\\Src\\large.dat\"",
+        "FILE: \"$DEFAULTDIR$\\GONE.000\", From=\"C:\\Src\\gone.dat\"",
+        "FILE: \"$DEFAULTDIR$\\PRE.000\", From=\"C:\\Src\\pre.000\", compressed",
+        "FILE: \"$DEFAULTDIR$\\CAB.000\", From=\"C:\\Src\\cab.dat\", nobind",
+        "FILE: \"$DEFAULTDIR$\\DOCS\\*.txt\", From=\"C:\\Src\\wild\\\"",
+        "FILE: \"$WINDIR$\\TMP.000\", From=\"C:\\Src\\f2.dat\", temp",
+        "FILE: \"$DEFAULTDIR$\\POP.000\", From=\"C:\\Src\\f4.dat\", popbmp=\"C:\\Src\\popup.bmp\"",
+        "FILE: \"$DEFAULTDIR$\\AGAIN.000\", From=\"C:\\Src\\f4.dat\", nozolpak",
+    };
+    lines.insert(lines.begin() + 20, more.begin(), more.end());
+
+    for (const int buildMode : {0, 1, 2}) {
+        SCOPED_TRACE(buildMode);
+        mode = buildMode;
+        std::map<std::string, std::string> first[2];
+        std::map<std::string, std::string> again[2];
+        std::vector<std::string> messages[2];
+        for (const int workers : {1, kParallel}) {
+            const int n = workers == 1 ? 0 : 1;
+            clearOutput();
+            buildOn(workers, lines, {IDYES});
+            first[n] = outputs();
+            messages[n] = texts();
+            // A build that reuses what is up to date: two sources changed, one line now stored.
+            source("f5.dat", textOf(333));
+            source("f0.dat", randomBytes(5000, 5));
+            setTime(host("Src/f5.dat"), kMay2001 + 3600);
+            std::vector<std::string> changed = lines;
+            changed[7] += ", nozolpak";
+            buildOn(workers, changed, {IDYES}, 0);
+            again[n] = outputs();
+            source("f5.dat", textOf(20 + 700 * 5));
+            source("f0.dat", randomBytes(1000, 0));
+        }
+        EXPECT_EQ(messages[0].size(), 2u) << ::testing::PrintToString(messages[0]);
+        EXPECT_EQ(messages[1], messages[0]);
+        EXPECT_GT(first[0].size(), 50u);
+        // Listed apart first, so a difference names the file.
+        for (const auto& [name, bytes] : first[0])
+            EXPECT_TRUE(first[1].contains(name) && first[1].at(name) == bytes) << name;
+        EXPECT_TRUE(first[1] == first[0]);
+        EXPECT_TRUE(again[1] == again[0]);
+        EXPECT_FALSE(again[0] == first[0]);
+    }
+}
+
+// The same faults on one core and on four: the same boxes in the same order, the same files.
+TEST_F(Parallel, FailuresSayWhatOneCoreSays)
+{
+    for (int i = 0; i < 12; ++i)
+        source("s" + std::to_string(i) + ".dat", textOf(300 + 500 * i));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 12; ++i)
+        lines.push_back("FILE: \"$DEFAULTDIR$\\S" + std::to_string(i) + ".000\", From=\"C:\\Src\\s" + std::to_string(i) + ".dat\"" +
+                        (i == 9 ? ", nozolpak" : ""));
+    lines.insert(lines.begin() + 3, "FILE: \"$DEFAULTDIR$\\GONE.000\", From=\"C:\\Src\\gone.dat\"");
+    struct Case {
+        const char* name;
+        std::string limitedContainer; // its writes fail past 300 bytes
+        std::string failingSource;    // its reads fail past 2000 bytes
+        std::vector<int> answers;
+        std::string lastBox; // the last of the boxes
+    };
+    const Case cases[] = {
+        {"missing, then a container that cannot be written", "C:\\Out\\Temp\\S7.000", "", {IDYES},
+         "Write file error\r\nC:\\Out\\Temp\\S7.000"},
+        {"missing, then a stored one that cannot be written", "C:\\Out\\Temp\\S9.000", "", {IDYES},
+         "Write file error\r\nC:\\Out\\Temp\\S9.000"},
+        {"missing, then a source that cannot be read", "", "C:\\Src\\s8.dat", {IDYES}, "Reading file error\r\nC:\\Src\\s8.dat"},
+        {"missing: No", "", "", {IDNO}, "The following file is not found:\r\nC:\\Src\\gone.dat\r\nDo you want to continue?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chosen.limitedContainer = c.limitedContainer;
+        chosen.writeLimit = 300;
+        chosen.failingSource = c.failingSource;
+        chosen.failReadAt = 2000;
+        std::vector<std::string> said[2];
+        std::vector<std::string> titled[2];
+        std::map<std::string, std::string> left[2];
+        for (const int workers : {1, kParallel}) {
+            const int n = workers == 1 ? 0 : 1;
+            clearOutput();
+            boxes = {};
+            for (int answer : c.answers)
+                boxes.answerWith({answer});
+            request.compressWorkers = workers;
+            start(lines, 1);
+            run();
+            build.reset();
+            said[n] = texts();
+            titled[n] = captions();
+            left[n] = outputs();
+        }
+        ASSERT_FALSE(said[0].empty());
+        EXPECT_THAT(said[0].back(), HasSubstr(c.lastBox));
+        EXPECT_EQ(said[1], said[0]);
+        EXPECT_EQ(titled[1], titled[0]);
+        EXPECT_TRUE(left[1] == left[0]);
+        EXPECT_FALSE(left[0].contains("Disks/setup.exe"));
+    }
+}
+
+// A Cancel while the workers compress: the containers the build took stay, the one in work and
+// everything made ahead go, and those of an earlier build that the build had not reached stay
+// as they were. A source changed while its container is made ahead fails the build as it does
+// on one core.
+TEST_F(Parallel, CancelOrAChangedSourceLeavesWhatOneCoreLeaves)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 10; ++i) {
+        lines.push_back("FILE: \"$DEFAULTDIR$\\C" + std::to_string(i) + ".000\", From=\"C:\\Src\\c" + std::to_string(i) + ".dat\"" +
+                        (i == 6 ? ", nozolpak" : ""));
+    }
+    const std::string held = "C:\\Src\\c4.dat";
+    enum class Act { Cancel, Rewrite };
+    for (const Act act : {Act::Cancel, Act::Rewrite}) {
+        SCOPED_TRACE(act == Act::Cancel ? "cancel" : "rewrite");
+        std::map<std::string, std::string> left[2];
+        std::vector<std::string> said[2];
+        for (const int workers : {1, kParallel}) {
+            const int n = workers == 1 ? 0 : 1;
+            clearOutput();
+            chosen.reset();
+            for (int i = 0; i < 10; ++i)
+                source("c" + std::to_string(i) + ".dat", textOf(2000 + 300 * i));
+            buildOn(workers, lines);
+            ASSERT_EQ(window.endedWith, 1);
+            // Every source from the fourth on is newer than its container now.
+            for (int i = 3; i < 10; ++i)
+                setTime(host("Src/c" + std::to_string(i) + ".dat"), kMay2001 + 7200);
+            std::filesystem::remove_all(host("Out/Disks"));
+            boxes = {};
+            window = {};
+            request.compressWorkers = workers;
+            bool acted = false;
+            // On four cores the worker's second read of c4.dat waits for the test, so the step of
+            // C4 is the one waiting; on one core the step reads it itself and lets messages through.
+            chosen.heldSource = workers == 1 ? std::string() : held;
+            window.onPump = [&](int) {
+                if (acted || window.status2.find("C4.000") == std::string::npos)
+                    return;
+                acted = true;
+                if (workers != 1)
+                    chosen.waitUntilHeld();
+                if (act == Act::Cancel)
+                    build->Cancel();
+                else
+                    source("c4.dat", "rewritten");
+                chosen.release();
+            };
+            start(lines, 0);
+            run();
+            build.reset();
+            EXPECT_TRUE(acted);
+            left[n] = outputs();
+            said[n] = texts();
+        }
+        EXPECT_FALSE(left[0].contains("Temp/C4.000"));
+        EXPECT_TRUE(left[0].contains("Temp/C3.000") && left[0].contains("Temp/C9.000"));
+        EXPECT_TRUE(left[1] == left[0]);
+        EXPECT_EQ(said[1], said[0]);
+        if (act == Act::Rewrite)
+            EXPECT_THAT(said[0], ElementsAre(HasSubstr("The file changed while it was compressed")));
+        else
+            EXPECT_TRUE(said[0].empty());
+    }
+}
+
+} // namespace
