@@ -151,6 +151,8 @@ TEST_F(Build, CancelDuringACompressionLeavesNoContainerAndNoLayout)
 TEST_F(Build, OneBuildAtATimeAndNoStepInsideAnother)
 {
     source("manual.txt", textOf(20000));
+    // On one core the step itself compresses, so it lets messages through while it works.
+    request.compressWorkers = 1;
     start({"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""});
     EXPECT_TRUE(BuildPipeline::IsRunning());
     EXPECT_EQ(BuildPipeline::Create(window, files), nullptr);
