@@ -2,7 +2,10 @@
 // bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
 // path through the matches found, priced with the stream's fixed code lengths. A position that
 // the parse reaches about as cheaply as the one before it is not searched: whatever a match
-// from it offers, the same match one byte shorter offers from the next.
+// from it offers, the same match one byte shorter offers from the next. Each search takes the
+// longest match its chains offer; one of kNiceLength bytes or more is taken as it is and closes
+// the parse's stretch, because searching every position inside repeated text (log lines, tables)
+// costs far more time than the few bits a finer parse there saves.
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (tables and last
 // distance cleared) with the 4096 bytes before it as its dictionary, so that the segments can be
@@ -57,11 +60,11 @@ constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the wind
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
-// chain of kLongHash bytes. A match of kNiceLength or more ends the search and closes the
-// parse's segment.
-constexpr unsigned kNiceLength = 32;
+// chain of kLongHash bytes (deep, as lines of log text share long starts). A match of
+// kNiceLength or more closes the parse's stretch.
+constexpr unsigned kNiceLength = 10;
 constexpr unsigned kShortDepth = 8;
-constexpr unsigned kChainDepth = 12;
+constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
 constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
@@ -495,8 +498,8 @@ void Imploder::Encoder::follow(Search& s, std::uint32_t candidate, const std::ve
 
 // The matches at `index` (3 bytes or more, ending by `stop`) that are longer than every nearer
 // one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
-// bytes, then from the chain of kLongHash bytes. The search ends at a match of kNiceLength. All
-// positions before `index` must be in the tables.
+// bytes, then from the chain of kLongHash bytes, up to the longest length allowed. All positions
+// before `index` must be in the tables.
 unsigned Imploder::Encoder::find(std::size_t index, std::size_t stop, Match* met) const
 {
     Search s{buffer.data() + index, base + std::uint32_t(index),
@@ -504,7 +507,7 @@ unsigned Imploder::Encoder::find(std::size_t index, std::size_t stop, Match* met
              unsigned(std::min<std::size_t>(kMaxMatch, stop - index)), kMinMatch, 0, met};
     if (s.limit < 3)
         return 0;
-    unsigned enough = std::min(s.limit, kNiceLength);
+    unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
     follow(s, head3[hash3(s.p)], older3, kShortDepth, longHash ? kLongHash : enough);
     if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
@@ -525,7 +528,7 @@ Match Imploder::Encoder::nearestPair(std::size_t index) const
     return {0, 0};
 }
 
-// Writes the steps path[0..steps) of the segment that starts at buffer index `begin`.
+// Writes the steps path[0..steps) of the stretch that starts at buffer index `begin`.
 void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 {
     for (std::size_t k = steps; k-- > 0;) {
@@ -541,13 +544,13 @@ void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 // Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
 // positions before it (literal, length-2 match, every length of every match found, but for a
 // length that a longer one equals in bits); then the cheapest path is written. A match of
-// kNiceLength or more closes the segment there.
+// kNiceLength or more closes the stretch there.
 void Imploder::Encoder::encode(std::size_t begin, std::size_t stop)
 {
     Match met[kChainDepth + kShortDepth];
     while (begin < stop) {
         std::size_t n = stop - begin;
-        std::size_t last = n;   // the segment ends here, or at a long match
+        std::size_t last = n;   // the stretch ends here, or at a long match
         Match closing{0, 0};
         std::size_t initialised = 0;
         cost[0] = 0;
