@@ -2,7 +2,16 @@
 // bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
 // path through the matches found, priced with the stream's fixed code lengths. A position that
 // the parse reaches about as cheaply as the one before it is not searched: whatever a match
-// from it offers, the same match one byte shorter offers from the next.
+// from it offers, the same match one byte shorter offers from the next. Each search takes the
+// longest match its chains offer; one of kNiceLength bytes or more is taken as it is and closes
+// the parse's stretch, because searching every position inside repeated text (log lines, tables)
+// costs far more time than the few bits a finer parse there saves.
+//
+// The input is cut into segments of kSegmentSize bytes, each parsed afresh (tables and last
+// distance cleared) with the 4096 bytes before it as its dictionary, so that the segments can be
+// encoded on several threads at once. Their bit streams are joined into the one stream, each
+// shifted by the bits before it; one worker encodes the very same segments in turn, so the
+// stream depends only on the input.
 //
 // Layout, as the decoders read it (described after zlib's contrib/blast):
 //   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
@@ -31,8 +40,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace halden {
@@ -46,11 +60,11 @@ constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the wind
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
-// chain of kLongHash bytes. A match of kNiceLength or more ends the search and closes the
-// parse's segment.
-constexpr unsigned kNiceLength = 32;
+// chain of kLongHash bytes (deep, as lines of log text share long starts). A match of
+// kNiceLength or more closes the parse's stretch.
+constexpr unsigned kNiceLength = 10;
 constexpr unsigned kShortDepth = 8;
-constexpr unsigned kChainDepth = 12;
+constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
 constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
@@ -166,16 +180,121 @@ struct Match {
     std::uint16_t distance;
 };
 
+// Bits of a stream or of one segment of it: whole bytes, and up to 31 bits after them, first bit
+// out in bit 0 of `bits`.
+struct Bits {
+    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kOutSize + 8);
+    std::size_t used = 0;
+    std::uint64_t bits = 0;
+    unsigned count = 0;
+
+    void clear()
+    {
+        used = 0;
+        bits = 0;
+        count = 0;
+    }
+};
+
 } // namespace
 
-// Positions in the tables are stream offsets modulo 2^32; buffer index = offset - base. An entry
-// is only a hint: a candidate is used only when it lies in the window, and its match length is
-// always measured on the bytes themselves.
-struct Imploder::State {
+// Joins the segments' bits into the one stream and hands it to the sink in pieces of kOutSize.
+// A segment's bits start where the one before ended, so its bytes are shifted by the bits of an
+// unfinished byte before them.
+struct Imploder::Joiner {
+    std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
+    std::size_t outUsed = 0;
+    std::uint32_t pending = 0;  // bits of an unfinished byte, fewer than 8
+    unsigned pendingCount = 0;
+    const ImplodeSink* sink = nullptr;
+    bool failed = false;        // the sink refused bytes: nothing more is read or written
+
+    void start(const ImplodeSink& s)
+    {
+        sink = &s;
+        failed = false;
+        outUsed = 0;
+        pending = 0;
+        pendingCount = 0;
+        out[outUsed++] = 0; // binary literals
+        out[outUsed++] = 6; // 4096-byte dictionary
+    }
+
+    void flush()
+    {
+        if (!failed && outUsed && !(*sink)(out.data(), outUsed))
+            failed = true;
+        outUsed = 0;
+    }
+
+    void byte(std::uint8_t b)
+    {
+        out[outUsed++] = b;
+        if (outUsed >= kOutSize)
+            flush();
+    }
+
+    // Appends `count` (<= 32) bits, first bit out in bit 0 of `value`.
+    void put(std::uint64_t value, unsigned count)
+    {
+        std::uint64_t all = pending | (value & ((std::uint64_t(1) << count) - 1)) << pendingCount;
+        unsigned total = pendingCount + count;
+        for (; total >= 8; total -= 8, all >>= 8)
+            byte(std::uint8_t(all));
+        pending = std::uint32_t(all);
+        pendingCount = total;
+    }
+
+    // Appends whole bytes, shifted past the pending bits.
+    void append(const std::uint8_t* data, std::size_t size)
+    {
+        if (pendingCount == 0) {
+            while (size && !failed) {
+                std::size_t n = std::min(size, kOutSize - outUsed);
+                std::memcpy(out.data() + outUsed, data, n);
+                outUsed += n;
+                data += n;
+                size -= n;
+                if (outUsed >= kOutSize)
+                    flush();
+            }
+            return;
+        }
+        for (std::size_t k = 0; k < size && !failed; ++k) {
+            std::uint32_t all = pending | std::uint32_t(data[k]) << pendingCount;
+            byte(std::uint8_t(all));
+            pending = all >> 8;
+        }
+    }
+
+    // Appends a segment's bits, and leaves them cleared.
+    void take(Bits& b)
+    {
+        append(b.bytes.data(), b.used);
+        put(b.bits, b.count);
+        b.clear();
+    }
+
+    // The end code, the padding of the last byte, and everything still held to the sink.
+    void finish()
+    {
+        const LengthField& end = kLengthFields[kMaxMatch + 1];
+        put(end.value, end.bits);
+        if (pendingCount)
+            byte(std::uint8_t(pending));
+        flush();
+    }
+};
+
+// Encodes one segment at a time. Positions in the tables are offsets in the segment modulo 2^32;
+// buffer index = offset - base. An entry is only a hint: a candidate is used only when it lies in
+// the window, and its match length is always measured on the bytes themselves.
+struct Imploder::Encoder {
     // Input.
     // The window, the block, and room for one 8-byte read of the hash past the last byte.
     std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + kLongHash);
-    std::uint32_t base = 0;     // stream offset of buffer[0]
+    std::uint32_t base = 0;     // offset of buffer[0]
+    std::size_t current = 0;    // buffer index of the next byte to encode
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
     std::size_t enterable = 0;  // buffer index of the first position that cannot enter yet
     // Match finder: per hash of 3 bytes and per hash of kLongHash bytes, a chain of the window's
@@ -185,7 +304,7 @@ struct Imploder::State {
     std::vector<std::uint32_t> head8 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
     std::vector<std::uint32_t> older8 = std::vector<std::uint32_t>(kWindow);
     std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
-    // Parse of one segment (at most the buffer): per position, the cheapest cost to reach it and
+    // Parse of one stretch (at most the buffer): per position, the cheapest cost to reach it and
     // the step that does.
     std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
     std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
@@ -194,19 +313,18 @@ struct Imploder::State {
     // repeats it, and the chains' few candidates may not reach it.
     std::vector<std::uint16_t> recent = std::vector<std::uint16_t>(kWindow + kBlock + 1);
     std::uint16_t lastDistance = 0; // of the last match written
-    // Output.
-    std::vector<std::uint8_t> out = std::vector<std::uint8_t>(kOutSize + 8);
-    std::size_t outUsed = 0;
-    std::uint64_t bits = 0;     // pending bits, not yet whole bytes
-    unsigned bitCount = 0;
-    const ImplodeSink* sink = nullptr;
-    bool failed = false;        // the sink refused bytes
+    // Output: into `own`, handed to the joiner as it fills, or into a segment's bits that grow.
+    Bits own;
+    Bits* out = &own;
+    Joiner* joiner = nullptr;
+    const std::atomic<bool>* stop = nullptr; // set when the stream's sink refused bytes
 
-    void reset(const ImplodeSink& s);
-    void flush();
+    bool stopped() const { return joiner ? joiner->failed : stop->load(std::memory_order_relaxed); }
+    void reset();
+    bool encodeSegment(const ImplodeSource& source);
+    void drain();
     void put(std::uint32_t value, unsigned count);
     void putMatch(unsigned length, unsigned distance);
-    void finish();
     void enterUpTo(std::size_t index);
     void prefetch(std::size_t index) const;
     struct Search;
@@ -218,10 +336,11 @@ struct Imploder::State {
     void encode(std::size_t begin, std::size_t stop);
 };
 
-void Imploder::State::reset(const ImplodeSink& s)
+// Clears the tables, so that a segment's stream depends only on its bytes and its dictionary.
+// Offsets start a window and more after the zeros, so that no zero entry reads as a position in
+// the window.
+void Imploder::Encoder::reset()
 {
-    // Cleared so that the same input always gives the same stream. Offsets start a window
-    // and more after the zeros, so that no zero entry reads as a position in the window.
     base = kWindow + 1;
     inserted = 0;
     enterable = 0;
@@ -231,36 +350,83 @@ void Imploder::State::reset(const ImplodeSink& s)
     std::fill(older8.begin(), older8.end(), 0);
     std::fill(lastPair.begin(), lastPair.end(), 0);
     lastDistance = 0;
-    sink = &s;
-    failed = false;
-    outUsed = 0;
-    bits = 0;
-    bitCount = 0;
 }
 
-void Imploder::State::flush()
+// Encodes one segment: the bytes `source` gives, up to kSegmentSize, after the `current` bytes at
+// the start of the buffer (at most kWindow), its dictionary. Returns whether the source ended
+// before the segment was full. The last bits stay in `out`; the buffer ends with the window
+// that the next segment takes as its dictionary.
+bool Imploder::Encoder::encodeSegment(const ImplodeSource& source)
 {
-    if (!failed && outUsed && !(*sink)(out.data(), outUsed))
-        failed = true;
-    outUsed = 0;
+    reset();
+    std::size_t filled = current; // buffer index after the last byte read
+    std::size_t remaining = kSegmentSize;
+    bool ended = false;     // the segment's input is complete
+    bool sourceEnded = false;
+    while (!stopped()) {
+        if (current > kWindow) { // keep the window and what is read past `current`
+            std::size_t shift = current - kWindow;
+            std::memmove(buffer.data(), buffer.data() + shift, filled - shift);
+            base += std::uint32_t(shift);
+            inserted -= shift;
+            current -= shift;
+            filled -= shift;
+        }
+        std::size_t room = buffer.size() - kLongHash;
+        while (!ended && filled < room) {
+            std::size_t got = source(buffer.data() + filled, std::min({kReadSize, room - filled, remaining}));
+            sourceEnded = got == 0;
+            filled += got;
+            remaining -= got;
+            ended = sourceEnded || remaining == 0;
+        }
+        if (filled == current)
+            break;
+        // A position enters the tables once the bytes its hashes read are known: the block's
+        // last few wait for the next block; at the end, zeros stand for the bytes after the last,
+        // so that every position with 3 bytes enters.
+        std::size_t stop = filled;
+        if (ended) {
+            std::memset(buffer.data() + filled, 0, kLongHash);
+            enterable = filled - std::min<std::size_t>(filled, 2);
+        } else {
+            stop -= kLongHash - 1;
+            enterable = stop;
+        }
+        encode(current, stop);
+        current = stop;
+    }
+    return sourceEnded;
 }
 
-// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`.
-void Imploder::State::put(std::uint32_t value, unsigned count)
+// Makes room in the output: hands the whole bytes to the joiner, or lets a segment's bits grow.
+void Imploder::Encoder::drain()
 {
-    bits |= std::uint64_t(value) << bitCount;
-    bitCount += count;
-    if (bitCount >= 32) {
-        for (int i = 0; i < 4; ++i)
-            out[outUsed++] = std::uint8_t(bits >> (8 * i));
-        bits >>= 32;
-        bitCount -= 32;
-        if (outUsed >= kOutSize)
-            flush();
+    if (joiner) {
+        joiner->append(out->bytes.data(), out->used);
+        out->used = 0;
+    } else {
+        out->bytes.resize(out->bytes.size() * 2);
     }
 }
 
-void Imploder::State::putMatch(unsigned length, unsigned distance)
+// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`.
+void Imploder::Encoder::put(std::uint32_t value, unsigned count)
+{
+    Bits& b = *out;
+    b.bits |= std::uint64_t(value) << b.count;
+    b.count += count;
+    if (b.count >= 32) {
+        for (int i = 0; i < 4; ++i)
+            b.bytes[b.used++] = std::uint8_t(b.bits >> (8 * i));
+        b.bits >>= 32;
+        b.count -= 32;
+        if (b.used + 8 > b.bytes.size())
+            drain();
+    }
+}
+
+void Imploder::Encoder::putMatch(unsigned length, unsigned distance)
 {
     const LengthField& field = kLengthFields[length];
     unsigned low = lowDistanceBits(length);
@@ -270,21 +436,8 @@ void Imploder::State::putMatch(unsigned length, unsigned distance)
     put(value, field.bits + code.bits + low);
 }
 
-// The end code, the padding of the last byte, and everything still held to the sink.
-void Imploder::State::finish()
-{
-    const LengthField& end = kLengthFields[kMaxMatch + 1];
-    put(end.value, end.bits);
-    while (bitCount > 0) {
-        out[outUsed++] = std::uint8_t(bits);
-        bits >>= 8;
-        bitCount = bitCount > 8 ? bitCount - 8 : 0;
-    }
-    flush();
-}
-
 // Asks the cache for the table entries of the position at `index`, read and written soon.
-void Imploder::State::prefetch(std::size_t index) const
+void Imploder::Encoder::prefetch(std::size_t index) const
 {
     const std::uint8_t* p = buffer.data() + index;
     __builtin_prefetch(&head3[hash3(p)]);
@@ -293,7 +446,7 @@ void Imploder::State::prefetch(std::size_t index) const
 }
 
 // Enters the positions before `index` (and before `enterable`) not in the tables yet.
-void Imploder::State::enterUpTo(std::size_t index)
+void Imploder::Encoder::enterUpTo(std::size_t index)
 {
     for (std::size_t last = std::min(index, enterable); inserted < last; ++inserted) {
         const std::uint8_t* p = buffer.data() + inserted;
@@ -310,7 +463,7 @@ void Imploder::State::enterUpTo(std::size_t index)
 
 // One search at a position: the matches found so far, nearest first, each longer than the one
 // before.
-struct Imploder::State::Search {
+struct Imploder::Encoder::Search {
     const std::uint8_t* p;   // the bytes searched for
     std::uint32_t offset;    // their stream offset
     std::uint32_t reach;     // the farthest distance allowed
@@ -322,7 +475,7 @@ struct Imploder::State::Search {
 
 // Tries at most `depth` candidates of a chain from `candidate` on, adding each longer match to
 // the search, until one reaches `enough`.
-void Imploder::State::follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain,
+void Imploder::Encoder::follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain,
                              unsigned depth, unsigned enough) const
 {
     for (; depth > 0; --depth) {
@@ -345,16 +498,16 @@ void Imploder::State::follow(Search& s, std::uint32_t candidate, const std::vect
 
 // The matches at `index` (3 bytes or more, ending by `stop`) that are longer than every nearer
 // one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
-// bytes, then from the chain of kLongHash bytes. The search ends at a match of kNiceLength. All
-// positions before `index` must be in the tables.
-unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) const
+// bytes, then from the chain of kLongHash bytes, up to the longest length allowed. All positions
+// before `index` must be in the tables.
+unsigned Imploder::Encoder::find(std::size_t index, std::size_t stop, Match* met) const
 {
     Search s{buffer.data() + index, base + std::uint32_t(index),
              index < kWindow ? std::uint32_t(index) : kWindow,
              unsigned(std::min<std::size_t>(kMaxMatch, stop - index)), kMinMatch, 0, met};
     if (s.limit < 3)
         return 0;
-    unsigned enough = std::min(s.limit, kNiceLength);
+    unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
     follow(s, head3[hash3(s.p)], older3, kShortDepth, longHash ? kLongHash : enough);
     if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
@@ -364,7 +517,7 @@ unsigned Imploder::State::find(std::size_t index, std::size_t stop, Match* met) 
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
 // (length 0 when none).
-Match Imploder::State::nearestPair(std::size_t index) const
+Match Imploder::Encoder::nearestPair(std::size_t index) const
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
@@ -375,8 +528,8 @@ Match Imploder::State::nearestPair(std::size_t index) const
     return {0, 0};
 }
 
-// Writes the steps path[0..steps) of the segment that starts at buffer index `begin`.
-void Imploder::State::emit(std::size_t begin, std::size_t steps)
+// Writes the steps path[0..steps) of the stretch that starts at buffer index `begin`.
+void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 {
     for (std::size_t k = steps; k-- > 0;) {
         std::uint32_t at = path[k];
@@ -391,13 +544,13 @@ void Imploder::State::emit(std::size_t begin, std::size_t steps)
 // Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
 // positions before it (literal, length-2 match, every length of every match found, but for a
 // length that a longer one equals in bits); then the cheapest path is written. A match of
-// kNiceLength or more closes the segment there.
-void Imploder::State::encode(std::size_t begin, std::size_t stop)
+// kNiceLength or more closes the stretch there.
+void Imploder::Encoder::encode(std::size_t begin, std::size_t stop)
 {
     Match met[kChainDepth + kShortDepth];
     while (begin < stop) {
         std::size_t n = stop - begin;
-        std::size_t last = n;   // the segment ends here, or at a long match
+        std::size_t last = n;   // the stretch ends here, or at a long match
         Match closing{0, 0};
         std::size_t initialised = 0;
         cost[0] = 0;
@@ -472,57 +625,213 @@ void Imploder::State::encode(std::size_t begin, std::size_t stop)
         }
         begin += last + closing.length;
         enterUpTo(begin);
-        if (failed)
+        if (stopped())
             return;
     }
 }
 
-Imploder::Imploder() : state_(std::make_unique<State>()) {}
+// One segment of an input encoded on the workers: its dictionary and bytes, and its bits.
+struct Imploder::Slot {
+    std::vector<std::uint8_t> input = std::vector<std::uint8_t>(kWindow + kSegmentSize);
+    std::size_t dictionarySize = 0; // before kWindow
+    std::size_t size = 0;           // from kWindow
+    Bits bits;
+    bool done = false;
+};
+
+// The worker threads of one stream and the segments queued for them.
+struct Imploder::Pool {
+    std::vector<std::thread> threads;
+    std::mutex mutex;
+    std::condition_variable queued;   // a segment was queued, or the pool ends
+    std::condition_variable finished; // a segment was encoded
+    std::deque<Slot*> queue;
+    bool ending = false;
+    std::atomic<bool> stop{false};    // the sink refused bytes: what is queued is not encoded
+
+    ~Pool()
+    {
+        {
+            std::lock_guard lock(mutex);
+            ending = true;
+        }
+        queued.notify_all();
+        for (std::thread& t : threads)
+            t.join();
+    }
+};
+
+Imploder::Imploder(unsigned workers)
+    : workers_(workers ? workers : std::max(1u, std::thread::hardware_concurrency())),
+      joiner_(std::make_unique<Joiner>())
+{
+}
+
 Imploder::~Imploder() = default;
+
+Imploder::Encoder& Imploder::encoder(std::size_t index)
+{
+    while (encoders_.size() <= index)
+        encoders_.push_back(std::make_unique<Encoder>());
+    return *encoders_[index];
+}
+
+// One worker: the segments in turn, all on the caller's thread, straight from the source.
+void Imploder::implodeHere(const ImplodeSource& source)
+{
+    Encoder& e = encoder(0);
+    e.joiner = joiner_.get();
+    e.out = &e.own;
+    e.out->clear();
+    e.current = 0;
+    for (bool ended = false; !ended && !joiner_->failed;) {
+        ended = e.encodeSegment(source);
+        joiner_->take(e.own);
+        // The segment's last window is the next one's dictionary.
+        std::size_t keep = std::min<std::size_t>(e.current, kWindow);
+        std::memmove(e.buffer.data(), e.buffer.data() + e.current - keep, keep);
+        e.current = keep;
+    }
+}
+
+// Encodes `slot` with `e`, taking its input from memory; the bits go where `e` puts them.
+void Imploder::encodeSlot(Encoder& e, const Slot& slot)
+{
+    std::memcpy(e.buffer.data(), slot.input.data() + kWindow - slot.dictionarySize, slot.dictionarySize);
+    e.current = slot.dictionarySize;
+    std::size_t at = 0;
+    const std::uint8_t* data = slot.input.data() + kWindow;
+    e.encodeSegment([&](unsigned char* buffer, std::size_t size) {
+        std::size_t n = std::min(size, slot.size - at);
+        std::memcpy(buffer, data + at, n);
+        at += n;
+        return n;
+    });
+}
+
+// More than one worker: the caller's thread reads each segment into a free slot and queues it,
+// while the workers encode the queued ones; their bits join the stream in input order. At most
+// one slot per worker and one more are in flight. An input of one segment is encoded on the
+// caller's thread, without starting a thread.
+void Imploder::implodeOnWorkers(const ImplodeSource& source)
+{
+    Joiner& joiner = *joiner_;
+    const std::size_t slotCount = std::size_t(workers_) + 1;
+    while (slots_.size() < slotCount)
+        slots_.push_back(std::make_unique<Slot>());
+    std::vector<std::uint8_t> tail(kWindow); // the last bytes read: the next segment's dictionary
+    std::size_t tailSize = 0;
+    std::deque<Slot*> inFlight; // in input order
+    std::size_t next = 0;
+    bool ended = false;
+    std::unique_ptr<Pool> pool;
+    while (!joiner.failed) {
+        if (!ended && inFlight.size() < slotCount) {
+            Slot& slot = *slots_[next];
+            next = (next + 1) % slotCount;
+            std::uint8_t* data = slot.input.data() + kWindow;
+            std::memcpy(data - tailSize, tail.data(), tailSize);
+            slot.dictionarySize = tailSize;
+            slot.size = 0;
+            while (slot.size < kSegmentSize) {
+                std::size_t got = source(data + slot.size, std::min(kReadSize, kSegmentSize - slot.size));
+                if (got == 0) {
+                    ended = true;
+                    break;
+                }
+                slot.size += got;
+            }
+            if (slot.size == 0)
+                continue;
+            tailSize = std::min<std::size_t>(kWindow, tailSize + slot.size);
+            std::memcpy(tail.data(), data + slot.size - tailSize, tailSize);
+            if (ended && !pool) { // the only segment
+                Encoder& e = encoder(0);
+                e.joiner = &joiner;
+                e.out = &e.own;
+                e.own.clear();
+                encodeSlot(e, slot);
+                joiner.take(e.own);
+                break;
+            }
+            if (!pool)
+                pool = startPool();
+            slot.bits.clear();
+            slot.done = false;
+            if (pool->threads.empty()) { // no thread could be started
+                Encoder& e = encoder(0);
+                e.out = &slot.bits;
+                encodeSlot(e, slot);
+                slot.done = true;
+            } else {
+                std::lock_guard lock(pool->mutex);
+                pool->queue.push_back(&slot);
+            }
+            pool->queued.notify_one();
+            inFlight.push_back(&slot);
+            continue;
+        }
+        if (inFlight.empty())
+            break;
+        Slot& oldest = *inFlight.front();
+        {
+            std::unique_lock lock(pool->mutex);
+            pool->finished.wait(lock, [&] { return oldest.done; });
+        }
+        joiner.take(oldest.bits);
+        inFlight.pop_front();
+    }
+    if (pool)
+        pool->stop = true;
+}
+
+// Starts one thread per worker, each with its own encoder; fewer when the system refuses more.
+std::unique_ptr<Imploder::Pool> Imploder::startPool()
+{
+    auto pool = std::make_unique<Pool>();
+    for (unsigned w = 0; w < workers_; ++w) {
+        Encoder& e = encoder(w);
+        e.joiner = nullptr;
+        e.stop = &pool->stop;
+        try {
+            pool->threads.emplace_back([&e, &p = *pool] {
+                for (;;) {
+                    Slot* slot;
+                    {
+                        std::unique_lock lock(p.mutex);
+                        p.queued.wait(lock, [&] { return p.ending || !p.queue.empty(); });
+                        if (p.queue.empty())
+                            return;
+                        slot = p.queue.front();
+                        p.queue.pop_front();
+                    }
+                    e.out = &slot->bits;
+                    encodeSlot(e, *slot);
+                    {
+                        std::lock_guard lock(p.mutex);
+                        slot->done = true;
+                    }
+                    p.finished.notify_all();
+                }
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    return pool;
+}
 
 ImplodeResult Imploder::implode(const ImplodeSource& source, const ImplodeSink& sink)
 {
-    State& s = *state_;
-    s.reset(sink);
-    s.out[s.outUsed++] = 0; // binary literals
-    s.out[s.outUsed++] = 6; // 4096-byte dictionary
-    std::size_t current = 0; // buffer index of the next byte to encode
-    std::size_t filled = 0;  // buffer index after the last byte read
-    bool ended = false;
-    while (!s.failed) {
-        if (current > kWindow) { // keep the window and what is read past `current`
-            std::size_t shift = current - kWindow;
-            std::memmove(s.buffer.data(), s.buffer.data() + shift, filled - shift);
-            s.base += std::uint32_t(shift);
-            s.inserted -= shift;
-            current -= shift;
-            filled -= shift;
-        }
-        std::size_t room = s.buffer.size() - kLongHash;
-        while (!ended && filled < room) {
-            std::size_t got = source(s.buffer.data() + filled, std::min(kReadSize, room - filled));
-            ended = got == 0;
-            filled += got;
-        }
-        if (filled == current)
-            break;
-        // A position enters the tables once the bytes its hashes read are known: the block's
-        // last few wait for the next block; at the end, zeros stand for the bytes after the last,
-        // so that every position with 3 bytes enters.
-        std::size_t stop = filled;
-        if (ended) {
-            std::memset(s.buffer.data() + filled, 0, kLongHash);
-            s.enterable = filled - std::min<std::size_t>(filled, 2);
-        } else {
-            stop -= kLongHash - 1;
-            s.enterable = stop;
-        }
-        s.encode(current, stop);
-        current = stop;
-    }
-    if (!s.failed)
-        s.finish();
-    return s.failed ? kImplodeWriteFailed : kImplodeOk;
+    Joiner& joiner = *joiner_;
+    joiner.start(sink);
+    if (workers_ > 1)
+        implodeOnWorkers(source);
+    else
+        implodeHere(source);
+    if (!joiner.failed)
+        joiner.finish();
+    return joiner.failed ? kImplodeWriteFailed : kImplodeOk;
 }
 
 } // namespace halden

@@ -1,12 +1,14 @@
 // Our encoder of the imploded stream (binary literals, 4096-byte dictionary) that the container
 // writer stores for each compressed file. It pulls its input and pushes its output through two
-// callbacks, so a file of any size streams through a fixed amount of memory (about 1 MiB, taken
-// once when the Imploder is made).
+// callbacks, both called on the caller's thread only, so a file of any size streams through a
+// fixed amount of memory: about 1 MiB per worker and, with more than one worker, about 2 MiB per
+// segment in flight, taken when first needed and kept for the next stream.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace halden {
 
@@ -30,7 +32,13 @@ public:
     // and checks its abort flag once per call, so this is also the grain of Cancel.
     static constexpr std::size_t kReadSize = 4096;
 
-    Imploder();
+    // Input of each independent segment: a larger input is encoded as several segments, each
+    // parsed on its own with the 4096 bytes before it as its dictionary.
+    static constexpr std::size_t kSegmentSize = std::size_t(1) << 20;
+
+    // `workers` threads encode the segments of a large input at once; 0 takes one per hardware
+    // thread, 1 encodes everything on the caller's thread. The stream does not depend on it.
+    explicit Imploder(unsigned workers = 0);
     ~Imploder();
     Imploder(const Imploder&) = delete;
     Imploder& operator=(const Imploder&) = delete;
@@ -40,8 +48,20 @@ public:
     ImplodeResult implode(const ImplodeSource& source, const ImplodeSink& sink);
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    struct Encoder;
+    struct Joiner;
+    struct Slot;
+    struct Pool;
+    Encoder& encoder(std::size_t index);
+    void implodeHere(const ImplodeSource& source);
+    void implodeOnWorkers(const ImplodeSource& source);
+    std::unique_ptr<Pool> startPool();
+    static void encodeSlot(Encoder& encoder, const Slot& slot);
+
+    unsigned workers_;
+    std::vector<std::unique_ptr<Encoder>> encoders_; // one per worker, made when first needed
+    std::vector<std::unique_ptr<Slot>> slots_;       // segments in flight, made when first needed
+    std::unique_ptr<Joiner> joiner_;
 };
 
 } // namespace halden

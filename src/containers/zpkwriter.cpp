@@ -17,8 +17,8 @@ constexpr std::uint64_t kMaxSize = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
-ZpkWriter::ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag)
-    : m_files(files), m_pump(std::move(pump)), m_abort(abortFlag)
+ZpkWriter::ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag, unsigned implodeWorkers)
+    : m_files(files), m_pump(std::move(pump)), m_abort(abortFlag), m_imploder(implodeWorkers)
 {
 }
 

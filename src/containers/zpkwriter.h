@@ -33,8 +33,10 @@ public:
 
     // Sources are opened through `files`. `pump` runs once per piece of input the encoder takes
     // (never while storing); `abortFlag` is the owner's Cancel flag, read and written through
-    // PackGetAbort and PackSetAbort. All three must outlive the writer.
-    ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag);
+    // PackGetAbort and PackSetAbort. All three must outlive the writer. `implodeWorkers` threads
+    // implode a large file (see Imploder; 0: one per hardware thread); pump and reads stay on the
+    // caller's thread.
+    ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag, unsigned implodeWorkers = 0);
 
     // Starts a container in `out`, which stands at the start of a new file: writes the header
     // with entryCount 0. False when the header could not be written.

@@ -1,7 +1,8 @@
 // The imploded stream our encoder writes, checked against two independent decoders: exact bytes
 // of the worked example, every match length and distance code (with the exact stream size a
-// single match implies), the window's edge, inputs from empty to larger than 64 MiB, and the
-// streaming contract of the source and the sink.
+// single match implies), the window's edge, inputs from empty to larger than 64 MiB, inputs of
+// several segments on any number of workers, and the streaming contract of the source and the
+// sink.
 #include "containers/imploder.h"
 
 #include "explodeoracle.h"
@@ -45,6 +46,9 @@ std::string implodeAll(std::string_view input)
     Imploder imploder;
     return implodeAll(imploder, input);
 }
+
+constexpr unsigned kWorkerCounts[] = {1, 2, 8};
+constexpr std::size_t kSegment = Imploder::kSegmentSize;
 
 std::string hex(std::string_view bytes)
 {
@@ -279,25 +283,116 @@ TEST(Imploder, SourceIsNotAskedAgainAfterItsEnd)
 
 TEST(Imploder, RefusedWriteStopsTheEncoder)
 {
-    // Enough input for several sink calls; the sink refuses its second call.
-    std::string input = randomBytes(200000, 8);
-    std::size_t at = 0, readsAfterRefusal = 0;
-    int sinkCalls = 0;
-    Imploder imploder;
-    ImplodeResult rc = imploder.implode(
-        [&](unsigned char* buffer, std::size_t size) {
-            if (sinkCalls >= 2)
-                ++readsAfterRefusal;
-            std::size_t n = std::min(size, input.size() - at);
-            std::memcpy(buffer, input.data() + at, n);
-            at += n;
-            return n;
-        },
-        [&](const unsigned char*, std::size_t) { return ++sinkCalls < 2; });
-    EXPECT_EQ(rc, kImplodeWriteFailed);
-    EXPECT_EQ(sinkCalls, 2);
-    EXPECT_EQ(readsAfterRefusal, 0u);
-    EXPECT_LT(at, input.size());
+    // Enough input for several sink calls, and with more workers more than the segments they
+    // read ahead; the sink refuses its second call.
+    struct Case { unsigned workers; std::size_t size; };
+    for (Case c : {Case{1, 200000}, Case{2, 4 * kSegment}, Case{8, 10 * kSegment}}) {
+        std::string input = randomBytes(c.size, 8);
+        std::size_t at = 0, readsAfterRefusal = 0;
+        int sinkCalls = 0;
+        Imploder imploder(c.workers);
+        ImplodeResult rc = imploder.implode(
+            [&](unsigned char* buffer, std::size_t size) {
+                if (sinkCalls >= 2)
+                    ++readsAfterRefusal;
+                std::size_t n = std::min(size, input.size() - at);
+                std::memcpy(buffer, input.data() + at, n);
+                at += n;
+                return n;
+            },
+            [&](const unsigned char*, std::size_t) { return ++sinkCalls < 2; });
+        std::string label = std::to_string(c.workers) + " workers";
+        EXPECT_EQ(rc, kImplodeWriteFailed) << label;
+        EXPECT_EQ(sinkCalls, 2) << label;
+        EXPECT_EQ(readsAfterRefusal, 0u) << label;
+        EXPECT_LT(at, input.size()) << label;
+    }
+}
+
+TEST(Imploder, SegmentsGiveOneStreamWhateverTheWorkers)
+{
+    std::string text;
+    std::mt19937 rng(21);
+    static const char* const kWords[] = {"setup", "copies", "the", "files", "to", "your", "disk", "\r\n",
+                                         "registry", "key", "value", "folder", "program", "group"};
+    while (text.size() < 2 * kSegment + 70000)
+        text += std::string(kWords[rng() % std::size(kWords)]) + (rng() % 4 ? " " : ". ");
+    // A pattern of 1000 bytes over and over: every segment boundary falls inside a match that
+    // its dictionary must serve.
+    std::string pattern = randomBytes(1000, 22), repeating;
+    while (repeating.size() < 3 * kSegment + 500)
+        repeating += pattern;
+    std::string logLines;
+    for (unsigned n = 0; logLines.size() < kSegment + 300000; n += 7)
+        logLines += "2024-05-0" + std::to_string(n % 9 + 1) + " 10:" + std::to_string(10 + n % 50)
+                    + " status installed libpkg" + std::to_string(n % 97) + ":amd64 " + std::to_string(n) + "\n";
+
+    struct Case { const char* name; std::string input; };
+    const Case cases[] = {
+        {"text", text},
+        {"random", randomBytes(2 * kSegment + 4321, 23)},
+        {"zeros", std::string(3 * kSegment + 17, '\0')},
+        {"repeating pattern", repeating},
+        {"log lines", logLines},
+        {"exactly one segment", randomBytes(kSegment, 24)},
+        {"one byte short of a segment", text.substr(0, kSegment - 1)},
+        {"one byte over a segment", text.substr(0, kSegment + 1)},
+        {"exactly two segments", repeating.substr(0, 2 * kSegment)},
+        {"one byte over two segments", repeating.substr(3, 2 * kSegment + 1)},
+    };
+    for (const Case& c : cases) {
+        std::string reference;
+        for (unsigned workers : kWorkerCounts) {
+            Imploder imploder(workers);
+            std::string stream = implodeAll(imploder, c.input);
+            if (reference.empty())
+                reference = stream;
+            else
+                EXPECT_TRUE(stream == reference) << c.name << ": " << workers << " workers give another stream";
+        }
+        Imploder uneven(8);
+        EXPECT_TRUE(implodeAll(uneven, c.input, 1000) == reference) << c.name << ": source giving 1000 bytes at a time";
+        EXPECT_LE(reference.size(), streamSize(c.input.size(), 0)) << c.name;
+        expectRoundTrip(c.input, reference, c.name);
+    }
+}
+
+TEST(Imploder, CancelInsideASegmentEndsAValidStream)
+{
+    // The source ends early (as the container writer's does on Cancel) in the middle of the third
+    // segment: the stream holds exactly the bytes it gave.
+    std::string input = randomBytes(kSegment, 31) + std::string(kSegment, 'z') + randomBytes(kSegment, 32);
+    const std::size_t taken = 2 * kSegment + kSegment / 3 + 5;
+    std::string reference;
+    for (unsigned workers : kWorkerCounts) {
+        std::size_t at = 0;
+        int callsAfterEnd = 0;
+        bool ended = false;
+        std::string stream;
+        Imploder imploder(workers);
+        ImplodeResult rc = imploder.implode(
+            [&](unsigned char* buffer, std::size_t size) {
+                callsAfterEnd += ended;
+                std::size_t n = std::min(size, taken - at);
+                ended = n == 0;
+                std::memcpy(buffer, input.data() + at, n);
+                at += n;
+                return n;
+            },
+            [&](const unsigned char* data, std::size_t size) {
+                stream.append(reinterpret_cast<const char*>(data), size);
+                return true;
+            });
+        std::string label = std::to_string(workers) + " workers";
+        EXPECT_EQ(rc, kImplodeOk) << label;
+        EXPECT_EQ(callsAfterEnd, 0) << label;
+        if (reference.empty()) {
+            reference = stream;
+            expectRoundTrip(std::string_view(input).substr(0, taken), stream, label);
+        } else {
+            EXPECT_TRUE(stream == reference) << label << " give another stream";
+        }
+    }
 }
 
 TEST(Imploder, StreamsMoreThan64MiB)
