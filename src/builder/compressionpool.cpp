@@ -216,7 +216,9 @@ void CompressionPool::Work()
 {
     WorkerFiles files(m_files, m_abort);
     int abortFlag = 0; // this writer's own: the pool's abort reaches it through failed reads
-    ZpkWriter writer(files, [] {}, abortFlag);
+    // The pool's workers fill the cores already; the files too large for the pool keep the
+    // main writer's threads.
+    ZpkWriter writer(files, [] {}, abortFlag, 1);
     std::unique_lock lock(m_lock);
     for (;;) {
         m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
