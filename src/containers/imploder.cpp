@@ -711,7 +711,8 @@ void Imploder::encodeSlot(Encoder& e, const Slot& slot)
 
 // More than one worker: the caller's thread reads each segment into a free slot and queues it,
 // while the workers encode the queued ones; their bits join the stream in input order. At most
-// one slot per worker and one more are in flight. An input of one segment is encoded on the
+// one slot per worker and one more are in flight. The first segment waits until the next read
+// shows whether another follows: an input of one segment (a full one too) is encoded on the
 // caller's thread, without starting a thread.
 void Imploder::implodeOnWorkers(const ImplodeSource& source)
 {
@@ -722,11 +723,36 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
     std::vector<std::uint8_t> tail(kWindow); // the last bytes read: the next segment's dictionary
     std::size_t tailSize = 0;
     std::deque<Slot*> inFlight; // in input order
+    Slot* first = nullptr;      // the first segment, read but not yet queued
     std::size_t next = 0;
     bool ended = false;
     std::unique_ptr<Pool> pool;
+    // The only segment, on the caller's thread.
+    auto encodeAlone = [&](const Slot& slot) {
+        Encoder& e = encoder(0);
+        e.joiner = &joiner;
+        e.out = &e.own;
+        e.own.clear();
+        encodeSlot(e, slot);
+        joiner.take(e.own);
+    };
+    auto queue = [&](Slot& slot) {
+        slot.bits.clear();
+        slot.done = false;
+        if (pool->threads.empty()) { // no thread could be started
+            Encoder& e = encoder(0);
+            e.out = &slot.bits;
+            encodeSlot(e, slot);
+            slot.done = true;
+        } else {
+            std::lock_guard lock(pool->mutex);
+            pool->queue.push_back(&slot);
+        }
+        pool->queued.notify_one();
+        inFlight.push_back(&slot);
+    };
     while (!joiner.failed) {
-        if (!ended && inFlight.size() < slotCount) {
+        if (!ended && inFlight.size() + (first ? 1 : 0) < slotCount) {
             Slot& slot = *slots_[next];
             next = (next + 1) % slotCount;
             std::uint8_t* data = slot.input.data() + kWindow;
@@ -741,34 +767,29 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
                 }
                 slot.size += got;
             }
-            if (slot.size == 0)
+            if (slot.size == 0) {
+                if (first) {
+                    encodeAlone(*first);
+                    break;
+                }
                 continue;
+            }
             tailSize = std::min<std::size_t>(kWindow, tailSize + slot.size);
             std::memcpy(tail.data(), data + slot.size - tailSize, tailSize);
-            if (ended && !pool) { // the only segment
-                Encoder& e = encoder(0);
-                e.joiner = &joiner;
-                e.out = &e.own;
-                e.own.clear();
-                encodeSlot(e, slot);
-                joiner.take(e.own);
-                break;
+            if (!pool && !first) {
+                if (ended) {
+                    encodeAlone(slot);
+                    break;
+                }
+                first = &slot;
+                continue;
             }
-            if (!pool)
+            if (!pool) {
                 pool = startPool();
-            slot.bits.clear();
-            slot.done = false;
-            if (pool->threads.empty()) { // no thread could be started
-                Encoder& e = encoder(0);
-                e.out = &slot.bits;
-                encodeSlot(e, slot);
-                slot.done = true;
-            } else {
-                std::lock_guard lock(pool->mutex);
-                pool->queue.push_back(&slot);
+                queue(*first);
+                first = nullptr;
             }
-            pool->queued.notify_one();
-            inFlight.push_back(&slot);
+            queue(slot);
             continue;
         }
         if (inFlight.empty())
