@@ -57,6 +57,8 @@ constexpr unsigned kMinMatch = 2;
 constexpr unsigned kMaxMatch = 518;
 constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 2 low bits
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
+// The window, a block, and the bytes read past it so that a match can run over the block's end.
+constexpr std::size_t kBuffered = kWindow + kBlock + kMaxMatch;
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
@@ -291,8 +293,8 @@ struct Imploder::Joiner {
 // the window, and its match length is always measured on the bytes themselves.
 struct Imploder::Encoder {
     // Input.
-    // The window, the block, and room for one 8-byte read of the hash past the last byte.
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kWindow + kBlock + kLongHash);
+    // kBuffered bytes, and room for one 8-byte read of the hash past the last byte.
+    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kBuffered + kLongHash);
     std::uint32_t base = 0;     // offset of buffer[0]
     std::size_t current = 0;    // buffer index of the next byte to encode
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
@@ -306,12 +308,12 @@ struct Imploder::Encoder {
     std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
     // Parse of one stretch (at most the buffer): per position, the cheapest cost to reach it and
     // the step that does.
-    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kWindow + kBlock + 1);
-    std::vector<Match> step = std::vector<Match>(kWindow + kBlock + 1); // length 1 means a literal
-    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kWindow + kBlock + 1);
+    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kBuffered + 1);
+    std::vector<Match> step = std::vector<Match>(kBuffered + 1); // length 1 means a literal
+    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kBuffered + 1);
     // Per position, the distance of the last match on its cheapest path: repetitive data
     // repeats it, and the chains' few candidates may not reach it.
-    std::vector<std::uint16_t> recent = std::vector<std::uint16_t>(kWindow + kBlock + 1);
+    std::vector<std::uint16_t> recent = std::vector<std::uint16_t>(kBuffered + 1);
     std::uint16_t lastDistance = 0; // of the last match written
     // Output: into `own`, handed to the joiner as it fills, or into a segment's bits that grow.
     Bits own;
@@ -330,10 +332,10 @@ struct Imploder::Encoder {
     struct Search;
     void follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain, unsigned depth,
                 unsigned enough) const;
-    unsigned find(std::size_t index, std::size_t stop, Match* met) const;
+    unsigned find(std::size_t index, std::size_t end, Match* met) const;
     Match nearestPair(std::size_t index) const;
     void emit(std::size_t begin, std::size_t steps);
-    void encode(std::size_t begin, std::size_t stop);
+    std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
 };
 
 // Clears the tables, so that a segment's stream depends only on its bytes and its dictionary.
@@ -384,17 +386,18 @@ bool Imploder::Encoder::encodeSegment(const ImplodeSource& source)
             break;
         // A position enters the tables once the bytes its hashes read are known: the block's
         // last few wait for the next block; at the end, zeros stand for the bytes after the last,
-        // so that every position with 3 bytes enters.
+        // so that every position with 3 bytes enters. Before the end, the last kMaxMatch of the
+        // positions that can enter are left for the next block's parse, and a match from before
+        // them may run on into them.
         std::size_t stop = filled;
         if (ended) {
             std::memset(buffer.data() + filled, 0, kLongHash);
             enterable = filled - std::min<std::size_t>(filled, 2);
         } else {
-            stop -= kLongHash - 1;
-            enterable = stop;
+            enterable = filled - (kLongHash - 1);
+            stop = enterable - kMaxMatch;
         }
-        encode(current, stop);
-        current = stop;
+        current = encode(current, stop, filled);
     }
     return sourceEnded;
 }
@@ -496,15 +499,15 @@ void Imploder::Encoder::follow(Search& s, std::uint32_t candidate, const std::ve
     }
 }
 
-// The matches at `index` (3 bytes or more, ending by `stop`) that are longer than every nearer
+// The matches at `index` (3 bytes or more, ending by `end`) that are longer than every nearer
 // one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
 // bytes, then from the chain of kLongHash bytes, up to the longest length allowed. All positions
 // before `index` must be in the tables.
-unsigned Imploder::Encoder::find(std::size_t index, std::size_t stop, Match* met) const
+unsigned Imploder::Encoder::find(std::size_t index, std::size_t end, Match* met) const
 {
     Search s{buffer.data() + index, base + std::uint32_t(index),
              index < kWindow ? std::uint32_t(index) : kWindow,
-             unsigned(std::min<std::size_t>(kMaxMatch, stop - index)), kMinMatch, 0, met};
+             unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch, 0, met};
     if (s.limit < 3)
         return 0;
     unsigned enough = s.limit;
@@ -541,11 +544,12 @@ void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
     }
 }
 
-// Encodes buffer[begin, stop). Each position's cheapest way to be reached is found from the
-// positions before it (literal, length-2 match, every length of every match found, but for a
-// length that a longer one equals in bits); then the cheapest path is written. A match of
-// kNiceLength or more closes the stretch there.
-void Imploder::Encoder::encode(std::size_t begin, std::size_t stop)
+// Encodes buffer[begin, stop), and the bytes up to `end` that a match from before `stop` runs
+// over; returns the buffer index after the last byte encoded. Each position's cheapest way to be
+// reached is found from the positions before it (literal, length-2 match, every length of every
+// match found, but for a length that a longer one equals in bits); then the cheapest path is
+// written. A match of kNiceLength or more closes the stretch there.
+std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end)
 {
     Match met[kChainDepth + kShortDepth];
     while (begin < stop) {
@@ -556,7 +560,7 @@ void Imploder::Encoder::encode(std::size_t begin, std::size_t stop)
         cost[0] = 0;
         recent[0] = lastDistance;
         for (std::size_t i = 0; i < n; ++i) {
-            std::size_t horizon = std::min(n, i + kMaxMatch);
+            std::size_t horizon = std::min(end - begin, i + kMaxMatch);
             while (initialised < horizon)
                 cost[++initialised] = UINT32_MAX;
             std::uint32_t here = cost[i];
@@ -595,14 +599,14 @@ void Imploder::Encoder::encode(std::size_t begin, std::size_t stop)
                 }
             }
             if (unsigned distance = recent[i]; distance != 0 && distance <= std::min<std::size_t>(index, kWindow)) {
-                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, stop - index));
+                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
                 unsigned length = commonLength(buffer.data() + index - distance, buffer.data() + index, limit);
                 if (length > kMinMatch)
                     offer(distance, kMinMatch, length);
             }
             if (cost[i + 1] <= here + kSlack)
                 continue;
-            unsigned count = find(index, stop, met);
+            unsigned count = find(index, end, met);
             if (count && met[count - 1].length >= kNiceLength) {
                 last = i;
                 closing = met[count - 1];
@@ -626,8 +630,9 @@ void Imploder::Encoder::encode(std::size_t begin, std::size_t stop)
         begin += last + closing.length;
         enterUpTo(begin);
         if (stopped())
-            return;
+            break;
     }
+    return begin;
 }
 
 // One segment of an input encoded on the workers: its dictionary and bytes, and its bits.
@@ -711,7 +716,8 @@ void Imploder::encodeSlot(Encoder& e, const Slot& slot)
 
 // More than one worker: the caller's thread reads each segment into a free slot and queues it,
 // while the workers encode the queued ones; their bits join the stream in input order. At most
-// one slot per worker and one more are in flight. An input of one segment is encoded on the
+// one slot per worker and one more are in flight. The first segment waits until the next read
+// shows whether another follows: an input of one segment (a full one too) is encoded on the
 // caller's thread, without starting a thread.
 void Imploder::implodeOnWorkers(const ImplodeSource& source)
 {
@@ -722,11 +728,36 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
     std::vector<std::uint8_t> tail(kWindow); // the last bytes read: the next segment's dictionary
     std::size_t tailSize = 0;
     std::deque<Slot*> inFlight; // in input order
+    Slot* first = nullptr;      // the first segment, read but not yet queued
     std::size_t next = 0;
     bool ended = false;
     std::unique_ptr<Pool> pool;
+    // The only segment, on the caller's thread.
+    auto encodeAlone = [&](const Slot& slot) {
+        Encoder& e = encoder(0);
+        e.joiner = &joiner;
+        e.out = &e.own;
+        e.own.clear();
+        encodeSlot(e, slot);
+        joiner.take(e.own);
+    };
+    auto queue = [&](Slot& slot) {
+        slot.bits.clear();
+        slot.done = false;
+        if (pool->threads.empty()) { // no thread could be started
+            Encoder& e = encoder(0);
+            e.out = &slot.bits;
+            encodeSlot(e, slot);
+            slot.done = true;
+        } else {
+            std::lock_guard lock(pool->mutex);
+            pool->queue.push_back(&slot);
+        }
+        pool->queued.notify_one();
+        inFlight.push_back(&slot);
+    };
     while (!joiner.failed) {
-        if (!ended && inFlight.size() < slotCount) {
+        if (!ended && inFlight.size() + (first ? 1 : 0) < slotCount) {
             Slot& slot = *slots_[next];
             next = (next + 1) % slotCount;
             std::uint8_t* data = slot.input.data() + kWindow;
@@ -741,34 +772,29 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
                 }
                 slot.size += got;
             }
-            if (slot.size == 0)
+            if (slot.size == 0) {
+                if (first) {
+                    encodeAlone(*first);
+                    break;
+                }
                 continue;
+            }
             tailSize = std::min<std::size_t>(kWindow, tailSize + slot.size);
             std::memcpy(tail.data(), data + slot.size - tailSize, tailSize);
-            if (ended && !pool) { // the only segment
-                Encoder& e = encoder(0);
-                e.joiner = &joiner;
-                e.out = &e.own;
-                e.own.clear();
-                encodeSlot(e, slot);
-                joiner.take(e.own);
-                break;
+            if (!pool && !first) {
+                if (ended) {
+                    encodeAlone(slot);
+                    break;
+                }
+                first = &slot;
+                continue;
             }
-            if (!pool)
+            if (!pool) {
                 pool = startPool();
-            slot.bits.clear();
-            slot.done = false;
-            if (pool->threads.empty()) { // no thread could be started
-                Encoder& e = encoder(0);
-                e.out = &slot.bits;
-                encodeSlot(e, slot);
-                slot.done = true;
-            } else {
-                std::lock_guard lock(pool->mutex);
-                pool->queue.push_back(&slot);
+                queue(*first);
+                first = nullptr;
             }
-            pool->queued.notify_one();
-            inFlight.push_back(&slot);
+            queue(slot);
             continue;
         }
         if (inFlight.empty())
