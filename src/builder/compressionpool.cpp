@@ -17,27 +17,20 @@ constexpr std::chrono::milliseconds kPumpPeriod{10};
 
 // A source as a worker reads it: every read fails once the pool is aborted, so a Cancel ends
 // a stored copy as promptly as an imploded one.
-class AbortableFile : public ContainerFile {
+class AbortableFile : public ContainerFileFilter {
 public:
     AbortableFile(std::unique_ptr<ContainerFile> file, const std::atomic<bool>& abort)
-        : m_file(std::move(file)), m_abort(abort)
+        : ContainerFileFilter(std::move(file)), m_abort(abort)
     {
     }
     std::optional<std::size_t> read(void* buffer, std::size_t size) override
     {
         if (m_abort.load(std::memory_order_relaxed))
             return std::nullopt;
-        return m_file->read(buffer, size);
+        return ContainerFileFilter::read(buffer, size);
     }
-    bool write(const void* data, std::size_t size) override { return m_file->write(data, size); }
-    bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
-    bool seekEnd() override { return m_file->seekEnd(); }
-    std::optional<std::uint64_t> tell() override { return m_file->tell(); }
-    std::optional<std::uint64_t> size() override { return m_file->size(); }
-    bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
 
 private:
-    std::unique_ptr<ContainerFile> m_file;
     const std::atomic<bool>& m_abort;
 };
 

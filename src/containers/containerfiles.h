@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace halden {
 
@@ -24,6 +25,22 @@ public:
     virtual std::optional<std::uint64_t> size() = 0;
     // Cuts the file to `size` bytes; the position is unspecified afterwards.
     virtual bool truncate(std::uint64_t size) = 0;
+};
+
+// A file that passes every call on to another: a wrapper overrides the calls it changes.
+class ContainerFileFilter : public ContainerFile {
+public:
+    explicit ContainerFileFilter(std::unique_ptr<ContainerFile> file) : m_file(std::move(file)) {}
+    std::optional<std::size_t> read(void* buffer, std::size_t size) override { return m_file->read(buffer, size); }
+    bool write(const void* data, std::size_t size) override { return m_file->write(data, size); }
+    bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
+    bool seekEnd() override { return m_file->seekEnd(); }
+    std::optional<std::uint64_t> tell() override { return m_file->tell(); }
+    std::optional<std::uint64_t> size() override { return m_file->size(); }
+    bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
+
+private:
+    std::unique_ptr<ContainerFile> m_file;
 };
 
 // What the records say about a source file; every field 0 when the system does not tell it.

@@ -74,11 +74,11 @@ public:
     }
 
 private:
-    class Chosen : public halden::ContainerFile {
+    class Chosen : public halden::ContainerFileFilter {
     public:
         Chosen(std::unique_ptr<halden::ContainerFile> file, ChosenFiles* hold, std::uint64_t failReadAt,
                std::uint64_t writeLimit)
-            : m_file(std::move(file)), m_hold(hold), m_failReadAt(failReadAt), m_writeLimit(writeLimit)
+            : ContainerFileFilter(std::move(file)), m_hold(hold), m_failReadAt(failReadAt), m_writeLimit(writeLimit)
         {
         }
         std::optional<std::size_t> read(void* buffer, std::size_t size) override
@@ -89,24 +89,18 @@ private:
                 m_hold->m_changed.notify_all();
                 m_hold->m_changed.wait(lock, [this] { return m_hold->m_released; });
             }
-            const std::optional<std::uint64_t> at = m_file->tell();
+            const std::optional<std::uint64_t> at = tell();
             if (!at || *at + size > m_failReadAt)
                 return std::nullopt;
-            return m_file->read(buffer, size);
+            return ContainerFileFilter::read(buffer, size);
         }
         bool write(const void* data, std::size_t size) override
         {
-            const std::optional<std::uint64_t> at = m_file->tell();
-            return at && *at + size <= m_writeLimit && m_file->write(data, size);
+            const std::optional<std::uint64_t> at = tell();
+            return at && *at + size <= m_writeLimit && ContainerFileFilter::write(data, size);
         }
-        bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
-        bool seekEnd() override { return m_file->seekEnd(); }
-        std::optional<std::uint64_t> tell() override { return m_file->tell(); }
-        std::optional<std::uint64_t> size() override { return m_file->size(); }
-        bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
 
     private:
-        std::unique_ptr<halden::ContainerFile> m_file;
         ChosenFiles* m_hold;
         std::uint64_t m_failReadAt;
         std::uint64_t m_writeLimit;

@@ -107,19 +107,12 @@ public:
     }
 
 private:
-    struct BadSector : halden::ContainerFile {
-        explicit BadSector(std::unique_ptr<halden::ContainerFile> file) : real(std::move(file)) {}
+    struct BadSector : halden::ContainerFileFilter {
+        using ContainerFileFilter::ContainerFileFilter;
         std::optional<std::size_t> read(void* buffer, std::size_t size) override
         {
-            return reads++ == 0 ? real->read(buffer, size) : std::nullopt;
+            return reads++ == 0 ? ContainerFileFilter::read(buffer, size) : std::nullopt;
         }
-        bool write(const void* data, std::size_t size) override { return real->write(data, size); }
-        bool seek(std::uint64_t offset) override { return real->seek(offset); }
-        bool seekEnd() override { return real->seekEnd(); }
-        std::optional<std::uint64_t> tell() override { return real->tell(); }
-        std::optional<std::uint64_t> size() override { return real->size(); }
-        bool truncate(std::uint64_t size) override { return real->truncate(size); }
-        std::unique_ptr<halden::ContainerFile> real;
         int reads = 0;
     };
     std::string m_path;
