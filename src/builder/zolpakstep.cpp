@@ -65,6 +65,23 @@ int classifyLine(std::string_view line, bool& inRegistryBlock)
     return 0;
 }
 
+// What a FILE: line asks of the compress step, as its words and arguments say it.
+struct FileLineWords {
+    explicit FileLineWords(const CScriptString& line)
+        : temp(line.HasWord("temp")), copy(line.HasWord("compressed") || line.HasWord("self-extract")),
+          store(line.HasWord("nozolpak")), nobind(line.HasWord("nobind"))
+    {
+        line.GetArg(0, target, ':', ',');
+        line.GetOption("From", from);
+    }
+    bool temp;   // an extra file for Temp.zpk
+    bool copy;   // shipped as it is: already compressed or self-extracting
+    bool store;  // stored, not imploded
+    bool nobind; // taken by the layouts from its source
+    std::string target;
+    std::string from;
+};
+
 // The same state of a source: what its container's record and data are made of.
 bool sameState(const platform::FileStatus& a, const platform::FileStatus& b)
 {
@@ -299,22 +316,18 @@ void BuildPipeline::ReplaceWithShortPath(std::string& line, const std::string& p
 void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
 {
     const CScriptString line(text);
-    std::string src;
-    if (line.HasWord("temp")) {
-        line.GetOption("From", src);
-        m_extraFiles.push_back(SourcePath(src));
+    const FileLineWords words(line);
+    const std::string& from = words.from;
+    if (words.temp) {
+        m_extraFiles.push_back(SourcePath(from));
         return;
     }
-    std::string target;
-    line.GetArg(0, target, ':', ',');
-    if (target.empty() || target.back() == '\\')
+    if (words.target.empty() || words.target.back() == '\\')
         return;
-    const std::string out = TempFolder() + GetFileNameExt(target);
-    std::string from;
-    line.GetOption("From", from);
+    const std::string out = TempFolder() + GetFileNameExt(words.target);
     if (RefuseUnwritableName(from))
         return;
-    src = SourcePath(from);
+    const std::string src = SourcePath(from);
 
     if (!CScriptString(src).Exists()) {
         const bool namesSource = line.FindNoCase("source=") >= 0;
@@ -339,9 +352,9 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         Cancel();
         return;
     }
-    const bool copy = line.HasWord("compressed") || line.HasWord("self-extract");
-    const bool store = line.HasWord("nozolpak");
-    if (!copy && line.HasWord("nobind")) {
+    const bool copy = words.copy;
+    const bool store = words.store;
+    if (!copy && words.nobind) {
         // The layouts take such a file from its source; nothing of it belongs in Temp.
         DropStaleContainer(out, src);
         return;
@@ -467,17 +480,13 @@ void BuildPipeline::CompressAhead()
 bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
 {
     // The step's own tests, without their messages: a line it would not compress is not offered.
-    const CScriptString line(text);
-    std::string target;
-    std::string from;
-    line.GetArg(0, target, ':', ',');
-    line.GetOption("From", from);
-    if (line.HasWord("temp") || target.empty() || target.back() == '\\' || CheckScriptValue(from) ||
-        line.HasWord("compressed") || line.HasWord("self-extract") || line.HasWord("nobind"))
+    const FileLineWords words{CScriptString(text)};
+    if (words.temp || words.target.empty() || words.target.back() == '\\' || CheckScriptValue(words.from) ||
+        words.copy || words.nobind)
         return true;
-    const std::string src = SourcePath(from);
-    const std::string out = TempFolder() + GetFileNameExt(target);
-    const bool store = line.HasWord("nozolpak");
+    const std::string src = SourcePath(words.from);
+    const std::string out = TempFolder() + GetFileNameExt(words.target);
+    const bool store = words.store;
     const std::optional<platform::FileStatus> status = platform::fileStatus(src);
     if (!status || status->size > CompressionPool::kMaxJobBytes || !platform::canOpenForReading(src) ||
         platform::sameFile(src, out))
