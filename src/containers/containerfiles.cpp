@@ -1,20 +1,21 @@
 #include "containers/containerfiles.h"
 
 #include <algorithm>
-#include <vector>
+#include <memory>
 
 namespace halden {
 
 CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
 {
     constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(std::min(n, kPiece)));
+    // Left unfilled: every byte written was read first.
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[static_cast<std::size_t>(std::min(n, kPiece))]);
     while (n > 0) {
         const auto piece = static_cast<std::size_t>(std::min(n, kPiece));
-        const std::optional<std::size_t> got = from.read(buffer.data(), piece);
+        const std::optional<std::size_t> got = from.read(buffer.get(), piece);
         if (!got || *got != piece)
             return CopyOutcome::ShortRead;
-        if (!to.write(buffer.data(), piece))
+        if (!to.write(buffer.get(), piece))
             return CopyOutcome::WriteFailed;
         n -= piece;
     }
