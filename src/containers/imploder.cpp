@@ -7,8 +7,8 @@
 // the parse's stretch, because searching every position inside repeated text (log lines, tables)
 // costs far more time than the few bits a finer parse there saves.
 //
-// The input is cut into segments of kSegmentSize bytes, each parsed afresh (tables and last
-// distance cleared) with the 4096 bytes before it as its dictionary, so that the segments can be
+// The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
+// tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the segments can be
 // encoded on several threads at once. Their bit streams are joined into the one stream, each
 // shifted by the bits before it; one worker encodes the very same segments in turn, so the
 // stream depends only on the input.
@@ -63,8 +63,9 @@ constexpr std::size_t kOutSize = 16384; // output collected before it goes to th
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
 // chain of kLongHash bytes (deep, as lines of log text share long starts). A match of
-// kNiceLength or more closes the parse's stretch.
-constexpr unsigned kNiceLength = 10;
+// kNiceLength or more closes the parse's stretch (at 10, running text lost more to the closed
+// stretches than the quicker parse was worth).
+constexpr unsigned kNiceLength = 11;
 constexpr unsigned kShortDepth = 8;
 constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
