@@ -8,8 +8,8 @@
 // costs far more time than the few bits a finer parse there saves.
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
-// tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the segments can be
-// encoded on several threads at once. Their bit streams are joined into the one stream, each
+// tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the
+// segments can be encoded on several threads at once. Their bit streams are joined into the one stream, each
 // shifted by the bits before it; one worker encodes the very same segments in turn, so the
 // stream depends only on the input.
 //
