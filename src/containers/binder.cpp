@@ -29,7 +29,8 @@ bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view fi
         // The stub's last 16 bytes are its trailer slot: the first record goes there.
         const std::unique_ptr<ContainerFile> in = m_files.openRead(*stub);
         const std::optional<std::uint64_t> size = in ? in->size() : std::nullopt;
-        written = size && *size >= kBoundFileTrailerSize && CopyBytes(*in, *out, *size - kBoundFileTrailerSize) == CopyOutcome::Copied;
+        written = size && *size >= kBoundFileTrailerSize &&
+                  CopyBytes(*in, *out, *size - kBoundFileTrailerSize) == CopyOutcome::Copied;
     } else {
         const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
         written = out->write(zeros.data(), zeros.size());
@@ -92,7 +93,8 @@ bool Binder::bindOne(std::string_view file)
     std::array<std::uint8_t, 4> link{};
     putU32(link.data(), here);
     const bool bound = out->seek(p) && out->write(recordBytes.data(), recordBytes.size()) &&
-                       CopyBytes(*in, *out, *length) == CopyOutcome::Copied && out->write(trailerBytes.data(), trailerBytes.size()) &&
+                       CopyBytes(*in, *out, *length) == CopyOutcome::Copied &&
+                       out->write(trailerBytes.data(), trailerBytes.size()) &&
                        (previous == 0 || (out->seek(previous) && out->write(link.data(), link.size())));
     if (!bound) {
         // Put the file back as it was: the old trailer at its place and nothing after it.

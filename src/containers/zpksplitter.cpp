@@ -202,7 +202,7 @@ bool ZpkSplitter::CopySplitBytes(std::int64_t n)
 {
     // A container that ends before the data its records announce is not split: the part would
     // otherwise hold bytes that are no part of the container.
-    switch (CopyBytes(m_reader.File(), *m_part, static_cast<std::uint64_t>(n))) {
+    switch (CopyBytes(m_reader.File(), *m_part, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)))) {
     case CopyOutcome::Copied:
         return true;
     case CopyOutcome::ShortRead:
