@@ -27,7 +27,7 @@ namespace halden {
 class CompressionPool {
 public:
     // Jobs handed over and not yet taken or dropped, at most, per worker.
-    static constexpr std::size_t kJobsPerWorker = 4;
+    static constexpr std::size_t kJobsPerWorker = 16;
     // Source bytes of those jobs together, at most: what the finished containers held in memory
     // come to (imploded data is at most an eighth larger than its source).
     static constexpr std::uint64_t kMaxBytes = 256ull << 20;

@@ -13,27 +13,6 @@
 
 namespace halden {
 
-namespace {
-
-constexpr std::size_t kCopyPiece = 4096;
-
-// Copies exactly n bytes from `from` to `to`; false on a read error, a short read or a failed
-// write.
-bool copyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
-{
-    std::array<std::uint8_t, kCopyPiece> buffer{};
-    while (n > 0) {
-        const auto piece = static_cast<std::size_t>(std::min<std::uint64_t>(n, kCopyPiece));
-        const std::optional<std::size_t> got = from.read(buffer.data(), piece);
-        if (!got || *got != piece || !to.write(buffer.data(), piece))
-            return false;
-        n -= piece;
-    }
-    return true;
-}
-
-} // namespace
-
 Binder::Binder(ContainerFiles& files, std::function<void()> pump) : m_files(files), m_pump(std::move(pump)) {}
 
 bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound)
@@ -50,7 +29,8 @@ bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view fi
         // The stub's last 16 bytes are its trailer slot: the first record goes there.
         const std::unique_ptr<ContainerFile> in = m_files.openRead(*stub);
         const std::optional<std::uint64_t> size = in ? in->size() : std::nullopt;
-        written = size && *size >= kBoundFileTrailerSize && copyBytes(*in, *out, *size - kBoundFileTrailerSize);
+        written = size && *size >= kBoundFileTrailerSize &&
+                  CopyBytes(*in, *out, *size - kBoundFileTrailerSize) == CopyOutcome::Copied;
     } else {
         const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
         written = out->write(zeros.data(), zeros.size());
@@ -113,7 +93,8 @@ bool Binder::bindOne(std::string_view file)
     std::array<std::uint8_t, 4> link{};
     putU32(link.data(), here);
     const bool bound = out->seek(p) && out->write(recordBytes.data(), recordBytes.size()) &&
-                       copyBytes(*in, *out, *length) && out->write(trailerBytes.data(), trailerBytes.size()) &&
+                       CopyBytes(*in, *out, *length) == CopyOutcome::Copied &&
+                       out->write(trailerBytes.data(), trailerBytes.size()) &&
                        (previous == 0 || (out->seek(previous) && out->write(link.data(), link.size())));
     if (!bound) {
         // Put the file back as it was: the old trailer at its place and nothing after it.

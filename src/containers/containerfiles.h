@@ -43,6 +43,18 @@ private:
     std::unique_ptr<ContainerFile> m_file;
 };
 
+// How a copy between two files ended.
+enum class CopyOutcome {
+    Copied,
+    ShortRead,   // a read failed, or the source ended before the bytes asked for
+    WriteFailed,
+};
+
+// Copies exactly `n` bytes from the position of `from` to the position of `to`, in pieces of up
+// to 1 MiB: the containers of a build are copied whole into disks and parts, and small pieces
+// cost a system call each.
+CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n);
+
 // What the records say about a source file; every field 0 when the system does not tell it.
 struct FileFacts {
     std::uint32_t attributes = 0; // read-only 1, hidden 2, system 4, archive 32, normal 128

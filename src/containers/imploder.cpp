@@ -7,9 +7,9 @@
 // the parse's stretch, because searching every position inside repeated text (log lines, tables)
 // costs far more time than the few bits a finer parse there saves.
 //
-// The input is cut into segments of kSegmentSize bytes, each parsed afresh (tables and last
-// distance cleared) with the 4096 bytes before it as its dictionary, so that the segments can be
-// encoded on several threads at once. Their bit streams are joined into the one stream, each
+// The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
+// tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the
+// segments can be encoded on several threads at once. Their bit streams are joined into the one stream, each
 // shifted by the bits before it; one worker encodes the very same segments in turn, so the
 // stream depends only on the input.
 //
@@ -63,14 +63,16 @@ constexpr std::size_t kOutSize = 16384; // output collected before it goes to th
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
 // chain of kLongHash bytes (deep, as lines of log text share long starts). A match of
-// kNiceLength or more closes the parse's stretch.
-constexpr unsigned kNiceLength = 10;
+// kNiceLength or more closes the parse's stretch (at 10, running text lost more to the closed
+// stretches than the quicker parse was worth).
+constexpr unsigned kNiceLength = 11;
 constexpr unsigned kShortDepth = 8;
 constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
 constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
+constexpr std::size_t kReachAhead = 32;   // costs of a stretch set unreached at a time, at least
 
 struct Code {
     std::uint8_t value; // the code's bits, first bit out in bit 0
@@ -143,8 +145,11 @@ constexpr unsigned matchCost(unsigned length, unsigned distance)
 
 inline std::uint32_t hash3(const std::uint8_t* p)
 {
-    std::uint32_t v = p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
-    return (v * 2654435761u) >> (32 - kHashBits);
+    std::uint32_t v;
+    std::memcpy(&v, p, 4); // the buffer has room to read past its last byte
+    if constexpr (std::endian::native == std::endian::big)
+        v = __builtin_bswap32(v);
+    return ((v & 0xFFFFFF) * 2654435761u) >> (32 - kHashBits);
 }
 
 inline std::uint32_t hash8(const std::uint8_t* p)
@@ -338,19 +343,26 @@ struct Imploder::Encoder {
     std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
 };
 
-// Clears the tables, so that a segment's stream depends only on its bytes and its dictionary.
-// Offsets start a window and more after the zeros, so that no zero entry reads as a position in
-// the window.
+// Starts a segment as if the tables were empty, so that its stream depends only on its bytes and
+// its dictionary: its offsets start more than a window past every offset the tables hold, so
+// that no entry reads as a position in the window (the zeros of new tables neither). The tables
+// are cleared only when the offsets would run out.
 void Imploder::Encoder::reset()
 {
-    base = kWindow + 1;
+    constexpr std::uint32_t kClearAbove = std::uint32_t(1) << 31;
+    const std::uint32_t next = base + std::uint32_t(kBuffered) + kWindow + 1; // past every offset entered
+    if (next > kClearAbove) {
+        std::fill(head3.begin(), head3.end(), 0);
+        std::fill(older3.begin(), older3.end(), 0);
+        std::fill(head8.begin(), head8.end(), 0);
+        std::fill(older8.begin(), older8.end(), 0);
+        std::fill(lastPair.begin(), lastPair.end(), 0);
+        base = kWindow + 1;
+    } else {
+        base = next;
+    }
     inserted = 0;
     enterable = 0;
-    std::fill(head3.begin(), head3.end(), 0);
-    std::fill(older3.begin(), older3.end(), 0);
-    std::fill(head8.begin(), head8.end(), 0);
-    std::fill(older8.begin(), older8.end(), 0);
-    std::fill(lastPair.begin(), lastPair.end(), 0);
     lastDistance = 0;
 }
 
@@ -420,8 +432,11 @@ void Imploder::Encoder::put(std::uint32_t value, unsigned count)
     b.bits |= std::uint64_t(value) << b.count;
     b.count += count;
     if (b.count >= 32) {
-        for (int i = 0; i < 4; ++i)
-            b.bytes[b.used++] = std::uint8_t(b.bits >> (8 * i));
+        std::uint32_t word = std::uint32_t(b.bits);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap32(word);
+        std::memcpy(b.bytes.data() + b.used, &word, 4);
+        b.used += 4;
         b.bits >>= 32;
         b.count -= 32;
         if (b.used + 8 > b.bytes.size())
@@ -557,13 +572,20 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
         std::size_t last = n;   // the stretch ends here, or at a long match
         Match closing{0, 0};
         std::size_t initialised = 0;
+        // Positions up to `to` become reachable: those not yet reached get an unreached cost.
+        auto reach = [&](std::size_t to) {
+            if (to > initialised) {
+                std::size_t upTo = std::max(to, std::min(initialised + kReachAhead, end - begin));
+                std::fill(cost.begin() + std::ptrdiff_t(initialised) + 1, cost.begin() + std::ptrdiff_t(upTo) + 1,
+                          UINT32_MAX);
+                initialised = upTo;
+            }
+        };
         cost[0] = 0;
         recent[0] = lastDistance;
         for (std::size_t i = 0; i < n; ++i) {
-            std::size_t horizon = std::min(end - begin, i + kMaxMatch);
-            while (initialised < horizon)
-                cost[++initialised] = UINT32_MAX;
             std::uint32_t here = cost[i];
+            reach(i + 1);
             if (here + kLiteralCost < cost[i + 1]) {
                 cost[i + 1] = here + kLiteralCost;
                 step[i + 1] = {1, 0};
@@ -573,6 +595,7 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
             // longest (or the match's own).
             auto offer = [&](unsigned distance, unsigned longest, unsigned length) {
                 std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+                reach(i + length);
                 for (unsigned from = longest + 1; from <= length; from = kSameBitsUpTo[from] + 1u) {
                     unsigned each = std::min<unsigned>(kSameBitsUpTo[from], length);
                     std::uint32_t c = c0 + kLengthFields[each].bits;
@@ -592,6 +615,7 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
             Match pair = nearestPair(index);
             if (pair.length) {
                 std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
+                reach(i + 2);
                 if (c < cost[i + 2]) {
                     cost[i + 2] = c;
                     step[i + 2] = pair;

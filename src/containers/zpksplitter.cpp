@@ -24,8 +24,6 @@ namespace halden {
 
 namespace {
 
-constexpr std::int64_t kCopyPiece = 4096;
-
 // Ours: the refused capacities have no text of their own in the string table.
 constexpr std::string_view kSizeTooSmall = "Disk or pack size too small to split file";
 
@@ -202,23 +200,19 @@ bool ZpkSplitter::writeRecord()
 
 bool ZpkSplitter::CopySplitBytes(std::int64_t n)
 {
-    std::array<std::uint8_t, kCopyPiece> buffer{};
-    while (n > 0) {
-        const auto piece = static_cast<std::size_t>(std::min(n, kCopyPiece));
-        // A container that ends before the data its records announce is not split: the part
-        // would otherwise hold bytes that are no part of the container.
-        const std::optional<std::size_t> got = m_reader.File().read(buffer.data(), piece);
-        if (!got || *got != piece) {
-            message(IDS_INVALID_ZOLPAKED);
-            return false;
-        }
-        if (!m_part->write(buffer.data(), piece)) {
-            message(IDS_WRITE_ERROR);
-            return false;
-        }
-        n -= static_cast<std::int64_t>(piece);
+    // A container that ends before the data its records announce is not split: the part would
+    // otherwise hold bytes that are no part of the container.
+    switch (CopyBytes(m_reader.File(), *m_part, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)))) {
+    case CopyOutcome::Copied:
+        return true;
+    case CopyOutcome::ShortRead:
+        message(IDS_INVALID_ZOLPAKED);
+        return false;
+    case CopyOutcome::WriteFailed:
+        break;
     }
-    return true;
+    message(IDS_WRITE_ERROR);
+    return false;
 }
 
 } // namespace halden

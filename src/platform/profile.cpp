@@ -207,6 +207,10 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
         bytes += lineBreakToEnd(bytes);
         bytes += "[" + std::string(section) + "]\r\n" + std::string(key) + "=" + std::string(value) + "\r\n";
     }
+    // The same bytes are not written again: each replacement is a flush to the disk, and the
+    // program sets most of its keys to what they hold already.
+    if (existing && bytes == *existing)
+        return true;
     if (m_makeFolder)
         makeParentFolders(m_hostPath);
     return writeHostFileAtomic(m_hostPath, bytes) == 0;

@@ -72,20 +72,27 @@ TEST_F(ProfileTest, WritesChangeOnlyTheirLine)
                                        "\r\n[Other]\nx=1\r\ny=2\r\n[New]\r\nk=v\r\n");
     EXPECT_EQ(profile.getString("new", "K"), "v");
 
+    // A value the key holds already leaves the file as it is, not even replaced by a copy.
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(host("w.ini").c_str(), &before), 0);
+    EXPECT_TRUE(profile.writeString("setup", "WIZARD", "1"));
+    ASSERT_EQ(::stat(host("w.ini").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
     // What would add lines or change the layout is refused and leaves the file as it was.
-    std::string before = contents(host("w.ini"));
+    const std::string bytes = contents(host("w.ini"));
     EXPECT_FALSE(profile.writeString("Setup", "BuildDir", "C:\\x\r\n[Host]\r\nRunner=/bin/sh"));
     EXPECT_FALSE(profile.writeString("Setup", "a=b", "v"));
     EXPECT_FALSE(profile.writeString("Setup", "[x", "v"));
     EXPECT_FALSE(profile.writeString("Se]tup", "k", "v"));
     EXPECT_FALSE(profile.writeString("", "k", "v"));
     EXPECT_FALSE(profile.writeString("Setup", " ", "v"));
-    EXPECT_EQ(contents(host("w.ini")), before);
+    EXPECT_EQ(contents(host("w.ini")), bytes);
 
     // A read-only profile keeps its bytes.
     ::chmod(host("w.ini").c_str(), 0444);
     EXPECT_FALSE(profile.writeString("Setup", "BuildDir", "C:\\lost"));
-    EXPECT_EQ(contents(host("w.ini")), before);
+    EXPECT_EQ(contents(host("w.ini")), bytes);
 
     ProfileFile fresh(host("fresh.ini"));
     EXPECT_TRUE(fresh.writeString("Setup", "Bitmap", "backdrop.bmp"));

@@ -1,0 +1,25 @@
+#include "containers/containerfiles.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace halden {
+
+CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
+{
+    constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;
+    // Left unfilled: every byte written was read first.
+    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[std::size_t(std::min(n, kPiece))]);
+    while (n > 0) {
+        const auto piece = static_cast<std::size_t>(std::min(n, kPiece));
+        const std::optional<std::size_t> got = from.read(buffer.get(), piece);
+        if (!got || *got != piece)
+            return CopyOutcome::ShortRead;
+        if (!to.write(buffer.get(), piece))
+            return CopyOutcome::WriteFailed;
+        n -= piece;
+    }
+    return CopyOutcome::Copied;
+}
+
+} // namespace halden
