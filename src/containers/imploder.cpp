@@ -66,7 +66,7 @@ constexpr std::size_t kOutSize = 16384; // output collected before it goes to th
 // kNiceLength or more closes the parse's stretch (at 10, running text lost more to the closed
 // stretches than the quicker parse was worth).
 constexpr unsigned kNiceLength = 11;
-constexpr unsigned kShortDepth = 8;
+constexpr unsigned kShortDepth = 16;
 constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
