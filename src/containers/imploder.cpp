@@ -66,7 +66,7 @@ constexpr std::size_t kOutSize = 16384; // output collected before it goes to th
 // kNiceLength or more closes the parse's stretch (at 10, running text lost more to the closed
 // stretches than the quicker parse was worth).
 constexpr unsigned kNiceLength = 11;
-constexpr unsigned kShortDepth = 8;
+constexpr unsigned kShortDepth = 16;
 constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
@@ -463,8 +463,10 @@ void Imploder::Encoder::prefetch(std::size_t index) const
     __builtin_prefetch(&lastPair[pairOf(p)]);
 }
 
-// Enters the positions before `index` (and before `enterable`) not in the tables yet.
-void Imploder::Encoder::enterUpTo(std::size_t index)
+// Enters the positions before `index` (and before `enterable`) not in the tables yet. This, the
+// chains' walk and the search run at nearly every position: inlined, not called, they take
+// about a tenth less time.
+[[gnu::always_inline]] inline void Imploder::Encoder::enterUpTo(std::size_t index)
 {
     for (std::size_t last = std::min(index, enterable); inserted < last; ++inserted) {
         const std::uint8_t* p = buffer.data() + inserted;
@@ -493,8 +495,9 @@ struct Imploder::Encoder::Search {
 
 // Tries at most `depth` candidates of a chain from `candidate` on, adding each longer match to
 // the search, until one reaches `enough`.
-void Imploder::Encoder::follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain,
-                             unsigned depth, unsigned enough) const
+[[gnu::always_inline]] inline void Imploder::Encoder::follow(Search& s, std::uint32_t candidate,
+                                                           const std::vector<std::uint32_t>& chain, unsigned depth,
+                                                           unsigned enough) const
 {
     for (; depth > 0; --depth) {
         std::uint32_t distance = s.offset - candidate;
@@ -518,7 +521,8 @@ void Imploder::Encoder::follow(Search& s, std::uint32_t candidate, const std::ve
 // one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
 // bytes, then from the chain of kLongHash bytes, up to the longest length allowed. All positions
 // before `index` must be in the tables.
-unsigned Imploder::Encoder::find(std::size_t index, std::size_t end, Match* met) const
+[[gnu::always_inline]] inline unsigned Imploder::Encoder::find(std::size_t index, std::size_t end,
+                                                                Match* met) const
 {
     Search s{buffer.data() + index, base + std::uint32_t(index),
              index < kWindow ? std::uint32_t(index) : kWindow,
