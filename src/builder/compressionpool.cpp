@@ -143,12 +143,6 @@ void CompressionPool::Submit(std::size_t key, Job job)
     m_changed.notify_all();
 }
 
-bool CompressionPool::Has(std::size_t key) const
-{
-    const std::lock_guard lock(m_lock);
-    return m_jobs.contains(key);
-}
-
 std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump)
 {
     std::unique_lock lock(m_lock);

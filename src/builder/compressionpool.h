@@ -65,7 +65,6 @@ public:
     bool HasRoomFor(std::uint64_t size) const;
     // Hands a job over under `key`, which no job not yet taken has.
     void Submit(std::size_t key, Job job);
-    bool Has(std::size_t key) const;
     // Waits until the job of `key` has ended, calling `pump` now and then (at least once), and
     // hands its outcome over; the job is gone afterwards. nullopt when there is no such job, or
     // it was dropped by Abort before it began.

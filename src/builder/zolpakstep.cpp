@@ -352,20 +352,18 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         Cancel();
         return;
     }
-    const bool copy = words.copy;
-    const bool store = words.store;
-    if (!copy && words.nobind) {
+    if (!words.copy && words.nobind) {
         // The layouts take such a file from its source; nothing of it belongs in Temp.
         DropStaleContainer(out, src);
         return;
     }
-    if (!m_request.rebuild && UpToDate(src, out, copy, store)) {
+    if (!m_request.rebuild && UpToDate(src, out, words.copy, words.store)) {
         if (const std::optional<platform::FileStatus> status = platform::fileStatus(src))
             m_compressed[from] = *status;
         ShowZolpakStatus(src, out);
         return;
     }
-    if (copy) {
+    if (words.copy) {
         // A source that is the output itself is its own copy.
         const std::optional<platform::FileStatus> before = platform::fileStatus(src);
         if (const platform::FileResult copied = CopyFileKeepTime(src, out); !copied) {
@@ -380,7 +378,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         }
         return;
     }
-    PackFileLine(index, from, out, store);
+    PackFileLine(index, from, out, words.store);
 }
 
 bool BuildPipeline::SameSource(const std::string& src, const std::optional<platform::FileStatus>& before)
