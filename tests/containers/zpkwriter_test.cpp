@@ -202,10 +202,6 @@ TEST_F(WriterFixture, FailedHeaderWritesAreReported)
     EXPECT_FALSE(writer.PackArchiveFinish(*out));
 }
 
-} // namespace
-
-namespace {
-
 // A file packed by another writer into a container of its own, then added: the same container
 // as adding it here; a full disk cuts it back to the files before.
 TEST_F(WriterFixture, FilesPackedElsewhereAddAsIfPackedHere)
