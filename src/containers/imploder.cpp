@@ -665,7 +665,8 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
 
 // One segment of an input encoded on the workers: its dictionary and bytes, and its bits.
 struct Imploder::Slot {
-    std::vector<std::uint8_t> input = std::vector<std::uint8_t>(kWindow + kSegmentSize);
+    // Left unfilled: a slot is made for every worker, and only the bytes read into it are touched.
+    std::unique_ptr<std::uint8_t[]> input = std::make_unique_for_overwrite<std::uint8_t[]>(kWindow + kSegmentSize);
     std::size_t dictionarySize = 0; // before kWindow
     std::size_t size = 0;           // from kWindow
     Bits bits;
@@ -730,10 +731,10 @@ void Imploder::implodeHere(const ImplodeSource& source)
 // Encodes `slot` with `e`, taking its input from memory; the bits go where `e` puts them.
 void Imploder::encodeSlot(Encoder& e, const Slot& slot)
 {
-    std::memcpy(e.buffer.data(), slot.input.data() + kWindow - slot.dictionarySize, slot.dictionarySize);
+    std::memcpy(e.buffer.data(), slot.input.get() + kWindow - slot.dictionarySize, slot.dictionarySize);
     e.current = slot.dictionarySize;
     std::size_t at = 0;
-    const std::uint8_t* data = slot.input.data() + kWindow;
+    const std::uint8_t* data = slot.input.get() + kWindow;
     e.encodeSegment([&](unsigned char* buffer, std::size_t size) {
         std::size_t n = std::min(size, slot.size - at);
         std::memcpy(buffer, data + at, n);
@@ -788,7 +789,7 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
         if (!ended && inFlight.size() + (first ? 1 : 0) < slotCount) {
             Slot& slot = *slots_[next];
             next = (next + 1) % slotCount;
-            std::uint8_t* data = slot.input.data() + kWindow;
+            std::uint8_t* data = slot.input.get() + kWindow;
             std::memcpy(data - tailSize, tail.data(), tailSize);
             slot.dictionarySize = tailSize;
             slot.size = 0;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -213,6 +214,20 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
             relocations.push_back(static_cast<char>(offset >> shift));
         relocations += std::string("\x03\x00\x00\x00\x10\x40\x00\x00", 8);
     }
+    // Log lines: long matches at many distances, each line taking up parts of several earlier
+    // ones, so that a match often starts inside a long one and runs on past it.
+    std::string log;
+    static const char* const kStates[] = {"unpacked", "half-configured", "half-installed", "installed",
+                                          "triggers-pending", "config-files"};
+    static const char* const kPackages[] = {"libsystemd0", "libudev1", "libc-bin", "perl-base", "zlib1g"};
+    while (log.size() < 150000) {
+        char line[128];
+        std::snprintf(line, sizeof line, "2025-06-24 14:%02u:%02u status %s %s:amd64 %u.%u-%u\n", unsigned(rng() % 3),
+                      unsigned(rng() % 60), kStates[rng() % std::size(kStates)],
+                      kPackages[rng() % std::size(kPackages)], 250 + unsigned(rng() % 3), unsigned(rng() % 40),
+                      unsigned(rng() % 3));
+        log += line;
+    }
     std::string mixed = randomBytes(70000, 3) + text.substr(0, 50000) + std::string(2000, 'x') + randomBytes(9000, 4)
                         + text.substr(100000, 30000);
 
@@ -229,6 +244,7 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
         {"text over many blocks", text},
         {"random, text and runs", mixed},
         {"relocation table", relocations},
+        {"log lines", log},
     };
     for (const Case& c : cases) {
         std::string stream = implodeAll(c.input);
