@@ -7,26 +7,18 @@
 #include "memoryfiles.h"
 #include "platform/messagebox.h"
 #include "res/stringtable.h"
+#include "testinputs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <random>
 
 using halden::ListContainer;
 using halden::ZpkListing;
 using halden::test::MemoryFiles;
+using halden::test::randomBytes;
 
 namespace {
-
-std::string randomBytes(std::size_t n, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string bytes(n, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
 
 struct ListerFixture : ::testing::Test {
     MemoryFiles files;
