@@ -9,7 +9,7 @@ CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
 {
     constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;
     // Left unfilled: every byte written was read first.
-    const std::unique_ptr<std::uint8_t[]> buffer(new std::uint8_t[std::size_t(std::min(n, kPiece))]);
+    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(std::min(n, kPiece)));
     while (n > 0) {
         const auto piece = static_cast<std::size_t>(std::min(n, kPiece));
         const std::optional<std::size_t> got = from.read(buffer.get(), piece);

@@ -9,9 +9,9 @@
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
 // tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the
-// segments can be encoded on several threads at once. Their bit streams are joined into the one stream, each
-// shifted by the bits before it; one worker encodes the very same segments in turn, so the
-// stream depends only on the input.
+// segments can be encoded on several threads at once. Their bit streams are joined into the one
+// stream, each shifted by the bits before it; one worker encodes the very same segments in turn,
+// so the stream depends only on the input.
 //
 // Layout, as the decoders read it (described after zlib's contrib/blast):
 //   byte 0   0  literals are stored as plain 8-bit values ("binary" mode)
