@@ -1,11 +1,15 @@
 // The imploded stream and our encoder of it: hash chains over the 4096-byte window (one on 3
 // bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
-// path through the matches found, priced with the stream's fixed code lengths. A position that
-// the parse reaches about as cheaply as the one before it is not searched: whatever a match
-// from it offers, the same match one byte shorter offers from the next. Each search takes the
-// longest match its chains offer; one of kNiceLength bytes or more is taken as it is and closes
-// the parse's stretch, because searching every position inside repeated text (log lines, tables)
-// costs far more time than the few bits a finer parse there saves.
+// path through the matches found, priced with the stream's fixed code lengths. A position is not
+// searched when the parse reaches the next one as cheaply: whatever a match from it offers, the
+// same match one byte shorter offers from the next. Each search takes the longest match its
+// chains offer; one of kNiceLength bytes or more is taken whole and the parse passes over the
+// positions inside it, because searching every position inside repeated text (log lines,
+// tables) costs far more time than the few bits a finer parse there saves. Most of those bits
+// are won back at the first position after it: a match found there often begins inside the long
+// one, so each is followed back over the bytes it shares with what precedes it, and offered from
+// where it begins, reached by the long match cut short. A match found right after a position
+// passed over as cheaply reached is followed back into that position too.
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
 // tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the
@@ -62,15 +66,15 @@ constexpr std::size_t kBuffered = kWindow + kBlock + kMaxMatch;
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
-// chain of kLongHash bytes (deep, as lines of log text share long starts). A match of
-// kNiceLength or more closes the parse's stretch (at 10, running text lost more to the closed
-// stretches than the quicker parse was worth).
-constexpr unsigned kNiceLength = 11;
-constexpr unsigned kShortDepth = 16;
+// chain of kLongHash bytes (deep, as lines of log text share long starts). The parse passes over
+// a match of kNiceLength or more (at 7, running text lost more than the quicker parse was worth;
+// at 9, text took a twentieth longer for a few bits).
+constexpr unsigned kNiceLength = 8;
+constexpr unsigned kShortDepth = 24;
 constexpr unsigned kChainDepth = 48;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
-constexpr unsigned kSlack = 1; // bits by which a position may be dearer than the next and go unsearched
+constexpr unsigned kSlack = 0; // a position goes unsearched when the next costs at most this many bits more
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 constexpr std::size_t kReachAhead = 32;   // costs of a stretch set unreached at a time, at least
 
@@ -178,6 +182,25 @@ inline unsigned commonLength(const std::uint8_t* a, const std::uint8_t* b, unsig
         n += 8;
     }
     while (n < limit && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// Length of the common run that ends just before a and b, at most limit bytes.
+inline unsigned commonLengthBefore(const std::uint8_t* a, const std::uint8_t* b, unsigned limit)
+{
+    unsigned n = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (n + 8 <= limit) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a - n - 8, 8);
+            std::memcpy(&y, b - n - 8, 8);
+            if (x != y)
+                return n + unsigned(__builtin_clzll(x ^ y)) / 8; // the last byte is the most significant
+            n += 8;
+        }
+    }
+    while (n < limit && a[-1 - std::ptrdiff_t(n)] == b[-1 - std::ptrdiff_t(n)])
         ++n;
     return n;
 }
@@ -333,12 +356,23 @@ struct Imploder::Encoder {
     void put(std::uint32_t value, unsigned count);
     void putMatch(unsigned length, unsigned distance);
     void enterUpTo(std::size_t index);
+    void enterPast(std::size_t index);
     void prefetch(std::size_t index) const;
     struct Search;
     void follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain, unsigned depth,
                 unsigned enough) const;
     unsigned find(std::size_t index, std::size_t end, Match* met) const;
     Match nearestPair(std::size_t index) const;
+    // A long match the parse passed over: from stretch position `from`, reached at `cost`.
+    struct Passed {
+        std::size_t from;
+        std::uint32_t cost;
+        std::uint16_t distance;
+    };
+    void followBack(std::size_t begin, std::size_t i, std::size_t lowest, const Passed* cut, unsigned count,
+                    const Match* met);
+    void improve(std::size_t at, std::uint32_t c, Match way);
+    void offer(std::size_t at, std::uint32_t reached, unsigned distance, unsigned longest, unsigned length);
     void emit(std::size_t begin, std::size_t steps);
     std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
 };
@@ -481,6 +515,13 @@ void Imploder::Encoder::prefetch(std::size_t index) const
     }
 }
 
+// The positions a long match passes over enter the tables here, out of line: a second inlined
+// copy of the loop makes the whole parse slower.
+[[gnu::noinline]] void Imploder::Encoder::enterPast(std::size_t index)
+{
+    enterUpTo(index);
+}
+
 // One search at a position: the matches found so far, nearest first, each longer than the one
 // before.
 struct Imploder::Encoder::Search {
@@ -550,6 +591,60 @@ Match Imploder::Encoder::nearestPair(std::size_t index) const
     return {0, 0};
 }
 
+// Makes `way`, a match at `c` bits, the step to stretch position `at` when it is the cheapest yet.
+[[gnu::always_inline]] inline void Imploder::Encoder::improve(std::size_t at, std::uint32_t c, Match way)
+{
+    if (c < cost[at]) {
+        cost[at] = c;
+        step[at] = way;
+        recent[at] = way.distance;
+    }
+}
+
+// Offers the lengths longest+1..length at `distance` from stretch position `at`, reached at
+// `reached` bits: of those that cost the same, the longest (or the match's own).
+[[gnu::always_inline]] inline void Imploder::Encoder::offer(std::size_t at, std::uint32_t reached, unsigned distance,
+                                                            unsigned longest, unsigned length)
+{
+    const std::uint32_t c0 = reached + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+    for (unsigned from = longest + 1; from <= length; from = kSameBitsUpTo[from] + 1u) {
+        unsigned each = std::min<unsigned>(kSameBitsUpTo[from], length);
+        improve(at + each, c0 + kLengthFields[each].bits, {std::uint16_t(each), std::uint16_t(distance)});
+    }
+}
+
+// Follows each of the `count` matches found at stretch position `i` back over the bytes before it
+// that its distance repeats too, down to position `lowest` at most, and offers it from where it
+// then begins. When that lies inside the long match `cut`, the long match cut short there reaches
+// it first. Costs must be set as far as the matches reach.
+[[gnu::noinline]] void Imploder::Encoder::followBack(std::size_t begin, std::size_t i, std::size_t lowest,
+                                                     const Passed* cut, unsigned count, const Match* met)
+{
+    const std::size_t index = begin + i;
+    const std::uint8_t* p = buffer.data() + index;
+    for (unsigned k = 0; k < count; ++k) {
+        const unsigned distance = met[k].distance;
+        const unsigned length = met[k].length;
+        if (cut && distance == cut->distance)
+            continue; // the long match itself, which runs on
+        // Where the match may begin: not before `lowest`, nor before the first byte it copies.
+        const std::size_t first = std::max<std::size_t>(begin + lowest, distance);
+        if (index <= first)
+            continue;
+        const unsigned back =
+            commonLengthBefore(p, p - distance, unsigned(std::min<std::size_t>(index - first, kMaxMatch - length)));
+        if (back == 0)
+            continue;
+        const std::size_t r = i - back;
+        if (cut) {
+            const unsigned shortened = unsigned(r - cut->from);
+            improve(r, cut->cost + matchCost(shortened, cut->distance), {std::uint16_t(shortened), cut->distance});
+        }
+        // Lengths that end after `i`, and never 2: its distance may be too far for one.
+        offer(r, cost[r], distance, std::max(back, kMinMatch), back + length);
+    }
+}
+
 // Writes the steps path[0..steps) of the stretch that starts at buffer index `begin`.
 void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 {
@@ -567,15 +662,19 @@ void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 // over; returns the buffer index after the last byte encoded. Each position's cheapest way to be
 // reached is found from the positions before it (literal, length-2 match, every length of every
 // match found, but for a length that a longer one equals in bits); then the cheapest path is
-// written. A match of kNiceLength or more closes the stretch there.
+// written. A match of kNiceLength or more is passed over, or closes the stretch when it runs to
+// its end.
 std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end)
 {
     Match met[kChainDepth + kShortDepth];
     while (begin < stop) {
         std::size_t n = stop - begin;
-        std::size_t last = n;   // the stretch ends here, or at a long match
+        std::size_t last = n;   // the stretch ends here, or at a long match that runs to its end
         Match closing{0, 0};
         std::size_t initialised = 0;
+        Passed passed{0, 0, 0};             // the last long match passed over
+        std::size_t afterPassed = SIZE_MAX; // the position after it
+        std::size_t afterCheap = SIZE_MAX;  // the position after the last one passed over as cheaply reached
         // Positions up to `to` become reachable: those not yet reached get an unreached cost.
         auto reach = [&](std::size_t to) {
             if (to > initialised) {
@@ -595,20 +694,10 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 step[i + 1] = {1, 0};
                 recent[i + 1] = recent[i];
             }
-            // Offers lengths longest+1..length at `distance`: of those that cost the same, the
-            // longest (or the match's own).
-            auto offer = [&](unsigned distance, unsigned longest, unsigned length) {
-                std::uint32_t c0 = here + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+            // Offers a match from here, the costs set as far as it reaches.
+            auto offerHere = [&](unsigned distance, unsigned longest, unsigned length) {
                 reach(i + length);
-                for (unsigned from = longest + 1; from <= length; from = kSameBitsUpTo[from] + 1u) {
-                    unsigned each = std::min<unsigned>(kSameBitsUpTo[from], length);
-                    std::uint32_t c = c0 + kLengthFields[each].bits;
-                    if (c < cost[i + each]) {
-                        cost[i + each] = c;
-                        step[i + each] = {std::uint16_t(each), std::uint16_t(distance)};
-                        recent[i + each] = std::uint16_t(distance);
-                    }
-                }
+                offer(i, here, distance, longest, length);
             };
             std::size_t index = begin + i;
             if (n - i < kMinMatch)
@@ -620,31 +709,45 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
             if (pair.length) {
                 std::uint32_t c = here + matchCost(kMinMatch, pair.distance);
                 reach(i + 2);
-                if (c < cost[i + 2]) {
-                    cost[i + 2] = c;
-                    step[i + 2] = pair;
-                    recent[i + 2] = pair.distance;
-                }
+                improve(i + 2, c, pair);
             }
             if (unsigned distance = recent[i]; distance != 0 && distance <= std::min<std::size_t>(index, kWindow)) {
                 unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
                 unsigned length = commonLength(buffer.data() + index - distance, buffer.data() + index, limit);
                 if (length > kMinMatch)
-                    offer(distance, kMinMatch, length);
+                    offerHere(distance, kMinMatch, length);
             }
-            if (cost[i + 1] <= here + kSlack)
+            if (cost[i + 1] <= here + kSlack) {
+                afterCheap = i + 1;
                 continue;
+            }
             unsigned count = find(index, end, met);
             if (count && met[count - 1].length >= kNiceLength) {
-                last = i;
-                closing = met[count - 1];
-                break;
+                Match taken = met[count - 1];
+                if (i + taken.length >= n) {
+                    last = i;
+                    closing = taken;
+                    break;
+                }
+                reach(i + taken.length);
+                if (i == afterPassed) [[unlikely]]
+                    followBack(begin, i, passed.from + kMinMatch + 1, &passed, count, met);
+                improve(i + taken.length, here + matchCost(taken.length, taken.distance), taken);
+                enterPast(begin + i + taken.length);
+                passed = {i, here, taken.distance};
+                i += taken.length - 1;
+                afterPassed = i + 1;
+                continue;
             }
             unsigned longest = kMinMatch;
             for (unsigned k = 0; k < count; ++k) {
-                offer(met[k].distance, longest, met[k].length);
+                offerHere(met[k].distance, longest, met[k].length);
                 longest = met[k].length;
             }
+            if (count && i == afterPassed) [[unlikely]]
+                followBack(begin, i, passed.from + kMinMatch + 1, &passed, count, met);
+            else if (count && i == afterCheap)
+                followBack(begin, i, i - 1, nullptr, count, met);
         }
         std::size_t steps = 0;
         for (std::size_t at = last; at > 0; at -= step[at].length)

@@ -194,6 +194,42 @@ TEST(Imploder, MatchesStayInsideTheWindow)
     }
 }
 
+TEST(Imploder, AMatchFoundAfterALongOneMayStartInsideIt)
+{
+    // Z is pair-unique. After Z[0..400): a copy of Z[23] Z[300..316), then of Z[0..24) (a long
+    // match), then of Z[300..316) again and Z[400..422). Right after the long match, Z[300..316)
+    // is 40 back, where Z[23] precedes it as here: the long match cut to 23 bytes and a match
+    // of 17 at 40 cost 2 bits less than the long match whole and a match of 16.
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(600, seed);
+        std::string input = z.substr(0, 400);
+        // Every pair of neighbours the copies do not repeat on purpose must be new.
+        auto fresh = [&](char next) {
+            const bool isNew = !pairOccurs(input, input.back(), next);
+            input.push_back(next);
+            return isNew;
+        };
+        bool clean = fresh(z[23]) && fresh(z[300]);
+        input += z.substr(301, 15);
+        clean = clean && fresh(z[0]);
+        input += z.substr(1, 23);
+        input += z.substr(300, 16);
+        for (std::size_t k = 400; k < 422; ++k)
+            clean = clean && fresh(z[k]);
+        // The match after the long one reaches back exactly one byte.
+        if (!clean || z[22] == z[399])
+            continue;
+        const std::size_t literals = 400 + 1 + 22;
+        const unsigned cut = matchBits(16, 101) + matchBits(23, 417) + matchBits(17, 40);
+        const unsigned whole = matchBits(16, 101) + matchBits(24, 417) + matchBits(16, 40);
+        ASSERT_LT(streamSize(literals, cut), streamSize(literals, whole)); // the case tells them apart
+        std::string stream = implodeAll(input);
+        EXPECT_EQ(stream.size(), streamSize(literals, cut)) << "seed " << seed;
+        expectRoundTrip(input, stream, "match starting inside a long one");
+        return;
+    }
+}
+
 TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
 {
     std::string text;
