@@ -1,8 +1,8 @@
 // The imploded stream our encoder writes, checked against two independent decoders: exact bytes
 // of the worked example, every match length and distance code (with the exact stream size a
-// single match implies), the window's edge, inputs from empty to larger than 64 MiB, inputs of
-// several segments on any number of workers, and the streaming contract of the source and the
-// sink.
+// single match implies), the window's edge, the cheaper parses around long matches and behind
+// many nearer candidates, inputs from empty to larger than 64 MiB, inputs of several segments
+// on any number of workers, and the streaming contract of the source and the sink.
 #include "containers/imploder.h"
 
 #include "explodeoracle.h"
@@ -226,6 +226,89 @@ TEST(Imploder, AMatchFoundAfterALongOneMayStartInsideIt)
         std::string stream = implodeAll(input);
         EXPECT_EQ(stream.size(), streamSize(literals, cut)) << "seed " << seed;
         expectRoundTrip(input, stream, "match starting inside a long one");
+        return;
+    }
+}
+
+TEST(Imploder, AMatchAfterALongOneMayLeaveItOnlyItsFirstByte)
+{
+    // Z is pair-unique. After Z[0..400): a copy of Z[1..24) Z[300..316), then of Z[0..24) (a long
+    // match, 439 back), then of Z[300..316) again and Z[400..421). Right after the long match,
+    // Z[300..316) is 40 back, preceded there by Z[1..24) as here: the first byte of the long
+    // match as a literal and a match of 39 at 40 cost 5 bits less than the long match cut to 3
+    // bytes and a match of 37.
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(600, seed);
+        std::string input = z.substr(0, 400);
+        // Every pair of neighbours the copies do not repeat on purpose must be new.
+        auto fresh = [&](char next) {
+            const bool isNew = !pairOccurs(input, input.back(), next);
+            input.push_back(next);
+            return isNew;
+        };
+        bool clean = fresh(z[1]);
+        input += z.substr(2, 22);
+        clean = clean && fresh(z[300]);
+        input += z.substr(301, 15);
+        clean = clean && fresh(z[0]);
+        input += z.substr(1, 23);
+        input += z.substr(300, 16);
+        for (std::size_t k = 400; k < 421; ++k)
+            clean = clean && fresh(z[k]);
+        // The match after the long one reaches back to its second byte, and no further.
+        if (!clean || z[0] == z[399])
+            continue;
+        const std::size_t literals = 400 + 1 + 21;
+        const unsigned taken = matchBits(23, 399) + matchBits(16, 123) + matchBits(39, 40);
+        const unsigned cut = matchBits(23, 399) + matchBits(16, 123) + matchBits(3, 439) + matchBits(37, 40);
+        ASSERT_LT(streamSize(literals, taken), streamSize(literals - 1, cut)); // the case tells them apart
+        std::string stream = implodeAll(input);
+        EXPECT_EQ(stream.size(), streamSize(literals, taken)) << "seed " << seed;
+        expectRoundTrip(input, stream, "match taking over a long one");
+        return;
+    }
+}
+
+TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
+{
+    // Z is pair-unique; W = Z[100..107). After Z[0..300): 100 copies of W's first 6 bytes, each
+    // followed by a byte of its own, then W whole and 8 bytes more. Every copy is one match of 6,
+    // and so is each nearer candidate for the last W, far more of them than a chain is walked
+    // deep; only Z's own W, 900 back, gives 7.
+    constexpr unsigned kCopies = 100;
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(300, seed);
+        std::string input = z;
+        const std::string w = z.substr(100, 7);
+        bool clean = true;
+        for (unsigned k = 0; k < kCopies && clean; ++k) {
+            input += w.substr(0, 6);
+            // A byte of its own: new after W's sixth byte and before W's first.
+            unsigned v = 0;
+            while (v < 256 && (pairOccurs(input, input.back(), char(v)) || pairOccurs(input, char(v), w[0]) ||
+                               char(v) == w[0]))
+                ++v;
+            clean = v < 256;
+            input.push_back(char(v));
+        }
+        input += w;
+        for (unsigned k = 0; k < 8 && clean; ++k) {
+            unsigned v = 0;
+            while (v < 256 && pairOccurs(input, input.back(), char(v)))
+                ++v;
+            clean = v < 256;
+            input.push_back(char(v));
+        }
+        if (!clean)
+            continue;
+        const std::size_t literals = 300 + kCopies + 8;
+        const unsigned copies = matchBits(6, 200) + (kCopies - 1) * matchBits(6, 7);
+        const unsigned far = copies + matchBits(7, 900);
+        const unsigned near = copies + matchBits(6, 7); // and W's last byte as a literal
+        ASSERT_LT(streamSize(literals, far), streamSize(literals + 1, near)); // the case tells them apart
+        std::string stream = implodeAll(input);
+        EXPECT_EQ(stream.size(), streamSize(literals, far)) << "seed " << seed;
+        expectRoundTrip(input, stream, "far match behind nearer ones");
         return;
     }
 }
