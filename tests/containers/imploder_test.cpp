@@ -269,6 +269,49 @@ TEST(Imploder, AMatchAfterALongOneMayLeaveItOnlyItsFirstByte)
     }
 }
 
+TEST(Imploder, ANearerShorterMatchBesideALongOneMayLeadTheParse)
+{
+    // Z is pair-unique. After Z[0..400): a copy of Z[112..120) Z[300..316), then of Z[100..112)
+    // and a byte of its own, then of Z[100..120) Z[300..316) and Z[400..421). There, Z[100..112)
+    // is 13 back and Z[100..120) (a long match) 337 back; the bytes after the first 12 repeat
+    // from 49 back: the match of 12 at 13 and a match of 24 at 49 cost 2 bits less than the long
+    // match whole and a match of 16, or cut to 12 bytes.
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(600, seed);
+        std::string input = z.substr(0, 400);
+        // Every pair of neighbours the copies do not repeat on purpose must be new.
+        auto fresh = [&](char next) {
+            const bool isNew = !pairOccurs(input, input.back(), next);
+            input.push_back(next);
+            return isNew;
+        };
+        bool clean = fresh(z[112]);
+        input += z.substr(113, 7);
+        clean = clean && fresh(z[300]);
+        input += z.substr(301, 15);
+        clean = clean && fresh(z[100]);
+        input += z.substr(101, 11);
+        clean = clean && fresh(char(seed)) && fresh(z[100]);
+        input += z.substr(101, 19);
+        input += z.substr(300, 16);
+        for (std::size_t k = 400; k < 421; ++k)
+            clean = clean && fresh(z[k]);
+        // The match at 49 reaches back to the 13th byte, and no further.
+        if (!clean || z[111] == z[399])
+            continue;
+        const std::size_t literals = 400 + 1 + 21;
+        const unsigned before = matchBits(8, 288) + matchBits(16, 108) + matchBits(12, 324);
+        const unsigned shorter = before + matchBits(12, 13) + matchBits(24, 49);
+        const unsigned longOne = before + std::min(matchBits(20, 337) + matchBits(16, 49),
+                                                   matchBits(12, 337) + matchBits(24, 49));
+        ASSERT_LT(streamSize(literals, shorter), streamSize(literals, longOne)); // the case tells them apart
+        std::string stream = implodeAll(input);
+        EXPECT_EQ(stream.size(), streamSize(literals, shorter)) << "seed " << seed;
+        expectRoundTrip(input, stream, "shorter match beside a long one");
+        return;
+    }
+}
+
 TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
 {
     // Z is pair-unique; W = Z[100..107). After Z[0..300): 100 copies of W's first 6 bytes, each
