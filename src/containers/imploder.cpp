@@ -655,8 +655,8 @@ Match Imploder::Encoder::nearestPair(std::size_t index) const
 
 // Offers every length longest+1..length at `distance` from stretch position `at`, reached at
 // `reached` bits.
-[[gnu::always_inline]] inline void Imploder::Encoder::offerEvery(std::size_t at, std::uint32_t reached, unsigned distance,
-                                                            unsigned longest, unsigned length)
+[[gnu::always_inline]] inline void Imploder::Encoder::offerEvery(std::size_t at, std::uint32_t reached,
+                                                                 unsigned distance, unsigned longest, unsigned length)
 {
     const std::uint32_t c0 = reached + kDistanceCodes[(distance - 1) >> 6].bits + 6;
     for (unsigned e = longest + 1; e <= length; ++e)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -119,6 +120,43 @@ std::string withOneMatch(unsigned length, unsigned distance, unsigned before, un
     }
 }
 
+// An input put together from pieces of pair-unique bytes: `clean` stays true while every pair of
+// neighbours that a piece does not repeat on purpose is new.
+struct Pieces {
+    std::string input;
+    bool clean = true;
+
+    // Appends a byte whose pair with the last one is meant to be new.
+    void fresh(char next)
+    {
+        clean = clean && !pairOccurs(input, input.back(), next);
+        input.push_back(next);
+    }
+
+    // Appends z[from, from + n), the copy of a piece: its first pair is meant to be new.
+    void copy(std::string_view z, std::size_t from, std::size_t n)
+    {
+        fresh(z[from]);
+        input += z.substr(from + 1, n - 1);
+    }
+
+    // Appends z[from, from + n), bytes that no piece repeats: every pair is meant to be new.
+    void unique(std::string_view z, std::size_t from, std::size_t n)
+    {
+        for (std::size_t k = from; k < from + n; ++k)
+            fresh(z[k]);
+    }
+
+    // The first byte whose pair with the last one is new, and whose pair with `before` too.
+    char newByte(std::optional<char> before = std::nullopt) const
+    {
+        unsigned v = 0;
+        while (v < 255 && (pairOccurs(input, input.back(), char(v)) || (before && pairOccurs(input, char(v), *before))))
+            ++v;
+        return char(v);
+    }
+};
+
 // Bits of a match in the format's fixed codes, from the format's tables (see imploder.cpp).
 unsigned matchBits(unsigned length, unsigned distance)
 {
@@ -202,30 +240,22 @@ TEST(Imploder, AMatchFoundAfterALongOneMayStartInsideIt)
     // of 17 at 40 cost 2 bits less than the long match whole and a match of 16.
     for (unsigned seed = 1;; ++seed) {
         const std::string z = pairUniqueBytes(600, seed);
-        std::string input = z.substr(0, 400);
-        // Every pair of neighbours the copies do not repeat on purpose must be new.
-        auto fresh = [&](char next) {
-            const bool isNew = !pairOccurs(input, input.back(), next);
-            input.push_back(next);
-            return isNew;
-        };
-        bool clean = fresh(z[23]) && fresh(z[300]);
-        input += z.substr(301, 15);
-        clean = clean && fresh(z[0]);
-        input += z.substr(1, 23);
-        input += z.substr(300, 16);
-        for (std::size_t k = 400; k < 422; ++k)
-            clean = clean && fresh(z[k]);
+        Pieces p{z.substr(0, 400)};
+        p.copy(z, 23, 1);
+        p.copy(z, 300, 16);
+        p.copy(z, 0, 24);
+        p.input += z.substr(300, 16);
+        p.unique(z, 400, 22);
         // The match after the long one reaches back exactly one byte.
-        if (!clean || z[22] == z[399])
+        if (!p.clean || z[22] == z[399])
             continue;
         const std::size_t literals = 400 + 1 + 22;
         const unsigned cut = matchBits(16, 101) + matchBits(23, 417) + matchBits(17, 40);
         const unsigned whole = matchBits(16, 101) + matchBits(24, 417) + matchBits(16, 40);
         ASSERT_LT(streamSize(literals, cut), streamSize(literals, whole)); // the case tells them apart
-        std::string stream = implodeAll(input);
+        std::string stream = implodeAll(p.input);
         EXPECT_EQ(stream.size(), streamSize(literals, cut)) << "seed " << seed;
-        expectRoundTrip(input, stream, "match starting inside a long one");
+        expectRoundTrip(p.input, stream, "match starting inside a long one");
         return;
     }
 }
@@ -239,32 +269,22 @@ TEST(Imploder, AMatchAfterALongOneMayLeaveItOnlyItsFirstByte)
     // bytes and a match of 37.
     for (unsigned seed = 1;; ++seed) {
         const std::string z = pairUniqueBytes(600, seed);
-        std::string input = z.substr(0, 400);
-        // Every pair of neighbours the copies do not repeat on purpose must be new.
-        auto fresh = [&](char next) {
-            const bool isNew = !pairOccurs(input, input.back(), next);
-            input.push_back(next);
-            return isNew;
-        };
-        bool clean = fresh(z[1]);
-        input += z.substr(2, 22);
-        clean = clean && fresh(z[300]);
-        input += z.substr(301, 15);
-        clean = clean && fresh(z[0]);
-        input += z.substr(1, 23);
-        input += z.substr(300, 16);
-        for (std::size_t k = 400; k < 421; ++k)
-            clean = clean && fresh(z[k]);
+        Pieces p{z.substr(0, 400)};
+        p.copy(z, 1, 23);
+        p.copy(z, 300, 16);
+        p.copy(z, 0, 24);
+        p.input += z.substr(300, 16);
+        p.unique(z, 400, 21);
         // The match after the long one reaches back to its second byte, and no further.
-        if (!clean || z[0] == z[399])
+        if (!p.clean || z[0] == z[399])
             continue;
         const std::size_t literals = 400 + 1 + 21;
         const unsigned taken = matchBits(23, 399) + matchBits(16, 123) + matchBits(39, 40);
         const unsigned cut = matchBits(23, 399) + matchBits(16, 123) + matchBits(3, 439) + matchBits(37, 40);
         ASSERT_LT(streamSize(literals, taken), streamSize(literals - 1, cut)); // the case tells them apart
-        std::string stream = implodeAll(input);
+        std::string stream = implodeAll(p.input);
         EXPECT_EQ(stream.size(), streamSize(literals, taken)) << "seed " << seed;
-        expectRoundTrip(input, stream, "match taking over a long one");
+        expectRoundTrip(p.input, stream, "match taking over a long one");
         return;
     }
 }
@@ -278,26 +298,16 @@ TEST(Imploder, ANearerShorterMatchBesideALongOneMayLeadTheParse)
     // match whole and a match of 16, or cut to 12 bytes.
     for (unsigned seed = 1;; ++seed) {
         const std::string z = pairUniqueBytes(600, seed);
-        std::string input = z.substr(0, 400);
-        // Every pair of neighbours the copies do not repeat on purpose must be new.
-        auto fresh = [&](char next) {
-            const bool isNew = !pairOccurs(input, input.back(), next);
-            input.push_back(next);
-            return isNew;
-        };
-        bool clean = fresh(z[112]);
-        input += z.substr(113, 7);
-        clean = clean && fresh(z[300]);
-        input += z.substr(301, 15);
-        clean = clean && fresh(z[100]);
-        input += z.substr(101, 11);
-        clean = clean && fresh(char(seed)) && fresh(z[100]);
-        input += z.substr(101, 19);
-        input += z.substr(300, 16);
-        for (std::size_t k = 400; k < 421; ++k)
-            clean = clean && fresh(z[k]);
+        Pieces p{z.substr(0, 400)};
+        p.copy(z, 112, 8);
+        p.copy(z, 300, 16);
+        p.copy(z, 100, 12);
+        p.fresh(p.newByte(z[100]));
+        p.copy(z, 100, 20);
+        p.input += z.substr(300, 16);
+        p.unique(z, 400, 21);
         // The match at 49 reaches back to the 13th byte, and no further.
-        if (!clean || z[111] == z[399])
+        if (!p.clean || z[111] == z[399])
             continue;
         const std::size_t literals = 400 + 1 + 21;
         const unsigned before = matchBits(8, 288) + matchBits(16, 108) + matchBits(12, 324);
@@ -305,9 +315,9 @@ TEST(Imploder, ANearerShorterMatchBesideALongOneMayLeadTheParse)
         const unsigned longOne = before + std::min(matchBits(20, 337) + matchBits(16, 49),
                                                    matchBits(12, 337) + matchBits(24, 49));
         ASSERT_LT(streamSize(literals, shorter), streamSize(literals, longOne)); // the case tells them apart
-        std::string stream = implodeAll(input);
+        std::string stream = implodeAll(p.input);
         EXPECT_EQ(stream.size(), streamSize(literals, shorter)) << "seed " << seed;
-        expectRoundTrip(input, stream, "shorter match beside a long one");
+        expectRoundTrip(p.input, stream, "shorter match beside a long one");
         return;
     }
 }
@@ -321,37 +331,24 @@ TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
     constexpr unsigned kCopies = 100;
     for (unsigned seed = 1;; ++seed) {
         const std::string z = pairUniqueBytes(300, seed);
-        std::string input = z;
-        const std::string w = z.substr(100, 7);
-        bool clean = true;
-        for (unsigned k = 0; k < kCopies && clean; ++k) {
-            input += w.substr(0, 6);
-            // A byte of its own: new after W's sixth byte and before W's first.
-            unsigned v = 0;
-            while (v < 256 && (pairOccurs(input, input.back(), char(v)) || pairOccurs(input, char(v), w[0]) ||
-                               char(v) == w[0]))
-                ++v;
-            clean = v < 256;
-            input.push_back(char(v));
+        Pieces p{z};
+        for (unsigned k = 0; k < kCopies; ++k) {
+            p.copy(z, 100, 6);
+            p.fresh(p.newByte(z[100]));
         }
-        input += w;
-        for (unsigned k = 0; k < 8 && clean; ++k) {
-            unsigned v = 0;
-            while (v < 256 && pairOccurs(input, input.back(), char(v)))
-                ++v;
-            clean = v < 256;
-            input.push_back(char(v));
-        }
-        if (!clean)
+        p.copy(z, 100, 7);
+        for (unsigned k = 0; k < 8; ++k)
+            p.fresh(p.newByte());
+        if (!p.clean)
             continue;
         const std::size_t literals = 300 + kCopies + 8;
         const unsigned copies = matchBits(6, 200) + (kCopies - 1) * matchBits(6, 7);
         const unsigned far = copies + matchBits(7, 900);
         const unsigned near = copies + matchBits(6, 7); // and W's last byte as a literal
         ASSERT_LT(streamSize(literals, far), streamSize(literals + 1, near)); // the case tells them apart
-        std::string stream = implodeAll(input);
+        std::string stream = implodeAll(p.input);
         EXPECT_EQ(stream.size(), streamSize(literals, far)) << "seed " << seed;
-        expectRoundTrip(input, stream, "far match behind nearer ones");
+        expectRoundTrip(p.input, stream, "far match behind nearer ones");
         return;
     }
 }
