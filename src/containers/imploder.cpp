@@ -2,14 +2,19 @@
 // bytes, one on 8 for the long matches) and a parse that picks, block by block, the cheapest
 // path through the matches found, priced with the stream's fixed code lengths. A position is not
 // searched when the parse reaches the next one as cheaply: whatever a match from it offers, the
-// same match one byte shorter offers from the next. Each search takes the longest match its
-// chains offer; one of kNiceLength bytes or more is taken whole and the parse passes over the
-// positions inside it, because searching every position inside repeated text (log lines,
-// tables) costs far more time than the few bits a finer parse there saves. Most of those bits
-// are won back at the first position after it: a match found there often begins inside the long
-// one, so each is followed back over the bytes it shares with what precedes it, and offered from
-// where it begins, reached by the long match cut short. A match found right after a position
-// passed over as cheaply reached is followed back into that position too.
+// same match one byte shorter offers from the next. A chain's walk, once it has a match, goes on
+// along the chain of the bytes that end with the one after that match, which a longer match must
+// repeat too: in tables and repeated lines, the many nearer candidates that stop at the same byte
+// are passed over at no cost. Each search takes the longest match its chains offer; one of
+// kNiceLength bytes or more is taken whole and the parse passes over the positions inside it,
+// because searching every position inside repeated text (log lines, tables) costs far more time
+// than the few bits a finer parse there saves. Most of those bits are won back at the first
+// position after it: a match found there often begins inside the long one, so each is followed
+// back over the bytes it shares with what precedes it, and offered from where it begins, reached
+// by the long match cut short or by the literal that begins it. The shorter matches found beside
+// the long one are offered at every length, as the parse may need to leave one at any byte
+// inside it. A match found right after a position passed over as cheaply reached is followed
+// back as far as it goes.
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
 // tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the
@@ -66,12 +71,12 @@ constexpr std::size_t kBuffered = kWindow + kBlock + kMaxMatch;
 constexpr std::size_t kOutSize = 16384; // output collected before it goes to the sink
 
 // Search effort, per position: kShortDepth candidates of the 3-byte chain, kChainDepth of the
-// chain of kLongHash bytes (deep, as lines of log text share long starts). The parse passes over
-// a match of kNiceLength or more (at 7, running text lost more than the quicker parse was worth;
-// at 9, text took a twentieth longer for a few bits).
-constexpr unsigned kNiceLength = 8;
+// chain of kLongHash bytes (lines of log text share long starts). The parse passes over a match
+// of kNiceLength or more (at 6, running text lost more than the quicker parse was worth; at 8,
+// text took a twentieth longer for a few bits).
+constexpr unsigned kNiceLength = 7;
 constexpr unsigned kShortDepth = 24;
-constexpr unsigned kChainDepth = 48;
+constexpr unsigned kChainDepth = 32;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
 constexpr unsigned kSlack = 0; // a position goes unsearched when the next costs at most this many bits more
@@ -162,6 +167,16 @@ inline std::uint32_t hash8(const std::uint8_t* p)
     std::uint64_t v;
     std::memcpy(&v, p, 8);
     return std::uint32_t((v * 0x9E3779B97F4A7C15u) >> (64 - kHashBits));
+}
+
+template <unsigned Hashed>
+inline std::uint32_t hashOf(const std::uint8_t* p)
+{
+    static_assert(Hashed == 3 || Hashed == kLongHash);
+    if constexpr (Hashed == 3)
+        return hash3(p);
+    else
+        return hash8(p);
 }
 
 inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
@@ -359,8 +374,9 @@ struct Imploder::Encoder {
     void enterPast(std::size_t index);
     void prefetch(std::size_t index) const;
     struct Search;
-    void follow(Search& s, std::uint32_t candidate, const std::vector<std::uint32_t>& chain, unsigned depth,
-                unsigned enough) const;
+    template <unsigned Hashed>
+    void follow(Search& s, const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
+                unsigned depth, unsigned enough) const;
     unsigned find(std::size_t index, std::size_t end, Match* met) const;
     Match nearestPair(std::size_t index) const;
     // A long match the parse passed over: from stretch position `from`, reached at `cost`.
@@ -373,6 +389,7 @@ struct Imploder::Encoder {
                     const Match* met);
     void improve(std::size_t at, std::uint32_t c, Match way);
     void offer(std::size_t at, std::uint32_t reached, unsigned distance, unsigned longest, unsigned length);
+    void offerEvery(std::size_t at, std::uint32_t reached, unsigned distance, unsigned longest, unsigned length);
     void emit(std::size_t begin, std::size_t steps);
     std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
 };
@@ -534,12 +551,19 @@ struct Imploder::Encoder::Search {
     Match* met;
 };
 
-// Tries at most `depth` candidates of a chain from `candidate` on, adding each longer match to
-// the search, until one reaches `enough`.
-[[gnu::always_inline]] inline void Imploder::Encoder::follow(Search& s, std::uint32_t candidate,
+// Tries at most `depth` candidates of the chain of `Hashed` bytes (`head` and `chain`, hashed
+// by hashOf), nearest first, adding each longer match to the search until one reaches `enough`.
+// A match longer than the one just found repeats the byte after it too, so the walk goes on
+// along the chain of the `Hashed` bytes that end with that byte: from that chain's newest entry,
+// past the entries no farther than the match found; each candidate is then that entry less the
+// `shift` bytes before its hashed bytes.
+template <unsigned Hashed>
+[[gnu::always_inline]] inline void Imploder::Encoder::follow(Search& s, const std::vector<std::uint32_t>& head,
                                                            const std::vector<std::uint32_t>& chain, unsigned depth,
                                                            unsigned enough) const
 {
+    std::uint32_t shift = 0;
+    std::uint32_t candidate = head[hashOf<Hashed>(s.p)];
     for (; depth > 0; --depth) {
         std::uint32_t distance = s.offset - candidate;
         if (distance - 1 >= s.reach)
@@ -552,9 +576,25 @@ struct Imploder::Encoder::Search {
                 s.met[s.count++] = {std::uint16_t(length), std::uint16_t(distance)};
                 if (length >= enough)
                     return;
+                if (length + 1 >= Hashed) { // the byte after it ends a run of `Hashed` bytes
+                    shift = length + 1 - Hashed;
+                    std::uint32_t entry = head[hashOf<Hashed>(s.p + shift)];
+                    for (;;) {
+                        std::uint32_t behind = s.offset + shift - entry;
+                        if (behind - 1 >= s.reach)
+                            return;
+                        if (behind > distance)
+                            break;
+                        if (--depth == 0)
+                            return;
+                        entry = chain[entry % kWindow];
+                    }
+                    candidate = entry - shift;
+                    continue;
+                }
             }
         }
-        candidate = chain[candidate % kWindow];
+        candidate = chain[(candidate + shift) % kWindow] - shift;
     }
 }
 
@@ -572,9 +612,9 @@ struct Imploder::Encoder::Search {
         return 0;
     unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
-    follow(s, head3[hash3(s.p)], older3, kShortDepth, longHash ? kLongHash : enough);
+    follow<3>(s, head3, older3, kShortDepth, longHash ? kLongHash : enough);
     if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
-        follow(s, head8[hash8(s.p)], older8, kChainDepth, enough);
+        follow<kLongHash>(s, head8, older8, kChainDepth, enough);
     return s.count;
 }
 
@@ -613,10 +653,21 @@ Match Imploder::Encoder::nearestPair(std::size_t index) const
     }
 }
 
+// Offers every length longest+1..length at `distance` from stretch position `at`, reached at
+// `reached` bits.
+[[gnu::always_inline]] inline void Imploder::Encoder::offerEvery(std::size_t at, std::uint32_t reached,
+                                                                 unsigned distance, unsigned longest, unsigned length)
+{
+    const std::uint32_t c0 = reached + kDistanceCodes[(distance - 1) >> 6].bits + 6;
+    for (unsigned e = longest + 1; e <= length; ++e)
+        improve(at + e, c0 + kLengthFields[e].bits, {std::uint16_t(e), std::uint16_t(distance)});
+}
+
 // Follows each of the `count` matches found at stretch position `i` back over the bytes before it
 // that its distance repeats too, down to position `lowest` at most, and offers it from where it
-// then begins. When that lies inside the long match `cut`, the long match cut short there reaches
-// it first. Costs must be set as far as the matches reach.
+// then begins, when the parse reached that position. When it lies 3 bytes or more inside the
+// long match `cut`, the long match cut short there reaches it first. Costs must be set as far
+// as the matches reach.
 [[gnu::noinline]] void Imploder::Encoder::followBack(std::size_t begin, std::size_t i, std::size_t lowest,
                                                      const Passed* cut, unsigned count, const Match* met)
 {
@@ -636,10 +687,12 @@ Match Imploder::Encoder::nearestPair(std::size_t index) const
         if (back == 0)
             continue;
         const std::size_t r = i - back;
-        if (cut) {
+        if (cut && r > cut->from + kMinMatch) {
             const unsigned shortened = unsigned(r - cut->from);
             improve(r, cut->cost + matchCost(shortened, cut->distance), {std::uint16_t(shortened), cut->distance});
         }
+        if (cost[r] == UINT32_MAX)
+            continue; // inside a match passed over, where nothing else ends
         // Lengths that end after `i`, and never 2: its distance may be too far for one.
         offer(r, cost[r], distance, std::max(back, kMinMatch), back + length);
     }
@@ -731,7 +784,9 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 }
                 reach(i + taken.length);
                 if (i == afterPassed) [[unlikely]]
-                    followBack(begin, i, passed.from + kMinMatch + 1, &passed, count, met);
+                    followBack(begin, i, passed.from, &passed, count, met);
+                for (unsigned k = 0, longest = kMinMatch; k + 1 < count; longest = met[k++].length)
+                    offerEvery(i, here, met[k].distance, longest, met[k].length);
                 improve(i + taken.length, here + matchCost(taken.length, taken.distance), taken);
                 enterPast(begin + i + taken.length);
                 passed = {i, here, taken.distance};
@@ -745,9 +800,9 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 longest = met[k].length;
             }
             if (count && i == afterPassed) [[unlikely]]
-                followBack(begin, i, passed.from + kMinMatch + 1, &passed, count, met);
+                followBack(begin, i, passed.from, &passed, count, met);
             else if (count && i == afterCheap)
-                followBack(begin, i, i - 1, nullptr, count, met);
+                followBack(begin, i, 0, nullptr, count, met);
         }
         std::size_t steps = 0;
         for (std::size_t at = last; at > 0; at -= step[at].length)

@@ -1,8 +1,8 @@
 // The imploded stream our encoder writes, checked against two independent decoders: exact bytes
 // of the worked example, every match length and distance code (with the exact stream size a
-// single match implies), the window's edge, inputs from empty to larger than 64 MiB, inputs of
-// several segments on any number of workers, and the streaming contract of the source and the
-// sink.
+// single match implies), the window's edge, the cheaper parses around long matches and behind
+// many nearer candidates, inputs from empty to larger than 64 MiB, inputs of several segments
+// on any number of workers, and the streaming contract of the source and the sink.
 #include "containers/imploder.h"
 
 #include "explodeoracle.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -119,6 +120,43 @@ std::string withOneMatch(unsigned length, unsigned distance, unsigned before, un
     }
 }
 
+// An input put together from pieces of pair-unique bytes: `clean` stays true while every pair of
+// neighbours that a piece does not repeat on purpose is new.
+struct Pieces {
+    std::string input;
+    bool clean = true;
+
+    // Appends a byte whose pair with the last one is meant to be new.
+    void fresh(char next)
+    {
+        clean = clean && !pairOccurs(input, input.back(), next);
+        input.push_back(next);
+    }
+
+    // Appends z[from, from + n), the copy of a piece: its first pair is meant to be new.
+    void copy(std::string_view z, std::size_t from, std::size_t n)
+    {
+        fresh(z[from]);
+        input += z.substr(from + 1, n - 1);
+    }
+
+    // Appends z[from, from + n), bytes that no piece repeats: every pair is meant to be new.
+    void unique(std::string_view z, std::size_t from, std::size_t n)
+    {
+        for (std::size_t k = from; k < from + n; ++k)
+            fresh(z[k]);
+    }
+
+    // The first byte whose pair with the last one is new, and whose pair with `before` too.
+    char newByte(std::optional<char> before = std::nullopt) const
+    {
+        unsigned v = 0;
+        while (v < 255 && (pairOccurs(input, input.back(), char(v)) || (before && pairOccurs(input, char(v), *before))))
+            ++v;
+        return char(v);
+    }
+};
+
 // Bits of a match in the format's fixed codes, from the format's tables (see imploder.cpp).
 unsigned matchBits(unsigned length, unsigned distance)
 {
@@ -202,30 +240,115 @@ TEST(Imploder, AMatchFoundAfterALongOneMayStartInsideIt)
     // of 17 at 40 cost 2 bits less than the long match whole and a match of 16.
     for (unsigned seed = 1;; ++seed) {
         const std::string z = pairUniqueBytes(600, seed);
-        std::string input = z.substr(0, 400);
-        // Every pair of neighbours the copies do not repeat on purpose must be new.
-        auto fresh = [&](char next) {
-            const bool isNew = !pairOccurs(input, input.back(), next);
-            input.push_back(next);
-            return isNew;
-        };
-        bool clean = fresh(z[23]) && fresh(z[300]);
-        input += z.substr(301, 15);
-        clean = clean && fresh(z[0]);
-        input += z.substr(1, 23);
-        input += z.substr(300, 16);
-        for (std::size_t k = 400; k < 422; ++k)
-            clean = clean && fresh(z[k]);
+        Pieces p{z.substr(0, 400)};
+        p.copy(z, 23, 1);
+        p.copy(z, 300, 16);
+        p.copy(z, 0, 24);
+        p.input += z.substr(300, 16);
+        p.unique(z, 400, 22);
         // The match after the long one reaches back exactly one byte.
-        if (!clean || z[22] == z[399])
+        if (!p.clean || z[22] == z[399])
             continue;
         const std::size_t literals = 400 + 1 + 22;
         const unsigned cut = matchBits(16, 101) + matchBits(23, 417) + matchBits(17, 40);
         const unsigned whole = matchBits(16, 101) + matchBits(24, 417) + matchBits(16, 40);
         ASSERT_LT(streamSize(literals, cut), streamSize(literals, whole)); // the case tells them apart
-        std::string stream = implodeAll(input);
+        std::string stream = implodeAll(p.input);
         EXPECT_EQ(stream.size(), streamSize(literals, cut)) << "seed " << seed;
-        expectRoundTrip(input, stream, "match starting inside a long one");
+        expectRoundTrip(p.input, stream, "match starting inside a long one");
+        return;
+    }
+}
+
+TEST(Imploder, AMatchAfterALongOneMayLeaveItOnlyItsFirstByte)
+{
+    // Z is pair-unique. After Z[0..400): a copy of Z[1..24) Z[300..316), then of Z[0..24) (a long
+    // match, 439 back), then of Z[300..316) again and Z[400..421). Right after the long match,
+    // Z[300..316) is 40 back, preceded there by Z[1..24) as here: the first byte of the long
+    // match as a literal and a match of 39 at 40 cost 5 bits less than the long match cut to 3
+    // bytes and a match of 37.
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(600, seed);
+        Pieces p{z.substr(0, 400)};
+        p.copy(z, 1, 23);
+        p.copy(z, 300, 16);
+        p.copy(z, 0, 24);
+        p.input += z.substr(300, 16);
+        p.unique(z, 400, 21);
+        // The match after the long one reaches back to its second byte, and no further.
+        if (!p.clean || z[0] == z[399])
+            continue;
+        const std::size_t literals = 400 + 1 + 21;
+        const unsigned taken = matchBits(23, 399) + matchBits(16, 123) + matchBits(39, 40);
+        const unsigned cut = matchBits(23, 399) + matchBits(16, 123) + matchBits(3, 439) + matchBits(37, 40);
+        ASSERT_LT(streamSize(literals, taken), streamSize(literals - 1, cut)); // the case tells them apart
+        std::string stream = implodeAll(p.input);
+        EXPECT_EQ(stream.size(), streamSize(literals, taken)) << "seed " << seed;
+        expectRoundTrip(p.input, stream, "match taking over a long one");
+        return;
+    }
+}
+
+TEST(Imploder, ANearerShorterMatchBesideALongOneMayLeadTheParse)
+{
+    // Z is pair-unique. After Z[0..400): a copy of Z[112..120) Z[300..316), then of Z[100..112)
+    // and a byte of its own, then of Z[100..120) Z[300..316) and Z[400..421). There, Z[100..112)
+    // is 13 back and Z[100..120) (a long match) 337 back; the bytes after the first 12 repeat
+    // from 49 back: the match of 12 at 13 and a match of 24 at 49 cost 2 bits less than the long
+    // match whole and a match of 16, or cut to 12 bytes.
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(600, seed);
+        Pieces p{z.substr(0, 400)};
+        p.copy(z, 112, 8);
+        p.copy(z, 300, 16);
+        p.copy(z, 100, 12);
+        p.fresh(p.newByte(z[100]));
+        p.copy(z, 100, 20);
+        p.input += z.substr(300, 16);
+        p.unique(z, 400, 21);
+        // The match at 49 reaches back to the 13th byte, and no further.
+        if (!p.clean || z[111] == z[399])
+            continue;
+        const std::size_t literals = 400 + 1 + 21;
+        const unsigned before = matchBits(8, 288) + matchBits(16, 108) + matchBits(12, 324);
+        const unsigned shorter = before + matchBits(12, 13) + matchBits(24, 49);
+        const unsigned longOne = before + std::min(matchBits(20, 337) + matchBits(16, 49),
+                                                   matchBits(12, 337) + matchBits(24, 49));
+        ASSERT_LT(streamSize(literals, shorter), streamSize(literals, longOne)); // the case tells them apart
+        std::string stream = implodeAll(p.input);
+        EXPECT_EQ(stream.size(), streamSize(literals, shorter)) << "seed " << seed;
+        expectRoundTrip(p.input, stream, "shorter match beside a long one");
+        return;
+    }
+}
+
+TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
+{
+    // Z is pair-unique; W = Z[100..107). After Z[0..300): 100 copies of W's first 6 bytes, each
+    // followed by a byte of its own, then W whole and 8 bytes more. Every copy is one match of 6,
+    // and so is each nearer candidate for the last W, far more of them than a chain is walked
+    // deep; only Z's own W, 900 back, gives 7.
+    constexpr unsigned kCopies = 100;
+    for (unsigned seed = 1;; ++seed) {
+        const std::string z = pairUniqueBytes(300, seed);
+        Pieces p{z};
+        for (unsigned k = 0; k < kCopies; ++k) {
+            p.copy(z, 100, 6);
+            p.fresh(p.newByte(z[100]));
+        }
+        p.copy(z, 100, 7);
+        for (unsigned k = 0; k < 8; ++k)
+            p.fresh(p.newByte());
+        if (!p.clean)
+            continue;
+        const std::size_t literals = 300 + kCopies + 8;
+        const unsigned copies = matchBits(6, 200) + (kCopies - 1) * matchBits(6, 7);
+        const unsigned far = copies + matchBits(7, 900);
+        const unsigned near = copies + matchBits(6, 7); // and W's last byte as a literal
+        ASSERT_LT(streamSize(literals, far), streamSize(literals + 1, near)); // the case tells them apart
+        std::string stream = implodeAll(p.input);
+        EXPECT_EQ(stream.size(), streamSize(literals, far)) << "seed " << seed;
+        expectRoundTrip(p.input, stream, "far match behind nearer ones");
         return;
     }
 }
