@@ -388,8 +388,8 @@ struct Imploder::Encoder {
     void followBack(std::size_t begin, std::size_t i, std::size_t lowest, const Passed* cut, unsigned count,
                     const Match* met);
     void improve(std::size_t at, std::uint32_t c, Match way);
+    template <bool EveryLength = false>
     void offer(std::size_t at, std::uint32_t reached, unsigned distance, unsigned longest, unsigned length);
-    void offerEvery(std::size_t at, std::uint32_t reached, unsigned distance, unsigned longest, unsigned length);
     void emit(std::size_t begin, std::size_t steps);
     std::size_t encode(std::size_t begin, std::size_t stop, std::size_t end);
 };
@@ -642,25 +642,16 @@ Match Imploder::Encoder::nearestPair(std::size_t index) const
 }
 
 // Offers the lengths longest+1..length at `distance` from stretch position `at`, reached at
-// `reached` bits: of those that cost the same, the longest (or the match's own).
+// `reached` bits: every one, or of those that cost the same, the longest (or the match's own).
+template <bool EveryLength>
 [[gnu::always_inline]] inline void Imploder::Encoder::offer(std::size_t at, std::uint32_t reached, unsigned distance,
                                                             unsigned longest, unsigned length)
 {
     const std::uint32_t c0 = reached + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-    for (unsigned from = longest + 1; from <= length; from = kSameBitsUpTo[from] + 1u) {
-        unsigned each = std::min<unsigned>(kSameBitsUpTo[from], length);
+    for (unsigned from = longest + 1; from <= length; from = EveryLength ? from + 1 : kSameBitsUpTo[from] + 1u) {
+        unsigned each = EveryLength ? from : std::min<unsigned>(kSameBitsUpTo[from], length);
         improve(at + each, c0 + kLengthFields[each].bits, {std::uint16_t(each), std::uint16_t(distance)});
     }
-}
-
-// Offers every length longest+1..length at `distance` from stretch position `at`, reached at
-// `reached` bits.
-[[gnu::always_inline]] inline void Imploder::Encoder::offerEvery(std::size_t at, std::uint32_t reached,
-                                                                 unsigned distance, unsigned longest, unsigned length)
-{
-    const std::uint32_t c0 = reached + kDistanceCodes[(distance - 1) >> 6].bits + 6;
-    for (unsigned e = longest + 1; e <= length; ++e)
-        improve(at + e, c0 + kLengthFields[e].bits, {std::uint16_t(e), std::uint16_t(distance)});
 }
 
 // Follows each of the `count` matches found at stretch position `i` back over the bytes before it
@@ -786,7 +777,7 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 if (i == afterPassed) [[unlikely]]
                     followBack(begin, i, passed.from, &passed, count, met);
                 for (unsigned k = 0, longest = kMinMatch; k + 1 < count; longest = met[k++].length)
-                    offerEvery(i, here, met[k].distance, longest, met[k].length);
+                    offer<true>(i, here, met[k].distance, longest, met[k].length);
                 improve(i + taken.length, here + matchCost(taken.length, taken.distance), taken);
                 enterPast(begin + i + taken.length);
                 passed = {i, here, taken.distance};

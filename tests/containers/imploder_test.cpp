@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -147,6 +148,14 @@ struct Pieces {
             fresh(z[k]);
     }
 
+    // The input, when it is clean and `also` holds; none otherwise.
+    std::optional<std::string> cleanIf(bool also) const
+    {
+        if (clean && also)
+            return input;
+        return std::nullopt;
+    }
+
     // The first byte whose pair with the last one is new, and whose pair with `before` too.
     char newByte(std::optional<char> before = std::nullopt) const
     {
@@ -180,6 +189,30 @@ unsigned matchBits(unsigned length, unsigned distance)
 std::size_t streamSize(std::size_t literals, std::size_t matchBitsTotal)
 {
     return 2 + (9 * literals + matchBitsTotal + 16 + 7) / 8;
+}
+
+// A parse of a case: its literals and the bits of its matches.
+struct Parse {
+    std::size_t literals;
+    unsigned matchBits;
+};
+
+// Encodes the input that `build` makes for the first seed it can, and expects the stream of the
+// `better` parse, one byte or more smaller than that of the `worse` one.
+void expectParse(const std::string& label, Parse better, Parse worse,
+                 const std::function<std::optional<std::string>(unsigned seed)>& build)
+{
+    const std::size_t size = streamSize(better.literals, better.matchBits);
+    ASSERT_LT(size, streamSize(worse.literals, worse.matchBits)); // the case tells them apart
+    for (unsigned seed = 1;; ++seed) {
+        const std::optional<std::string> input = build(seed);
+        if (!input)
+            continue;
+        std::string stream = implodeAll(*input);
+        EXPECT_EQ(stream.size(), size) << label << ", seed " << seed;
+        expectRoundTrip(*input, stream, label);
+        return;
+    }
 }
 
 } // namespace
@@ -238,26 +271,21 @@ TEST(Imploder, AMatchFoundAfterALongOneMayStartInsideIt)
     // match), then of Z[300..316) again and Z[400..422). Right after the long match, Z[300..316)
     // is 40 back, where Z[23] precedes it as here: the long match cut to 23 bytes and a match
     // of 17 at 40 cost 2 bits less than the long match whole and a match of 16.
-    for (unsigned seed = 1;; ++seed) {
-        const std::string z = pairUniqueBytes(600, seed);
-        Pieces p{z.substr(0, 400)};
-        p.copy(z, 23, 1);
-        p.copy(z, 300, 16);
-        p.copy(z, 0, 24);
-        p.input += z.substr(300, 16);
-        p.unique(z, 400, 22);
-        // The match after the long one reaches back exactly one byte.
-        if (!p.clean || z[22] == z[399])
-            continue;
-        const std::size_t literals = 400 + 1 + 22;
-        const unsigned cut = matchBits(16, 101) + matchBits(23, 417) + matchBits(17, 40);
-        const unsigned whole = matchBits(16, 101) + matchBits(24, 417) + matchBits(16, 40);
-        ASSERT_LT(streamSize(literals, cut), streamSize(literals, whole)); // the case tells them apart
-        std::string stream = implodeAll(p.input);
-        EXPECT_EQ(stream.size(), streamSize(literals, cut)) << "seed " << seed;
-        expectRoundTrip(p.input, stream, "match starting inside a long one");
-        return;
-    }
+    const std::size_t literals = 400 + 1 + 22;
+    const unsigned cut = matchBits(16, 101) + matchBits(23, 417) + matchBits(17, 40);
+    const unsigned whole = matchBits(16, 101) + matchBits(24, 417) + matchBits(16, 40);
+    expectParse("match starting inside a long one", {literals, cut}, {literals, whole},
+                [](unsigned seed) -> std::optional<std::string> {
+                    const std::string z = pairUniqueBytes(600, seed);
+                    Pieces p{z.substr(0, 400)};
+                    p.copy(z, 23, 1);
+                    p.copy(z, 300, 16);
+                    p.copy(z, 0, 24);
+                    p.input += z.substr(300, 16);
+                    p.unique(z, 400, 22);
+                    // The match after the long one reaches back exactly one byte.
+                    return p.cleanIf(z[22] != z[399]);
+                });
 }
 
 TEST(Imploder, AMatchAfterALongOneMayLeaveItOnlyItsFirstByte)
@@ -267,26 +295,21 @@ TEST(Imploder, AMatchAfterALongOneMayLeaveItOnlyItsFirstByte)
     // Z[300..316) is 40 back, preceded there by Z[1..24) as here: the first byte of the long
     // match as a literal and a match of 39 at 40 cost 5 bits less than the long match cut to 3
     // bytes and a match of 37.
-    for (unsigned seed = 1;; ++seed) {
-        const std::string z = pairUniqueBytes(600, seed);
-        Pieces p{z.substr(0, 400)};
-        p.copy(z, 1, 23);
-        p.copy(z, 300, 16);
-        p.copy(z, 0, 24);
-        p.input += z.substr(300, 16);
-        p.unique(z, 400, 21);
-        // The match after the long one reaches back to its second byte, and no further.
-        if (!p.clean || z[0] == z[399])
-            continue;
-        const std::size_t literals = 400 + 1 + 21;
-        const unsigned taken = matchBits(23, 399) + matchBits(16, 123) + matchBits(39, 40);
-        const unsigned cut = matchBits(23, 399) + matchBits(16, 123) + matchBits(3, 439) + matchBits(37, 40);
-        ASSERT_LT(streamSize(literals, taken), streamSize(literals - 1, cut)); // the case tells them apart
-        std::string stream = implodeAll(p.input);
-        EXPECT_EQ(stream.size(), streamSize(literals, taken)) << "seed " << seed;
-        expectRoundTrip(p.input, stream, "match taking over a long one");
-        return;
-    }
+    const std::size_t literals = 400 + 1 + 21;
+    const unsigned taken = matchBits(23, 399) + matchBits(16, 123) + matchBits(39, 40);
+    const unsigned cut = matchBits(23, 399) + matchBits(16, 123) + matchBits(3, 439) + matchBits(37, 40);
+    expectParse("match taking over a long one", {literals, taken}, {literals - 1, cut},
+                [](unsigned seed) -> std::optional<std::string> {
+                    const std::string z = pairUniqueBytes(600, seed);
+                    Pieces p{z.substr(0, 400)};
+                    p.copy(z, 1, 23);
+                    p.copy(z, 300, 16);
+                    p.copy(z, 0, 24);
+                    p.input += z.substr(300, 16);
+                    p.unique(z, 400, 21);
+                    // The match after the long one reaches back to its second byte, and no further.
+                    return p.cleanIf(z[0] != z[399]);
+                });
 }
 
 TEST(Imploder, ANearerShorterMatchBesideALongOneMayLeadTheParse)
@@ -296,30 +319,25 @@ TEST(Imploder, ANearerShorterMatchBesideALongOneMayLeadTheParse)
     // is 13 back and Z[100..120) (a long match) 337 back; the bytes after the first 12 repeat
     // from 49 back: the match of 12 at 13 and a match of 24 at 49 cost 2 bits less than the long
     // match whole and a match of 16, or cut to 12 bytes.
-    for (unsigned seed = 1;; ++seed) {
-        const std::string z = pairUniqueBytes(600, seed);
-        Pieces p{z.substr(0, 400)};
-        p.copy(z, 112, 8);
-        p.copy(z, 300, 16);
-        p.copy(z, 100, 12);
-        p.fresh(p.newByte(z[100]));
-        p.copy(z, 100, 20);
-        p.input += z.substr(300, 16);
-        p.unique(z, 400, 21);
-        // The match at 49 reaches back to the 13th byte, and no further.
-        if (!p.clean || z[111] == z[399])
-            continue;
-        const std::size_t literals = 400 + 1 + 21;
-        const unsigned before = matchBits(8, 288) + matchBits(16, 108) + matchBits(12, 324);
-        const unsigned shorter = before + matchBits(12, 13) + matchBits(24, 49);
-        const unsigned longOne = before + std::min(matchBits(20, 337) + matchBits(16, 49),
-                                                   matchBits(12, 337) + matchBits(24, 49));
-        ASSERT_LT(streamSize(literals, shorter), streamSize(literals, longOne)); // the case tells them apart
-        std::string stream = implodeAll(p.input);
-        EXPECT_EQ(stream.size(), streamSize(literals, shorter)) << "seed " << seed;
-        expectRoundTrip(p.input, stream, "shorter match beside a long one");
-        return;
-    }
+    const std::size_t literals = 400 + 1 + 21;
+    const unsigned before = matchBits(8, 288) + matchBits(16, 108) + matchBits(12, 324);
+    const unsigned shorter = before + matchBits(12, 13) + matchBits(24, 49);
+    const unsigned longOne =
+        before + std::min(matchBits(20, 337) + matchBits(16, 49), matchBits(12, 337) + matchBits(24, 49));
+    expectParse("shorter match beside a long one", {literals, shorter}, {literals, longOne},
+                [](unsigned seed) -> std::optional<std::string> {
+                    const std::string z = pairUniqueBytes(600, seed);
+                    Pieces p{z.substr(0, 400)};
+                    p.copy(z, 112, 8);
+                    p.copy(z, 300, 16);
+                    p.copy(z, 100, 12);
+                    p.fresh(p.newByte(z[100]));
+                    p.copy(z, 100, 20);
+                    p.input += z.substr(300, 16);
+                    p.unique(z, 400, 21);
+                    // The match at 49 reaches back to the 13th byte, and no further.
+                    return p.cleanIf(z[111] != z[399]);
+                });
 }
 
 TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
@@ -329,28 +347,23 @@ TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
     // and so is each nearer candidate for the last W, far more of them than a chain is walked
     // deep; only Z's own W, 900 back, gives 7.
     constexpr unsigned kCopies = 100;
-    for (unsigned seed = 1;; ++seed) {
-        const std::string z = pairUniqueBytes(300, seed);
-        Pieces p{z};
-        for (unsigned k = 0; k < kCopies; ++k) {
-            p.copy(z, 100, 6);
-            p.fresh(p.newByte(z[100]));
-        }
-        p.copy(z, 100, 7);
-        for (unsigned k = 0; k < 8; ++k)
-            p.fresh(p.newByte());
-        if (!p.clean)
-            continue;
-        const std::size_t literals = 300 + kCopies + 8;
-        const unsigned copies = matchBits(6, 200) + (kCopies - 1) * matchBits(6, 7);
-        const unsigned far = copies + matchBits(7, 900);
-        const unsigned near = copies + matchBits(6, 7); // and W's last byte as a literal
-        ASSERT_LT(streamSize(literals, far), streamSize(literals + 1, near)); // the case tells them apart
-        std::string stream = implodeAll(p.input);
-        EXPECT_EQ(stream.size(), streamSize(literals, far)) << "seed " << seed;
-        expectRoundTrip(p.input, stream, "far match behind nearer ones");
-        return;
-    }
+    const std::size_t literals = 300 + kCopies + 8;
+    const unsigned copies = matchBits(6, 200) + (kCopies - 1) * matchBits(6, 7);
+    const unsigned far = copies + matchBits(7, 900);
+    const unsigned near = copies + matchBits(6, 7); // and W's last byte as a literal
+    expectParse("far match behind nearer ones", {literals, far}, {literals + 1, near},
+                [](unsigned seed) -> std::optional<std::string> {
+                    const std::string z = pairUniqueBytes(300, seed);
+                    Pieces p{z};
+                    for (unsigned k = 0; k < kCopies; ++k) {
+                        p.copy(z, 100, 6);
+                        p.fresh(p.newByte(z[100]));
+                    }
+                    p.copy(z, 100, 7);
+                    for (unsigned k = 0; k < 8; ++k)
+                        p.fresh(p.newByte());
+                    return p.cleanIf(true);
+                });
 }
 
 TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
