@@ -12,6 +12,7 @@
 #include "res/stringtable.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -35,13 +36,20 @@ CPeekDialog::CPeekDialog(QWidget* parent) : QDialog(parent)
 
     connect(browse, &QPushButton::clicked, this, &CPeekDialog::OnBrowse);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    // Enter lists the field's container; leaving the field completes its name.
-    connect(m_fileName, &QLineEdit::returnPressed, this, [this] {
-        const std::string path = halden::toBytes(m_fileName->text());
-        if (!path.empty())
-            PeekFile(path);
-    });
+    // Leaving the field completes its name.
     connect(m_fileName, &QLineEdit::editingFinished, this, &CPeekDialog::NormalizeName);
+}
+
+void CPeekDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter lists the field's container wherever the focus is, as the dialog's default action.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    const std::string path = halden::toBytes(m_fileName->text());
+    if (!path.empty())
+        PeekFile(path);
 }
 
 void CPeekDialog::PeekFile(const std::string& path)

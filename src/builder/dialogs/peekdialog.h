@@ -29,6 +29,9 @@ public:
     QLineEdit* FileNameField() const { return m_fileName; }
     QListWidget* Contents() const { return m_contents; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLineEdit* m_fileName = nullptr;
     QListWidget* m_contents = nullptr;

@@ -1,7 +1,8 @@
 // The container tools and Make Diskettes on the real widgets: every dialog's layout; files
 // queued and compressed by the Zolpak dialog and decoded back; Zolpak refused while a build
-// runs; Peek over the split set of a real disk build; and that disk build copied disk by disk
-// onto a drive letter mapped to a folder, with the prompts answered by Copy.
+// runs; Peek over the split set of a real disk build, and by Enter from any control; and that
+// disk build copied disk by disk onto a drive letter mapped to a folder, with the prompts
+// answered by Copy.
 #include "builder/buildfixture.h"
 #include "builder/dialogs/destdirdialog.h"
 #include "builder/dialogs/diskettecopydialog.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,35 @@ TEST_F(Tools, PeekListsTheSplitSetOfADiskBuild)
     EXPECT_EQ(listing.records[0].dosDate, time->date);
     EXPECT_EQ(listing.records[0].dosTime, time->time);
     EXPECT_EQ(texts().size(), 1u) << "the build's completion, and no message from Peek";
+}
+
+TEST_F(Tools, PeekListsOnEnterWhereverTheFocusIs)
+{
+    source("a.txt", "alpha");
+    halden::ZolpakRun run(files, {{"C:\\Src\\a.txt", ""}}, [] {});
+    ASSERT_TRUE(run.Begin("C:\\Out\\ONE.ZPK"));
+    while (run.GetState() == halden::ZolpakRun::State::Running)
+        run.Tick();
+    run.Conclude();
+    CPeekDialog dialog;
+    dialog.show();
+    dialog.FileNameField()->setText(QStringLiteral("C:\\Out\\ONE.ZPK"));
+    const std::pair<const char*, QWidget*> focused[] = {
+        {"the field", dialog.FileNameField()},
+        {"the contents list", dialog.Contents()},
+        {"OK", dialog.findChild<QPushButton*>(QStringLiteral("1"))},
+        {"Browse", dialog.findChild<QPushButton*>(QString::number(CPeekDialog::IDC_BROWSE))},
+    };
+    for (const auto& [name, widget] : focused) {
+        ASSERT_NE(widget, nullptr) << name;
+        dialog.Contents()->clear();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Return);
+        ASSERT_EQ(dialog.Contents()->count(), 1) << name;
+        EXPECT_EQ(dialog.Contents()->item(0)->text(), QStringLiteral("A.TXT")) << name;
+    }
+    EXPECT_TRUE(dialog.isVisible()) << "Enter lists and never closes the dialog";
+    EXPECT_EQ(texts(), std::vector<std::string>{});
 }
 
 TEST_F(Tools, MakeDiskettesCopiesTheDiskBuildDiskByDisk)
