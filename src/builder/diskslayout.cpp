@@ -67,7 +67,8 @@ bool DisksLayout::Build()
         return m_build.ReportFileError();
     if (m_build.m_stop)
         return false;
-    ReportCompletion(m_build.m_buildDir + "disks\\");
+    // The folder named as it was made, as the host holds it.
+    ReportCompletion(disks + "\\");
     return true;
 }
 

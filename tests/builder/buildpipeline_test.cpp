@@ -37,7 +37,7 @@ TEST_F(Build, AScriptOfThreeFilesBuildsIntoTheDiskSet)
     run();
 
     EXPECT_TRUE(boxes.boxes().size() == 1);
-    EXPECT_EQ(texts(), std::vector<std::string>{"Build completed. Your distribution files are located in C:\\Out\\disks\\"});
+    EXPECT_EQ(texts(), std::vector<std::string>{"Build completed. Your distribution files are located in C:\\Out\\Disks\\"});
     EXPECT_EQ(boxes.boxes()[0].caption, "Done");
     EXPECT_EQ(window.endedWith, 1);
     EXPECT_EQ(window.result.runTarget, "C:\\Out\\Disks\\setup.exe");
@@ -187,7 +187,7 @@ TEST_F(Build, MessagesAndQuestionsAreShownWordForWord)
         std::vector<std::string> captions;
         int disks;
     };
-    const std::string done = "Build completed. Your distribution files are located in C:\\Out\\disks\\";
+    const std::string done = "Build completed. Your distribution files are located in C:\\Out\\Disks\\";
     const Case cases[] = {
         {"no From twice: asked once", {"FILE: \"A.000\"", "FILE: \"B.000\"", "FILE: \"C.000\", From=\"C:\\Src\\app.exe\""},
          {IDYES},

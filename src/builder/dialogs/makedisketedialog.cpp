@@ -7,11 +7,32 @@
 #include "framework/dialogunits.h"
 #include "framework/dirpickerdialog.h"
 #include "framework/qtext.h"
+#include "platform/filesystem.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 using halden::PlaceControl;
+
+namespace {
+
+// The text for a destination on a drive letter with no folder behind it (not mapped, or mapped
+// to a folder that is not there); empty when the destination has no such drive. Copying there
+// could only fail, and "insert a good diskette" would not tell why.
+std::string DriveWithoutFolder(const std::string& typed)
+{
+    const std::string destination = halden::DisketteCopier::NormalizeDestination(typed);
+    if (destination.size() < 2 || destination[1] != ':')
+        return {};
+    const std::string drive = destination.substr(0, 2);
+    const std::optional<halden::platform::FileStatus> root = halden::platform::fileStatus(drive + "\\");
+    if (root && root->isFolder)
+        return {};
+    return "Drive " + drive + " stands for no folder. Name its folder in the Drives setting (section Host), for example Drives=" +
+           destination.substr(0, 1) + "=/media/floppy.";
+}
+
+} // namespace
 
 CMakeDisketteDialog::CMakeDisketteDialog(QWidget* parent, halden::DisketteSource source)
     : QDialog(parent), m_source(std::move(source))
@@ -45,6 +66,11 @@ void CMakeDisketteDialog::accept()
     if (destination.empty()) {
         // An empty path would copy to ":", which names no drive.
         AfxMessageBox("Please enter the drive or folder to copy the distribution files to.");
+        m_path->setFocus();
+        return;
+    }
+    if (const std::string problem = DriveWithoutFolder(destination); !problem.empty()) {
+        AfxMessageBox(problem);
         m_path->setFocus();
         return;
     }

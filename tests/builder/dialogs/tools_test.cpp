@@ -2,7 +2,7 @@
 // queued and compressed by the Zolpak dialog and decoded back; Zolpak refused while a build
 // runs; Peek over the split set of a real disk build, and by Enter from any control; and that
 // disk build copied disk by disk onto a drive letter mapped to a folder, with the prompts
-// answered by Copy.
+// answered by Copy, and refused on a letter with no folder.
 #include "builder/buildfixture.h"
 #include "builder/dialogs/destdirdialog.h"
 #include "builder/dialogs/diskettecopydialog.h"
@@ -15,11 +15,13 @@
 #include "platform/dostime.h"
 #include "support/layoutcheck.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -181,10 +183,38 @@ TEST_F(Tools, PeekListsOnEnterWhereverTheFocusIs)
     EXPECT_EQ(texts(), std::vector<std::string>{});
 }
 
+TEST_F(Tools, MakeDiskettesRefusesADriveLetterWithoutAFolder)
+{
+    setEnv("HALDEN_DRIVES", "C=" + root + ";A=" + host("no-floppy"));
+    halden::platform::reloadHostSettings();
+    const std::pair<const char*, const char*> cases[] = {
+        {"B", "Drive B: stands for no folder. Name its folder in the Drives setting (section Host), for example "
+              "Drives=B=/media/floppy."},
+        {"A:\\", "Drive A: stands for no folder. Name its folder in the Drives setting (section Host), for example "
+                 "Drives=A=/media/floppy."},
+    };
+    for (const auto& [typed, message] : cases) {
+        boxes = RecordingMessageSink();
+        CMakeDisketteDialog first(nullptr, {halden::BuildMode::Disks, "C:\\Out\\", 1, "setup"});
+        edit(first, CMakeDisketteDialog::IDC_PATH)->setText(QString::fromLatin1(typed));
+        // Were the path taken, the copying dialog would wait for Copy: end it unanswered.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                static_cast<QDialog*>(modal)->reject();
+        });
+        first.accept();
+        EXPECT_EQ(first.result(), QDialog::Rejected) << typed;
+        EXPECT_EQ(texts(), std::vector<std::string>{message}) << typed;
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(Tools, MakeDiskettesCopiesTheDiskBuildDiskByDisk)
 {
     diskBuild(halden::test::randomBytes(25000, 4));
     const halden::BuildResult result = window.result;
+    // The build names the distribution folder as it made it on the host.
+    EXPECT_EQ(texts(), std::vector<std::string>{"Build completed. Your distribution files are located in C:\\Out\\Disks\\"});
     makeHostFolder("floppy");
     setEnv("HALDEN_DRIVES", "C=" + root + ";A=" + host("floppy"));
     halden::platform::reloadHostSettings();
