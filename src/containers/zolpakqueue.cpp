@@ -22,9 +22,14 @@ bool Before(const QueueEntry& a, const QueueEntry& b)
     return platform::upperAscii(a.source) < platform::upperAscii(b.source);
 }
 
-bool Same(const QueueEntry& a, const QueueEntry& b)
+// Sources that differ only in case are one file, unless the host holds two files under them.
+bool SameFile(const std::string& a, const std::string& b)
 {
-    return a.destination == b.destination && platform::equalsNoCase(a.source, b.source);
+    if (a == b)
+        return true;
+    const std::optional<platform::FileIdentity> first = platform::fileIdentity(a);
+    const std::optional<platform::FileIdentity> second = platform::fileIdentity(b);
+    return !first || !second || *first == *second;
 }
 
 bool ValidNameChar(char c)
@@ -39,11 +44,12 @@ bool ZolpakQueue::AddToQueue(std::string_view source, std::string_view destinati
 {
     if (source.size() > kFieldMax || destination.size() > kFieldMax)
         return false;
-    QueueEntry entry{platform::upperAscii(source), std::string(destination)};
-    const auto at = std::lower_bound(m_entries.begin(), m_entries.end(), entry, Before);
-    if (at != m_entries.end() && Same(*at, entry))
+    // The source stays as picked: upper-cased, it could name another file of the folder.
+    QueueEntry entry{std::string(source), std::string(destination)};
+    const auto [first, last] = std::equal_range(m_entries.begin(), m_entries.end(), entry, Before);
+    if (std::any_of(first, last, [&entry](const QueueEntry& queued) { return SameFile(queued.source, entry.source); }))
         return false;
-    m_entries.insert(at, std::move(entry));
+    m_entries.insert(last, std::move(entry));
     return true;
 }
 
@@ -128,12 +134,12 @@ bool IsValidOutputName(std::string_view path)
     return std::all_of(stem.begin(), stem.end(), ValidNameChar) && std::all_of(ext.begin(), ext.end(), ValidNameChar);
 }
 
-std::string NormalizeOutputName(std::string_view text)
+std::string NormalizeOutputName(std::string_view text, std::string_view folder)
 {
     // A folder without a file name names no output.
     if (text.empty() || text.back() == '\\' || text.back() == '/')
         return {};
-    const std::optional<std::string> full = platform::fullWindowsPath(text);
+    const std::optional<std::string> full = platform::fullWindowsPath(text, folder);
     if (!full)
         return std::string(text);
     const platform::WindowsPathParts parts = platform::splitWindowsPath(*full);

@@ -11,7 +11,7 @@
 namespace halden {
 
 struct QueueEntry {
-    std::string source;      // Windows form, upper-cased (names are matched without regard to case)
+    std::string source;      // Windows form, as picked
     std::string destination; // a folder without leading backslash, or empty
     bool operator==(const QueueEntry&) const = default;
 };
@@ -19,7 +19,8 @@ struct QueueEntry {
 class ZolpakQueue {
 public:
     // Queues `source` under `destination` in its sorted place; false when an equal entry is
-    // queued already, or a field holds more than 127 characters.
+    // queued already (the same destination, and a source that differs at most in case and names
+    // the same host file), or a field holds more than 127 characters.
     bool AddToQueue(std::string_view source, std::string_view destination);
     // Queues the files of the folder `parent` + `name` and of every folder below it (breadth
     // first, skipping sub-folders whose names begin with "."), each under its folder relative
@@ -49,8 +50,8 @@ private:
 // 8 characters with at most 3 after one dot, printable, none of " *:\?|<>.,;\"/".
 bool IsValidOutputName(std::string_view path);
 // The output field completed: empty stays empty; a text without a file name becomes empty;
-// otherwise the full path with the name upper-cased and the extension .ZPK (a typed one is
-// dropped).
-std::string NormalizeOutputName(std::string_view text);
+// otherwise the full path, counted from `folder` (the listed one) when it has no drive, with
+// the name upper-cased and the extension .ZPK (a typed one is dropped).
+std::string NormalizeOutputName(std::string_view text, std::string_view folder);
 
 } // namespace halden

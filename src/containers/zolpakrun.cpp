@@ -1,6 +1,8 @@
 // The Zolpak run.
 #include "containers/zolpakrun.h"
 
+#include "platform/asciicase.h"
+#include "platform/paths.h"
 #include "res/stringtable.h"
 
 namespace halden {
@@ -32,8 +34,11 @@ void ZolpakRun::Tick()
     const QueueEntry& entry = m_queue[m_next++];
     m_inWork = entry.source;
     m_busy = true;
-    const int result = m_output.isOpen() ? m_writer.PackAddFile(m_output.file(), entry.source, entry.destination, false)
-                                         : PACK_ERR_WRITE;
+    // The container names each file in upper case, as the contents list shows it.
+    const std::string name = platform::upperAscii(platform::fileNameExt(entry.source));
+    const int result = m_output.isOpen()
+                           ? m_writer.PackAddFile(m_output.file(), entry.source, entry.destination, false, name)
+                           : PACK_ERR_WRITE;
     if (result == PACK_ERR_OPEN || result == PACK_ERR_READ || result == PACK_ERR_MEMORY || result == PACK_ERR_LIMIT) {
         m_unreadable = entry.source;
         m_aborted = true;

@@ -29,7 +29,8 @@ bool ZpkWriter::PackArchiveBegin(ContainerFile& out)
     return out.write(bytes.data(), bytes.size());
 }
 
-int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store)
+int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store,
+                           std::string_view storedName)
 {
     m_abort = 0;
     std::unique_ptr<std::uint8_t[]> work(new (std::nothrow) std::uint8_t[kWorkAreaSize]());
@@ -46,7 +47,7 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     std::string stored(destFolder);
     if (!stored.empty())
         stored += '\\';
-    stored += platform::fileNameExt(source);
+    stored += storedName.empty() ? platform::fileNameExt(source) : std::string(storedName);
     if (!m_record.setStoredPath(stored) || *length > kMaxSize || m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
         m_abort = 1;
         return PACK_ERR_LIMIT;

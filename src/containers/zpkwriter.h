@@ -43,13 +43,15 @@ public:
     bool PackArchiveBegin(ContainerFile& out);
 
     // Adds the file at `source` (a Windows path) under `destFolder` + "\" + its name (the bare
-    // name when destFolder is empty), copied as it is when `store`, imploded otherwise. `out`
+    // name when destFolder is empty; `storedName` instead when given), copied as it is when
+    // `store`, imploded otherwise. `out`
     // stands at the end of the container and is left there. Clears the abort flag first.
     // A Cancel (abort flag set while imploding) ends the file's input early: the record is
     // complete with the sizes reached, counted, and the result is PACK_OK with the flag still
     // set. PACK_ERR_READ and PACK_ERR_WRITE cut the container back to where the record began
     // and set the abort flag, so a caller that looks only at the flag drops the container.
-    int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store);
+    int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store,
+                    std::string_view storedName = {});
 
     // Adds the file another writer has packed: `packed` is that writer's container after its
     // PackArchiveBegin and one PackAddFile (its header, then the file's record and data; the

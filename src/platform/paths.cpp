@@ -124,9 +124,10 @@ std::string wineWindowsFolder()
     return !prefix.empty() && isFolder(prefix + "/drive_c/windows") ? prefix + "/drive_c/windows" : std::string();
 }
 
-} // namespace
-
-std::optional<std::string> fullWindowsPath(std::string_view path)
+// fullWindowsPath with `current` giving the folder a relative path counts from ("" for none),
+// asked only when the path needs it.
+template <class Current>
+std::optional<std::string> fullPathFrom(std::string_view path, const Current& current)
 {
     if (path.empty())
         return std::nullopt;
@@ -142,15 +143,15 @@ std::optional<std::string> fullWindowsPath(std::string_view path)
     if (hasDrive(path)) {
         rest = path.substr(2);
         if (rest.empty() || !isSeparator(rest.front())) {
-            std::string current = currentFolder();
-            start = !current.empty() && equalsNoCase(current.substr(0, 1), path.substr(0, 1))
-                        ? current
+            const std::string folder(current());
+            start = !folder.empty() && equalsNoCase(folder.substr(0, 1), path.substr(0, 1))
+                        ? folder
                         : std::string(path.substr(0, 2)) + "\\";
         } else {
             start = std::string(path.substr(0, 2)) + "\\";
         }
     } else {
-        start = currentFolder();
+        start = current();
         if (start.empty())
             return std::nullopt;
         if (isSeparator(rest.front()))
@@ -164,6 +165,18 @@ std::optional<std::string> fullWindowsPath(std::string_view path)
     for (const std::string& part : parts)
         full += "\\" + part;
     return parts.empty() ? full + "\\" : full;
+}
+
+} // namespace
+
+std::optional<std::string> fullWindowsPath(std::string_view path)
+{
+    return fullPathFrom(path, [] { return currentFolder(); });
+}
+
+std::optional<std::string> fullWindowsPath(std::string_view path, std::string_view currentFolder)
+{
+    return fullPathFrom(path, [currentFolder] { return currentFolder; });
 }
 
 std::optional<std::string> hostPathOf(std::string_view windowsPath)

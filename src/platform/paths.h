@@ -30,6 +30,9 @@ std::string fileNameExt(std::string_view path);
 // (\\server\share), a ':' anywhere but after the drive letter, a control character or one of
 // < > | ".
 std::optional<std::string> fullWindowsPath(std::string_view path);
+// The same with `currentFolder` (a full Windows folder, or "" for none) as the folder that a
+// path without a drive counts from, for a window that lists a folder of its own.
+std::optional<std::string> fullWindowsPath(std::string_view path, std::string_view currentFolder);
 
 // The host path of the existing file or folder that a Windows path names; nullopt when the
 // path is malformed, its drive is not mapped, a component holds a wildcard or any component is

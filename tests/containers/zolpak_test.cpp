@@ -6,6 +6,7 @@
 
 #include "explodeoracle.h"
 #include "memoryfiles.h"
+#include "platform/filesystem.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "zpkrecords.h"
@@ -32,11 +33,11 @@ TEST(ZolpakQueue, KeepsItsOrderWithoutRepeats)
     EXPECT_TRUE(queue.AddToQueue("C:\\src\\z.txt", ""));
     EXPECT_TRUE(queue.AddToQueue("C:\\src\\y.txt", "app")) << "destinations compare with case";
     EXPECT_FALSE(queue.AddToQueue("C:\\" + std::string(130, 'x'), ""));
-    const std::vector<QueueEntry> expected = {{"C:\\SRC\\Z.TXT", ""},
-                                              {"C:\\SRC\\A.TXT", "APP"},
-                                              {"C:\\SRC\\B.TXT", "APP"},
-                                              {"C:\\SRC\\B.TXT", "APP\\SUB"},
-                                              {"C:\\SRC\\Y.TXT", "app"}};
+    const std::vector<QueueEntry> expected = {{"C:\\src\\z.txt", ""},
+                                              {"C:\\src\\a.txt", "APP"},
+                                              {"C:\\src\\b.txt", "APP"},
+                                              {"C:\\src\\b.txt", "APP\\SUB"},
+                                              {"C:\\src\\y.txt", "app"}};
     EXPECT_EQ(queue.Entries(), expected);
     EXPECT_EQ(ZolpakQueue::ListLine(queue.Entries()[3]), "B.TXT\t[app\\sub]");
     EXPECT_EQ(ZolpakQueue::ListLine(queue.Entries()[0]), "Z.TXT");
@@ -44,9 +45,9 @@ TEST(ZolpakQueue, KeepsItsOrderWithoutRepeats)
     // Both B.TXT entries moved to one folder become one; removing goes by the rows given.
     queue.SetDestination({2, 3}, "\\NEW");
     EXPECT_EQ(queue.Entries().size(), 4u);
-    EXPECT_EQ(queue.Entries()[2], (QueueEntry{"C:\\SRC\\B.TXT", "NEW"}));
+    EXPECT_EQ(queue.Entries()[2], (QueueEntry{"C:\\src\\b.txt", "NEW"}));
     queue.RemoveEntries({3, 0});
-    EXPECT_EQ(queue.Entries(), (std::vector<QueueEntry>{{"C:\\SRC\\A.TXT", "APP"}, {"C:\\SRC\\B.TXT", "NEW"}}));
+    EXPECT_EQ(queue.Entries(), (std::vector<QueueEntry>{{"C:\\src\\a.txt", "APP"}, {"C:\\src\\b.txt", "NEW"}}));
 }
 
 TEST(ZolpakOutputName, RulesAndCompletion)
@@ -59,10 +60,18 @@ TEST(ZolpakOutputName, RulesAndCompletion)
     };
     for (const auto& [name, ok] : valid)
         EXPECT_EQ(halden::IsValidOutputName(name), ok) << name;
-    // The folders keep their case: host names are matched by it first.
-    EXPECT_EQ(halden::NormalizeOutputName("c:\\out\\setup.txt"), "c:\\out\\SETUP.ZPK");
-    EXPECT_EQ(halden::NormalizeOutputName("c:\\out\\"), "");
-    EXPECT_EQ(halden::NormalizeOutputName(""), "");
+    // The folders keep their case: host names are matched by it first. A name without a
+    // drive counts from the listed folder.
+    const std::pair<const char*, const char*> completed[] = {
+        {"c:\\out\\setup.txt", "c:\\out\\SETUP.ZPK"},
+        {"packed", "D:\\list\\PACKED.ZPK"},
+        {"sub\\packed.txt", "D:\\list\\sub\\PACKED.ZPK"},
+        {"\\top", "D:\\TOP.ZPK"},
+        {"c:\\out\\", ""},
+        {"", ""},
+    };
+    for (const auto& [typed, normal] : completed)
+        EXPECT_EQ(halden::NormalizeOutputName(typed, "D:\\list"), normal) << typed;
 }
 
 class ZolpakFolders : public HostFolder {};
@@ -78,15 +87,34 @@ TEST_F(ZolpakFolders, AFolderTreeQueuesRegularFilesOnlyAndEnds)
     ASSERT_EQ(::mkfifo(host("APP/pipe").c_str(), 0600), 0);
     ZolpakQueue queue;
     queue.AddFolderTree("C:\\", "APP");
-    const std::vector<QueueEntry> expected = {{"C:\\APP\\A.TXT", "APP"},
-                                              {"C:\\APP\\SUB\\B.TXT", "APP\\SUB"},
-                                              {"C:\\APP\\SUB\\DEEP\\C.TXT", "APP\\SUB\\DEEP"}};
+    const std::vector<QueueEntry> expected = {{"C:\\APP\\a.txt", "APP"},
+                                              {"C:\\APP\\SUB\\b.txt", "APP\\SUB"},
+                                              {"C:\\APP\\SUB\\DEEP\\c.txt", "APP\\SUB\\DEEP"}};
     EXPECT_EQ(queue.Entries(), expected);
     EXPECT_FALSE(queue.FirstMissingSource());
 
     // A pipe or a looping link queued by name counts as missing.
     queue.AddToQueue("C:\\APP\\PIPE", "");
     EXPECT_EQ(queue.FirstMissingSource(), "C:\\APP\\PIPE");
+}
+
+TEST_F(ZolpakFolders, NamesThatDifferInCaseAreOneEntryOnlyForOneHostFile)
+{
+    makeHostFile("SRC/note.txt", "lower");
+    makeHostFile("SRC/NOTE.TXT", "upper");
+    makeHostFile("SRC/a.txt", "one file");
+    ZolpakQueue queue;
+    EXPECT_TRUE(queue.AddToQueue("C:\\SRC\\note.txt", ""));
+    EXPECT_TRUE(queue.AddToQueue("C:\\SRC\\NOTE.TXT", "")) << "a second file beside the first";
+    EXPECT_FALSE(queue.AddToQueue("C:\\SRC\\note.txt", ""));
+    EXPECT_TRUE(queue.AddToQueue("C:\\src\\A.TXT", ""));
+    EXPECT_FALSE(queue.AddToQueue("C:\\SRC\\a.txt", "")) << "the same file, another case";
+    // Each entry names the file picked, so each reads as that file.
+    const std::vector<QueueEntry> expected = {{"C:\\src\\A.TXT", ""}, {"C:\\SRC\\note.txt", ""}, {"C:\\SRC\\NOTE.TXT", ""}};
+    ASSERT_EQ(queue.Entries(), expected);
+    EXPECT_EQ(halden::platform::readFile(queue.Entries()[1].source), "lower");
+    EXPECT_EQ(halden::platform::readFile(queue.Entries()[2].source), "upper");
+    EXPECT_EQ(ZolpakQueue::ListLine(queue.Entries()[1]), "NOTE.TXT");
 }
 
 struct ZolpakRunFixture : ::testing::Test {

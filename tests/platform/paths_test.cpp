@@ -38,6 +38,16 @@ TEST_F(PathsTest, FullPathsFollowWindowsTextRules)
     };
     for (const Case& c : cases)
         EXPECT_EQ(fullWindowsPath(c.path), c.full) << c.path;
+
+    // A folder of the caller's own stands for the current folder; "" for none.
+    const Case fromListed[] = {
+        {"x\\y.txt", "D:\\list\\x\\y.txt"}, {"..\\up", "D:\\up"}, {"\\top", "D:\\top"},
+        {"D:rel", "D:\\list\\rel"},        {"C:rel", "C:\\rel"},     {"C:\\abs", "C:\\abs"},
+    };
+    for (const Case& c : fromListed)
+        EXPECT_EQ(fullWindowsPath(c.path, "D:\\list\\"), c.full) << c.path;
+    EXPECT_EQ(fullWindowsPath("x", ""), std::nullopt);
+    EXPECT_EQ(fullWindowsPath("C:\\abs", ""), "C:\\abs");
 }
 
 TEST_F(PathsTest, EveryComponentIsFoundWithoutRegardToCase)

@@ -9,6 +9,7 @@
 #include "framework/afxmessagebox.h"
 #include "framework/dialogunits.h"
 #include "framework/qtext.h"
+#include "platform/asciicase.h"
 #include "platform/filefinder.h"
 #include "platform/filesystem.h"
 #include "platform/hostsettings.h"
@@ -138,20 +139,38 @@ bool CZolpakDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+std::string CZolpakDialog::NamesFolder() const
+{
+    return m_folder.empty() ? platform::currentFolder() : m_folder;
+}
+
+std::optional<std::string> CZolpakDialog::FullName(std::string_view typed) const
+{
+    return platform::fullWindowsPath(typed, NamesFolder());
+}
+
 void CZolpakDialog::ListFolder(const std::string& typed)
 {
     std::string text = typed;
+    // An empty text lists the root of the current drive.
     if (!HasWildcard(text))
-        text += !text.empty() && text.back() == '\\' ? "*.*" : (text.empty() ? "*.*" : "\\*.*");
+        text += !text.empty() && text.back() == '\\' ? "*.*" : "\\*.*";
     const std::size_t slash = text.find_last_of('\\');
-    std::string folder = slash == std::string::npos ? platform::currentFolder() : text.substr(0, slash + 1);
+    const std::optional<std::string> full = FullName(slash == std::string::npos ? "." : text.substr(0, slash + 1));
     const std::string pattern = slash == std::string::npos ? text : text.substr(slash + 1);
-    folder = platform::fullWindowsPath(folder).value_or(folder);
+    m_files->clear();
+    m_folders->clear();
+    if (!full) {
+        // Nothing to count the text from (the current folder lies on no drive) or a text that
+        // names no folder: nothing is listed.
+        m_drives->setCurrentIndex(-1);
+        UpdateButtons();
+        return;
+    }
+    std::string folder = *full;
     if (folder.back() != '\\')
         folder += '\\';
     m_folder = folder;
-    m_files->clear();
-    m_folders->clear();
     CFileFinder finder;
     if (finder.FindFirst(folder + pattern)) {
         while (finder.FindNext()) {
@@ -226,8 +245,7 @@ void CZolpakDialog::EditDestination()
 
 bool CZolpakDialog::AddTypedFile()
 {
-    const std::string typed = toBytes(m_fileName->text());
-    const std::optional<std::string> full = platform::fullWindowsPath(typed);
+    const std::optional<std::string> full = FullName(toBytes(m_fileName->text()));
     // Only a regular file that can be read: no folder, pipe or device, no link that loops.
     if (!full || HasWildcard(*full) || !platform::canOpenForReading(*full))
         return false;
@@ -238,7 +256,7 @@ bool CZolpakDialog::AddTypedFile()
 
 void CZolpakDialog::NormalizeOutputName()
 {
-    const QString normal = toQString(halden::NormalizeOutputName(toBytes(m_output->text())));
+    const QString normal = toQString(halden::NormalizeOutputName(toBytes(m_output->text()), NamesFolder()));
     if (normal != m_output->text())
         m_output->setText(normal);
 }
@@ -272,10 +290,11 @@ void CZolpakDialog::OnZolpak()
         return;
     }
     if (const std::optional<std::string> missing = m_queue.FirstMissingSource()) {
-        MessageBox(halden::FormatString(IDS_QUEUED_FILE_MISSING, *missing), caption, MB_ICONEXCLAMATION);
+        MessageBox(halden::FormatString(IDS_QUEUED_FILE_MISSING, upperAscii(*missing)), caption, MB_ICONEXCLAMATION);
         return;
     }
-    const std::string output = toBytes(m_output->text());
+    const std::string typed = toBytes(m_output->text());
+    const std::string output = FullName(typed).value_or(typed);
     const std::string confirm = std::string(halden::LoadString(IDS_ZOLPAK_CONFIRM)) + output +
                                 std::string(halden::LoadString(IDS_IS_THIS_OK));
     if (MessageBox(confirm, caption, MB_YESNO | MB_ICONQUESTION) != IDYES) {

@@ -8,7 +8,9 @@
 
 #include <QDialog>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QLineEdit;
@@ -28,7 +30,8 @@ public:
 
     explicit CZolpakDialog(QWidget* parent = nullptr);
 
-    // Lists the folder (or folder\pattern) `text`, Windows form; empty: the current folder.
+    // Lists the folder (or folder\pattern) `text`, Windows form, which becomes the folder that
+    // every typed name counts from; empty: the root of the current drive.
     void ListFolder(const std::string& text);
     void UpdateButtons();
     // Queues the selected files and the trees of the selected folders.
@@ -50,6 +53,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The folder typed names count from: the listed one (before the first listing, the
+    // program's current folder).
+    std::string NamesFolder() const;
+    std::optional<std::string> FullName(std::string_view typed) const;
     void ClearOtherSelections(QListWidget* keep);
     void RefocusOutput();
 

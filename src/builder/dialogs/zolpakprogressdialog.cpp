@@ -43,8 +43,19 @@ void CZolpakProgressDialog::OnTimer()
     m_leftArrows->setText(QString(g_arrowStep, QLatin1Char('>')));
     m_rightArrows->setText(QString(g_arrowStep, QLatin1Char('<')));
     g_arrowStep = (g_arrowStep + 1) % 10;
-    if (m_run.Busy())
+    if (m_run.Busy() || m_stepPosted)
         return;
+    // The file is compressed outside this tick: a timer does not tick again while its own
+    // handler runs, and the arrows must move while the writer lets messages through.
+    m_stepPosted = true;
+    QMetaObject::invokeMethod(this, &CZolpakProgressDialog::Step, Qt::QueuedConnection);
+}
+
+void CZolpakProgressDialog::Step()
+{
+    m_stepPosted = false;
+    if (!m_timer.isActive())
+        return; // the dialog has ended meanwhile
     if (m_run.GetState() == halden::ZolpakRun::State::Running && m_run.FilesLeft() > 0 && !m_run.Aborted()) {
         const halden::QueueEntry& next = m_run.Queue().at(m_run.Queue().size() - static_cast<std::size_t>(m_run.FilesLeft()));
         m_inWork->setText(halden::toQString(halden::platform::lowerAscii(next.source)));

@@ -29,6 +29,9 @@ public:
     void reject() override; // Cancel and Escape
 
 private:
+    // The tick's work after the arrows: the next file, or the end.
+    void Step();
+
     halden::ZolpakRun& m_run;
     QTimer m_timer;
     QLineEdit* m_inWork = nullptr;
@@ -37,4 +40,5 @@ private:
     QLabel* m_rightArrows = nullptr;
     QPushButton* m_cancel = nullptr;
     bool m_cancelled = false;
+    bool m_stepPosted = false; // Step is queued and has not run yet
 };

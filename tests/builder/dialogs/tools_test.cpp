@@ -1,8 +1,9 @@
 // The container tools and Make Diskettes on the real widgets: every dialog's layout; files
-// queued and compressed by the Zolpak dialog and decoded back; Zolpak refused while a build
-// runs; Peek over the split set of a real disk build, and by Enter from any control; and that
-// disk build copied disk by disk onto a drive letter mapped to a folder, with the prompts
-// answered by Copy, and refused on a letter with no folder.
+// queued and compressed by the Zolpak dialog and decoded back; typed names counted from the
+// listed folder; two files whose names differ only in case; the arrows while one file is
+// compressed; Zolpak refused while a build runs; Peek over the split set of a real disk build,
+// by Enter from any control; and that disk build copied disk by disk onto a drive letter mapped
+// to a folder, with the prompts answered by Copy, and refused on a letter with no folder.
 #include "builder/buildfixture.h"
 #include "builder/dialogs/destdirdialog.h"
 #include "builder/dialogs/diskettecopydialog.h"
@@ -25,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <unistd.h>
+
 using halden::test::Build;
 using namespace halden::test;
 using namespace halden::platform;
@@ -35,6 +39,25 @@ class Tools : public Build {
 protected:
     QListWidget* list(QWidget& dialog, int id) { return dialog.findChild<QListWidget*>(QString::number(id)); }
     QLineEdit* edit(QWidget& dialog, int id) { return dialog.findChild<QLineEdit*>(QString::number(id)); }
+    std::vector<std::string> rows(QWidget& dialog, int id)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list(dialog, id)->count(); ++i)
+            out.push_back(list(dialog, id)->item(i)->text().toStdString());
+        return out;
+    }
+    // The decoded data of every record of a container, in container order.
+    std::vector<std::string> decodedFiles(const std::string& container, std::size_t limit)
+    {
+        int count = 0;
+        std::vector<std::string> out;
+        for (const auto& record : halden::test::records(container, count)) {
+            std::string decoded;
+            EXPECT_TRUE(halden::test::explodeWith(halden::test::ExplodeOracle::Dynamite, record.data, limit, decoded).ok);
+            out.push_back(decoded);
+        }
+        return out;
+    }
     void select(QListWidget* widget, const QString& text)
     {
         const auto items = widget->findItems(text, Qt::MatchExactly);
@@ -108,6 +131,130 @@ TEST_F(Tools, ZolpakQueuesFilesAndFoldersAndCompressesThem)
                                               expected[i].second.size() + 1, decoded)
                         .ok);
         EXPECT_EQ(decoded, expected[i].second) << expected[i].first;
+    }
+}
+
+TEST_F(Tools, ZolpakCountsTypedNamesFromTheListedFolder)
+{
+    // The program's own current folder holds namesakes of what the listed folder holds.
+    source("a.txt", "listed");
+    source("SUB/deep.txt", "deep");
+    makeHostFile("Other/a.txt", "namesake");
+    makeHostFile("Other/SUB/stray.txt", "stray");
+    ASSERT_EQ(::chdir(host("Other").c_str()), 0);
+    CZolpakDialog dialog;
+    dialog.show();
+    dialog.ListFolder("C:\\Src");
+    QLineEdit* fileName = edit(dialog, CZolpakDialog::IDC_FILE_NAME);
+
+    fileName->setText(QStringLiteral("SUB"));
+    QTest::keyClick(fileName, Qt::Key_Return);
+    EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\SUB\\");
+    EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_FILES), std::vector<std::string>{"deep.txt"});
+
+    dialog.ListFolder("C:\\Src");
+    fileName->setText(QStringLiteral("a.txt"));
+    QTest::keyClick(fileName, Qt::Key_Return);
+    EXPECT_EQ(dialog.Queue().Entries(), (std::vector<halden::QueueEntry>{{"C:\\Src\\a.txt", ""}}));
+
+    QLineEdit* output = edit(dialog, CZolpakDialog::IDC_OUTPUT);
+    output->setText(QStringLiteral("packed"));
+    dialog.NormalizeOutputName();
+    EXPECT_EQ(output->text(), QStringLiteral("C:\\Src\\PACKED.ZPK"));
+    boxes.answerWith({IDYES});
+    dialog.OnZolpak();
+    EXPECT_EQ(decodedFiles(contents(host("Src/PACKED.ZPK")), 100), std::vector<std::string>{"listed"});
+    EXPECT_FALSE(exists("Other/PACKED.ZPK"));
+}
+
+TEST_F(Tools, ZolpakEmptyFileNameListsTheRootOfTheCurrentDrive)
+{
+    source("a.txt", "a");
+    ASSERT_EQ(::chdir(host("Src").c_str()), 0);
+    {
+        CZolpakDialog dialog;
+        EXPECT_EQ(dialog.CurrentFolder(), "C:\\");
+        EXPECT_EQ(edit(dialog, CZolpakDialog::IDC_FILE_NAME)->text(), QStringLiteral("C:\\"));
+        const std::vector<std::string> folders = rows(dialog, CZolpakDialog::IDC_FOLDERS);
+        EXPECT_NE(std::find(folders.begin(), folders.end(), "[Src]"), folders.end());
+        EXPECT_EQ(std::find(folders.begin(), folders.end(), "[..]"), folders.end());
+    }
+    // A current folder on no drive: nothing to list from, and a full name still lists.
+    setEnv("HALDEN_DRIVES", "C=" + root + ";Z=");
+    halden::platform::reloadHostSettings();
+    ASSERT_EQ(::chdir(HALDEN_TEST_TMP), 0);
+    CZolpakDialog dialog;
+    EXPECT_EQ(dialog.CurrentFolder(), "");
+    EXPECT_EQ(list(dialog, CZolpakDialog::IDC_FILES)->count(), 0);
+    EXPECT_EQ(list(dialog, CZolpakDialog::IDC_FOLDERS)->count(), 0);
+    dialog.ListFolder("C:\\Src");
+    EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_FILES), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(Tools, ZolpakCompressesEachOfTwoFilesWhoseNamesDifferInCase)
+{
+    source("note.txt", "the lower-case one");
+    source("NOTE.TXT", "THE UPPER-CASE ONE, LONGER");
+    CZolpakDialog dialog;
+    dialog.ListFolder("C:\\Src");
+    select(list(dialog, CZolpakDialog::IDC_FILES), QStringLiteral("note.txt"));
+    select(list(dialog, CZolpakDialog::IDC_FILES), QStringLiteral("NOTE.TXT"));
+    dialog.AddSelected();
+    EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_QUEUE), (std::vector<std::string>{"NOTE.TXT", "NOTE.TXT"}));
+    edit(dialog, CZolpakDialog::IDC_OUTPUT)->setText(QStringLiteral("C:\\Out\\TWO.ZPK"));
+    boxes.answerWith({IDYES});
+    dialog.OnZolpak();
+    const std::string container = contents(host("Out/TWO.ZPK"));
+    ASSERT_EQ(texts().size(), 2u);
+    EXPECT_EQ(texts()[1], std::to_string(container.size()) + " bytes written to file C:\\Out\\TWO.ZPK");
+    int count = 0;
+    for (const auto& record : halden::test::records(container, count))
+        EXPECT_EQ(record.entry.storedPathText(), "NOTE.TXT");
+    std::vector<std::string> decoded = decodedFiles(container, 100);
+    std::sort(decoded.begin(), decoded.end());
+    EXPECT_EQ(decoded, (std::vector<std::string>{"THE UPPER-CASE ONE, LONGER", "the lower-case one"}));
+}
+
+TEST_F(Tools, ZolpakArrowsMoveWhileOneFileIsCompressed)
+{
+    const std::string big = halden::test::randomBytes(300000, 5);
+    source("big.bin", big);
+    struct Case {
+        const char* name;
+        bool cancel; // Cancel once the arrows have moved
+        const char* message;
+    };
+    const Case cases[] = {
+        {"to the end", false, nullptr},
+        {"Cancel inside the file", true, "Zolpak Aborted."},
+    };
+    for (const Case& c : cases) {
+        CZolpakProgressDialog* shown = nullptr;
+        bool waited = false, moved = false;
+        // The pump is where the writer lets messages through: the arrows must move there.
+        halden::ZolpakRun run(files, {{"C:\\Src\\big.bin", ""}}, [&] {
+            if (!shown || waited)
+                return;
+            waited = true;
+            const QLabel* arrows = shown->findChild<QLabel*>(QString::number(CZolpakProgressDialog::IDC_LEFT_ARROWS));
+            const QString before = arrows->text();
+            moved = QTest::qWaitFor([&] { return arrows->text() != before; }, 5000);
+            if (c.cancel)
+                shown->reject();
+        });
+        ASSERT_TRUE(run.Begin("C:\\Out\\BIG.ZPK"));
+        CZolpakProgressDialog progress(nullptr, run);
+        shown = &progress;
+        EXPECT_EQ(progress.exec(), QDialog::Accepted) << c.name;
+        EXPECT_TRUE(moved) << c.name;
+        const std::string message = run.Conclude();
+        if (c.message) {
+            EXPECT_EQ(message, c.message) << c.name;
+            EXPECT_FALSE(exists("Out/BIG.ZPK")) << c.name;
+        } else {
+            EXPECT_EQ(message, std::to_string(contents(host("Out/BIG.ZPK")).size()) + " bytes written to file C:\\Out\\BIG.ZPK");
+            EXPECT_EQ(decodedFiles(contents(host("Out/BIG.ZPK")), big.size() + 1), std::vector<std::string>{big});
+        }
     }
 }
 
