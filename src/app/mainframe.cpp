@@ -34,6 +34,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -171,11 +172,12 @@ bool CMainFrame::OnCreateClient()
                                  kIntroScreenType);
     // The script view gives the editor's form room, but keeps what it has on the smallest display.
     m_wndSplitter2->SetLeastScriptHeight(ScriptViewHeight(640));
-    // The new window is wide enough for the palette beside a whole form, as far as the screen allows.
+    // The new window is wide enough for the palette beside a whole form and the scroll bar of a
+    // form taller than the pane, as far as the screen allows.
     if (screen) {
         const CInputView* editor = m_wndSplitter2->Editor();
-        const int needed = paletteWidth + m_wndSplitter1->handleWidth()
-                           + editor->widget()->width() + 2 * editor->frameWidth();
+        const int needed = paletteWidth + m_wndSplitter1->handleWidth() + editor->widget()->width()
+                           + 2 * editor->frameWidth() + editor->verticalScrollBar()->sizeHint().width();
         resize(std::min(std::max(width(), needed), screen->availableGeometry().width()), height());
     }
     m_wndSplitter2->SetEditorReplaced([this](CInputView* old, CInputView* now) {
