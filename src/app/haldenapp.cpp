@@ -9,6 +9,7 @@
 #include "app/splitter2.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
+#include "framework/dialogcolours.h"
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "generators/dialogs/wizardwelcomedialog.h"
@@ -103,8 +104,7 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     } else {
         m_previousSink = &m_messageSink;
     }
-    // Dialogs: light grey with black text.
-    qApp->setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 192, 192); color: black; }"));
+    halden::ApplyDialogColours();
     const ProfileFile profile = ProfileFile::program();
     for (std::size_t i = 0; i < kRecentFileCount; ++i)
         if (std::string file = profile.getString(kRecentSection, "File" + std::to_string(i + 1)); !file.empty())

@@ -34,8 +34,11 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -162,10 +165,21 @@ bool CMainFrame::OnCreateClient()
     // The script view's paste keys reach the document's Paste command, its rule included.
     m_scriptView->SetPasteCommand([this] { m_router.OnCommand(ID_EDIT_PASTE); });
     m_scriptView->SetPrintDocument(&m_document);
-    m_wndSplitter1->CreateStatic(m_palette, m_wndSplitter2, PaletteWidth(halden::LoadString(IDS_LANGUAGE)));
+    const int paletteWidth = PaletteWidth(halden::LoadString(IDS_LANGUAGE));
+    m_wndSplitter1->CreateStatic(m_palette, m_wndSplitter2, paletteWidth);
     const QScreen* screen = QGuiApplication::primaryScreen();
     m_wndSplitter2->CreateStatic(m_scriptView, ScriptViewHeight(screen ? screen->geometry().width() : 0),
                                  kIntroScreenType);
+    // The script view gives the editor's form room, but keeps what it has on the smallest display.
+    m_wndSplitter2->SetLeastScriptHeight(ScriptViewHeight(640));
+    // The new window is wide enough for the palette beside a whole form and the scroll bar of a
+    // form taller than the pane, as far as the screen allows.
+    if (screen) {
+        const CInputView* editor = m_wndSplitter2->Editor();
+        const int needed = paletteWidth + m_wndSplitter1->handleWidth() + editor->widget()->width()
+                           + 2 * editor->frameWidth() + editor->verticalScrollBar()->sizeHint().width();
+        resize(std::min(std::max(width(), needed), screen->availableGeometry().width()), height());
+    }
     m_wndSplitter2->SetEditorReplaced([this](CInputView* old, CInputView* now) {
         if (!m_activeView || m_activeView == old)
             m_activeView = now;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -20,8 +21,11 @@ CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
     : QSplitter(Qt::Vertical, parent), m_document(document)
 {
     setChildrenCollapsible(false);
-    // A bar moved by the user gives the script view its new height.
-    connect(this, &QSplitter::splitterMoved, this, [this](int position) { m_scriptHeight = position; });
+    // A bar moved by the user gives the script view its new height, which it then keeps.
+    connect(this, &QSplitter::splitterMoved, this, [this](int position) {
+        m_scriptHeight = position;
+        m_leastScriptHeight = std::numeric_limits<int>::max();
+    });
 }
 
 void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstType)
@@ -41,10 +45,23 @@ void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstTy
 void CSplitter2::resizeEvent(QResizeEvent* event)
 {
     QSplitter::resizeEvent(event);
+    FitPanes();
+}
+
+void CSplitter2::FitPanes()
+{
     // The script view keeps its height as far as the column allows; the editor pane takes what
-    // the window gains or loses.
+    // the window gains or loses. Until the bar is moved, the script view gives way, down to its
+    // least height, where the editor pane would otherwise be too short for the form.
     const int room = std::max(0, height() - handleWidth());
-    const int script = std::min(m_scriptHeight, room);
+    int script = std::min(m_scriptHeight, room);
+    if (m_editor) {
+        const QWidget* form = m_editor->widget();
+        int formHeight = form->height() + 2 * m_editor->frameWidth();
+        if (form->width() + 2 * m_editor->frameWidth() > width())
+            formHeight += m_editor->horizontalScrollBar()->sizeHint().height();
+        script = std::min(script, std::max(m_leastScriptHeight, room - formHeight));
+    }
     setSizes({script, room - script});
 }
 
@@ -59,11 +76,10 @@ bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
     for (int category = 0; category < CategoryCount; ++category)
         if (vocabulary.findCommandIndex(vocabulary.heading(category)) == type)
             shownType = TYPE_UNRECOGNISED;
-    const QList<int> paneSizes = sizes();
     m_editor = CreateEditorFor(shownType);
     m_editor->SetDocument(&m_document);
     replaceWidget(kEditorRow, m_editor);
-    setSizes(paneSizes);
+    FitPanes();
     old->hide();
     // The old editor may be the caller: it goes once its handler has returned.
     old->deleteLater();

@@ -10,6 +10,7 @@
 #include <QSplitter>
 
 #include <functional>
+#include <limits>
 
 class CHaldenDoc;
 class CInputView;
@@ -22,6 +23,10 @@ public:
     // Puts the script view in row 0, `scriptHeight` pixels high, and the first editor, given
     // `firstType` before its first update, in row 1.
     void CreateStatic(QWidget* scriptView, int scriptHeight, int firstType);
+
+    // Until the user moves the bar, the script view gives up height, down to `height`, where
+    // the editor pane would otherwise be too short to show its form whole.
+    void SetLeastScriptHeight(int height) { m_leastScriptHeight = height; }
 
     CHaldenDoc* GetDocument() const { return &m_document; }
     // The editor the pane shows now (never one that is being replaced).
@@ -59,10 +64,14 @@ protected:
 
 private:
     bool IsBlankEditor() const;
+    // Shares the column's height between the script view and the editor pane.
+    void FitPanes();
 
     CHaldenDoc& m_document;
     CInputView* m_editor = nullptr;
     // The script view's height: the first one, or where the user moved the bar.
     int m_scriptHeight = 0;
+    // How far the script view may give way to the editor's form; none unless the frame says.
+    int m_leastScriptHeight = std::numeric_limits<int>::max();
     std::function<void(CInputView*, CInputView*)> m_editorReplaced;
 };

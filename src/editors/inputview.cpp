@@ -55,6 +55,9 @@ CInputView::CInputView(int templateId, QWidget* parent)
     : CFormView(templateId, makeVariableControl, parent),
       m_addCaption(halden::LoadString(IDS_ADD))
 {
+    // Beside the palette and the script view, the form's mnemonics act only while the focus is
+    // inside it; everywhere else the menu bar's do. To the shortcut map the form is a sub-window.
+    FormPage()->setWindowFlag(Qt::SubWindow);
 }
 
 void CInputView::Load(const CScriptString&) {}

@@ -5,12 +5,14 @@
 #include "framework/qtext.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +39,35 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // While the focus is inside the form, its mnemonics act before the window's menu bar,
+        // whose keys may be the same letters ("&Bold" here, "&Build" there). The key is claimed
+        // here and acted on when its press arrives, which nothing else then sees.
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!MnemonicControls(*key).empty()) {
+                key->accept();
+                m_claimedKey = key->keyCombination();
+                qApp->installEventFilter(this);
+                return true;
+            }
+        }
+        return QWidget::event(event);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QWidget::eventFilter(watched, event);
+        qApp->removeEventFilter(this);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() != m_claimedKey)
+            return false;
+        ActOnMnemonic(*key);
+        return true;
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         // Edits and check boxes pass Enter on; a focused push button and a multi-line edit
@@ -52,8 +83,8 @@ protected:
     bool focusNextPrevChild(bool next) override
     {
         std::vector<QWidget*> stops;
-        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if ((child->focusPolicy() & Qt::TabFocus) && child->isEnabled() && child->isVisibleTo(this))
+        for (QWidget* child : Controls())
+            if (IsTabStop(child, this))
                 stops.push_back(child);
         if (stops.empty())
             return false;
@@ -67,13 +98,74 @@ protected:
             target = next ? 0 : stops.size() - 1;
         else
             target = next ? (at + 1) % stops.size() : (at + stops.size() - 1) % stops.size();
-        stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        m_view->ensureWidgetVisible(stops[target]);
+        Focus(stops[target], next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
 
 private:
+    // The form's controls in tab order.
+    QList<QWidget*> Controls() const { return findChildren<QWidget*>(Qt::FindDirectChildrenOnly); }
+
+    static bool IsTabStop(const QWidget* control, const QWidget* page)
+    {
+        return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(page);
+    }
+
+    // The shown, enabled labels, group boxes and buttons whose caption has the mnemonic of `key`.
+    std::vector<QWidget*> MnemonicControls(const QKeyEvent& key) const
+    {
+        std::vector<QWidget*> found;
+        if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+            return found;
+        const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key.key())));
+        for (QWidget* control : Controls()) {
+            const bool captioned = qobject_cast<QAbstractButton*>(control) || qobject_cast<QLabel*>(control)
+                                   || qobject_cast<QGroupBox*>(control);
+            if (captioned && control->isEnabled() && control->isVisibleTo(this)
+                && QKeySequence::mnemonic(CFormView::ControlText(control)) == pressed)
+                found.push_back(control);
+        }
+        return found;
+    }
+
+    // As in any dialog: a button's mnemonic clicks it, a static text's moves to the next tab
+    // stop after it; a letter that several controls share only moves among them.
+    void ActOnMnemonic(const QKeyEvent& key)
+    {
+        const std::vector<QWidget*> found = MnemonicControls(key);
+        if (found.empty())
+            return;
+        const QList<QWidget*> controls = Controls();
+        const qsizetype focus = controls.indexOf(focusWidget());
+        QWidget* control = found.front();
+        for (QWidget* candidate : found)
+            if (controls.indexOf(candidate) > focus) {
+                control = candidate;
+                break;
+            }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            if (button->focusPolicy() != Qt::NoFocus)
+                Focus(button, Qt::ShortcutFocusReason);
+            if (found.size() == 1)
+                button->click();
+            return;
+        }
+        const qsizetype at = controls.indexOf(control);
+        for (qsizetype step = 1; step < controls.size(); ++step)
+            if (QWidget* next = controls[(at + step) % controls.size()]; IsTabStop(next, this)) {
+                Focus(next, Qt::ShortcutFocusReason);
+                return;
+            }
+    }
+
+    void Focus(QWidget* control, Qt::FocusReason reason)
+    {
+        control->setFocus(reason);
+        m_view->ensureWidgetVisible(control);
+    }
+
     CFormView* m_view;
+    QKeyCombination m_claimedKey;
 };
 
 CFormView::CFormView(int templateId, ControlFactory factory, QWidget* parent)
@@ -101,7 +193,9 @@ CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFa
         m_layout.assign(form->controls.begin(), form->controls.end());
     }
     QButtonGroup* radios = nullptr;
-    QLabel* pendingBuddy = nullptr;
+    // A static text shows its '&' as a mnemonic only as some control's label: each one is the
+    // label of the next control that is neither a static text nor a group box.
+    std::vector<QLabel*> pendingBuddies;
     for (const ControlTemplate& control : m_layout) {
         QWidget* widget = factory ? factory(control, m_page) : nullptr;
         if (!widget)
@@ -111,11 +205,12 @@ CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFa
         widget->setVisible(!(control.flags & halden::CF_HIDDEN));
         if (control.kind == ControlKind::Label) {
             auto* label = static_cast<QLabel*>(widget);
-            pendingBuddy = label->text().contains(QLatin1Char('&')) ? label : nullptr;
+            if (label->text().contains(QLatin1Char('&')))
+                pendingBuddies.push_back(label);
         } else if (control.kind != ControlKind::GroupBox) {
-            if (pendingBuddy)
-                pendingBuddy->setBuddy(widget);
-            pendingBuddy = nullptr;
+            for (QLabel* label : pendingBuddies)
+                label->setBuddy(widget);
+            pendingBuddies.clear();
         }
         if (control.kind == ControlKind::Radio) {
             if (!radios || (control.flags & halden::CF_GROUP))
