@@ -42,7 +42,8 @@ public:
     bool GetArg(int index, std::string& out, char start = ':', char sep = ',') const;
 
     // The value of the option `name`=value, unquoted into `out`. The name is found without regard
-    // to case and not as the tail of a longer name (popgroup= is not group=). True also when the
+    // to case, not as the tail of a longer name (popgroup= is not group=) and not inside a quoted
+    // value (after an odd number of double quotes: prompt="a caption=b"). True also when the
     // value is empty; false, with `out` empty, when the option is absent or its quoted value is not
     // closed. Script lines use ',' as `sep`, the command line ' '.
     bool GetOption(std::string_view name, std::string& out, char sep = ',') const;
