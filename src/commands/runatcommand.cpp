@@ -133,10 +133,18 @@ std::optional<Refusal> RunAtCommand::Validate() const
 {
     if (commandLine.empty() || (isDll && dllFunction.empty()))
         return Refusal {};
-    if (isDll)
-        return CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE},
-                                  {dllFunction, IDC_RUNAT_DLLFUNCTION},
-                                  {dllVariables, IDC_RUNAT_DLLVARIABLES}});
+    if (isDll) {
+        if (auto refusal = CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE},
+                                              {dllFunction, IDC_RUNAT_DLLFUNCTION},
+                                              {dllVariables, IDC_RUNAT_DLLVARIABLES}}))
+            return refusal;
+        // Untouched variables are written as the parameters were loaded, each one of them.
+        if (m_loadedVariables && *m_loadedVariables == dllVariables)
+            for (const std::string& parameter : m_loadedParameters)
+                if (auto refusal = CheckScriptValues({{parameter, IDC_RUNAT_DLLVARIABLES}}))
+                    return refusal;
+        return std::nullopt;
+    }
     return CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE}, {exeParameter, IDC_RUNAT_EXEPARAMETER}});
 }
 

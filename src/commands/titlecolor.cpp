@@ -42,6 +42,9 @@ long long leadingNumber(std::string_view text)
 
 std::optional<Refusal> checkComponent(std::string value, int control)
 {
+    // Blanks alone are no number: trimmed away, they would leave the component empty in the line.
+    if (!value.empty() && TrimWhiteSpace(value).empty())
+        value = "?";
     return CheckIntegerField(value, control, 0, 255);
 }
 

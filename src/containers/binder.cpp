@@ -24,6 +24,7 @@ bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view fi
     std::unique_ptr<ContainerFile> out = m_files.create(m_path);
     if (!out)
         return false;
+    const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
     bool written = false;
     if (stub) {
         // The stub's last 16 bytes are its trailer slot: the first record goes there.
@@ -31,8 +32,11 @@ bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view fi
         const std::optional<std::uint64_t> size = in ? in->size() : std::nullopt;
         written = size && *size >= kBoundFileTrailerSize &&
                   CopyBytes(*in, *out, *size - kBoundFileTrailerSize) == CopyOutcome::Copied;
+        // A stub of only its trailer slot would put the first record at offset 0, which the
+        // trailer reads as none bound: the 16 zero bytes of no stub go in front of it.
+        if (written && *size == kBoundFileTrailerSize)
+            written = out->write(zeros.data(), zeros.size());
     } else {
-        const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
         written = out->write(zeros.data(), zeros.size());
     }
     if (written) {

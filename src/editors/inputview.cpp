@@ -119,9 +119,17 @@ void CInputView::TakeApplyButtonAway()
 
 bool CInputView::IsAddMode() const { return GetDlgItemText(halden::IDOK) == m_addCaption; }
 
+bool CInputView::RefuseContinuedRow(std::string_view row)
+{
+    if (!ContinuesOnNextRow(row, m_document->GetVocabulary()))
+        return false;
+    AfxMessageBox(ContinuedRowMessage(row), halden::platform::MB_OK);
+    return true;
+}
+
 void CInputView::StoreLine(const std::string& line, int type)
 {
-    if (!m_document)
+    if (!m_document || RefuseContinuedRow(line))
         return;
     if (IsAddMode())
         m_document->InsertLine(line, type);
@@ -131,8 +139,16 @@ void CInputView::StoreLine(const std::string& line, int type)
 
 void CInputView::StoreBlock(const std::string& begin, const std::string& body, const std::string& end, int type)
 {
-    if (!m_document)
+    if (!m_document || RefuseContinuedRow(begin))
         return;
+    for (std::string_view rows = body;;) {
+        const std::size_t pair = rows.find("\r\n");
+        if (RefuseContinuedRow(rows.substr(0, pair)))
+            return;
+        if (pair == std::string_view::npos)
+            break;
+        rows.remove_prefix(pair + 2);
+    }
     if (IsAddMode())
         m_document->InsertRecord(begin, body, end, type);
     else

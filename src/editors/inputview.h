@@ -66,6 +66,8 @@ public:
     // Button 1 reads "&Add".
     bool IsAddMode() const;
     // Add mode inserts `line` after the current record, Modify mode replaces the current row.
+    // A line that the script's reader would join with the next row (ContinuesOnNextRow) is
+    // refused with a message instead.
     void StoreLine(const std::string& line, int type);
     // The same for a block record; the body's rows are separated by CR LF.
     void StoreBlock(const std::string& begin, const std::string& body, const std::string& end, int type);
@@ -114,6 +116,9 @@ protected:
     int m_type = 0;
 
 private:
+    // Shows the message and answers true when `row` would take the row after it into it when
+    // the script is read again.
+    bool RefuseContinuedRow(std::string_view row);
     // Puts the focus on a refused field, its whole text selected.
     void FocusField(int ctrlId);
 

@@ -98,6 +98,11 @@ consteval int CommandTypeOf(std::string_view name)
     throw "no command type has this name";
 }
 
+// The commands whose editors write a multi-line text into their row (the script saves its
+// line breaks as backslash-n continuations and its reader joins them again).
+inline constexpr std::array<int, 3> MultiLineTextTypes = {
+    CommandTypeOf("Directory"), CommandTypeOf("Ask"), CommandTypeOf("Prompts")};
+
 // The six headings again, in category order; the palette draws them and the language switch
 // replaces them here and in CommandTypeNames alike.
 inline constexpr std::array<std::string_view, CategoryCount> CategoryHeadings = {

@@ -10,12 +10,25 @@
 
 namespace platform = halden::platform;
 
+CHaldenDoc::DiskState CHaldenDoc::DiskStateOf(std::string_view path)
+{
+    DiskState state;
+    if (const auto status = platform::fileStatus(path))
+        state.status = std::pair(status->size, status->modified);
+    state.identity = platform::fileIdentity(path);
+    return state;
+}
+
 bool CHaldenDoc::OnOpenDocument(std::string_view path)
 {
+    // The state before reading: a change made while it is read is one the save must ask about.
+    DiskState state = DiskStateOf(path);
     std::vector<std::string> rows;
     if (!CScriptString(path).ReadLines(rows))
         return false;
-    JoinContinuedLines(rows, ContinuedLines::InsideQuotes);
+    m_diskPath = path;
+    m_diskState = std::move(state);
+    JoinScriptRows(rows, m_vocabulary);
     SetAllLines(std::move(rows));
     if (m_scriptView) {
         m_scriptView->SetScrollPosition(0);
@@ -28,6 +41,13 @@ bool CHaldenDoc::OnOpenDocument(std::string_view path)
 bool CHaldenDoc::OnSaveDocument(std::string_view path)
 {
     const auto status = platform::fileStatus(path);
+    if (status && m_diskState.status && platform::sameFile(path, m_diskPath) && DiskStateOf(path) != m_diskState) {
+        const std::string question = "File " + std::string(path)
+                                     + " has been changed on disk since it was opened or saved here. Do you want to "
+                                       "overwrite it?";
+        if (platform::MessageBox(question, "Warning", platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
+            return false;
+    }
     if (status && (status->attributes & platform::FILE_ATTRIBUTE_READONLY)) {
         const std::string question = halden::FormatString(IDS_READ_ONLY_OVERWRITE, path);
         if (platform::MessageBox(question, "Warning", platform::MB_YESNO | platform::MB_ICONWARNING) != platform::IDYES)
@@ -39,5 +59,7 @@ bool CHaldenDoc::OnSaveDocument(std::string_view path)
         return false;
     }
     m_modified = false;
+    m_diskPath = path;
+    m_diskState = DiskStateOf(path);
     return true;
 }

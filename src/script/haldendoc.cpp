@@ -2,6 +2,7 @@
 #include "script/haldendoc.h"
 
 #include "platform/asciicase.h"
+#include "platform/messagebox.h"
 #include "script/scriptstring.h"
 
 #include <algorithm>
@@ -24,23 +25,20 @@ bool opensIfLevel(IfKind kind)
     return kind == IfKind::If || kind == IfKind::Else;
 }
 
-// A body given as rows separated by CR LF, split from its end. A CR as the body's first
-// character still yields a leading row, holding one blank.
+// A body given as rows separated by CR LF. A lone CR is text of its row, and an empty row
+// stays empty wherever it stands, so a record's rows come back as its editor loaded them.
 std::vector<std::string> splitBody(std::string_view body)
 {
-    std::vector<std::string> rowsFromEnd;
-    std::string rest(body);
-    while (!rest.empty()) {
-        const std::size_t cr = rest.rfind('\r');
-        if (cr == std::string::npos) {
-            rowsFromEnd.push_back(rest);
-            rest.clear();
-        } else {
-            rowsFromEnd.push_back(cr + 2 < rest.size() ? rest.substr(cr + 2) : std::string());
-            rest = cr == 0 ? std::string(" ") : rest.substr(0, cr);
-        }
+    std::vector<std::string> rows;
+    if (body.empty())
+        return rows;
+    for (;;) {
+        const std::size_t pair = body.find("\r\n");
+        rows.emplace_back(body.substr(0, pair));
+        if (pair == std::string_view::npos)
+            return rows;
+        body.remove_prefix(pair + 2);
     }
-    return {rowsFromEnd.rbegin(), rowsFromEnd.rend()};
 }
 
 } // namespace
@@ -54,6 +52,8 @@ bool CHaldenDoc::OnNewDocument()
 {
     m_modified = false;
     m_diskCount = 0;
+    m_diskPath.clear();
+    m_diskState = {};
     m_lines.clear();
     m_lineTypes.clear();
     m_ifDepths.clear();
@@ -405,6 +405,13 @@ void CHaldenDoc::PasteLines()
     const int after = PasteAfterRow();
     if (m_clipLines.empty() || after >= GetLineCount())
         return;
+    // A row copied from the end of a script may end inside an open quote; anywhere else the
+    // reader would take the row after it into it.
+    for (const std::string& row : m_clipLines)
+        if (ContinuesOnNextRow(row, m_vocabulary)) {
+            halden::platform::MessageBox(ContinuedRowMessage(row), "Warning", halden::platform::MB_ICONWARNING);
+            return;
+        }
     // The rows go in as one range with the types they were copied with; each counts its depth
     // on from the row above, and the rows below move by the range's net change, once.
     const auto at = m_lines.begin() + (after + 1);

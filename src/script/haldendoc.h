@@ -4,10 +4,12 @@
 // and tell the views what changed.
 #pragma once
 
+#include "platform/filesystem.h"
 #include "script/docviews.h"
 #include "script/vocabulary.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,12 +35,14 @@ public:
     // Opens the script at `path` (documentfile.cpp): reads it, rejoining continued lines, types
     // every row, makes the first row current and shows it from the top in Add mode. False, with
     // the document exactly as it was, after the reader's message when the file cannot be read.
-    // The modified flag is not touched.
+    // The modified flag is not touched. The file's size and time are kept for the next save.
     bool OnOpenDocument(std::string_view path);
     // Saves the rows to `path` through a temporary file and a rename. A read-only target is
-    // overwritten only after Yes to the question, which clears its read-only attribute. False,
-    // with the old file whole and the document still modified, after No or when the file cannot
-    // be written (with a message); true, with the modified flag cleared, otherwise.
+    // overwritten only after Yes to the question, which clears its read-only attribute; so is
+    // the file last opened or saved here when its size or time changed on disk since (another
+    // program, or another Halden, saved it). False, with the old file whole and the document
+    // still modified, after No or when the file cannot be written (with a message); true, with
+    // the modified flag cleared, otherwise.
     bool OnSaveDocument(std::string_view path);
 
     // --- queries
@@ -113,7 +117,9 @@ public:
     // current record or selection inside the script, nothing happens and 0 is returned.
     int DeleteRecord();
     // The clipboard rows after the selection (at the top without a current record); the first
-    // pasted row becomes current and the pasted rows are selected.
+    // pasted row becomes current and the pasted rows are selected. Refused with a message,
+    // changing nothing, when a clipboard row would take the row after it into it on reading
+    // (ContinuesOnNextRow).
     void PasteLines();
     // Rem (true) or UnRem (false) the selected rows.
     void SetRemark(bool rem);
@@ -164,6 +170,15 @@ public:
     void SetEditorType(int type) { m_editorType = type; }
 
 private:
+    // A script file's size, time and identity, as a save compares them: a save by rename makes
+    // a new file, one in place a new size or time.
+    struct DiskState {
+        std::optional<std::pair<std::uint64_t, halden::platform::FileTime>> status;
+        std::optional<halden::platform::FileIdentity> identity;
+        bool operator==(const DiskState&) const = default;
+    };
+    static DiskState DiskStateOf(std::string_view path);
+
     // Tests place a selection that no edit leaves behind, to show that it changes nothing.
     friend struct CHaldenDocTestAccess;
 
@@ -208,4 +223,7 @@ private:
     bool m_cutIdle = true;
     bool m_modified = false;
     int m_diskCount = 0;
+    // The file last opened or saved and its state then; empty for a new script.
+    std::string m_diskPath;
+    DiskState m_diskState;
 };

@@ -3,9 +3,13 @@
 // the platform layer, which writes by a temporary file and a rename.
 #include "script/scriptstring.h"
 
+#include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "script/scriptcopykey.h"
+#include "script/vocabulary.h"
+
+#include <algorithm>
 
 using halden::kScrambleKey;
 
@@ -108,15 +112,18 @@ bool CScriptString::ReadTextLines(std::vector<std::string>& texts) const
     return true;
 }
 
-void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule)
+namespace {
+
+// Joins every line for which `continues(text so far, more lines follow)` holds with the next,
+// the mark becoming CR LF.
+template <typename Continues>
+void joinLines(std::vector<std::string>& lines, Continues continues)
 {
     std::vector<std::string> joined;
     joined.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string text = std::move(lines[i]);
-        while (text.ends_with(kContinuation)
-               && (rule == ContinuedLines::Always
-                   || CScriptString(text.substr(0, text.size() - kContinuation.size())).IsInsideQuotes())) {
+        while (text.ends_with(kContinuation) && continues(text, i + 1 < lines.size())) {
             text.resize(text.size() - kContinuation.size());
             text += "\r\n";
             if (i + 1 < lines.size())
@@ -125,4 +132,37 @@ void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule)
         joined.push_back(std::move(text));
     }
     lines = std::move(joined);
+}
+
+} // namespace
+
+void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines)
+{
+    joinLines(lines, [](const std::string&, bool) { return true; });
+}
+
+std::string ContinuedRowMessage(std::string_view row)
+{
+    return "The line \"" + std::string(row) + "\" ends with \\n after an open quote, which the script reads as "
+           "joined to the next line. Please change that line.";
+}
+
+bool ContinuesOnNextRow(std::string_view row, halden::Vocabulary& vocabulary)
+{
+    if (!row.ends_with(kContinuation))
+        return false;
+    // A command that Rem turned into a remark keeps its text, so it is read as it was written.
+    std::string_view command = row;
+    if (halden::platform::startsWithNoCase(command, "REM "))
+        command.remove_prefix(4);
+    const int type = vocabulary.classify(command);
+    return std::find(MultiLineTextTypes.begin(), MultiLineTextTypes.end(), type) != MultiLineTextTypes.end()
+           && CScriptString(std::string(row.substr(0, row.size() - kContinuation.size()))).IsInsideQuotes();
+}
+
+void JoinScriptRows(std::vector<std::string>& rows, halden::Vocabulary& vocabulary)
+{
+    joinLines(rows, [&vocabulary](const std::string& text, bool more) {
+        return more && ContinuesOnNextRow(text, vocabulary);
+    });
 }

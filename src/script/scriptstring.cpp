@@ -164,11 +164,18 @@ int CScriptString::FindOption(std::string_view name) const
 {
     const std::string key = std::string(name) + '=';
     const std::string_view line = *this;
-    std::size_t at = findNoCase(line, key);
-    // An occurrence right after a letter is the tail of a longer name: look further on.
-    while (at != npos && at != 0 && isLetter(line[at - 1]))
-        at = findNoCase(line, key, at + 1);
-    return at == npos ? -1 : static_cast<int>(at + key.size());
+    // An occurrence right after a letter is the tail of a longer name, and one after an odd
+    // number of double quotes lies inside a quoted value (prompt="your caption=here"): look
+    // further on.
+    std::size_t quotes = 0;
+    std::size_t counted = 0;
+    for (std::size_t at = findNoCase(line, key); at != npos; at = findNoCase(line, key, at + 1)) {
+        quotes += static_cast<std::size_t>(std::count(line.begin() + counted, line.begin() + at, '"'));
+        counted = at;
+        if ((at == 0 || !isLetter(line[at - 1])) && quotes % 2 == 0)
+            return static_cast<int>(at + key.size());
+    }
+    return -1;
 }
 
 bool CScriptString::GetOption(std::string_view name, std::string& out, char sep) const

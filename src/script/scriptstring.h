@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+namespace halden {
+class Vocabulary;
+}
+
 // How the two counting characters of an archive extension step. Alphanumeric: through 0-9 then
 // A-Z (.090, .0A0 ... .0Z0, .100). DecimalFirst: in decimal tens while both are digits (.090,
 // .100 ... .990), then on as Alphanumeric does (.9A0 ... .ZZ0), so the extension keeps its three
@@ -42,7 +46,8 @@ public:
     bool GetArg(int index, std::string& out, char start = ':', char sep = ',') const;
 
     // The value of the option `name`=value, unquoted into `out`. The name is found without regard
-    // to case and not as the tail of a longer name (popgroup= is not group=). True also when the
+    // to case, not as the tail of a longer name (popgroup= is not group=) and not inside a quoted
+    // value (after an odd number of double quotes: prompt="a caption=b"). True also when the
     // value is empty; false, with `out` empty, when the option is absent or its quoted value is not
     // closed. Script lines use ',' as `sep`, the command line ' '.
     bool GetOption(std::string_view name, std::string& out, char sep = ',') const;
@@ -207,16 +212,28 @@ halden::platform::FileResult CopyFileKeepTime(std::string_view source, std::stri
 
 // Which lines ending in backslash and n continue on the next.
 enum class ContinuedLines {
-    Always,       // every one: text files such as project modules
-    InsideQuotes, // only where a quoted value is open before the mark (an odd number of double
-                  // quotes so far): a script, whose writer splits only a quoted multi-line text,
-                  // so a row such as REM logs go to C:\temp\n never swallows the next command
+    Always, // every one: text files such as project modules
 };
 
 // Rejoins continued lines in place: while a line ends with backslash and n (and `rule` lets it
 // continue), those two characters become CR LF and the next line (when there is one) is
 // appended to it. So A\n, B and C become A CR LF B and C, and a last line A\n becomes A CR LF.
 void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule);
+
+// True when a script's reader takes the line after `row` into it: the row's command can hold a
+// multi-line text (the texts the editors write as backslash-n continuations: Directory, Ask,
+// Prompts) and the row ends with backslash and n while a quoted value is open (an odd number of
+// double quotes before the mark). That is what the writer makes of a multi-line text; any other
+// row (a remark such as REM logs go to "C:\temp\n, an unrecognised row) stays as written. An editor or a paste refuses a row for
+// which this holds, as it would swallow the row after it (a remark of such a command, as Rem
+// writes it, counts as the command, so that Rem and UnRem keep its text whole).
+bool ContinuesOnNextRow(std::string_view row, halden::Vocabulary& vocabulary);
+// The message of that refusal, naming the row.
+std::string ContinuedRowMessage(std::string_view row);
+
+// Rejoins a script's rows in place as ContinuesOnNextRow says, the mark becoming CR LF; the last
+// row is never continued, so a script opened and saved unchanged keeps its bytes.
+void JoinScriptRows(std::vector<std::string>& rows, halden::Vocabulary& vocabulary);
 
 // The archive extension after `ext` (".0Z3" gives ".103"): the first two characters after the dot
 // count through 0-9 then A-Z, the second fastest; the third is carried along. A missing character

@@ -23,10 +23,14 @@ TEST(AskCommand, LinesStoreBackUnchanged)
         R"(ASK3: Yesno, caption="Question", text="Proceed?", YesPrompt="&Go", NoPrompt="&Stop")",
         R"(ASK9: Yesno, txtfile="C:\readme.txt")",
         "ASK4: \"\", prompt=\"Notes:\", text=\"one, two\r\n\r\nthree\"",
+        // An option's name inside another's quoted value is text of that value.
+        R"(ASK5: "", prompt="Enter your caption=name below")",
+        R"(ASK6: "", prompt="Enter your caption=name below", caption="Who", text="Say text=hello")",
     };
     Vocabulary vocabulary;
     for (const char* line : lines) {
         EXPECT_EQ(parsed<AskCommand>(line).Format(), line);
+        EXPECT_FALSE(parsed<AskCommand>(line).Validate()) << line;
         EXPECT_EQ(vocabulary.classify(line), 15) << line;
     }
 }

@@ -21,9 +21,14 @@ TEST(FileCommand, SingleLinesStoreBackAsTheyWereRead)
         R"(FILE: "README.TXT", overwrite=new, attribute="r", source="A:\README.TXT", group=05, sound="C:\s.wav", popbmp="C:\p.bmp", nozolpak, nouninstall, register, font)",
         R"(FILE: "$WINDIR$\*.dll", From="C:\lib\", nobind)",
         R"(FILE: "APP.010", group=05)",
+        // An option's name inside another's quoted value is text of that value.
+        R"(FILE: "APP.000", sound="C:\from=x\s.wav", From="C:\src\app.exe")",
+        R"(FILE: "APP.010", sound="C:\from=x\s.wav")",
     };
     for (const char* line : lines)
         EXPECT_EQ(storeSingle(line), line);
+    EXPECT_EQ(ParseFileLine(R"(FILE: "APP.000", sound="C:\from=x\s.wav", From="C:\src\app.exe")").sourceOnDisk,
+              "C:\\src\\app.exe");
 }
 
 TEST(FileCommand, ReadsTheFieldsOfALine)

@@ -121,5 +121,28 @@ TEST(RunAtCommand, Refusals)
     EXPECT_EQ(command.Validate()->control, IDC_RUNAT_COMMANDLINE);
 }
 
+// A loaded parameter after para is written back as it was loaded while the field is untouched:
+// a quote in any of them is refused, never written inside a quoted value.
+TEST(RunAtCommand, AQuoteInAnyLoadedParameterIsRefused)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string line;
+    } cases[] = {
+        {"para4", R"(RUNATSTART: "x.dll", func="f", para="a", para4=a"b)"},
+        {"para2 of RUNATEXIT", R"(RUNATEXIT: "x.dll", func="f", para="a", para2=b"c, para3="d")"},
+        {"behind a NUL byte", "RUNATSTART: \"x.dll\", func=\"f\", para=\"a\", para5=b\0\"c"s},
+        {"six parameters", R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4=d"e, para5="f", para6="g")"},
+    };
+    for (const auto& c : cases) {
+        const RunAtCommand command = parsed<RunAtCommand>(c.line);
+        const auto refusal = command.Validate();
+        ASSERT_TRUE(refusal) << c.name << ": " << command.Format();
+        EXPECT_EQ(refusal->control, IDC_RUNAT_DLLVARIABLES) << c.name;
+        EXPECT_FALSE(refusal->message.empty()) << c.name;
+    }
+}
+
 } // namespace
 } // namespace halden

@@ -147,6 +147,9 @@ TEST(ScreenColorCommand, Refusals)
     color.topBlue = "";
     EXPECT_EQ(color.Validate(), Refusal {});
     EXPECT_EQ(parsed<ScreenColorCommand>("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )").Validate(), std::nullopt);
+    // A value of blanks is no number: written trimmed it would leave an empty component.
+    EXPECT_EQ(parsed<ScreenColorCommand>("SCREENCOLOR: (0, ,255), (0,0,0)").Validate(),
+              (Refusal {"Please enter an integer between 0 and 255.", IDC_GREEN}));
 }
 
 TEST(TitleColorCommand, LinesLoadStoreAndCheck)

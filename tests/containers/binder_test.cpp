@@ -122,6 +122,19 @@ TEST_F(BinderFixture, ChainsReadBackFromTheTrailer)
     }
 }
 
+// A stub of only its 16-byte trailer slot keeps nothing in front of the first record, whose
+// offset 0 the trailer would read as none bound: the second file must not take its place.
+TEST_F(BinderFixture, AStubOfOnlyItsTrailerSlotKeepsTheFirstRecord)
+{
+    files.put("C:\\Prog\\prolog.exe", str(trailerBytes(0, 0)));
+    files.put("C:\\In\\A.TXT", "a", kFacts);
+    files.put("C:\\In\\B.TXT", "bb", kFacts);
+    ASSERT_TRUE(binder.BindStart("C:\\Prog\\prolog.exe", "C:\\In\\A.TXT", "C:\\Out\\SETUP.EXE"));
+    ASSERT_TRUE(binder.BindAppend("C:\\In\\B.TXT"));
+    const std::vector<std::pair<std::string, std::string>> both = {{"A.TXT", "a"}, {"B.TXT", "bb"}};
+    EXPECT_EQ(walk(files.bytes("C:\\Out\\SETUP.EXE")), both);
+}
+
 TEST_F(BinderFixture, FailuresAreResultsAndNeverTouchAStaleFile)
 {
     files.put("C:\\In\\A.TXT", "aaaa", kFacts);

@@ -80,4 +80,20 @@ TEST_F(GroupSession, GroupsAddedLoadedAndModified)
     EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
+// A group loaded and stored again without a change loses nothing: a blank row before the
+// first item stays empty, and a lone CR inside an item's text, which the text box shows as a
+// line break, is stored as one (its text is not cut at it).
+TEST_F(GroupSession, AGroupStoredUnchangedLosesNoRowOrText)
+{
+    Open({"BEGINGROUP , caption=\"G\"", "", "01 [x] Full", "Its\rtext", "ENDGROUP", "REM end"});
+    ClickRow(0);
+    ASSERT_EQ(Text(IDOK), "&Modify");
+    Click(IDOK);
+    const std::vector<std::string> stored = {"BEGINGROUP , caption=\"G\"", "", "01 [x] Full", "Its", "text",
+                                             "ENDGROUP", "REM end"};
+    EXPECT_EQ(Doc().Lines(), stored);
+    EXPECT_TRUE(sink.boxes().empty());
+    EXPECT_EQ(Save(), scriptBytes(stored));
+}
+
 } // namespace

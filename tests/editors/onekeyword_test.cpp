@@ -1,6 +1,7 @@
 // The one-keyword editors on their forms: lines loaded and stored in Modify mode, with the combo
 // boxes selecting the first item a value begins; button 1 following the required fields; and
 // the refusals of values a line cannot hold.
+#include "commands/onekeyword.h"
 #include "editors/editortable.h"
 #include "editors/inputview.h"
 #include "platform/messagebox.h"
@@ -188,6 +189,34 @@ TEST(OneKeywordEditors, ValuesALineCannotHoldAreRefusedWithAMessage)
         EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.line});
         ASSERT_EQ(sink.boxes().size(), 1u);
         EXPECT_NE(sink.boxes()[0].text.find(c.says), std::string::npos) << sink.boxes()[0].text;
+    }
+}
+
+// A remark is never joined with the row after it, so its text may end in an open quote and
+// backslash-n; a remark that reads as a remarked multi-line command would be, and is refused.
+TEST(OneKeywordEditors, ARemarkThatWouldSwallowTheNextRowIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* comment;
+        bool stored;
+    } cases[] = {
+        {"a folder in an open quote", "logs go to \"C:\\temp\\n", true},
+        {"a remarked Ask text left open", "ASK: \"C:\\temp\\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingMessageSink sink;
+        ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        auto editor = editorOf(CommandTypeOf("Rem"), doc);
+        doc.SetAllLines({"FILE: \"C:\\App\\app.exe\""});
+        editor->SetModeCaption(true);
+        editor->SetDlgItemText(halden::RemForm::kCommentId, c.comment);
+        editor->OnApply();
+        EXPECT_EQ(doc.GetLineCount(), c.stored ? 2 : 1);
+        EXPECT_EQ(sink.boxes().size(), c.stored ? 0u : 1u);
     }
 }
 

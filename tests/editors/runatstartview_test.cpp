@@ -60,4 +60,22 @@ TEST_F(RunAtView, AModifiedCallKeepsTheParametersItWasNotShown)
     EXPECT_EQ(Rows()[1], "RUNATMIDDLE: \"x.exe\", para=\"/q\"");
 }
 
+// A loaded parameter the form does not show is written back as it was loaded: one holding a
+// quote (behind a NUL byte too) is refused on Modify with a message, and the row stays.
+TEST_F(RunAtView, AQuoteInAParameterTheFormDoesNotShowIsRefused)
+{
+    using namespace std::string_literals;
+    for (const std::string& call : {R"(RUNATSTART: "x.dll", func="f", para="a", para4=a"b)"s,
+                                    "RUNATEXIT: \"x.dll\", func=\"f\", para=\"a\", para3=\"b\0\"c\""s}) {
+        SCOPED_TRACE(call);
+        Open({"REM start", call});
+        SelectRow(1);
+        ASSERT_EQ(ButtonOne(), "&Modify");
+        const std::size_t shown = sink.boxes().size();
+        Click(1);
+        EXPECT_EQ(Rows()[1], call);
+        EXPECT_EQ(sink.boxes().size(), shown + 1);
+    }
+}
+
 } // namespace

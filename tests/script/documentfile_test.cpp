@@ -126,6 +126,60 @@ TEST_F(DocumentFile, AScriptOpenedAndSavedUnchangedKeepsItsBytes)
     EXPECT_EQ(contents(host("again.cfg")), bytes);
 }
 
+// A remark or the script's last row that ends in backslash and n inside an open quote is a row
+// of its own: the FILE line after the remark stays a command of the script.
+TEST_F(DocumentFile, ARowThatCannotHoldAMultiLineTextNeverSwallowsTheNextCommand)
+{
+    const std::string bytes = "REM logs go to \"C:\\temp\\n\r\nFILE: \"C:\\App\\app.exe\"\r\n"
+                              "RecoverPrompt: \"a\\n";
+    makeHostFile("open.cfg", bytes);
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\open.cfg"));
+    EXPECT_EQ(doc.Lines(), (Strings {"REM logs go to \"C:\\temp\\n", "FILE: \"C:\\App\\app.exe\"",
+                                     "RecoverPrompt: \"a\\n"}));
+    EXPECT_EQ(doc.LineTypes()[1], CommandTypeOf("File"));
+    ASSERT_TRUE(doc.OnSaveDocument("C:\\again.cfg"));
+    EXPECT_EQ(contents(host("again.cfg")), bytes);
+}
+
+// Two programs on one script: a save over a file that another saved since this one opened or
+// saved it asks first, so that the other's rows are not silently lost.
+TEST_F(DocumentFile, ASaveOverAFileChangedOnDiskAsksFirst)
+{
+    makeHostFile("shared.cfg", "TITLE: \"Mine\"");
+    ASSERT_TRUE(doc.OnOpenDocument("C:\\shared.cfg"));
+    doc.SetAllLines({"TITLE: \"Mine\"", "REM added here"});
+    doc.SetModifiedFlag(true);
+
+    // Unchanged on disk: saved without a question, and again after that save.
+    ASSERT_TRUE(doc.OnSaveDocument("C:\\shared.cfg"));
+    doc.SetModifiedFlag(true);
+    ASSERT_TRUE(doc.OnSaveDocument("C:\\shared.cfg"));
+    EXPECT_TRUE(messages.boxes().empty());
+
+    // The other program's save: No keeps its file and this script modified, Yes overwrites.
+    const std::string theirs = "TITLE: \"Mine\"\r\nFILE: \"C:\\App\\theirs.exe\"\r\nREM theirs";
+    makeHostFile("shared.cfg", theirs);
+    doc.SetModifiedFlag(true);
+    messages.answerWith({IDNO, IDYES});
+    EXPECT_FALSE(doc.OnSaveDocument("C:\\shared.cfg"));
+    EXPECT_EQ(contents(host("shared.cfg")), theirs);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.OnSaveDocument("C:\\shared.cfg"));
+    EXPECT_EQ(contents(host("shared.cfg")), "TITLE: \"Mine\"\r\nREM added here");
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_EQ(messages.boxes()[0].text, "File C:\\shared.cfg has been changed on disk since it was opened or saved "
+                                        "here. Do you want to overwrite it?");
+    EXPECT_EQ(messages.boxes()[0].flags, MB_YESNO | MB_ICONWARNING);
+
+    // Another name, and a new script, have nothing to compare with.
+    makeHostFile("other.cfg", "REM other");
+    EXPECT_TRUE(doc.OnSaveDocument("C:\\other.cfg"));
+    doc.OnNewDocument();
+    makeHostFile("other.cfg", "REM other again");
+    EXPECT_TRUE(doc.OnSaveDocument("C:\\other.cfg"));
+    EXPECT_EQ(messages.boxes().size(), 2u);
+}
+
 TEST_F(DocumentFile, AReadOnlyTargetIsOverwrittenOnlyAfterYes)
 {
     makeHostFile("locked.cfg", "old");

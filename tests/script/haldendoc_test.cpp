@@ -134,9 +134,13 @@ TEST(HaldenDoc, RecordBodySplitsIntoRows)
     } cases[] = {
         {"A\r\nB", {"A", "B"}},
         {"A\r\n", {"A", ""}},
-        {"\r\nA", {" ", "A"}},
-        {"\r\n", {" ", ""}},
+        // An empty row stays empty at the top as elsewhere, and a lone CR is text of its row:
+        // the record's rows come back as its editor loaded them.
+        {"\r\nA", {"", "A"}},
+        {"\r\n", {"", ""}},
         {"A\r\n\r\nB", {"A", "", "B"}},
+        {"A\rB\r\nC\r", {"A\rB", "C\r"}},
+        {"\r", {"\r"}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -391,6 +395,11 @@ TEST(HaldenDoc, PasteScenarios)
 
         {"an empty clipboard pastes nothing", {"FILE: a"}, 0, paste({}, {}), {"FILE: a"}, {4}, {0},
          0, 0, 0, false, {}, {}},
+
+        // A prompt copied from the end of a script, where reading left its open quote alone,
+        // would take the row after it into it once pasted above one.
+        {"a row that would swallow the next is refused", {"FILE: a"}, 0,
+         paste({"FILE: b", "RecoverPrompt: \"a\\n"}, {4, 19}), {"FILE: a"}, {4}, {0}, 0, 0, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);

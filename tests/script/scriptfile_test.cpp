@@ -5,6 +5,7 @@
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
 #include "script/scriptcopykey.h"
+#include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
 
@@ -286,9 +287,10 @@ TEST(JoinContinuedLines, JoinsWhatTheWriterSplit)
     }
 }
 
-// A script's writer splits only a quoted multi-line text, so only a mark inside an open quote
-// continues the row; any other row ending in backslash and n keeps the command after it.
-TEST(JoinContinuedLines, AScriptJoinsOnlyInsideAnOpenQuote)
+// A script's writer splits only a quoted multi-line text of a command that can hold one, so
+// only such a row with the mark inside an open quote continues, and never the last row; any
+// other row ending in backslash and n keeps the command after it.
+TEST(JoinScriptRows, OnlyAMultiLineTextInsideAnOpenQuoteContinues)
 {
     struct Case {
         const char* name;
@@ -299,16 +301,28 @@ TEST(JoinContinuedLines, AScriptJoinsOnlyInsideAnOpenQuote)
          {"RecoverPrompt: \"one\r\ntwo\r\nthree\""}},
         {"an Ask text", {"ASK: \"Name\\n", "please\", default=\"x\"", "TITLE: \"t\""},
          {"ASK: \"Name\r\nplease\", default=\"x\"", "TITLE: \"t\""}},
-        {"a quoted text ending the script", {"T: \"a\\n"}, {"T: \"a\r\n"}},
+        {"a folder's text", {"DIR1: \"C:\\App\", text=\"one\\n", "two\""},
+         {"DIR1: \"C:\\App\", text=\"one\r\ntwo\""}},
+        {"a remarked Ask text, as Rem leaves it", {"REM ASK: \"one\\n", "two\"", "REM end"},
+         {"REM ASK: \"one\r\ntwo\"", "REM end"}},
+        {"a quoted text ending the script", {"TITLE: \"t\"", "RecoverPrompt: \"a\\n"},
+         {"TITLE: \"t\"", "RecoverPrompt: \"a\\n"}},
         {"a remark naming a folder", {"REM logs go to C:\\temp\\n", "FILE: \"C:\\App\\app.exe\""},
          {"REM logs go to C:\\temp\\n", "FILE: \"C:\\App\\app.exe\""}},
-        {"after a closed quote", {"T: \"a\" b\\n", "c"}, {"T: \"a\" b\\n", "c"}},
-        {"a second quote open", {"T: \"a\" \"b\\n", "c\""}, {"T: \"a\" \"b\r\nc\""}},
-        {"no quote at all", {"A\\n", "B"}, {"A\\n", "B"}},
+        {"a remark with an open quote", {"REM logs go to \"C:\\temp\\n", "FILE: \"C:\\App\\app.exe\""},
+         {"REM logs go to \"C:\\temp\\n", "FILE: \"C:\\App\\app.exe\""}},
+        {"an unrecognised row with an open quote", {"T: \"a\\n", "FILE: \"C:\\b\""},
+         {"T: \"a\\n", "FILE: \"C:\\b\""}},
+        {"a file line with an open quote", {"FILE: \"C:\\a\\n", "FILE: \"C:\\b\""},
+         {"FILE: \"C:\\a\\n", "FILE: \"C:\\b\""}},
+        {"after a closed quote", {"ASK: \"a\" b\\n", "c"}, {"ASK: \"a\" b\\n", "c"}},
+        {"a second quote open", {"ASK: \"a\" \"b\\n", "c\""}, {"ASK: \"a\" \"b\r\nc\""}},
+        {"no quote at all", {"ASK: A\\n", "B"}, {"ASK: A\\n", "B"}},
     };
+    halden::Vocabulary vocabulary;
     for (Case& c : cases) {
         Rows lines = c.lines;
-        JoinContinuedLines(lines, ContinuedLines::InsideQuotes);
+        JoinScriptRows(lines, vocabulary);
         EXPECT_EQ(lines, c.joined) << c.name;
     }
 }

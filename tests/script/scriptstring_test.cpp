@@ -78,6 +78,13 @@ TEST(ScriptString, GetOptionFindsWholeNamesAndKeepsQuotedSeparators)
         {"FILE: a, from=  \"C:\\x y\\f.txt\"  ", "from", ',', true, "C:\\x y\\f.txt"},
         {"builddir=C:\\out disk1=720K show=0", "disk1", ' ', true, "720K"},
         {"builddir=\"C:\\my out\" show=0", "builddir", ' ', true, "C:\\my out"},
+        // A name inside a quoted value is text of that value, not an option.
+        {"ASK1: \"\", prompt=\"Enter your caption=name below\", caption=\"Who\"", "caption", ',', true, "Who"},
+        {"ASK1: \"\", prompt=\"Enter your caption=name below\"", "caption", ',', false, ""},
+        {"FILE: \"C:\\a.exe\", sound=\"C:\\from=x\\s.wav\", From=\"C:\\src\\a.exe\"", "From", ',', true,
+         "C:\\src\\a.exe"},
+        {"FILE: \"C:\\a.exe\", sound=\"C:\\from=x\\s.wav\"", "from", ',', false, ""},
+        {"X: a=\"1\", b=\"2\", c=3", "c", ',', true, "3"},
     };
     EXPECT_EQ(CScriptString("FILE: a, popgroup=7, GROUP=3").FindOption("group"), 27);
     EXPECT_EQ(CScriptString("FILE: a, popgroup=7").FindOption("group"), -1);

@@ -13,4 +13,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // The message becomes the first screen's text: refused, as the screen text editor refuses
+    // it, when a row would end the text early or be joined with the next on reading.
+    bool Validate() override;
 };

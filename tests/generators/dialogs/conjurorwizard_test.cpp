@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace halden;
 using halden::platform::RecordingMessageSink;
 
@@ -208,6 +210,44 @@ TEST_F(ConjurorWizardTest, AValueAScriptLineCannotHoldKeepsItsPage)
                                R"(WINGROUP: "My Windows Group")",
                                R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")",
                            }));
+}
+
+// The message becomes the first screen's text: a row that would end it early (the rows after it
+// read as commands) or be joined with the next on reading keeps the page, as the screen text
+// editor refuses it; a message it accepts goes in whole.
+TEST_F(ConjurorWizardTest, AMessageTheFirstScreenCannotHoldKeepsItsPage)
+{
+    const struct {
+        const char* name;
+        const char* message;
+        const char* says;
+    } refused[] = {
+        {"the end keyword and a command", "Thank you\nEndFirstScreen\nRUNATEXIT: \"C:\\evil.exe\"",
+         "begins with ENDFIRSTSCREEN"},
+        {"an open quote ending in backslash-n", "logs go to \"C:\\temp\\n\nsecond", "ends with \\n"},
+    };
+    ModalAnswers answers({[&](QDialog& dialog) {
+        auto& sheet = static_cast<QWizard&>(dialog);
+        next(sheet);
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.name);
+            on<QPlainTextEdit>(sheet, IDC_MESSAGE)->setPlainText(QString::fromLatin1(c.message));
+            const std::size_t shown = sink.boxes().size();
+            next(sheet);
+            expectStep(sheet, 2, "A Message for Your User");
+            ASSERT_EQ(sink.boxes().size(), shown + 1);
+            EXPECT_NE(sink.boxes().back().text.find(c.says), std::string::npos) << sink.boxes().back().text;
+        }
+        on<QPlainTextEdit>(sheet, IDC_MESSAGE)->setPlainText("Thank you\nEnd of message");
+        for (int step = 2; step < 6; ++step)
+            next(sheet);
+        sheet.button(QWizard::FinishButton)->click();
+    }});
+    document.OnConjuror();
+    const Lines& rows = doc.Lines();
+    const auto begin = std::find(rows.begin(), rows.end(), "BEGINFIRSTSCREEN ");
+    ASSERT_GE(std::distance(begin, rows.end()), 4);
+    EXPECT_EQ(Lines(begin, begin + 4), (Lines{"BEGINFIRSTSCREEN ", "Thank you", "End of message", "ENDFIRSTSCREEN"}));
 }
 
 // Each page's controls as the wizard shows them, the welcome box's and the Collect VB files
