@@ -12,6 +12,7 @@
 #include "res/stringtable.h"
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
+#include "script/syntaxcheck.h"
 
 namespace halden {
 
@@ -125,6 +126,10 @@ void BuildPipeline::RunCollectStage()
     std::vector<std::string> expanded;
     if (ExpandWildcards(expanded, m_lines))
         m_lines = std::move(expanded);
+    // The matches as much as the lines as written: two lines' files never share a container
+    // or a name beside the distribution.
+    if (!m_stop && CheckSharedNames(m_lines, ScriptNameExt()) >= 0)
+        Cancel();
     m_busy = 0;
     m_host.ShowStatus(StatusLine::Second, true);
 }

@@ -12,6 +12,7 @@
 #include "builder/buildrequest.h"
 #include "builder/compressionpool.h"
 #include "containers/containerfiles.h"
+#include "script/archivenames.h"
 #include "platform/filesystem.h"
 #include "script/scriptstring.h"
 
@@ -19,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -128,23 +128,6 @@ private:
     void RunLayoutStage();
 
     // ---- wildcard expansion (wildcardexpansion.cpp)
-    // The archive extensions taken per archive base name (both in upper case), kept up to date
-    // as the expansion makes lines, so that no match takes a name another line has.
-    class ArchiveNameMap {
-    public:
-        // `ext` of `base` is taken; when it `counts`, the next name of that base counts on from it.
-        void Take(const std::string& base, const std::string& ext, bool counts);
-        // Takes and returns the next free extension of `base` (".000" for a new one); empty when
-        // the count is exhausted.
-        std::string Next(const std::string& base);
-
-    private:
-        struct Extensions {
-            std::optional<std::string> greatest;      // the greatest counting one, if any
-            std::set<std::string, std::less<>> taken; // every one in use
-        };
-        std::unordered_map<std::string, Extensions> m_bases;
-    };
     // A matching file: its path and its short name in its folder.
     struct WildcardMatch {
         std::string path;
@@ -153,7 +136,7 @@ private:
     // Appends the lines of one wildcard line to `result`, taking their archive names from
     // `names`. False when Cancel was pressed.
     bool ExpandLine(const std::string& from, const std::string& line, std::vector<std::string>& result,
-                    ArchiveNameMap& names);
+                    ArchiveNames& names);
     // The folder walk below `from`: files of `folder` matching `pattern` into `matches`, then,
     // for a pattern that takes subfolders, each subfolder (its folder line into `result`),
     // depth first; each folder is listed once. Links to folders are never followed; a name
@@ -163,7 +146,7 @@ private:
                         std::vector<std::string>& result);
     void MakeMatchLine(const WildcardMatch& match, std::string line, const std::string& pattern,
                        const std::string& from, std::vector<std::string>& result, bool shortNames,
-                       ArchiveNameMap& names);
+                       ArchiveNames& names);
 
     // ---- collecting and compressing (zolpakstep.cpp)
     bool CheckResourceFile(const std::string& path);

@@ -6,6 +6,7 @@
 
 #include "platform/asciicase.h"
 #include "commands/fieldcheck.h"
+#include "containers/zpkformat.h"
 #include "platform/filefinder.h"
 #include "platform/messagebox.h"
 #include "platform/shortname.h"
@@ -60,24 +61,14 @@ bool archiveNameOf(std::string_view line, std::string& base, std::string& ext)
     return true;
 }
 
+// A matching file whose name the build cannot carry is left out, with a warning that says why.
+void leaveOut(const std::string& path, const std::string& why)
+{
+    platform::MessageBox("The file \"" + path + "\" is left out of the build: its name " + why + ".", "Warning",
+                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
 } // namespace
-
-void BuildPipeline::ArchiveNameMap::Take(const std::string& base, const std::string& ext, bool counts)
-{
-    Extensions& extensions = m_bases[base];
-    extensions.taken.insert(ext);
-    if (counts && (!extensions.greatest || ext > *extensions.greatest))
-        extensions.greatest = ext;
-}
-
-std::string BuildPipeline::ArchiveNameMap::Next(const std::string& base)
-{
-    Extensions& extensions = m_bases[base];
-    const std::string ext = NextFreeArchiveExt(extensions.greatest, extensions.taken);
-    if (!ext.empty())
-        Take(base, ext, true);
-    return ext;
-}
 
 bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std::vector<std::string>& lines)
 {
@@ -94,7 +85,7 @@ bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std:
 
     // The archive names of every FILE: line of the script that names one file, source= lines
     // included: their containers lie in Temp beside the matches'.
-    ArchiveNameMap names;
+    ArchiveNames names;
     for (const std::string& line : lines) {
         const std::string_view text = trimmedLeft(line);
         std::string base;
@@ -129,7 +120,7 @@ bool BuildPipeline::ExpandWildcards(std::vector<std::string>& result, const std:
 }
 
 bool BuildPipeline::ExpandLine(const std::string& from, const std::string& line, std::vector<std::string>& result,
-                               ArchiveNameMap& names)
+                               ArchiveNames& names)
 {
     const std::string pattern = GetWildcardPattern(line);
     std::vector<WildcardMatch> matches;
@@ -173,25 +164,41 @@ void BuildPipeline::CollectMatches(const std::string& folder, const std::string&
     }
 
     // One listing of the folder serves its matches, their short names and its subfolders.
-    const auto entries = platform::listFolderShortNames(SourcePath(folder));
-    if (!entries || pattern.empty())
+    std::vector<platform::HostEntry> unnamed;
+    const auto entries = platform::listFolderShortNames(SourcePath(folder), &unnamed);
+    if (!entries) {
+        // A source folder that is not there, or cannot be read, is a source file missing.
+        if (!AskFileNotFound(folder))
+            Cancel();
         return;
+    }
+    if (pattern.empty())
+        return;
+    for (const platform::HostEntry& entry : unnamed) {
+        if (entry.kind == platform::EntryKind::File && platform::matchesWildcard(entry.windowsName, pattern))
+            leaveOut(folder + entry.windowsName,
+                     "holds a backslash, a character outside the script's code page or bytes that are no text");
+    }
     for (const platform::ShortNamedEntry& entry : *entries) {
         if (entry.kind != platform::EntryKind::File || !platform::matchesWildcard(entry.name, pattern))
             continue;
-        if (CheckScriptValue(entry.name)) {
-            // Pasted into the line, the name would end its value or the line itself.
-            platform::MessageBox("The file \"" + folder + entry.name +
-                                     "\" is left out of the build: its name holds a double quote, CR or LF, which a "
-                                     "script line cannot carry.",
-                                 "Warning", platform::MB_OK | platform::MB_ICONEXCLAMATION);
-            continue;
-        }
-        matches.push_back({folder + entry.name, entry.shortName});
+        // Pasted into the line, the name would end its value or the line itself, or, with a
+        // colon, read as a drive; a container's record has room for 127 characters of it.
+        if (CheckScriptValue(entry.name))
+            leaveOut(folder + entry.name, "holds a double quote, CR or LF, which a script line cannot carry");
+        else if (entry.name.find(':') != std::string::npos)
+            leaveOut(folder + entry.name, "holds a colon, which a script line cannot carry in a file name");
+        else if (entry.name.size() > kZpkStoredPathMax)
+            leaveOut(folder + entry.name, "is too long: a container holds names of up to " +
+                                              std::to_string(kZpkStoredPathMax) + " characters");
+        else
+            matches.push_back({folder + entry.name, entry.shortName});
     }
     if (!recurse)
         return;
     for (const platform::ShortNamedEntry& entry : *entries) {
+        if (m_cancelPressed)
+            return;
         if (entry.kind == platform::EntryKind::Folder && !CheckScriptValue(entry.name))
             CollectMatches(folder + entry.name + "\\", from, line, pattern, matches, result);
     }
@@ -199,25 +206,27 @@ void BuildPipeline::CollectMatches(const std::string& folder, const std::string&
 
 void BuildPipeline::MakeMatchLine(const WildcardMatch& match, std::string line, const std::string& pattern,
                                   const std::string& from, std::vector<std::string>& result, bool shortNames,
-                                  ArchiveNameMap& names)
+                                  ArchiveNames& names)
 {
     const std::size_t option = platform::findNoCase(line, "From=");
     const std::size_t value = line.find(from, option);
     if (value != std::string::npos)
         line.replace(value, from.size(), match.path);
 
-    std::string stored;
-    if (shortNames) {
-        // Installed under its 8.3 name: that name is taken, and the count of its base goes on
-        // from where it was.
-        stored = match.shortName;
-        const CScriptString nameExt(platform::upperAscii(match.shortName));
-        names.Take(nameExt.GetFileName(), nameExt.GetFileExt(), false);
-    } else {
-        // Archive names never repeat one that another line of the script has.
+    // Installed under its 8.3 name while that name is free (the count of its base goes on from
+    // where it was); otherwise, and for every other match, an archive name no other line has.
+    std::string stored = match.shortName;
+    const CScriptString nameExt(platform::upperAscii(match.shortName));
+    if (!shortNames || !names.Take(nameExt.GetFileName(), nameExt.GetFileExt(), false)) {
         const std::string base = platform::upperAscii(CScriptString(match.shortName).GetFileName());
-        const std::string ext = names.Next(base);
-        stored = ext.empty() ? std::string() : base + ext;
+        const std::string ext = names.TakeNext(base);
+        if (ext.empty()) {
+            // A folder line in its place would drop the file and let the build complete.
+            platform::MessageBox(AllArchiveNamesTaken(base, ".ZZ0"), ProgramTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            Cancel();
+            return;
+        }
+        stored = base + ext;
     }
     const std::string relative = (CScriptString(match.path).GetFileDir() + stored).substr(from.size());
 

@@ -245,9 +245,7 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
         return refusal;
     if (numbersName(fields) && !DecimalArchiveName(nameWithoutExt(fields.fileName), rows)) {
         const std::string base = upperAscii(nameWithoutExt(fields.fileName));
-        return Refusal {"All archive names of " + base + " are taken (" + base + ".000 to " + base
-                            + ".990). Please give the file another name.",
-                        IDC_FILE_NAME};
+        return Refusal {AllArchiveNamesTaken(base, ".990"), IDC_FILE_NAME};
     }
     return std::nullopt;
 }
@@ -277,8 +275,12 @@ std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::strin
     return "FILE: " + quotedTarget(fields, fields.fileName) + options;
 }
 
-std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<const std::string> entries,
-                                        std::span<const std::string> rows)
+namespace {
+
+// FormatFileList's lines; `exhausted` gets the base name (upper case) of the first entry left
+// without an archive name, when there is one.
+std::vector<std::string> formatFileList(const FileCommand& fields, std::span<const std::string> entries,
+                                        std::span<const std::string> rows, std::string* exhausted)
 {
     ArchiveNames counted(rows);
     std::vector<std::string> made;
@@ -292,6 +294,8 @@ std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<con
             name = counted.Next(shortPath);
         else
             name = GetFileNameExt(shortPath);
+        if (name.empty() && exhausted && exhausted->empty())
+            *exhausted = upperAscii(CScriptString(GetFileNameExt(shortPath)).GetFileName());
         std::string line = "FILE: " + quotedTarget(fields, name);
         appendLeadingOptions(line, fields);
         appendWords(line, fields, fields.noBind && !folder);
@@ -301,6 +305,24 @@ std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<con
         made.push_back(std::move(line));
     }
     return made;
+}
+
+} // namespace
+
+std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<const std::string> entries,
+                                        std::span<const std::string> rows)
+{
+    return formatFileList(fields, entries, rows, nullptr);
+}
+
+std::optional<Refusal> CheckFileListNames(const FileCommand& fields, std::span<const std::string> entries,
+                                          std::span<const std::string> rows)
+{
+    std::string exhausted;
+    formatFileList(fields, entries, rows, &exhausted);
+    if (exhausted.empty())
+        return std::nullopt;
+    return Refusal {AllArchiveNamesTaken(exhausted, ".ZZ0"), IDC_FILE_LIST};
 }
 
 std::optional<std::string> DecimalArchiveName(std::string_view base, std::span<const std::string> rows)

@@ -105,6 +105,10 @@ std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::strin
 // with the entry comes last, unless source= is given.
 std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<const std::string> entries,
                                         std::span<const std::string> rows);
+// The list layout's refusal of a store whose file entry finds every archive name of its base
+// taken (its line would be a folder line and the file lost), as FormatFileList counts them.
+std::optional<Refusal> CheckFileListNames(const FileCommand& fields, std::span<const std::string> entries,
+                                          std::span<const std::string> rows);
 
 // The decimal archive name of `base` among `rows`: base, a dot and three digits ending in 0, in
 // upper case; a number whose tens another FILE: row of that base name holds (its extension's

@@ -153,7 +153,29 @@ bool CFileView::Validate()
         StripNone(*field);
     const std::vector<std::string> noRows;
     const CHaldenDoc* doc = GetDocument();
-    return ShowRefusal(ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows));
+    std::optional<Refusal> refusal = ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows);
+    if (!refusal && !m_singleFile && doc)
+        refusal = CheckFileListNames(m_fields, Entries(), ListCountedRows(*doc, ListReplacedRows(*doc)));
+    return ShowRefusal(refusal);
+}
+
+std::vector<int> CFileView::ListReplacedRows(const CHaldenDoc& doc) const
+{
+    // A row that is no FILE: row any more is left alone.
+    std::vector<int> replaced;
+    for (int row : IsAddMode() ? std::vector<int>() : m_listRows)
+        if (row < doc.GetLineCount() && IsFileRow(doc.Lines()[row]))
+            replaced.push_back(row);
+    return replaced;
+}
+
+std::vector<std::string> CFileView::ListCountedRows(const CHaldenDoc& doc, const std::vector<int>& replaced)
+{
+    std::vector<std::string> counted;
+    for (int row = 0; row < doc.GetLineCount(); ++row)
+        if (!std::binary_search(replaced.begin(), replaced.end(), row))
+            counted.push_back(doc.Lines()[row]);
+    return counted;
 }
 
 void CFileView::Store()
@@ -165,16 +187,8 @@ void CFileView::Store()
     if (m_singleFile) {
         StoreLine(FormatSingleFileLine(m_fields, doc->Lines()), m_type);
     } else {
-        // A row that is no FILE: row any more is left alone.
-        std::vector<int> replaced;
-        for (int row : add ? std::vector<int>() : m_listRows)
-            if (row < doc->GetLineCount() && IsFileRow(doc->Lines()[row]))
-                replaced.push_back(row);
-        std::vector<std::string> counted;
-        for (int row = 0; row < doc->GetLineCount(); ++row)
-            if (!std::binary_search(replaced.begin(), replaced.end(), row))
-                counted.push_back(doc->Lines()[row]);
-        const std::vector<std::string> lines = FormatFileList(m_fields, Entries(), counted);
+        const std::vector<int> replaced = ListReplacedRows(*doc);
+        const std::vector<std::string> lines = FormatFileList(m_fields, Entries(), ListCountedRows(*doc, replaced));
         if (replaced.empty()) {
             for (const std::string& line : lines)
                 doc->InsertLine(line, m_type);

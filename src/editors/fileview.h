@@ -53,6 +53,10 @@ private:
     std::array<std::string*, 5> NoneFields();
     void ShowPlaceholders();
     void UpdateAddButton();
+    // The list layout's Store: the rows of `doc` it replaces (none in Add mode), and the rows its
+    // archive names count among (the others).
+    std::vector<int> ListReplacedRows(const CHaldenDoc& doc) const;
+    static std::vector<std::string> ListCountedRows(const CHaldenDoc& doc, const std::vector<int>& replaced);
 
     halden::FileCommand m_fields;
     bool m_singleFile = false;

@@ -52,8 +52,11 @@ bool FindCollectedFile(std::string& path)
     const auto status = platform::fileStatus(path);
     if (!status || status->isFolder)
         return false;
-    if (!IsAbsolutePath(path))
-        path = platform::fullWindowsPath(path).value_or(path);
+    // The current folder's path is checked as a typed one: a quote in it would end the value.
+    std::string full = IsAbsolutePath(path) ? path : platform::fullWindowsPath(path).value_or(path);
+    if (!FitsQuotedValue(full))
+        return false;
+    path = std::move(full);
     return true;
 }
 

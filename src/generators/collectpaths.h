@@ -26,7 +26,8 @@ std::string ResolveInFolder(std::string_view folder, std::string_view path);
 
 // True when `path` is not empty and names an existing file; a folder is never a file to
 // collect. A relative path found in the current folder becomes its full path, so a later
-// build finds it wherever its current folder is.
+// build finds it wherever its current folder is; a full path that cannot stand in a quoted
+// value (FitsQuotedValue) is not found, and `path` stays as it was.
 bool FindCollectedFile(std::string& path);
 
 // True when a text can stand inside a quoted value of a script line: no double quote, CR or LF.

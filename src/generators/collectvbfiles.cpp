@@ -86,24 +86,30 @@ std::string RefuseCollectRequest(int appType, const std::string& appDir, const s
     return CheckScriptValue(appDir).value_or(std::string());
 }
 
-std::string NotFoundSummary(const std::vector<std::string>& notFound)
+std::string NotFoundSummary(const std::vector<std::string>& notFound, const std::vector<std::string>& writtenAnyway)
 {
-    std::vector<std::string> names;
-    for (const std::string& name : notFound) {
-        bool seen = false;
-        for (const std::string& earlier : names)
-            seen = seen || platform::equalsNoCase(earlier, name);
-        if (!seen)
-            names.push_back(name);
-    }
-    if (names.empty())
-        return {};
-    std::string text = "These files were not found and are not in the script:";
-    for (std::size_t i = 0; i < names.size() && i < kSummaryNames; ++i)
-        text += "\n" + names[i];
-    if (names.size() > kSummaryNames)
-        text += "\nand " + std::to_string(names.size() - kSummaryNames) + " more.";
-    return text;
+    const auto listed = [](std::string heading, const std::vector<std::string>& all) {
+        std::vector<std::string> names;
+        for (const std::string& name : all) {
+            bool seen = false;
+            for (const std::string& earlier : names)
+                seen = seen || platform::equalsNoCase(earlier, name);
+            if (!seen)
+                names.push_back(name);
+        }
+        if (names.empty())
+            return std::string();
+        for (std::size_t i = 0; i < names.size() && i < kSummaryNames; ++i)
+            heading += "\n" + names[i];
+        if (names.size() > kSummaryNames)
+            heading += "\nand " + std::to_string(names.size() - kSummaryNames) + " more.";
+        return heading;
+    };
+    const std::string left = listed("These files were not found and are not in the script:", notFound);
+    const std::string written = listed("These files were not found and are in the script as named here (a name "
+                                       "without a folder is looked for beside the script when it is built):",
+                                       writtenAnyway);
+    return left.empty() || written.empty() ? left + written : left + "\n\n" + written;
 }
 
 bool CollectVbFiles(CHaldenDoc& doc, const VbCollectRequest& request)
@@ -131,7 +137,14 @@ bool CollectVbFiles(CHaldenDoc& doc, const VbCollectRequest& request)
         collector.BuildGroups();
         WriteVbGroups(doc, collector);
     }
-    if (const std::string summary = NotFoundSummary(collector.m_notFound); !summary.empty())
+    // What the lines name without a file behind it: a registered file whose place is not known
+    // is written by its name alone.
+    std::vector<std::string> writtenAnyway;
+    for (std::size_t n = 1; n < collector.m_groups.size(); ++n)
+        for (std::string path : collector.m_groups[n])
+            if (!IsAbsolutePath(path) || !FindCollectedFile(path))
+                writtenAnyway.push_back(path);
+    if (const std::string summary = NotFoundSummary(collector.m_notFound, writtenAnyway); !summary.empty())
         platform::MessageBox(summary, "Warning", platform::MB_ICONWARNING);
     return true;
 }

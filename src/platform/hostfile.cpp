@@ -17,6 +17,25 @@ namespace halden::platform {
 
 namespace {
 
+// A host name in the code page as far as it goes: each character the code page lacks, each byte
+// that is not UTF-8 and each backslash becomes '?'.
+std::string shownName(std::string_view name)
+{
+    std::string shown;
+    for (std::size_t at = 0; at < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const std::string_view sequence = name.substr(at, length);
+        const bool whole = sequence.size() == length && std::all_of(sequence.begin() + 1, sequence.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        });
+        const std::optional<std::string> character = whole ? utf8ToCp1252(sequence) : std::nullopt;
+        shown += character && *character != "\\" ? *character : std::string("?");
+        at += whole ? length : 1;
+    }
+    return shown;
+}
+
 // The file a path names once links are followed; the path itself when it names nothing yet.
 std::string followLinks(const std::string& path)
 {
@@ -156,7 +175,7 @@ bool comesBefore(std::string_view a, std::string_view b)
     });
 }
 
-std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder)
+std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder, std::vector<HostEntry>* unnamed)
 {
     DIR* dir = ::opendir(hostFolder.c_str());
     if (!dir)
@@ -168,7 +187,8 @@ std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFold
         if (name == "." || name == "..")
             continue;
         auto windowsName = utf8ToCp1252(name);
-        if (!windowsName || windowsName->find('\\') != std::string::npos)
+        const bool named = windowsName && windowsName->find('\\') == std::string::npos;
+        if (!named && !unnamed)
             continue;
         struct stat st {};
         EntryKind kind = EntryKind::Other;
@@ -181,7 +201,12 @@ std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFold
             else if (S_ISDIR(st.st_mode) && !link)
                 kind = EntryKind::Folder;
         }
-        entries.push_back({std::move(name), std::move(*windowsName), kind});
+        if (named) {
+            entries.push_back({std::move(name), std::move(*windowsName), kind});
+        } else {
+            std::string shown = shownName(name);
+            unnamed->push_back({std::move(name), std::move(shown), kind});
+        }
     }
     ::closedir(dir);
     std::sort(entries.begin(), entries.end(),

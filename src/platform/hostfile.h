@@ -47,8 +47,10 @@ struct HostEntry {
 // The entries of a host folder without "." and "..", sorted in the program's fixed order
 // (`comesBefore`). A name that has no Windows form (not UTF-8, a character the code page
 // lacks, a backslash) is left out: the program cannot name it. nullopt when the folder cannot
-// be read.
-std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder);
+// be read. With `unnamed`, the entries left out so are put there, unsorted, each with a form of
+// its name to show in place of its Windows name (a character it cannot hold becomes '?').
+std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder,
+                                                     std::vector<HostEntry>* unnamed = nullptr);
 
 // The entry a Windows name stands for in a listing: the entry of exactly that name, else the
 // first whose name equals it without regard to case; nullptr when there is none.

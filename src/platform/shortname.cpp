@@ -79,10 +79,11 @@ std::vector<std::string> shortNamesOf(const std::vector<std::string>& sortedName
     return shortNames;
 }
 
-std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder)
+std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder,
+                                                                 std::vector<HostEntry>* unnamed)
 {
     const auto host = hostPathOf(windowsFolder);
-    auto entries = host ? readHostFolder(*host) : std::nullopt;
+    auto entries = host ? readHostFolder(*host, unnamed) : std::nullopt;
     if (!entries)
         return std::nullopt;
     std::vector<std::string> names;

@@ -37,8 +37,9 @@ struct ShortNamedEntry {
 // The entries of the folder a Windows path names (a trailing backslash allowed), in the fixed
 // order, with their short names: one listing for the whole folder. Entries that are neither a
 // file nor a folder (a link to a folder, a pipe, a device) are left out. nullopt when the folder
-// cannot be read.
-std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder);
+// cannot be read. With `unnamed`, the entries the program cannot name go there (readHostFolder).
+std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder,
+                                                                 std::vector<HostEntry>* unnamed = nullptr);
 
 // The short form of the whole path of an existing file or folder: the drive as written, each
 // component's short name in its folder. nullopt when the path names nothing.

@@ -9,6 +9,8 @@
 #include "script/commandtables.h"
 #include "script/scriptstring.h"
 
+#include <map>
+
 namespace halden {
 
 namespace {
@@ -26,6 +28,24 @@ bool containsAny(std::string_view row, std::span<const std::string_view> keyword
 void report(const std::string& text)
 {
     platform::MessageBox(text, ProgramTitle(), platform::MB_ICONEXCLAMATION);
+}
+
+// "<prefix><digits>.bnd": a disk's or a pack's bound file, numbered from 1.
+bool isBoundFileName(std::string_view upper, std::string_view prefix)
+{
+    if (!upper.starts_with(prefix) || !upper.ends_with(".BND"))
+        return false;
+    const std::string_view number = upper.substr(prefix.size(), upper.size() - prefix.size() - 4);
+    return !number.empty() && number.front() != '0' &&
+           number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A name (upper case) the layouts give a file of their own in their output folders.
+bool isLayoutFileName(std::string_view upper, std::string_view scriptBase)
+{
+    return isBoundFileName(upper, "DISK") || isBoundFileName(upper, "PACK") || upper == "TEMP.ZPK" ||
+           upper == "RMV16.ZPK" || upper == "RMV32.ZPK" ||
+           (!scriptBase.empty() && (upper == std::string(scriptBase) + ".EXE" || upper == std::string(scriptBase) + ".INS"));
 }
 
 } // namespace
@@ -81,10 +101,56 @@ int CheckTempNames(std::span<const std::string> lines, std::span<const std::uint
                    std::string_view scriptName)
 {
     const int row = FindTempNameClash(lines, types, scriptName);
-    if (row >= 0)
+    if (row >= 0) {
         report("This file's archive name is taken by a file the build makes itself; please give it another "
                "name: " + lines[static_cast<std::size_t>(row)]);
-    return row;
+        return row;
+    }
+    return CheckSharedNames(lines, scriptName);
+}
+
+NameClash FindSharedNames(std::span<const std::string> lines, std::string_view scriptName)
+{
+    const std::string scriptBase = platform::upperAscii(CScriptString(std::string(scriptName)).GetFileName());
+    const auto both = [&](std::string_view text, std::size_t first, std::size_t row) {
+        return NameClash {static_cast<int>(row), std::string(text) + "\r\n" + lines[first] + "\r\n" + lines[row]};
+    };
+    std::map<std::string, std::size_t, std::less<>> containers; // archive name -> its first line
+    std::map<std::string, std::size_t, std::less<>> copies;     // a nobind file's name -> its first line
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const CScriptString line(std::string(TrimLeftWhiteSpace(lines[row])));
+        std::string target;
+        std::string from;
+        if (!platform::startsWithNoCase(line, "FILE:") || !line.GetArg(0, target, ':', ',') || target.back() == '\\' ||
+            target.find_first_of("*?") != std::string::npos || !line.GetOption("From", from) || from.empty() ||
+            line.HasWord("temp"))
+            continue;
+        const auto container = containers.try_emplace(platform::upperAscii(GetFileNameExt(target)), row);
+        if (!container.second)
+            return both("These two files have one archive name, and one container cannot hold both; please give one "
+                        "of them another name:",
+                        container.first->second, row);
+        const std::string copied = platform::upperAscii(GetFileNameExt(from));
+        if (!line.HasWord("nobind") || copied.empty())
+            continue;
+        if (isLayoutFileName(copied, scriptBase))
+            return {static_cast<int>(row), "This nobind file is copied beside the distribution under a name the build "
+                                           "gives a file of its own; please rename its source: " + lines[row]};
+        const auto copy = copies.try_emplace(copied, row);
+        if (!copy.second)
+            return both("These two nobind files are copied beside the distribution under one name; please rename "
+                        "the source of one of them:",
+                        copy.first->second, row);
+    }
+    return {};
+}
+
+int CheckSharedNames(std::span<const std::string> lines, std::string_view scriptName)
+{
+    const NameClash clash = FindSharedNames(lines, scriptName);
+    if (clash.row >= 0)
+        report(clash.message);
+    return clash.row;
 }
 
 std::uint16_t GetFileMajorVersion(const std::string& path)

@@ -22,9 +22,25 @@ int CheckSyntax(std::span<const std::string> lines, std::span<const std::uint16_
 // case), or -1: the build would put its own file in the place of the user's.
 int FindTempNameClash(std::span<const std::string> lines, std::span<const std::uint16_t> types,
                       std::string_view scriptName);
-// FindTempNameClash, reporting the row found.
+// FindTempNameClash, reporting the row found; then CheckSharedNames.
 int CheckTempNames(std::span<const std::string> lines, std::span<const std::uint16_t> types,
                    std::string_view scriptName);
+
+// A row whose file would take the place of another's, and the text that says so, naming every
+// row concerned; row -1 when there is none.
+struct NameClash {
+    int row = -1;
+    std::string message;
+};
+// The first FILE: line of `lines` (leading blanks aside) with a From value, neither temp nor a
+// folder nor a pattern, whose file would be lost: it has the archive name of an earlier such line
+// (one container in Temp for both), or, being nobind and so copied beside the distribution under
+// its source's name, that name is an earlier nobind line's or one the layouts give their own
+// files (DiskN.bnd, packN.bnd, temp.zpk, rmv16.zpk, rmv32.zpk, the script `scriptName`'s base name
+// with .exe or .ins). Names compare without regard to case. Works on a build's expanded lines too.
+NameClash FindSharedNames(std::span<const std::string> lines, std::string_view scriptName);
+// FindSharedNames, reporting the clash found; its row or -1.
+int CheckSharedNames(std::span<const std::string> lines, std::string_view scriptName);
 
 // The major file version of a file (the high half of its file version's most significant
 // part); 0, with a message, when it cannot be read.

@@ -1,5 +1,6 @@
 // The FILE: line: reading, checks and the lines of both layouts, with their archive names.
 #include "commands/filecommand.h"
+#include "script/scriptstring.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,28 @@ TEST(FileCommand, DecimalArchiveNamesNeverRepeatATen)
     // A name that keeps its own number needs none of them.
     FileCommand kept {.fileName = "APP.500", .sourceOnDisk = "C:\\x\\app.exe"};
     EXPECT_FALSE(ValidateFile(kept, true, 0, full));
+}
+
+// The list layout counts through letters too; a file entry that finds every name of its base
+// taken is refused with the single layout's message, never written as a folder line.
+TEST(FileCommand, ListLayoutRefusesAnEntryWithoutAFreeArchiveName)
+{
+    std::vector<std::string> full;
+    std::string ext = ".000";
+    do
+        full.push_back("FILE: \"README" + ext + "\"");
+    while (IncrementArchiveExt(ext));
+    const FileCommand fields {.destination = "$DEFAULTDIR$"};
+    const std::optional<Refusal> refusal =
+        CheckFileListNames(fields, std::vector<std::string> {"C:\\a\\other.txt", "C:\\a\\readme.txt"}, full);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->message,
+              "All archive names of README are taken (README.000 to README.ZZ0). Please give the file another name.");
+    EXPECT_EQ(refusal->control, IDC_FILE_LIST);
+    // Folders, and files that keep their own names, need no archive name.
+    EXPECT_FALSE(CheckFileListNames(fields, std::vector<std::string> {"C:\\a\\other.txt", "C:\\a\\dir\\"}, full));
+    const FileCommand noBind {.destination = "$DEFAULTDIR$", .noBind = true};
+    EXPECT_FALSE(CheckFileListNames(noBind, std::vector<std::string> {"C:\\a\\readme.txt"}, full));
 }
 
 TEST(FileCommand, ListLayoutWritesALinePerEntry)

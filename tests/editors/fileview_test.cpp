@@ -5,6 +5,7 @@
 
 #include "editors/fileview.h"
 #include "framework/filedialogs.h"
+#include "script/scriptstring.h"
 
 #include <QListWidget>
 
@@ -182,6 +183,38 @@ TEST_F(FileViewSession, OneRowInTheSingleLayout)
     ExpectTypes(1, 1, CommandTypeOf("File"));
     EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), scriptBytes({"TITLE: \"T\"", modified}));
+}
+
+// With every archive name of a base taken, the list layout refuses a file of that base instead
+// of writing it as a folder line; the rows a Modify replaces give their names back.
+TEST_F(FileViewSession, TheListLayoutRefusesAFileWithoutAFreeArchiveName)
+{
+    const std::string readme = WindowsPath("src/readme.txt");
+    std::vector<std::string> rows;
+    std::string ext = ".000";
+    do
+        rows.push_back("FILE: \"readme" + ext + "\", From=\"" + readme + "\"");
+    while (IncrementArchiveExt(ext));
+    Open(rows);
+    const int last = Doc().GetLineCount() - 1;
+    DragRows(last - 1, last);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(View()->IsSingleFileMode());
+    Click(IDOK);
+    EXPECT_TRUE(sink.boxes().empty());
+    EXPECT_EQ(Doc().Lines(), rows);
+
+    ClickRow(0);
+    Pick(CommandTypeOf("File"));
+    {
+        ScopedFileDialogAnswers answers({{HostPath("src/readme.txt")}});
+        Click(IDC_FILE_SELECT_FILES);
+    }
+    Click(IDOK);
+    ASSERT_EQ(sink.boxes().size(), 1u);
+    EXPECT_EQ(sink.boxes()[0].text,
+              "All archive names of README are taken (README.000 to README.ZZ0). Please give the file another name.");
+    EXPECT_EQ(Doc().Lines(), rows);
 }
 
 TEST_F(FileViewSession, ARefusedGroupListKeepsTheLine)

@@ -5,6 +5,7 @@
 #include "builder/buildfixture.h"
 #include "endtoend/runhalden.h"
 #include "script/scriptcopykey.h"
+#include "script/scriptstring.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -279,6 +280,188 @@ TEST_F(CommandLineBuild, WildcardMatchesKeepTheirOwnArchiveNames)
     EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "the plain line's");
     EXPECT_EQ(records[1].name, "SETUP.010");
     EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "the match's");
+}
+
+// Two lines never write one container in Temp, nor one name beside the distribution: the script
+// check refuses such lines, naming both, before anything is built; the matches of a nozolpak
+// wildcard line whose 8.3 names meet get archive names of their own.
+TEST_F(CommandLineBuild, EveryLineHasAContainerOfItsOwn)
+{
+    struct Refused {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"two nozolpak README.TXT from two folders",
+         {R"(FILE: "$DEFAULTDIR$\SUB1\README.TXT", From="SUB1\README.TXT", nozolpak)",
+          R"(FILE: "$DEFAULTDIR$\SUB2\README.TXT", From="SUB2\README.TXT", nozolpak)"},
+         "one container cannot hold both"},
+        {"A.000 twice in two target folders",
+         {R"(FILE: "$DEFAULTDIR$\SUB1\A.000", From="SUB1\README.TXT")",
+          R"(FILE: "$DEFAULTDIR$\SUB1\sub\A.000", From="SUB2\README.TXT")"},
+         "one container cannot hold both"},
+        {"two nobind README.TXT", 
+         {R"(FILE: "$DEFAULTDIR$\SUB1\README.TXT", From="SUB1\README.TXT", nobind)",
+          R"(FILE: "$DEFAULTDIR$\SUB2\README.001", From="SUB2\README.TXT", nobind)"},
+         "copied beside the distribution under one name"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = {"TITLE: \"Shared\""};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        const fs::path folder = script(std::string("shared-") + std::to_string(&c - refused), lines);
+        for (const char* sub : {"SUB1", "SUB2"}) {
+            fs::create_directories(folder / sub);
+            std::ofstream(folder / sub / "README.TXT", std::ios::binary) << "the readme of " << sub;
+        }
+        for (const char* type : {"type=0", "type=2"}) {
+            EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", type, "show=0"}), 1004 % 256);
+            EXPECT_THAT(errors, ::testing::HasSubstr(c.message));
+            EXPECT_THAT(errors, ::testing::HasSubstr(c.lines[0]));
+            EXPECT_THAT(errors, ::testing::HasSubstr(c.lines[1]));
+            EXPECT_TRUE(namesIn(folder / "out" / "Temp").empty());
+            EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+            EXPECT_TRUE(namesIn(folder / "out" / "Internet").empty());
+        }
+    }
+
+    // The matches SUB1\README.TXT and SUB2\README.TXT both have the 8.3 name README.TXT.
+    const fs::path folder = script("shared-matches", {"TITLE: \"Shared\"",
+                                                      R"(FILE: "$DEFAULTDIR$\*.*", From="src\", nozolpak)"});
+    for (const char* sub : {"SUB1", "SUB2"}) {
+        fs::create_directories(folder / "src" / sub);
+        std::ofstream(folder / "src" / sub / "README.TXT", std::ios::binary) << "the readme of " << sub;
+    }
+    struct Layout {
+        const char* type;
+        const char* bound;
+    };
+    for (const Layout layout : {Layout{"type=0", "Disks/Disk1.bnd"}, Layout{"type=2", "Internet/pack1.bnd"}}) {
+        SCOPED_TRACE(layout.type);
+        ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", layout.type, "show=0"}), 1) << errors;
+        bool ok = false;
+        const auto records = halden::test::boundRecords(contents(folder / "out" / layout.bound), ok);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].name, "README.TXT");
+        EXPECT_EQ(halden::test::unpacked(records[0].bytes, true), "the readme of SUB1");
+        EXPECT_EQ(records[1].name, "README.000");
+        EXPECT_EQ(halden::test::unpacked(records[1].bytes, true), "the readme of SUB2");
+    }
+}
+
+// A nobind file keeps its source's name beside the distribution: a name the layouts give their
+// own files is refused before the build, naming the row, and the build folder stays empty.
+TEST_F(CommandLineBuild, NobindNamesNeverTakeTheLayoutsOwn)
+{
+    for (const char* name : {"Disk2.bnd", "disk1.BND", "pack1.bnd", "setup.ins", "SETUP.exe", "temp.zpk"}) {
+        SCOPED_TRACE(name);
+        const std::string line = std::string(R"(FILE: "$DEFAULTDIR$\X.000", From="files\)") + name + "\", nobind";
+        const fs::path folder = script(std::string("nobind-") + name,
+                                       {"TITLE: \"Nobind\"", R"(FILE: "$DEFAULTDIR$\A.000", From="a.txt")", line});
+        fs::create_directories(folder / "files");
+        std::ofstream(folder / "files" / name, std::ios::binary) << "the user's own";
+        std::ofstream(folder / "a.txt", std::ios::binary) << "a";
+        EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1004 % 256);
+        EXPECT_THAT(errors, ::testing::HasSubstr("under a name the build gives a file of its own"));
+        EXPECT_THAT(errors, ::testing::HasSubstr(line));
+        EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+    }
+}
+
+// When every archive name of a match's base is taken, the build gives up with the message the
+// FILE editor gives; it never writes the match as a folder line and completes without the file.
+TEST_F(CommandLineBuild, AWildcardMatchWithoutAFreeArchiveNameEndsTheBuild)
+{
+    std::vector<std::string> lines = {"TITLE: \"Full\""};
+    std::string ext = ".000";
+    do
+        lines.push_back("FILE: \"$DEFAULTDIR$\\A" + ext + "\"");
+    while (IncrementArchiveExt(ext));
+    lines.push_back(R"(FILE: "$DEFAULTDIR$\*.txt", From="src\")");
+    const fs::path folder = script("full", lines);
+    fs::create_directories(folder / "src");
+    std::ofstream(folder / "src" / "a.txt", std::ios::binary) << "a";
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr(
+                            "All archive names of A are taken (A.000 to A.ZZ0). Please give the file another name."));
+    EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+    EXPECT_TRUE(namesIn(folder / "out" / "Temp").empty());
+}
+
+// A wildcard line says what it leaves out: a source folder it cannot list ends the build as
+// given up, and a name the build cannot carry is left out with a warning that says why.
+TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
+{
+    struct Folder {
+        const char* name;
+        std::function<void(const fs::path& src)> make;
+        int status;
+        const char* reason; // on standard error; nullptr: nothing is said
+    };
+    const Folder folders[] = {
+        {"missing", [](const fs::path&) {}, 1002 % 256, "No such file or directory"},
+        {"refused",
+         [](const fs::path& src) {
+             fs::create_directories(src);
+             std::ofstream(src / "a.txt") << "a";
+             fs::permissions(src, fs::perms::owner_exec);
+         },
+         1002 % 256, ::geteuid() == 0 ? nullptr : "Permission denied"},
+        {"empty", [](const fs::path& src) { fs::create_directories(src); }, 1, nullptr},
+    };
+    for (const Folder& c : folders) {
+        if (c.status != 1 && !c.reason)
+            continue; // the superuser reads every folder
+        SCOPED_TRACE(c.name);
+        const fs::path folder = script(std::string("folder-") + c.name,
+                                       {"TITLE: \"Folders\"", R"(FILE: "$DEFAULTDIR$\*.txt", From="src\")"});
+        c.make(folder / "src");
+        EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), c.status);
+        if (c.reason) {
+            EXPECT_THAT(errors, ::testing::HasSubstr("Cannot open file"));
+            EXPECT_THAT(errors, ::testing::HasSubstr(c.reason));
+            EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+        } else {
+            EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("Cannot open file")));
+            EXPECT_EQ(namesIn(folder / "out" / "Disks"), (std::set<std::string>{"setup.exe"}));
+        }
+        if (fs::exists(folder / "src"))
+            fs::permissions(folder / "src", fs::perms::owner_all, fs::perm_options::add);
+    }
+
+    struct Name {
+        std::string file;  // on the host
+        std::string shown; // in the warning
+        const char* why;
+    };
+    const std::string longName = std::string(124, 'l') + ".txt";
+    const Name names[] = {
+        {"b:c.txt", "b:c.txt", "holds a colon"},
+        {"a\\b.txt", "a?b.txt", "holds a backslash"},
+        {"\xff\xfe.txt", "??.txt", "bytes that are no text"},
+        {"\xc4\x85.txt", "?.txt", "a character outside the script's code page"},
+        {longName, longName, "is too long: a container holds names of up to 127 characters"},
+    };
+    const fs::path folder = script("names", {"TITLE: \"Names\"", R"(FILE: "$DEFAULTDIR$\*.txt", From="src\")"});
+    fs::create_directories(folder / "src");
+    std::ofstream(folder / "src" / "good.txt", std::ios::binary) << "good";
+    std::ofstream(folder / "src" / (std::string(123, 'k') + ".txt"), std::ios::binary) << "long enough";
+    for (const Name& n : names)
+        std::ofstream(folder / "src" / n.file, std::ios::binary) << "left out";
+    ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+    for (const Name& n : names) {
+        SCOPED_TRACE(n.shown);
+        EXPECT_THAT(errors, ::testing::HasSubstr("\"src\\" + n.shown + "\" is left out of the build: its name"));
+        EXPECT_THAT(errors, ::testing::HasSubstr(n.why));
+    }
+    bool ok = false;
+    const auto records = halden::test::boundRecords(contents(folder / "out" / "Disks" / "Disk1.bnd"), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "good");
+    EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "long enough");
 }
 
 } // namespace

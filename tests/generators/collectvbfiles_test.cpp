@@ -92,6 +92,8 @@ protected:
 };
 
 const char* const kInvalid = "This vb project file is invalid!";
+const char* const kWrittenHead = "These files were not found and are in the script as named here (a name without a "
+                                 "folder is looked for beside the script when it is built):";
 
 // Headings, as the string table holds them.
 const char* const kBase = "REM: The following files are base VB system files - most applications use these.";
@@ -169,6 +171,10 @@ TEST_F(CollectVbFilesTest, VisualBasic5WithRegistry)
                                  kVb5Tail}));
     EXPECT_EQ(messages(), (Lines{kInvalid, R"(C:\Proj\Form3.frm does not exist!)"}));
     EXPECT_TRUE(doc.IsModified());
+    // The registry's place of the DAO file holds nothing on this machine.
+    EXPECT_TRUE(summary().ends_with(std::string("\n\n") + kWrittenHead +
+                                    "\nC:\\Program Files\\Common Files\\Microsoft Shared\\DAO\\DAO350.DLL"))
+        << summary();
 }
 
 TEST_F(CollectVbFilesTest, VisualBasic5WithEmptyRegistry)
@@ -198,6 +204,8 @@ TEST_F(CollectVbFilesTest, VisualBasic5WithEmptyRegistry)
                                  },
                                  kVb5Tail}));
     EXPECT_EQ(messages(), (Lines{kInvalid, R"(C:\Proj\Form3.frm does not exist!)"}));
+    // The build would look for that name beside the script: the summary names it.
+    EXPECT_TRUE(summary().ends_with(std::string("\n\n") + kWrittenHead + "\nDAO350.DLL")) << summary();
 }
 
 TEST_F(CollectVbFilesTest, VisualBasic4Win32)
@@ -512,6 +520,11 @@ TEST(CollectRequest, TheSummaryOfFilesNotFound)
         many.push_back("f" + std::to_string(i) + ".dll");
     EXPECT_EQ(halden::NotFoundSummary(many), "These files were not found and are not in the script:\nf0.dll\nf1.dll\n"
                                              "f2.dll\nf3.dll\nf4.dll\nf5.dll\nf6.dll\nf7.dll\nf8.dll\nf9.dll\nand 3 more.");
+    // Files the script names though they were not found follow, in a list of their own.
+    EXPECT_EQ(halden::NotFoundSummary({"a.dll"}, {"DAO350.DLL", "dao350.dll"}),
+              std::string("These files were not found and are not in the script:\na.dll\n\n") + kWrittenHead +
+                  "\nDAO350.DLL");
+    EXPECT_EQ(halden::NotFoundSummary({}, {"DAO350.DLL"}), std::string(kWrittenHead) + "\nDAO350.DLL");
 }
 
 } // namespace

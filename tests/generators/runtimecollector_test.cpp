@@ -83,6 +83,22 @@ TEST_F(LocateFileTest, ProbeOrder)
     }
 }
 
+// A bare name found in the current folder is written with that folder's path, which must stand
+// in a quoted From= value as a typed path must: a folder named cw"d, nozolpak would add a word.
+TEST_F(LocateFileTest, ACurrentFolderWithAQuoteGivesNoPath)
+{
+    makeHostFile("cw\"d, nozolpak/bare.dll");
+    ASSERT_EQ(::chdir(host("cw\"d, nozolpak").c_str()), 0);
+    Registry registry;
+    CRuntimeCollector collector(registry);
+    collector.m_systemDir = R"(C:\WIN\SYSTEM32\)";
+    collector.m_windowsDir = R"(C:\WIN\)";
+    Lines target, notFound;
+    EXPECT_FALSE(collector.LocateFile(target, notFound, "bare.dll"));
+    EXPECT_EQ(target, Lines{});
+    EXPECT_EQ(notFound, Lines{"bare.dll"});
+}
+
 TEST(RuntimeCollectorTest, LookupRegistryPath)
 {
     Registry registry;

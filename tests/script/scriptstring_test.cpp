@@ -335,6 +335,24 @@ TEST(ArchiveName, NextNameCountsFileRowsWithTheSameBaseName)
         EXPECT_EQ(CScriptString(c.path).NextArchiveName(c.rows), c.name) << c.path;
 }
 
+// A generator's own rows count whatever their paths hold: a From= path with the text source=,
+// or a name with a colon, which the build reads from after the colon.
+TEST(ArchiveName, RowsWhosePathsHoldSourceOrAColonCount)
+{
+    const struct {
+        std::vector<std::string> rows;
+        const char* path;
+        const char* name;
+    } cases[] = {
+        {{R"(FILE: "$DEFAULTDIR$\A.000", From="C:\source=1\A.EXE")"}, "C:\\x\\a.exe", "a.010"},
+        {{R"(FILE: "$DEFAULTDIR$\A.000", From="C:\x\A.EXE", source="C:\y\")"}, "C:\\x\\a.exe", "a.000"},
+        {{R"(FILE: "c.000", From="a\b:c.exe")"}, "d\\b:c.exe", "c.010"},
+        {{}, "a\\b:c.exe", "c.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CScriptString(c.path).NextArchiveName(c.rows), c.name) << c.rows.size() << " " << c.path;
+}
+
 // Rows whose extension is short or holds other characters must neither read past the text nor
 // give a name a row already has: a repeated name would put two files into one container.
 TEST(ArchiveName, OddExtensionsNeverGiveATakenName)

@@ -54,6 +54,68 @@ TEST_F(SyntaxCheckTest, ArchiveNamesOfTheBuildsOwnTempFilesAreRefused)
                                                 "please give it another name: FILE: \"Temp.zpk\", From=\"x.bin\""});
 }
 
+// Two lines' files never share a container in Temp, nor a name beside the distribution, and a
+// nobind file never takes the name of a file the layouts write.
+TEST_F(SyntaxCheckTest, FilesThatWouldTakeEachOthersPlaceAreRefused)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        int found;
+    } cases[] = {
+        {"one archive name from two folders",
+         {R"(FILE: "$DEFAULTDIR$\SUB1\README.TXT", From="SUB1\README.TXT", nozolpak)",
+          R"(FILE: "$DEFAULTDIR$\SUB2\readme.txt", From="SUB2\README.TXT", nozolpak)"}, 2},
+        {"one archive name in two target folders",
+         {R"(FILE: "$DEFAULTDIR$\A.000", From="one.txt")", R"(FILE: "$DEFAULTDIR$\sub\A.000", From="two.txt")"}, 2},
+        {"a name behind a colon reads from after it",
+         {R"(FILE: "b:c.000", From="a\b:c.exe")", R"(FILE: "x:c.000", From="d\b:c.exe")"}, 2},
+        {"two nobind sources of one name",
+         {R"(FILE: "$DEFAULTDIR$\readme.txt", From="a\readme.txt", nobind)",
+          R"(FILE: "$DEFAULTDIR$\sub\readme.001", From="b\README.TXT", nobind)"}, 2},
+        {"a nobind second disk", {R"(FILE: "$DEFAULTDIR$\disk2.bnd", From="x\Disk2.BND", nobind)"}, 1},
+        {"a nobind pack", {R"(FILE: "pack12.bnd", From="pack12.bnd", nobind)"}, 1},
+        {"a nobind start executable", {R"(FILE: "setup.exe", From="C:\x\SETUP.EXE", nobind)"}, 1},
+        {"a nobind .ins file", {R"(FILE: "a.ins", From="setup.ins", nobind)"}, 1},
+        {"a nobind extra files' container", {R"(FILE: "t.zpk", From="TEMP.zpk", nobind)"}, 1},
+        {"a nobind remover", {R"(FILE: "r.zpk", From="rmv32.zpk", nobind)"}, 1},
+        // Names the layouts never write, and lines that make no container.
+        {"disk names without a number or with a leading zero",
+         {R"(FILE: "d.bnd", From="Disk.bnd", nobind)", R"(FILE: "e.bnd", From="Disk01.bnd", nobind)"}, -1},
+        {"another script's executable", {R"(FILE: "other.exe", From="other.exe", nobind)"}, -1},
+        {"a compressed Disk2.bnd", {R"(FILE: "DISK2.000", From="Disk2.bnd")"}, -1},
+        {"lines without a source", {R"(FILE: "readme.txt", source="A:\")", R"(FILE: "readme.txt", source="B:\")"}, -1},
+        {"temp files", {R"(FILE: "a.bmp", From="a.bmp", temp)", R"(FILE: "a.bmp", From="b\a.bmp", temp)"}, -1},
+        {"patterns and folders",
+         {R"(FILE: "*.txt", From="a\")", R"(FILE: "*.txt", From="b\")", R"(FILE: "doc\", From="c\")",
+          R"(FILE: "doc\", From="d\")"}, -1},
+        {"two archive names of one base", {R"(FILE: "A.000", From="a\a.txt")", R"(FILE: "A.010", From="b\a.txt")"}, -1},
+    };
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    for (const Case& c : cases) {
+        std::vector<std::string> rows = {"TITLE: t"};
+        rows.insert(rows.end(), c.rows.begin(), c.rows.end());
+        doc.SetAllLines(rows);
+        EXPECT_EQ(FindSharedNames(doc.Lines(), "SETUP.CFG").row, c.found) << c.name;
+        EXPECT_EQ(CheckTempNames(doc.Lines(), doc.LineTypes(), "SETUP.CFG"), c.found) << c.name;
+    }
+    // Each message names every row concerned.
+    const std::vector<std::string> shown = texts();
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(shown[0], "These two files have one archive name, and one container cannot hold both; please give one "
+                        "of them another name:\r\n"
+                        R"(FILE: "$DEFAULTDIR$\SUB1\README.TXT", From="SUB1\README.TXT", nozolpak)" "\r\n"
+                        R"(FILE: "$DEFAULTDIR$\SUB2\readme.txt", From="SUB2\README.TXT", nozolpak)");
+    EXPECT_EQ(shown[3], "These two nobind files are copied beside the distribution under one name; please rename "
+                        "the source of one of them:\r\n"
+                        R"(FILE: "$DEFAULTDIR$\readme.txt", From="a\readme.txt", nobind)" "\r\n"
+                        R"(FILE: "$DEFAULTDIR$\sub\readme.001", From="b\README.TXT", nobind)");
+    EXPECT_EQ(shown[4], "This nobind file is copied beside the distribution under a name the build gives a file of "
+                        "its own; please rename its source: "
+                        R"(FILE: "$DEFAULTDIR$\disk2.bnd", From="x\Disk2.BND", nobind)");
+}
+
 TEST_F(SyntaxCheckTest, TheStubMustBeVersionSixOrAbove)
 {
     EXPECT_EQ(GetFileMajorVersion("C:\\bin\\prolog.exe"), 6);
