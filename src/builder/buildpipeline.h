@@ -82,10 +82,11 @@ public:
     // Collecting files: when `lines` hold a FILE: line whose destination is a pattern with * or ?
     // and whose From option names the source folder, `result` becomes the lines with every such
     // line replaced by one line per matching file (its source the file, its destination an
-    // archive name no other line has, or the 8.3 name for nozolpak without nobind) and, for a
-    // pattern that takes every name, one folder line per subfolder before them; Rem lines are
-    // dropped and leading blanks removed. False when there is no such line, or when Cancel was
-    // pressed meanwhile (`result` is then not to be used).
+    // archive name no other line has, or the 8.3 name for nozolpak without nobind while no other
+    // line has it) and, for a pattern that takes every name, one folder line per subfolder before
+    // them; Rem lines are dropped and leading blanks removed. False when there is no such line, or
+    // when the build stopped meanwhile: Cancel, a source folder that cannot be listed and is not
+    // to be done without, a match without a free archive name (`result` is then not to be used).
     bool ExpandWildcards(std::vector<std::string>& result, const std::vector<std::string>& lines);
     // The file pattern of a wildcard FILE: line: from the first * (else ?) back to the last
     // backslash or double quote and on to the next one.
@@ -139,8 +140,10 @@ private:
                     ArchiveNames& names);
     // The folder walk below `from`: files of `folder` matching `pattern` into `matches`, then,
     // for a pattern that takes subfolders, each subfolder (its folder line into `result`),
-    // depth first; each folder is listed once. Links to folders are never followed; a name
-    // with a double quote, CR or LF is left out with a message.
+    // depth first; each folder is listed once. Links to folders are never followed; a folder
+    // that cannot be listed is asked about as a missing source file; a name that a line or a
+    // container cannot carry (a double quote, CR, LF, a colon, no form in the code page, more
+    // than 127 characters) is left out with a message.
     void CollectMatches(const std::string& folder, const std::string& from, const std::string& line,
                         const std::string& pattern, std::vector<WildcardMatch>& matches,
                         std::vector<std::string>& result);

@@ -322,7 +322,7 @@ std::optional<Refusal> CheckFileListNames(const FileCommand& fields, std::span<c
     formatFileList(fields, entries, rows, &exhausted);
     if (exhausted.empty())
         return std::nullopt;
-    return Refusal {AllArchiveNamesTaken(exhausted, ".ZZ0"), IDC_FILE_LIST};
+    return Refusal {AllArchiveNamesTaken(exhausted), IDC_FILE_LIST};
 }
 
 std::optional<std::string> DecimalArchiveName(std::string_view base, std::span<const std::string> rows)

@@ -140,7 +140,7 @@ bool CollectVbFiles(CHaldenDoc& doc, const VbCollectRequest& request)
     // What the lines name without a file behind it: a registered file whose place is not known
     // is written by its name alone.
     std::vector<std::string> writtenAnyway;
-    for (std::size_t n = 1; n < collector.m_groups.size(); ++n)
+    for (std::size_t n = 1; n <= collector.m_groups[0].size() && n < collector.m_groups.size(); ++n)
         for (std::string path : collector.m_groups[n])
             if (!IsAbsolutePath(path) || !FindCollectedFile(path))
                 writtenAnyway.push_back(path);

@@ -59,14 +59,15 @@ struct VbCollectRequest {
 // Collects with the system and Windows folders and the registry of this machine (the platform
 // layer's), then writes the groups into `doc` through its line insertion. The application
 // directory counts as a folder whether or not it ends with a backslash. Files found nowhere,
-// written or not, are named in one closing message (NotFoundSummary). False, with the script unchanged, when
-// the project file gives nothing to collect (the reader has said why).
+// written or not, are named in one closing message (NotFoundSummary). False, with the script
+// unchanged, when the project file gives nothing to collect (the reader has said why).
 bool CollectVbFiles(CHaldenDoc& doc, const VbCollectRequest& request);
 
 // The closing message on the files that were found nowhere: those left out of the script
 // (`notFound`), then those its lines name all the same (`writtenAnyway`); each named once
 // (without regard to case) in the order met, at most ten a list and then how many more; "" when
 // there are none.
-std::string NotFoundSummary(const std::vector<std::string>& notFound, const std::vector<std::string>& writtenAnyway = {});
+std::string NotFoundSummary(const std::vector<std::string>& notFound,
+                            const std::vector<std::string>& writtenAnyway = {});
 
 } // namespace halden

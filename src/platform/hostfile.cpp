@@ -209,8 +209,12 @@ std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFold
         }
     }
     ::closedir(dir);
-    std::sort(entries.begin(), entries.end(),
-              [](const HostEntry& a, const HostEntry& b) { return comesBefore(a.windowsName, b.windowsName); });
+    const auto inOrder = [](const HostEntry& a, const HostEntry& b) {
+        return comesBefore(a.windowsName, b.windowsName);
+    };
+    std::sort(entries.begin(), entries.end(), inOrder);
+    if (unnamed)
+        std::sort(unnamed->begin(), unnamed->end(), inOrder);
     return entries;
 }
 

@@ -55,7 +55,7 @@ private:
 };
 
 // The refusal of a file of base name `base` (upper case) when every archive name of that base is
-// taken, from base.000 up to base + `lastExt`.
-std::string AllArchiveNamesTaken(std::string_view base, std::string_view lastExt);
+// taken, from base.000 up to base + `lastExt` (the last of Next's count by default).
+std::string AllArchiveNamesTaken(std::string_view base, std::string_view lastExt = ".ZZ0");
 
 } // namespace halden

@@ -45,7 +45,8 @@ bool isLayoutFileName(std::string_view upper, std::string_view scriptBase)
 {
     return isBoundFileName(upper, "DISK") || isBoundFileName(upper, "PACK") || upper == "TEMP.ZPK" ||
            upper == "RMV16.ZPK" || upper == "RMV32.ZPK" ||
-           (!scriptBase.empty() && (upper == std::string(scriptBase) + ".EXE" || upper == std::string(scriptBase) + ".INS"));
+           (!scriptBase.empty() &&
+            (upper == std::string(scriptBase) + ".EXE" || upper == std::string(scriptBase) + ".INS"));
 }
 
 } // namespace
