@@ -87,6 +87,7 @@ TEST_F(MenuKeys, EveryMenuLetterBesideEveryFormWithTheFocusInThePaletteTheScript
     ASSERT_EQ(menus.size(), 6);
     enum Place { InPalette, InScript, InForm };
     const char* const placeNames[] = {"palette", "script", "form"};
+    int formLetters = 0;
 
     for (const halden::EditorRow& row : halden::EditorTable()) {
         Frame().Splitter2()->ShowCommandView(1, 0, row.type, QSize(0, 0));
@@ -107,6 +108,7 @@ TEST_F(MenuKeys, EveryMenuLetterBesideEveryFormWithTheFocusInThePaletteTheScript
                 ASSERT_TRUE(focus == QApplication::focusWidget() || focus->isAncestorOf(QApplication::focusWidget()))
                     << where;
                 const bool formActs = place == InForm && FormHasKey(*form, key);
+                formLetters += formActs;
                 PressAlt(key);
                 QWidget* popup = QApplication::activePopupWidget();
                 if (formActs) {
@@ -118,11 +120,12 @@ TEST_F(MenuKeys, EveryMenuLetterBesideEveryFormWithTheFocusInThePaletteTheScript
                     EXPECT_EQ(popup, menu->menu()) << where;
                 }
                 ClosePopups();
-                if (Frame().Splitter2()->Editor() != editor)
-                    FAIL() << where << ": the key replaced the editor";
+                ASSERT_EQ(Frame().Splitter2()->Editor(), editor) << where << ": the key replaced the editor";
             }
         }
     }
+    // Forms share menu letters ("&Bold", "&Browse", "System &Variable").
+    EXPECT_GT(formLetters, 0);
 }
 
 TEST_F(MenuKeys, TheTitleFormsBoldActsInsideTheFormAndTheBuildMenuOpensOutside)
