@@ -185,7 +185,9 @@ FileRecord LoadFileRecord(std::string_view text)
     FileRecord record;
     for (std::size_t i = 0; rows.size() > 1 && i < rows.size(); ++i) {
         std::optional<std::string> from = ListedSourceOf(rows[i]);
-        if (!from)
+        // A list entry holds no name: a wildcard row's pattern would become *.*, every file and
+        // folder below its From= folder.
+        if (!from || hasWildcard(ParseFileLine(rows[i]).fileName))
             continue;
         if (record.entries.empty())
             record.fields = ParseFileLine(rows[i]);

@@ -77,8 +77,8 @@ struct FileRecord {
     std::vector<int> listedRows;      // list layout: which rows of the text they came from
 };
 // One row gives the single layout. Several rows give the list layout of the rows that are FILE:
-// rows with a From= value; the other rows are no entries (and a Modify leaves them). When no row
-// qualifies, the first row is edited alone in the single layout.
+// rows with a From= value and a name without wildcards; the other rows are no entries (and a
+// Modify leaves them). When no row qualifies, the first row is edited alone in the single layout.
 FileRecord LoadFileRecord(std::string_view text);
 
 // The list layout's order: paths sorted without regard to case, as the list shows them.

@@ -101,12 +101,14 @@ void CLocalizeView::DoDataExchange(CDataExchange* pDX)
         return;
     }
     // The Add layout's controls hold the user's checks and texts themselves: they are read,
-    // never shown again from the members.
+    // never shown again from the members. Only a checked prompt's text is read: an unchecked
+    // one is not added, so what it holds cannot refuse the Add.
     if (!pDX->m_bSaveAndValidate)
         return;
     for (std::size_t i = 0; i < PromptKeywords.size(); ++i) {
         DDX_Check(pDX, PromptKeywords[i].checkBoxId, m_checked[i]);
-        DDX_Text(pDX, PromptKeywords[i].editId, m_texts[i]);
+        if (m_checked[i])
+            DDX_Text(pDX, PromptKeywords[i].editId, m_texts[i]);
     }
 }
 

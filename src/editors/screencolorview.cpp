@@ -76,8 +76,9 @@ void CScreencolorView::DoDataExchange(CDataExchange* pDX)
     int rgb = m_color.rgbMode ? 1 : 0;
     DDX_Radio(pDX, IDC_COLORNAME, rgb);
     m_color.rgbMode = rgb == 1;
-    DDX_CBString(pDX, IDC_TOPCOLOR, m_color.topColor);
-    DDX_CBString(pDX, IDC_BOTTOMCOLOR, m_color.bottomColor);
+    // An empty name is no colour of that end (one colour, not a fade), never the list's first.
+    DDX_CBStringOrNone(pDX, IDC_TOPCOLOR, m_color.topColor);
+    DDX_CBStringOrNone(pDX, IDC_BOTTOMCOLOR, m_color.bottomColor);
     DDX_Text(pDX, halden::IDC_RED, m_color.topRed);
     DDX_Text(pDX, halden::IDC_GREEN, m_color.topGreen);
     DDX_Text(pDX, halden::IDC_BLUE, m_color.topBlue);

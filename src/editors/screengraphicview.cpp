@@ -45,7 +45,7 @@ void CScreengraphicView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
     DDX_Text(pDX, halden::ScreenGraphicForm::kFileNameId, m_form.m_fileName);
-    DDX_CBString(pDX, halden::ScreenGraphicForm::kPositionId, m_form.m_position);
+    DDX_CBStringOrNone(pDX, halden::ScreenGraphicForm::kPositionId, m_form.m_position);
 }
 
 void CScreengraphicView::OnBrowse()

@@ -21,7 +21,7 @@ constexpr MessageMapEntry<CTitlecolorView> kMessageMap[] = {
 
 CTitlecolorView::CTitlecolorView(QWidget* parent) : CInputView(136, parent)
 {
-    SetComboItems(halden::IDC_TITLECOLOR_NAME, halden::ScreenColorItems);
+    SetComboItems(halden::IDC_TITLECOLOR_NAME, halden::TitleColorWords);
 }
 
 void CTitlecolorView::SetColorMode(bool byName)

@@ -168,15 +168,21 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
         combo->setCurrentIndex(index);
 }
 
-void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
+namespace {
+
+// Both ways of a combo box by text, once Begin has let the exchange through; `emptyIsNone`: an
+// empty value shows no selection in a list.
+void exchangeCBString(CDataExchange* pDX, int id, std::string& value, bool emptyIsNone)
 {
-    if (!pDX->Begin(id, ExchangeKind::CBString))
-        return;
     auto* combo = qobject_cast<QComboBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
     if (!combo)
         return;
     if (pDX->m_bSaveAndValidate) {
         readScriptText(pDX, id, combo->currentText(), value);
+        return;
+    }
+    if (emptyIsNone && value.empty() && !combo->isEditable()) {
+        combo->setCurrentIndex(-1);
         return;
     }
     std::vector<std::string> items;
@@ -188,4 +194,18 @@ void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
         combo->setCurrentIndex(index);
     else if (combo->isEditable())
         combo->setEditText(toQString(value));
+}
+
+} // namespace
+
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
+{
+    if (pDX->Begin(id, ExchangeKind::CBString))
+        exchangeCBString(pDX, id, value, false);
+}
+
+void DDX_CBStringOrNone(CDataExchange* pDX, int id, std::string& value)
+{
+    if (pDX->Begin(id, ExchangeKind::CBString))
+        exchangeCBString(pDX, id, value, true);
 }

@@ -60,6 +60,9 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index);
 // box, refused as DDX_Text refuses. Showing: the first item that begins with the value is selected (SelectStringIndex); when
 // none does, a list keeps its selection and an editable box shows the value as its text.
 void DDX_CBString(CDataExchange* pDX, int id, std::string& value);
+// DDX_CBString for a list where an empty value means something of its own (no top colour, no
+// position): an empty value shows no selection, which reads back empty.
+void DDX_CBStringOrNone(CDataExchange* pDX, int id, std::string& value);
 
 // The item a combo box selects for `value`: the first that begins with it without regard to
 // case (so an empty value selects the first item); -1 when none does.

@@ -81,8 +81,10 @@ std::optional<std::string> BdeAliasEditor::Finish(bool both, const AliasFields& 
 {
     Store(fields);
     const std::size_t count = m_tables.names.size();
+    // An alias without a driver would be set up with an empty database type (para3="").
     for (std::size_t k = 0; k < count; ++k)
-        if (k >= m_tables.paths.size() || m_tables.paths[k].empty())
+        if (k >= m_tables.paths.size() || m_tables.paths[k].empty() || k >= m_tables.drivers.size()
+            || m_tables.drivers[k].empty())
             return std::string("Missing path and database for all alias names.");
     m_tables.paths.resize(count);
     m_tables.drivers.resize(count);
@@ -157,18 +159,22 @@ std::vector<std::string> BdeDriverNames(platform::Registry& registry)
         const long read = registry.enumValue(key, index, name, kNameChars);
         if (read == platform::ERROR_NO_MORE_ITEMS)
             break;
-        if (read == platform::ERROR_SUCCESS) {
-            if (FitsQuotedValue(name))
-                names.push_back(name);
-            continue;
-        }
         if (read == platform::ERROR_MORE_DATA)
             continue;
-        char text[96];
-        std::snprintf(text, sizeof text, "Line:%d 0 based index = %d, retValue = %d, ValueLen = %d", 963,
-                      static_cast<int>(index), static_cast<int>(read), static_cast<int>(name.size()));
-        platform::MessageBox(text, ProgramTitle(), platform::MB_OK);
-        break;
+        if (read != platform::ERROR_SUCCESS) {
+            char text[96];
+            std::snprintf(text, sizeof text, "Line:%d 0 based index = %d, retValue = %d, ValueLen = %d", 963,
+                          static_cast<int>(index), static_cast<int>(read), static_cast<int>(name.size()));
+            platform::MessageBox(text, ProgramTitle(), platform::MB_OK);
+            // A key no longer open fails at every index; any other failure is this value's
+            // alone: what was read of its name is kept and the values after it are listed.
+            if (read == platform::ERROR_INVALID_HANDLE)
+                break;
+            if (name.empty())
+                continue;
+        }
+        if (FitsQuotedValue(name))
+            names.push_back(name);
     }
     registry.closeKey(key);
     names.emplace_back("ASCII");

@@ -40,7 +40,7 @@ public:
     // An alias chosen in the Alias Name box.
     void Choose(std::size_t index, AliasFields& fields);
     // Finish with the 16+32-bit box's state: stores the fields, then the message that refuses
-    // (an alias without a path, a value a script line cannot hold), or nothing once each
+    // (an alias without a path or a driver, a value a script line cannot hold), or nothing once each
     // alias has its flag and its parameters are one line of settings joined by "; ".
     std::optional<std::string> Finish(bool both, const AliasFields& fields);
 
@@ -62,8 +62,9 @@ std::string JoinAliasParameters(std::string_view text);
 // The database drivers the Database box offers: the names of the sub-keys and then of the
 // values of HKEY_LOCAL_MACHINE SOFTWARE\Borland\Database Engine\Settings\Drivers, then "ASCII",
 // sorted without regard to case; none when the key cannot be opened. A value name that cannot
-// be read for a reason other than its length is reported ("Line:963 0 based index = ...") and
-// ends the list of values; names a script line cannot hold are left out.
+// be read for a reason other than its length is reported ("Line:963 0 based index = ..."), kept
+// as far as it was read, and the values after it are listed all the same; names a script line
+// cannot hold are left out.
 std::vector<std::string> BdeDriverNames(platform::Registry& registry);
 
 } // namespace halden

@@ -41,6 +41,9 @@ inline constexpr RegKey HKEY_DYN_DATA = 0x80000006;
 class Registry {
 public:
     Registry(); // empty: the seven roots, without keys or values
+    virtual ~Registry() = default;
+    Registry(Registry&&) = default;
+    Registry& operator=(Registry&&) = default;
 
     // Adds the keys of one exported file (later files override earlier ones). Closes every open
     // key, since the file may delete what they show.
@@ -59,8 +62,9 @@ public:
     // the key is not open.
     std::vector<std::string> subKeyNames(RegKey key, std::size_t nameChars = 256);
     // RegEnumValue: the name (and type) of value `index`, in stored order; "" is the default.
-    long enumValue(RegKey key, std::uint32_t index, std::string& name, std::size_t nameChars,
-                   std::uint32_t* type = nullptr);
+    // Virtual: a stand-in registry may fail the read of a value.
+    virtual long enumValue(RegKey key, std::uint32_t index, std::string& name, std::size_t nameChars,
+                           std::uint32_t* type = nullptr);
     // RegQueryValueEx: value `valueName` ("" for the default) into `data`, when its data fit in
     // `dataBytes` bytes (a string with its NUL), else ERROR_MORE_DATA. REG_SZ and REG_EXPAND_SZ
     // come as their text up to the NUL (unexpanded); REG_MULTI_SZ as its strings with their

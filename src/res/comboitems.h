@@ -20,6 +20,11 @@ inline constexpr std::array<std::string_view, 8> ScreenColorItems = {
     "black", "blue", "cyan", "green", "magenta", "red", "white", "yellow",
 };
 
+// The colours of TITLECOLOR: and SUBTITLECOLOR:, in capitals as those lines write them.
+inline constexpr std::array<std::string_view, 8> TitleColorWords = {
+    "BLACK", "BLUE", "CYAN", "GREEN", "MAGENTA", "RED", "WHITE", "YELLOW",
+};
+
 // The Ask IDs: the variables $ASK1$ ... $ASK9$.
 inline constexpr std::array<std::string_view, 9> AskIdItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 

@@ -205,8 +205,11 @@ void CCmdView::mousePressEvent(QMouseEvent* event)
         vocabulary.setCategoryExpanded(cat, opened);
         viewport()->update();
         ShowItem(row);
-        // The remembered command moved with the rows above it: pick it again at its new row.
-        if ((!opened && cat < m_selCategory) || (opened && cat <= m_selCategory))
+        // The remembered command moved with the rows above it: pick it again at its new row. In
+        // a closed category it has none (its heading stands for it): it stays picked as it is,
+        // never the heading, which would replace the editor with the empty form.
+        const bool hidden = m_selItem > 0 && !vocabulary.categoryExpanded(m_selCategory);
+        if (((!opened && cat < m_selCategory) || (opened && cat <= m_selCategory)) && !hidden)
             SelectRow(CategoryItemToRow(m_selCategory, m_selItem));
         return;
     }

@@ -176,7 +176,7 @@ struct PromptKeyword {
 
 inline constexpr std::array<PromptKeyword, PromptCount> PromptKeywords = {{
     {"AutoExecPrompt", 1592, 1261, 38, "Do you wish this program to modify your AUTOEXEC.BAT?"},
-    {"BadDrivePrompt", 1593, 1262, 39, "Invalid drive name."},
+    {"BadDrivePrompt", 1593, 1262, 39, "Invalid drive specification."},
     {"CancelPrompt", 1594, 1263, 40, "Cancel"},
     {"ConfigPrompt", 1595, 1264, 41, "Do you wish this program to modify file CONFIG.SYS?"},
     {"CopyFilePrompt", 1596, 1265, 42, "Installing file: "},

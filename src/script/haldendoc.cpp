@@ -543,8 +543,12 @@ void CHaldenDoc::MoveLineSelection(bool down)
         m_curRow = first + extra + 1;
     else if (!down && first > 0)
         m_curRow = RecordFirst(first - 1);
-    else
+    else {
+        // No record to step to: the selection is the current record again, also after a drag
+        // made it several.
+        SelectRecordAt(m_curRow);
         return;
+    }
     SendToScriptView(CFixedLenRecHint {m_curRow, 0});
     SelectRecordAt(m_curRow);
 }

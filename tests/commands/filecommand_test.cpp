@@ -294,6 +294,12 @@ TEST(FileCommand, ListLayoutTakesOnlyFileRowsWithASource)
     EXPECT_TRUE(none.singleFile);
     EXPECT_EQ(none.fields.fileName, "b.txt");
     EXPECT_TRUE(LoadFileRecord(R"(FILE: "a.000", From="C:\a.exe")").singleFile);
+
+    // A wildcard row is no entry: its pattern would become *.* of its From= folder.
+    const FileRecord wild = LoadFileRecord("FILE: \"$WINDIR$\\*.dll\", From=\"C:\\lib\\\"\r\n"
+                                           "FILE: \"c.000\", From=\"C:\\c.exe\"");
+    EXPECT_EQ(wild.entries, std::vector<std::string> {"C:\\c.exe"});
+    EXPECT_EQ(wild.listedRows, std::vector<int> {1});
 }
 
 TEST(FileCommand, ListEntriesSortWithoutRegardToCase)

@@ -49,6 +49,7 @@ inline constexpr ExampleRecord kExamples[] = {
     {CommandTypeOf("IntroSound"), "a sound", "INTROSOUND: \"$INSTALLDIR$\\start.wav\""},
     {CommandTypeOf("ScreenColor"), "by name", "SCREENCOLOR: blue, black"},
     {CommandTypeOf("ScreenColor"), "by RGB", "SCREENCOLOR: (0,0,255), (10,20,30)"},
+    {CommandTypeOf("ScreenColor"), "one colour, no top colour", "SCREENCOLOR: , cyan"},
     {CommandTypeOf("ScreenGraphic"), "centred", "SCREENGRAPHIC: \"back.bmp\""},
     {CommandTypeOf("ScreenGraphic"), "top left", "SCREENGRAPHIC: \"back.bmp\", topleft"},
     {CommandTypeOf("Ask"), "User entry with every option", R"(ASK2: "C:\APP", prompt="Install to:", caption="Folder", text="Where to?", txtfile="C:\info.txt", bmpfile="C:\art.bmp")"},

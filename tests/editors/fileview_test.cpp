@@ -111,6 +111,35 @@ TEST_F(FileViewSession, SeveralSelectedRowsAreReplacedInPlaceAndOnlyTheListedOne
     EXPECT_EQ(Save(), scriptBytes(expected));
 }
 
+const std::string kDlls = "FILE: \"$WINDIR$\\*.dll\", From=\"C:\\lib\\\"";
+
+// A list entry is a source path without a name: a wildcard row in it would be written as its
+// folder's *.*. Such rows stay out of the list layout, and a Modify leaves them as they are.
+TEST_F(FileViewSession, WildcardRowsStayOutOfTheListLayout)
+{
+    const std::vector<std::string> rows = {kDlls, "FILE: \"a.000\", From=\"C:\\src\\a.txt\"", "REM end"};
+    Open(rows);
+    DragRows(0, 1);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_FALSE(View()->IsSingleFileMode());
+    EXPECT_EQ(Listed(), std::vector<std::string> {"C:\\src\\a.txt"});
+    Click(IDOK);
+    EXPECT_EQ(Save(), scriptBytes(rows));
+}
+
+// Only wildcard rows: the first is edited alone, its pattern kept.
+TEST_F(FileViewSession, OfOnlyWildcardRowsTheFirstIsEditedAlone)
+{
+    const std::string help = "FILE: \"$WINDIR$\\?.hlp\", nobind, From=\"C:\\doc\\\"";
+    Open({kDlls, help});
+    DragRows(0, 1);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_TRUE(View()->IsSingleFileMode());
+    Click(IDOK);
+    EXPECT_EQ(Save(), scriptBytes({kDlls, help}));
+    EXPECT_TRUE(sink.boxes().empty());
+}
+
 TEST_F(FileViewSession, RowsWithOneSourceKeepALineEach)
 {
     Open({"FILE: \"$SYSDIR$\\a.000\", From=\"C:\\src\\a.txt\"", "FILE: \"$WINDIR$\\a.010\", From=\"C:\\src\\a.txt\""});

@@ -111,6 +111,19 @@ TEST(ScreenGraphicEditor, PositionsInListOrderAndCenterLeftOut)
         EXPECT_EQ(form.doc.LineTypes()[row], kScreenGraphic);
 }
 
+// No position is not the list's first: the list shows none and Modify writes none.
+TEST(ScreenGraphicEditor, ALineWithoutAPositionShowsNone)
+{
+    FormDriver form;
+    form.Pick(kScreenGraphic);
+    form.Edit("SCREENGRAPHIC: \"back.bmp\"");
+    EXPECT_EQ(qobject_cast<QComboBox*>(form.Control(1093))->currentIndex(), -1);
+    form.Apply();
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"SCREENGRAPHIC: \"back.bmp\""}));
+    form.ReturnToAddMode();
+    EXPECT_EQ(form.Text(1093), "center");
+}
+
 TEST(BoxGraphicEditor, StoresItsLineWithoutACommandType)
 {
     FormDriver form;

@@ -172,6 +172,22 @@ TEST_F(LocalizeView, QuotesAndCharactersTheCodePageLacksAreRefused)
     EXPECT_EQ(doc.GetLineCount(), 1);
 }
 
+TEST_F(LocalizeView, AddReadsOnlyTheCheckedPrompts)
+{
+    const QString arrow = QString::fromUtf8("\xe2\x86\x92"); // the code page lacks it
+    edit(prompt("YesPrompt").editId)->setText("Go " + arrow);
+    box("CancelPrompt")->click();
+    view.OnApply();
+    EXPECT_TRUE(sink.boxes().empty()) << "the unchecked prompt is not added, so not read";
+    EXPECT_EQ(doc.Lines(), (std::vector<std::string> {"TITLE: \"Prompts\"", "CancelPrompt: \"Cancel\""}));
+
+    box("YesPrompt")->click();
+    view.OnApply();
+    ASSERT_EQ(sink.boxes().size(), 1u) << "once checked, its text is refused";
+    EXPECT_NE(sink.boxes()[0].text.find("U+2192"), std::string::npos);
+    EXPECT_EQ(doc.GetLineCount(), 2);
+}
+
 // The editor pane keeps the Prompts editor for a Prompts row and a Prompts palette pick; both
 // ways back to Add mode show every prompt again with the checks the user left.
 TEST(LocalizeViewInThePane, AddModeShowsTheAddLayoutAfterAPalettePickAndAReturnToAddMode)

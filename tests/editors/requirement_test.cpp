@@ -29,6 +29,32 @@ TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
     EXPECT_EQ(form.sink.beeps().size(), 1u);
 }
 
+// What a line holds is shown whole and stored back as it was: no unit stays no unit (not the
+// blank one), and a group ID longer than the field takes is refused, never cut.
+TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
+{
+    FormDriver form;
+    form.Open(new CMindiskspaceView, TYPE_UNRECOGNISED);
+    form.Edit("MINDISKSPACE: 500, 02");
+    EXPECT_EQ(qobject_cast<QComboBox*>(form.Control(1620))->currentIndex(), -1);
+    form.Apply();
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"MINDISKSPACE: 500, 02"}));
+
+    form.Edit("MINDISKSPACE: 500K, 123");
+    EXPECT_EQ(form.Text(1082), "123");
+    form.Apply();
+    EXPECT_EQ(form.sink.beeps().size(), 1u);
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"MINDISKSPACE: 500K, 123"}));
+    form.Type(1082, "12");
+    form.Apply();
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"MINDISKSPACE: 500K, 12"}));
+    EXPECT_TRUE(form.sink.boxes().empty());
+
+    form.ReturnToAddMode();
+    form.Type(1082, "345");
+    EXPECT_EQ(form.Text(1082), "34") << "typing stops at two characters";
+}
+
 TEST(MinCpuTypeEditor, ProcessorListAndTheLineStoredBack)
 {
     FormDriver form;

@@ -9,6 +9,7 @@
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 
 namespace {
@@ -96,6 +97,18 @@ TEST_F(TitleViews, TheScreenColourRefusesAValueAbove255AndModifies)
     EXPECT_EQ(Rows()[1], "SCREENCOLOR: blue, black");
 }
 
+// One colour has no top colour: the list shows none, and Modify keeps it one colour.
+TEST_F(TitleViews, AnEmptyTopColourShowsNoneAndStaysEmpty)
+{
+    Open({"SCREENCOLOR: cyan"});
+    SelectRow(0);
+    ASSERT_NE(EditorAs<CScreencolorView>(), nullptr);
+    EXPECT_EQ(qobject_cast<QComboBox*>(Control(1014))->currentIndex(), -1);
+    EXPECT_EQ(Editor().GetDlgItemText(1017), "cyan");
+    Click(1);
+    EXPECT_EQ(Save(), "SCREENCOLOR: , cyan");
+}
+
 TEST(TitleColorView, LoadsAndStoresBothModes)
 {
     halden::platform::RecordingMessageSink sink;
@@ -106,7 +119,9 @@ TEST(TitleColorView, LoadsAndStoresBothModes)
     view.SetDocument(&doc);
     view.OnInitialUpdate();
     EXPECT_EQ(view.GetHelpId(), 0);
-    EXPECT_EQ(view.GetDlgItemText(1100), "cyan");
+    EXPECT_EQ(view.GetDlgItemText(1100), "CYAN");
+    view.SetModeCaption(true);
+    view.OnApply();
     view.Load(CScriptString("SUBTITLECOLOR: (1,2,3)"));
     EXPECT_FALSE(view.GetDlgItem(1100)->isEnabled());
     EXPECT_EQ(view.GetDlgItemText(1101), "(1,2,3)");
@@ -118,7 +133,8 @@ TEST(TitleColorView, LoadsAndStoresBothModes)
     view.OnCmdMsg(1102);
     view.OnCmdMsg(1098);
     view.OnApply();
-    EXPECT_EQ(doc.Lines(), (std::vector<std::string> {"SUBTITLECOLOR: (1,2,3)", "TITLECOLOR: black"}));
+    EXPECT_EQ(doc.Lines(),
+              (std::vector<std::string> {"TITLECOLOR: CYAN", "SUBTITLECOLOR: (1,2,3)", "TITLECOLOR: BLACK"}));
     EXPECT_TRUE(sink.boxes().empty());
     EXPECT_EQ(sink.beeps().size(), 1u);
 }

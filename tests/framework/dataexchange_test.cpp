@@ -125,4 +125,53 @@ TEST(DataExchange, TheObserverHearsEveryControlTheExchangeReaches)
     EXPECT_EQ(form.multi, "old");
 }
 
+constexpr halden::ControlTemplate kListControls[] = {
+    {1000, ControlKind::DropList, "", 10, 10, 200, 20},
+    {1001, ControlKind::DropList, "", 10, 40, 200, 20},
+};
+constexpr halden::FormTemplate kListForm {901, 300, 80, kListControls};
+
+// The same value in a list by DDX_CBString (1000) and by DDX_CBStringOrNone (1001).
+class ListForm : public CFormView {
+public:
+    ListForm() : CFormView(kListForm)
+    {
+        for (int id : {1000, 1001})
+            static_cast<QComboBox*>(GetDlgItem(id))->addItems({"black", "blue", "cyan"});
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_CBString(pDX, 1000, plain);
+        DDX_CBStringOrNone(pDX, 1001, orNone);
+    }
+    std::string plain, orNone;
+};
+
+// Shown and read back unchanged, a list gives the item it shows; an empty value is the first
+// item, or no item where empty means something of its own.
+TEST(DataExchange, AListShowsAndReadsItsItem)
+{
+    struct Case {
+        const char* value;
+        int shown, shownOrNone;
+        const char* plain; // read back by DDX_CBString
+    } cases[] = {
+        {"cyan", 2, 2, "cyan"},
+        {"CYAN", 2, 2, "cyan"},
+        {"bl", 0, 0, "black"},
+        {"", 0, -1, "black"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        ListForm form;
+        form.plain = form.orNone = c.value;
+        form.UpdateData(false);
+        EXPECT_EQ(static_cast<QComboBox*>(form.GetDlgItem(1000))->currentIndex(), c.shown);
+        EXPECT_EQ(static_cast<QComboBox*>(form.GetDlgItem(1001))->currentIndex(), c.shownOrNone);
+        ASSERT_TRUE(form.UpdateData(true));
+        EXPECT_EQ(form.plain, c.plain);
+        EXPECT_EQ(form.orNone, std::string_view(c.value).empty() ? "" : c.plain);
+    }
+}
+
 } // namespace

@@ -121,6 +121,19 @@ TEST(BdeAliasEditor, FinishStoresTheAliasShownAndWantsEveryPath)
     EXPECT_EQ(two.Tables().flags, (Lines{"FALSE", "FALSE"}));
 }
 
+// An alias set up without a database type would be written with para3="".
+TEST(BdeAliasEditor, FinishWantsADriverForEveryAlias)
+{
+    BdeAliasEditor editor;
+    AliasFields fields {R"(C:\DATA)", "", ""};
+    ASSERT_FALSE(editor.Enter("MYDATA", fields));
+    EXPECT_EQ(editor.Finish(false, fields), kMissing);
+    EXPECT_TRUE(editor.Tables().flags.empty());
+    fields.driver = "PARADOX";
+    EXPECT_FALSE(editor.Finish(false, fields));
+    EXPECT_EQ(editor.Tables().drivers, Lines{"PARADOX"});
+}
+
 TEST(BdeAliasEditor, DeleteKeepsTheTablesAlignedAndShowsTheFirstAlias)
 {
     const struct {
@@ -222,6 +235,31 @@ TEST_F(BdeDrivers, SubKeysValuesAndAsciiSortedWithoutCase)
                                 "\"FOXPRO\"=\"x\"\r\n");
     EXPECT_EQ(drivers(host("drivers.reg")), (Lines{"ASCII", "FOXPRO"}));
     EXPECT_TRUE(sink.boxes().empty());
+}
+
+// A registry whose second value under the drivers key cannot be read.
+class FailingValueRegistry : public halden::platform::Registry {
+public:
+    long enumValue(halden::platform::RegKey key, std::uint32_t index, std::string& name, std::size_t nameChars,
+                   std::uint32_t* type) override
+    {
+        if (index == 1)
+            return halden::platform::ERROR_ACCESS_DENIED;
+        return Registry::enumValue(key, index, name, nameChars, type);
+    }
+};
+
+TEST(BdeDriverNames, AValueThatCannotBeReadIsReportedAndTheValuesAfterItListed)
+{
+    FailingValueRegistry registry;
+    ASSERT_EQ(registry.load("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Borland\\Database Engine\\Settings"
+                            "\\Drivers]\r\n\"DB2\"=\"x\"\r\n\"LOCKED\"=\"x\"\r\n\"FOXPRO\"=\"x\"\r\n"),
+              halden::platform::RegFileStatus::Loaded);
+    halden::platform::RecordingMessageSink sink;
+    halden::platform::ScopedMessageSink scope(sink);
+    EXPECT_EQ(halden::BdeDriverNames(registry), (Lines{"ASCII", "DB2", "FOXPRO"}));
+    ASSERT_EQ(sink.boxes().size(), 1u);
+    EXPECT_EQ(sink.boxes()[0].text, "Line:963 0 based index = 1, retValue = 5, ValueLen = 0");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -134,6 +135,23 @@ TEST(ScriptViewTest, DraggingOverOtherCommandsShowsTheEmptyFormUntilTheNextClick
     EXPECT_EQ(h.doc.GetSelectionFirst(), 7);
     EXPECT_EQ(h.doc.GetSelectionExtra(), 0);
     EXPECT_EQ(h.doc.GetEditorType(), 4);
+}
+
+// Up with the topmost record current after an upward drag has no record to step to: the
+// selection is that record alone, loaded into its editor.
+TEST(ScriptViewTest, UpAtTheTopAfterAnUpwardDragSelectsTheTopRecordAlone)
+{
+    ViewHarness h;
+    h.Load(sampleScript());
+    dragScriptRows(h, 2, 0);
+    ASSERT_EQ(h.doc.GetSelectionExtra(), 2);
+    ASSERT_EQ(h.doc.GetEditorType(), TYPE_UNRECOGNISED);
+    QTest::keyClick(h.script, Qt::Key_Up);
+    EXPECT_EQ(h.doc.GetCurrentRow(), 0);
+    EXPECT_EQ(h.doc.GetSelectionFirst(), 0);
+    EXPECT_EQ(h.doc.GetSelectionExtra(), 0);
+    EXPECT_EQ(h.doc.GetEditorType(), kTitle);
+    EXPECT_EQ(buttonCaption(h.splitter), "&Modify");
 }
 
 TEST(ScriptViewTest, CopyCutPasteAndDeleteKeepTypesAndDepths)
@@ -298,6 +316,36 @@ TEST(PaletteViewTest, HeadingClicksOpenAndCloseCategories)
     // A click below the last row keeps the selection.
     clickRow(h.palette, h.PaletteRowY(h.palette->RowTotal() + 3));
     EXPECT_EQ(h.doc.GetPaletteType(), 3);
+}
+
+// The picked command's category closed, a category above it opened: the command stays picked
+// and its editor keeps what was typed into it; the heading that stands for it moves down.
+TEST(PaletteViewTest, OpeningACategoryAboveAClosedOneKeepsItsCommandAndEditor)
+{
+    constexpr int kScreenColor = 12;
+    ViewHarness h;
+    halden::Vocabulary& vocabulary = h.doc.GetVocabulary();
+    clickRow(h.palette, h.PaletteRowY(0));                              // close BASE INSTALLATION
+    clickRow(h.palette, h.PaletteRowY(vocabulary.categoryFirstRow(1))); // open APPEARANCE
+    clickRow(h.palette, h.PaletteRowY(h.palette->TypeToRow(kScreenColor)));
+    CInputView* editor = h.splitter->Editor();
+    ASSERT_EQ(h.doc.GetEditorType(), kScreenColor);
+    auto* top = qobject_cast<QComboBox*>(editor->GetDlgItem(1014));
+    ASSERT_NE(top, nullptr);
+    top->setCurrentIndex(top->findText("red"));
+
+    clickRow(h.palette, h.PaletteRowY(vocabulary.categoryFirstRow(1))); // close APPEARANCE
+    clickRow(h.palette, h.PaletteRowY(0));                              // open BASE INSTALLATION
+    EXPECT_EQ(h.doc.GetPaletteType(), kScreenColor);
+    EXPECT_EQ(h.palette->CurrentRow(), vocabulary.categoryFirstRow(1));
+    EXPECT_EQ(h.splitter->Editor(), editor);
+    EXPECT_EQ(h.doc.GetEditorType(), kScreenColor);
+    EXPECT_EQ(top->currentText(), "red");
+
+    // Opened again, it is picked at its own row.
+    clickRow(h.palette, h.PaletteRowY(vocabulary.categoryFirstRow(1)));
+    EXPECT_EQ(h.palette->CurrentRow(), h.palette->TypeToRow(kScreenColor));
+    EXPECT_EQ(h.doc.GetPaletteType(), kScreenColor);
 }
 
 TEST(PaletteViewTest, OpeningACategoryKeepsTheCommandPickedWithAnyKey)

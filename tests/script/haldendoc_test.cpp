@@ -498,6 +498,13 @@ TEST(HaldenDoc, SelectionScenarios)
              d.MakeTopRecordCurrent();
          },
          group, t, z, 0, 0, 4, false, {}, {}},
+        {"up on the first record after a drag up: that record alone", group, 4,
+         [](CHaldenDoc& d) {
+             d.ExtendSelection(4, 0);
+             d.MakeTopRecordCurrent();
+             d.MoveLineSelection(false);
+         },
+         group, t, z, 0, 0, 0, false, {}, {}},
         {"back onto the anchor: its record again", group, 0,
          [](CHaldenDoc& d) {
              d.ExtendSelection(0, 4);

@@ -60,6 +60,8 @@ TEST(Vocabulary, PromptKeywordsCarryTheirIdsAndExactDefaults)
     EXPECT_EQ(fileExists.editId, 1267);
     EXPECT_EQ(fileExists.stringId, 44);
     EXPECT_EQ(fileExists.defaultText, "File exists.  Overwrite?");
+    EXPECT_EQ(PromptKeywords[1].keyword, "BadDrivePrompt");
+    EXPECT_EQ(PromptKeywords[1].defaultText, "Invalid drive specification.");
     EXPECT_EQ(PromptKeywords[4].defaultText, "Installing file: ");
     EXPECT_EQ(PromptKeywords[8].defaultText, "Please insert disk %d");
     EXPECT_EQ(PromptKeywords[30].defaultText, "No &to All");

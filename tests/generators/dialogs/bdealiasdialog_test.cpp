@@ -138,6 +138,20 @@ TEST_F(BdeAliasDialogTest, FinishWantsAPathForEveryAliasAndKeepsTheOneShown)
     EXPECT_EQ(messages().size(), 1u);
 }
 
+// Without the engine's registry key the Database box offers nothing: an alias with a path but
+// no driver is refused, never handed over to be set up with para3="".
+TEST_F(BdeAliasDialogTest, FinishWantsADriverForEveryAlias)
+{
+    useRegistry(false);
+    CBdeAliasDialog dialog(nullptr);
+    enter(dialog, "MYDATA");
+    dialog.Form().SetDlgItemText(CBdeAliasDialog::IDC_PATH, R"(C:\DATA)");
+    finish(dialog);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(messages(), Lines{"Missing path and database for all alias names."});
+    EXPECT_TRUE(dialog.GetAliasTables().flags.empty());
+}
+
 TEST_F(BdeAliasDialogTest, DeleteSeveralAndTheFieldsFollowTheAliasShown)
 {
     CBdeAliasDialog dialog(nullptr);
