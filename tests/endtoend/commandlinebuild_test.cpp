@@ -210,11 +210,12 @@ TEST_F(CommandLineBuild, UnattendedBuildsStopAtASourceTheyCannotRead)
         EXPECT_FALSE(fs::exists(folder / "out" / "Temp" / "SRC.000"));
     }
 
-    // A From value that a continued line gave a line break is refused before anything is read.
+    // A FILE line is never continued: a From value ending in backslash-n inside its open quote
+    // leaves the row after it a row of its own, which the check refuses before anything is read.
     const fs::path folder = script("linebreak", {"TITLE: \"Line break\"", "FILE: \"$DEFAULTDIR$\\A.000\", From=\"a\\n",
                                                  "b.txt\""});
-    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
-    EXPECT_THAT(errors, ::testing::HasSubstr("line break"));
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1004 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("Syntax error: b.txt\""));
     EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
 }
 
