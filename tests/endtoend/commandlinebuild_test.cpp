@@ -282,4 +282,20 @@ TEST_F(CommandLineBuild, WildcardMatchesKeepTheirOwnArchiveNames)
     EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "the match's");
 }
 
+// A remark that ends in backslash-n inside an open quote is a row of its own: the FILE line
+// after it is built into the distribution, not taken into the remark.
+TEST_F(CommandLineBuild, ARemarkNeverSwallowsTheFileLineAfterIt)
+{
+    const fs::path folder = script("remark", {"TITLE: \"Remark\"", "REM logs go to \"C:\\temp\\n",
+                                              "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.exe\""});
+    std::ofstream(folder / "app.exe", std::ios::binary) << "the program";
+    ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+    bool ok = false;
+    const auto records = halden::test::boundRecords(contents(folder / "out" / "Disks" / "Disk1.bnd"), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, "APP.000");
+    EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "the program");
+}
+
 } // namespace
