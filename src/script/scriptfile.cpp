@@ -162,7 +162,14 @@ bool ContinuesOnNextRow(std::string_view row, halden::Vocabulary& vocabulary)
 
 void JoinScriptRows(std::vector<std::string>& rows, halden::Vocabulary& vocabulary)
 {
+    // An empty last line cannot be written back (a script's last row ends without a line break),
+    // so a row joined with it would lose its last line break on the next save: it stays apart.
+    const bool emptyLast = !rows.empty() && rows.back().empty();
+    if (emptyLast)
+        rows.pop_back();
     joinLines(rows, [&vocabulary](const std::string& text, bool more) {
         return more && ContinuesOnNextRow(text, vocabulary);
     });
+    if (emptyLast)
+        rows.emplace_back();
 }

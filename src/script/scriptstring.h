@@ -231,8 +231,8 @@ bool ContinuesOnNextRow(std::string_view row, halden::Vocabulary& vocabulary);
 // The message of that refusal, naming the row.
 std::string ContinuedRowMessage(std::string_view row);
 
-// Rejoins a script's rows in place as ContinuesOnNextRow says, the mark becoming CR LF; the last
-// row is never continued, so a script opened and saved unchanged keeps its bytes.
+// Rejoins a script's rows in place as ContinuesOnNextRow says, the mark becoming CR LF; never into
+// the last line or an empty last one, so a script opened and saved unchanged keeps bytes and rows.
 void JoinScriptRows(std::vector<std::string>& rows, halden::Vocabulary& vocabulary);
 
 // The archive extension after `ext` (".0Z3" gives ".103"): the first two characters after the dot

@@ -211,11 +211,12 @@ TEST_F(CommandLineBuild, UnattendedBuildsStopAtASourceTheyCannotRead)
         EXPECT_FALSE(fs::exists(folder / "out" / "Temp" / "SRC.000"));
     }
 
-    // A From value that a continued line gave a line break is refused before anything is read.
+    // A FILE line is never continued: a From value ending in backslash-n inside its open quote
+    // leaves the row after it a row of its own, which the check refuses before anything is read.
     const fs::path folder = script("linebreak", {"TITLE: \"Line break\"", "FILE: \"$DEFAULTDIR$\\A.000\", From=\"a\\n",
                                                  "b.txt\""});
-    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
-    EXPECT_THAT(errors, ::testing::HasSubstr("line break"));
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1004 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("Syntax error: b.txt\""));
     EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
 }
 
@@ -462,6 +463,22 @@ TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "good");
     EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "long enough");
+}
+
+// A remark that ends in backslash-n inside an open quote is a row of its own: the FILE line
+// after it is built into the distribution, not taken into the remark.
+TEST_F(CommandLineBuild, ARemarkNeverSwallowsTheFileLineAfterIt)
+{
+    const fs::path folder = script("remark", {"TITLE: \"Remark\"", "REM logs go to \"C:\\temp\\n",
+                                              "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.exe\""});
+    std::ofstream(folder / "app.exe", std::ios::binary) << "the program";
+    ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+    bool ok = false;
+    const auto records = halden::test::boundRecords(contents(folder / "out" / "Disks" / "Disk1.bnd"), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].name, "APP.000");
+    EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "the program");
 }
 
 } // namespace
