@@ -76,6 +76,15 @@ std::string windowsFormOf(const std::string& path)
     return windows ? *windows : path;
 }
 
+// The arguments are host text; the command line is code-page text like every script text.
+std::string commandLineOf(const std::vector<std::string>& args)
+{
+    std::vector<std::string> converted;
+    for (const std::string& arg : args)
+        converted.push_back(halden::toBytes(QString::fromLocal8Bit(arg)));
+    return JoinCommandLine(converted);
+}
+
 bool isFile(const std::string& windowsPath)
 {
     const auto status = halden::platform::fileStatus(windowsPath);
@@ -129,15 +138,20 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_document.SetBuildSession(&m_builds);
     ShowRecentFiles();
 
-    // The arguments are host text; the command line is code-page text like every script text.
-    std::vector<std::string> converted;
-    for (const std::string& arg : args)
-        converted.push_back(halden::toBytes(QString::fromLocal8Bit(arg)));
-    StartUp(JoinCommandLine(converted));
+    StartUp(commandLineOf(args));
     if (m_quitAtStartup)
         return false;
     m_helpPath = halden::platform::programFolder() + "Halden.hlp";
     return true;
+}
+
+bool CHaldenApp::IsUnattendedBuild(const std::vector<std::string>& args)
+{
+    const std::string line = commandLineOf(args);
+    if (line.empty())
+        return false;
+    const CommandLineValues values = ParseCommandLine(CScriptString(line));
+    return values.show == 0 && !values.builddir.empty();
 }
 
 int CHaldenApp::ExitInstance(int exitCode)
