@@ -212,6 +212,19 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     values.builddir = windowsFormOf(values.builddir);
     const bool unattended = values.show == 0;
 
+    // Values no build can take are refused before anything is written or opened; so
+    // is a script name that a build cannot carry, which may not even name a file here.
+    if (!values.builddir.empty()) {
+        if (const std::string refusal = RefuseBuildValues(values); !refusal.empty()) {
+            AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
+            if (unattended) {
+                m_quitAtStartup = true;
+                m_exitCode = halden::kExitBuildRefused;
+                return false;
+            }
+            values.builddir.clear();
+        }
+    }
     // A name found from the current folder is kept by its full path, as the recent-file list and
     // later saves need it whatever the current folder is then.
     std::string cfg = halden::platform::fullWindowsPath(values.cfg).value_or(values.cfg);
@@ -224,18 +237,6 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
                 m_exitCode = halden::kExitScriptMissing;
             }
             return false;
-        }
-    }
-    // Values no build can take are refused before anything is written or opened.
-    if (!values.builddir.empty()) {
-        if (const std::string refusal = RefuseBuildValues(values); !refusal.empty()) {
-            AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
-            if (unattended) {
-                m_quitAtStartup = true;
-                m_exitCode = halden::kExitBuildRefused;
-                return false;
-            }
-            values.builddir.clear();
         }
     }
     const ProfileFile profile = ProfileFile::program();
