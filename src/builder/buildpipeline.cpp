@@ -199,7 +199,9 @@ void BuildPipeline::RefuseBuildFolder()
 
 bool BuildPipeline::CheckBuildFolders()
 {
-    if (const platform::FileResult writable = platform::canWriteFolder(m_buildDir); !writable) {
+    // A folder that could not be made at all fails in the steps that write into it.
+    if (const platform::FileResult writable = platform::canWriteFolder(m_buildDir);
+        !writable && writable.error != std::errc::no_such_file_or_directory) {
         platform::MessageBox("The build folder " + m_buildDir + " cannot be written.\r\n(" + writable.error.message() + ")",
                              ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
         Cancel();

@@ -125,8 +125,8 @@ private:
     void EndBuild();
     // Another build has the build folder: says so and stops the build.
     void RefuseBuildFolder();
-    // The build folder can be written and its Temp and layout folders are no links (they may
-    // not exist yet); otherwise says why, stops the build and gives false.
+    // The build folder, when it exists, can be written, and its Temp and layout folders are no
+    // links (they may not exist yet); otherwise says why, stops the build and gives false.
     bool CheckBuildFolders();
     void RunCollectStage();
     void RunLayoutStage();

@@ -287,7 +287,7 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
         return std::nullopt;
     }
     struct stat st {};
-    bool exists = statHost(*host, st);
+    bool exists = mode == Mode::Replace ? ::lstat(host->c_str(), &st) == 0 && !S_ISLNK(st.st_mode) : statHost(*host, st);
     if (exists && !S_ISREG(st.st_mode)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return std::nullopt;
@@ -299,7 +299,7 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
     if (mode == Mode::Replace) {
         auto replacement = std::make_unique<HostReplacement>();
         int fd = -1;
-        if (const int error = replacement->begin(*host, fd)) {
+        if (const int error = replacement->begin(*host, fd, false)) {
             errno = error;
             return std::nullopt;
         }

@@ -133,7 +133,8 @@ public:
         Update, // an existing regular file, not read-only; read and write
         // A new file beside the target under a temporary name, read and write, that takes the
         // target's place at commit(); closed without it, it is removed and the target stays as
-        // it was. Refused for a folder or a read-only target, as Create is.
+        // it was. Refused for a folder or a read-only target, as Create is. A link at the target
+        // is replaced itself: what it names is never written.
         Replace,
     };
     enum class Origin { Begin, Current, End };

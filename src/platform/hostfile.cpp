@@ -101,11 +101,13 @@ HostReplacement::~HostReplacement()
         ::unlink(m_tmpPath.c_str());
 }
 
-int HostReplacement::begin(const std::string& hostPath, int& fd)
+int HostReplacement::begin(const std::string& hostPath, int& fd, bool followLink)
 {
-    m_target = followLinks(hostPath);
+    m_target = followLink ? followLinks(hostPath) : hostPath;
     struct stat old {};
-    bool exists = ::stat(m_target.c_str(), &old) == 0;
+    bool exists = (followLink ? ::stat(m_target.c_str(), &old) : ::lstat(m_target.c_str(), &old)) == 0;
+    if (exists && S_ISLNK(old.st_mode))
+        exists = false; // the link goes, with nothing taken from what it names
     if (exists && S_ISDIR(old.st_mode))
         return EISDIR;
     if (exists && !(old.st_mode & S_IWUSR))

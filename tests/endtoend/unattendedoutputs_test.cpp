@@ -270,6 +270,19 @@ TEST_F(UnattendedOutputs, ALinkedLayoutFolderIsRefused)
     }
 }
 
+// An output that is a link is replaced by the new file; what the link names is never written.
+TEST_F(UnattendedOutputs, ALinkedOutputIsReplacedNeverWrittenThrough)
+{
+    const fs::path folder = script("linked-exe", oneFile(), {{"app.dat", "the app"}});
+    std::ofstream(folder / "victim.txt") << "someone's file";
+    fs::create_directories(folder / "out" / "Onefile");
+    fs::create_symlink(folder / "victim.txt", folder / "out" / "Onefile" / "setup.exe");
+    EXPECT_EQ(build(folder, "setup.cfg", 1), 1) << errors;
+    EXPECT_EQ(contents(folder / "victim.txt"), "someone's file");
+    EXPECT_FALSE(fs::is_symlink(folder / "out" / "Onefile" / "setup.exe"));
+    EXPECT_EQ(contents(folder / "out" / "Onefile" / "setup.exe").substr(0, 2), "MZ");
+}
+
 // Messages say what is wrong: a build folder that cannot be written, and script names the build
 // cannot carry.
 TEST_F(UnattendedOutputs, MessagesNameTheCause)
