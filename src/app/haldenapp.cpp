@@ -77,6 +77,15 @@ std::string windowsFormOf(const std::string& path)
     return windows ? *windows : path;
 }
 
+// The arguments are host text; the command line is code-page text like every script text.
+std::string commandLineOf(const std::vector<std::string>& args)
+{
+    std::vector<std::string> converted;
+    for (const std::string& arg : args)
+        converted.push_back(halden::toBytes(QString::fromLocal8Bit(arg)));
+    return JoinCommandLine(converted);
+}
+
 bool isFile(const std::string& windowsPath)
 {
     const auto status = halden::platform::fileStatus(windowsPath);
@@ -129,15 +138,20 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
     m_document.SetBuildSession(&m_builds);
     ShowRecentFiles();
 
-    // The arguments are host text; the command line is code-page text like every script text.
-    std::vector<std::string> converted;
-    for (const std::string& arg : args)
-        converted.push_back(halden::toBytes(QString::fromLocal8Bit(arg)));
-    StartUp(JoinCommandLine(converted));
+    StartUp(commandLineOf(args));
     if (m_quitAtStartup)
         return false;
     m_helpPath = halden::platform::programFolder() + "Halden.hlp";
     return true;
+}
+
+bool CHaldenApp::IsUnattendedBuild(const std::vector<std::string>& args)
+{
+    const std::string line = commandLineOf(args);
+    if (line.empty())
+        return false;
+    const CommandLineValues values = ParseCommandLine(CScriptString(line));
+    return values.show == 0 && !values.builddir.empty();
 }
 
 int CHaldenApp::ExitInstance(int exitCode)
@@ -198,6 +212,19 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     values.builddir = windowsFormOf(values.builddir);
     const bool unattended = values.show == 0;
 
+    // Values no build can take are refused before anything is written or opened; so
+    // is a script name that a build cannot carry, which may not even name a file here.
+    if (!values.builddir.empty()) {
+        if (const std::string refusal = RefuseBuildValues(values); !refusal.empty()) {
+            AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
+            if (unattended) {
+                m_quitAtStartup = true;
+                m_exitCode = halden::kExitBuildRefused;
+                return false;
+            }
+            values.builddir.clear();
+        }
+    }
     // A name found from the current folder is kept by its full path, as the recent-file list and
     // later saves need it whatever the current folder is then.
     std::string cfg = halden::platform::fullWindowsPath(values.cfg).value_or(values.cfg);
@@ -210,18 +237,6 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
                 m_exitCode = halden::kExitScriptMissing;
             }
             return false;
-        }
-    }
-    // Values no build can take are refused before anything is written or opened.
-    if (!values.builddir.empty()) {
-        if (const std::string refusal = RefuseBuildValues(values); !refusal.empty()) {
-            AfxMessageBox(refusal, halden::platform::MB_ICONEXCLAMATION);
-            if (unattended) {
-                m_quitAtStartup = true;
-                m_exitCode = halden::kExitBuildRefused;
-                return false;
-            }
-            values.builddir.clear();
         }
     }
     const ProfileFile profile = ProfileFile::program();

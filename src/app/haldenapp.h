@@ -31,6 +31,10 @@ public:
     // The start-up with the program's arguments (after its name, as the host gives them). False
     // ends the program before its event loop, with ExitCode().
     bool InitInstance(const std::vector<std::string>& args);
+    // The arguments ask for a build that nobody watches (show 0 with a build folder). Such a
+    // run needs no display and shows no box that waits: main() gives it a screen-less platform
+    // before the Qt application exists, and every message then goes to standard error.
+    static bool IsUnattendedBuild(const std::vector<std::string>& args);
     // Writes DefaultCfg and Wizard; returns `exitCode`.
     int ExitInstance(int exitCode);
     int ExitCode() const { return m_exitCode; }

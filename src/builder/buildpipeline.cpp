@@ -95,6 +95,8 @@ void BuildPipeline::Step()
             RefuseBuildFolder();
             return;
         }
+        if (!CheckBuildFolders())
+            return;
         RunCollectStage();
         m_stage = STAGE_ZOLPAK;
         break;
@@ -200,6 +202,34 @@ void BuildPipeline::RefuseBuildFolder()
     Cancel();
 }
 
+bool BuildPipeline::CheckBuildFolders()
+{
+    // A folder that could not be made at all fails in the steps that write into it.
+    if (const platform::FileResult writable = platform::canWriteFolder(m_buildDir);
+        !writable && writable.error != std::errc::no_such_file_or_directory) {
+        platform::MessageBox("The build folder " + m_buildDir + " cannot be written.\r\n(" + writable.error.message() + ")",
+                             ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
+        Cancel();
+        return false;
+    }
+    const char* const layoutFolder = m_request.mode == BuildMode::Internet  ? "Internet"
+                                     : m_request.mode == BuildMode::OneFile ? "Onefile"
+                                                                            : "Disks";
+    for (const std::string& name : {std::string("Temp"), std::string(layoutFolder)}) {
+        // Old build files are deleted in these folders and the distribution written there: through
+        // a link, that would be another folder's files.
+        const std::string folder = m_buildDir + name;
+        if (platform::isLink(folder)) {
+            platform::MessageBox("The folder " + folder + " is a link to another place. A build deletes and writes files "
+                                 "only in folders of its own: remove the link and build again.",
+                                 ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
+            Cancel();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool BuildPipeline::CheckSystemFile(std::string_view path)
 {
     if (CScriptString(path).Exists())
@@ -215,9 +245,13 @@ void BuildPipeline::SetRandomSource(std::function<int()> next)
     m_nextRandom = std::move(next);
 }
 
-bool BuildPipeline::ReportFileError(const std::error_code& reason)
+bool BuildPipeline::ReportFileError(std::string_view path, const std::error_code& reason)
 {
-    platform::MessageBox("File read/write error!", ProgramTitle(), platform::MB_ICONEXCLAMATION, reason);
+    // The file and the reason go into the text itself: every sink shows them.
+    std::string text = "File read/write error!\r\n" + std::string(path);
+    if (reason)
+        text += "\r\n(" + reason.message() + ")";
+    platform::MessageBox(text, ProgramTitle(), platform::MB_ICONEXCLAMATION);
     return false;
 }
 

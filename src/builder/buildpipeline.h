@@ -108,13 +108,14 @@ private:
 
     // A command-line build runs with nobody to watch its window (show 0).
     bool UnattendedWithoutWindow() const { return m_request.fromCommandLine && !m_request.windowShown; }
-    // "File read/write error!", for any output that could not be written, with the system's
-    // reason when it is known; false.
-    static bool ReportFileError(const std::error_code& reason = {});
+    // "File read/write error!", for any output that could not be written (or file that could
+    // not be read for it), with the file and the system's reason; false.
+    static bool ReportFileError(std::string_view path, const std::error_code& reason);
     // String 65 about a missing file: true for Yes (go on). A build nobody watches never goes on
     // without a file the script names: it says why the file cannot be read and gives false.
     bool AskFileNotFound(std::string_view path);
-    // String 66 about FILE: lines without a source: Yes stops the asking and gives true.
+    // String 66 about FILE: lines without a source: Yes stops the asking and gives true. A
+    // build nobody watches shows the question (on standard error) and gives false.
     bool AskMissingFrom();
     // A file name with a double quote, CR or LF would change the line that names it in the
     // script copy: says so, stops the build and gives true; false for any other name.
@@ -125,6 +126,9 @@ private:
     void EndBuild();
     // Another build has the build folder: says so and stops the build.
     void RefuseBuildFolder();
+    // The build folder, when it exists, can be written, and its Temp and layout folders are no
+    // links (they may not exist yet); otherwise says why, stops the build and gives false.
+    bool CheckBuildFolders();
     void RunCollectStage();
     void RunLayoutStage();
 

@@ -48,6 +48,7 @@ public:
     }
     std::unique_ptr<ContainerFile> create(std::string_view) override { return nullptr; }
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view) override { return nullptr; }
+    std::unique_ptr<ReplacementFile> replace(std::string_view) override { return nullptr; }
     bool remove(std::string_view) override { return false; }
     FileFacts facts(std::string_view) override { return m_facts; }
 

@@ -63,8 +63,8 @@ bool DisksLayout::Build()
     bool bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
     for (const std::string& file : records)
         bound = bound && binder.BindAppend(file);
-    if (!bound)
-        return m_build.ReportFileError();
+    if (!bound || !binder.Finish())
+        return m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
     if (m_build.m_stop)
         return false;
     // The folder named as it was made, as the host holds it.

@@ -60,10 +60,12 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
         return false;
 
     const std::string insPath = m_build.m_buildDir + "Internet\\" + CScriptString(m_build.m_request.scriptPath).GetFileName() + ".ins";
+    SetLastFileError({});
     const std::unique_ptr<ContainerFile> copy = m_build.m_files.openRead(copyPath);
-    if (copy)
-        Wrote(insPath);
-    const std::unique_ptr<ContainerFile> ins = copy ? m_build.m_files.create(insPath) : nullptr;
+    if (!copy)
+        return m_build.ReportFileError(copyPath, LastFileError());
+    Wrote(insPath);
+    const std::unique_ptr<ReplacementFile> ins = m_build.m_files.replace(insPath);
     bool written = ins != nullptr;
     if (written) {
         InsFileHeader header;
@@ -85,7 +87,7 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
         else
             written = ins->write(block.data(), *got);
     }
-    return written || m_build.ReportFileError();
+    return (written && ins->commit()) || m_build.ReportFileError(insPath, LastFileError());
 }
 
 } // namespace halden

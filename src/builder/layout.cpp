@@ -87,16 +87,16 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
             Wrote(bound);
         started = true;
         if (!bound_)
-            return m_build.ReportFileError();
+            return m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
     }
-    return true;
+    return !started || binder.Finish() || m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
 }
 
 bool Layout::WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines)
 {
     const platform::FileResult written = CScriptString(path).WriteScriptFile(lines, true);
     // The copy of an earlier build must never go out in place of this one.
-    return written || m_build.ReportFileError(written.error);
+    return written || m_build.ReportFileError(path, written.error);
 }
 
 bool Layout::CopyNobindFile(const std::string& src, const std::string& folder)
@@ -104,7 +104,7 @@ bool Layout::CopyNobindFile(const std::string& src, const std::string& folder)
     const std::string target = folder + "\\" + GetFileNameExt(src);
     Wrote(target);
     const platform::FileResult copied = CopyFileKeepTime(src, target);
-    return copied || m_build.ReportFileError(copied.error);
+    return copied || m_build.ReportFileError(target, copied.error);
 }
 
 void Layout::RemoveWritten()

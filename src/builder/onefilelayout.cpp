@@ -105,12 +105,9 @@ bool OneFileLayout::BindOnefile(const std::string& stub, const std::string& copy
             break;
         bound = binder.BindAppend(file);
     }
-    if (bound && !m_build.m_stop)
-        return true;
-    if (!bound)
-        m_build.ReportFileError();
-    m_build.m_files.remove(exe);
-    return false;
+    if (m_build.m_stop)
+        return false; // the old executable stays: the new one is put in place only complete
+    return (bound && binder.Finish()) || m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
 }
 
 } // namespace halden

@@ -96,22 +96,26 @@ std::string withoutLeadingBlanks(std::string_view line)
 
 void showZolpakError(int id, std::string_view path, const std::error_code& reason = {})
 {
-    MessageBox(std::string(LoadString(id)) + "\r\n" + std::string(path), LoadString(IDS_ZOLPAK_ERROR), MB_OK, reason);
+    // The reason goes into the text itself: every sink shows it.
+    std::string text = std::string(LoadString(id)) + "\r\n" + std::string(path);
+    if (reason)
+        text += "\r\n(" + reason.message() + ")";
+    MessageBox(text, LoadString(IDS_ZOLPAK_ERROR), MB_OK);
 }
 
 // The message for a failed PackAddFile (or a header that could not be written), naming the
-// file it concerns.
+// file it concerns and the system's reason.
 void showPackFailure(int result, std::string_view src, std::string_view out)
 {
     switch (result) {
     case PACK_ERR_OPEN:
-        showZolpakError(IDS_CANNOT_OPEN_FILE, src);
+        showZolpakError(IDS_CANNOT_OPEN_FILE, src, LastFileError());
         break;
     case PACK_ERR_READ:
-        showZolpakError(IDS_READING_ERROR, src);
+        showZolpakError(IDS_READING_ERROR, src, LastFileError());
         break;
     case PACK_ERR_WRITE:
-        showZolpakError(IDS_WRITE_ERROR, out);
+        showZolpakError(IDS_WRITE_ERROR, out, LastFileError());
         break;
     default:
         showZolpakError(IDS_CONTAINER_INCOMPLETE, out);
@@ -170,7 +174,9 @@ bool BuildPipeline::AskFileNotFound(std::string_view path)
 
 bool BuildPipeline::AskMissingFrom()
 {
-    if (MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION) != platform::IDYES)
+    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION);
+    // Nobody can answer: a build nobody watches never drops the files on its own.
+    if (answer != platform::IDYES || UnattendedWithoutWindow())
         return false;
     m_askMissingFrom = 0;
     return true;
@@ -409,7 +415,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
-        showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
+        showZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
         Cancel();
         return;
     }
@@ -542,7 +548,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
     ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
-        showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
+        showZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
         Cancel();
         return false;
     }

@@ -17,70 +17,102 @@ Binder::Binder(ContainerFiles& files, std::function<void()> pump) : m_files(file
 
 bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound)
 {
-    m_started = false;
-    if (bound.size() > kPathMax)
-        return false;
+    m_out.reset();
+    m_failure = {};
     m_path = std::string(bound);
-    std::unique_ptr<ContainerFile> out = m_files.create(m_path);
+    if (bound.size() > kPathMax)
+        return fail(bound, std::make_error_code(std::errc::filename_too_long));
+    SetLastFileError({});
+    std::unique_ptr<ReplacementFile> out = m_files.replace(m_path);
     if (!out)
-        return false;
+        return fail(bound);
     const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
-    bool written = false;
     if (stub) {
         // The stub's last 16 bytes are its trailer slot: the first record goes there.
         const std::unique_ptr<ContainerFile> in = m_files.openRead(*stub);
         const std::optional<std::uint64_t> size = in ? in->size() : std::nullopt;
-        written = size && *size >= kBoundFileTrailerSize &&
-                  CopyBytes(*in, *out, *size - kBoundFileTrailerSize) == CopyOutcome::Copied;
+        if (!size)
+            return fail(*stub);
+        if (*size < kBoundFileTrailerSize)
+            return fail(*stub, std::make_error_code(std::errc::invalid_argument));
+        const CopyOutcome copied = CopyBytes(*in, *out, *size - kBoundFileTrailerSize);
+        if (copied != CopyOutcome::Copied)
+            return fail(copied == CopyOutcome::ShortRead ? *stub : bound);
         // A stub of only its trailer slot would put the first record at offset 0, which the
         // trailer reads as none bound: the 16 zero bytes of no stub go in front of it.
-        if (written && *size == kBoundFileTrailerSize)
-            written = out->write(zeros.data(), zeros.size());
-    } else {
-        written = out->write(zeros.data(), zeros.size());
+        if (*size == kBoundFileTrailerSize && !out->write(zeros.data(), zeros.size()))
+            return fail(bound);
+    } else if (!out->write(zeros.data(), zeros.size())) {
+        return fail(bound);
     }
-    if (written) {
-        const BoundFileTrailerBytes empty = BoundFileTrailer{}.toBytes();
-        written = out->write(empty.data(), empty.size());
-    }
-    out.reset();
-    m_started = written;
-    m_started = m_started && BindAppend(first);
-    if (!m_started)
-        m_files.remove(m_path);
-    return m_started;
+    const BoundFileTrailerBytes empty = BoundFileTrailer{}.toBytes();
+    if (!out->write(empty.data(), empty.size()))
+        return fail(bound);
+    m_out = std::move(out);
+    m_pump();
+    if (bindOne(first))
+        return true;
+    m_out.reset();
+    return false;
 }
 
 bool Binder::BindAppend(std::string_view file)
 {
-    if (!m_started)
+    if (!m_out)
         return false;
     m_pump();
     return bindOne(file);
 }
 
+bool Binder::Finish()
+{
+    if (!m_out)
+        return false;
+    SetLastFileError({});
+    const bool committed = m_out->commit();
+    m_out.reset();
+    return committed || fail(m_path);
+}
+
+bool Binder::fail(std::string_view path, std::error_code reason)
+{
+    if (!reason)
+        reason = LastFileError();
+    if (!reason)
+        reason = std::make_error_code(std::errc::io_error);
+    m_failure = {std::string(path), reason};
+    return false;
+}
+
 bool Binder::bindOne(std::string_view file)
 {
-    const std::unique_ptr<ContainerFile> out = m_files.openReadWrite(m_path);
-    const std::optional<std::uint64_t> end = out ? out->size() : std::nullopt;
-    if (!end || *end < kBoundFileTrailerSize || *end - kBoundFileTrailerSize > std::numeric_limits<std::uint32_t>::max())
-        return false;
+    SetLastFileError({});
+    ContainerFile* const out = m_out.get();
+    const std::optional<std::uint64_t> end = out->size();
+    if (!end || *end < kBoundFileTrailerSize)
+        return fail(m_path);
+    if (*end - kBoundFileTrailerSize > std::numeric_limits<std::uint32_t>::max())
+        return fail(m_path, std::make_error_code(std::errc::file_too_large));
     const std::uint64_t p = *end - kBoundFileTrailerSize;
     BoundFileTrailerBytes oldTrailer{};
     const std::optional<std::size_t> got = out->seek(p) ? out->read(oldTrailer.data(), oldTrailer.size()) : std::nullopt;
     if (!got || *got != oldTrailer.size())
-        return false;
+        return fail(m_path);
     // A file whose end is no trailer gets a fresh one; its offsets are taken as they stand.
     BoundFileTrailer trailer = BoundFileTrailer::hasSignature(oldTrailer) ? BoundFileTrailer::fromBytes(oldTrailer) : BoundFileTrailer{};
     // The previous record's link must lie before the new record, or it is no record of ours.
     if (trailer.lastRecord != 0 && static_cast<std::uint64_t>(trailer.lastRecord) + 4 > p)
-        return false;
+        return fail(m_path, std::make_error_code(std::errc::invalid_argument));
 
     const std::unique_ptr<ContainerFile> in = m_files.openRead(file);
     const std::optional<std::uint64_t> length = in ? in->size() : std::nullopt;
     BoundFileRecord record;
-    if (!length || *length > std::numeric_limits<std::uint32_t>::max() || !record.setFileName(platform::fileNameExt(file)))
-        return false;
+    if (!length)
+        return fail(file);
+    if (*length > std::numeric_limits<std::uint32_t>::max())
+        return fail(file, std::make_error_code(std::errc::file_too_large));
+    if (!record.setFileName(platform::fileNameExt(file)))
+        return fail(file, std::make_error_code(std::errc::filename_too_long));
     const FileFacts facts = m_files.facts(file);
     record.attributes = facts.attributes;
     record.dosTime = facts.dosTime;
@@ -96,11 +128,13 @@ bool Binder::bindOne(std::string_view file)
     const BoundFileTrailerBytes trailerBytes = trailer.toBytes();
     std::array<std::uint8_t, 4> link{};
     putU32(link.data(), here);
+    CopyOutcome copied = CopyOutcome::WriteFailed;
     const bool bound = out->seek(p) && out->write(recordBytes.data(), recordBytes.size()) &&
-                       CopyBytes(*in, *out, *length) == CopyOutcome::Copied &&
+                       (copied = CopyBytes(*in, *out, *length)) == CopyOutcome::Copied &&
                        out->write(trailerBytes.data(), trailerBytes.size()) &&
                        (previous == 0 || (out->seek(previous) && out->write(link.data(), link.size())));
     if (!bound) {
+        fail(copied == CopyOutcome::ShortRead ? file : m_path);
         // Put the file back as it was: the old trailer at its place and nothing after it.
         if (out->truncate(p) && out->seek(p))
             out->write(oldTrailer.data(), oldTrailer.size());

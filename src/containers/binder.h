@@ -1,7 +1,8 @@
 // The binder: joins files into one bound file (boundfile.h), after the start executable's stub
 // or after 16 zero bytes. The build's layouts own one and bind the disk, pack and one-file
-// executables through it. Every failure is a result, so a layout never reports a build complete
-// with a file missing or cut short.
+// executables through it. Every failure is a result with its file and reason, so a layout never
+// reports a build complete with a file missing or cut short, and an old bound file is replaced
+// only by a complete new one.
 #pragma once
 
 #include "containers/boundfile.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace halden {
 
@@ -19,15 +21,22 @@ public:
     // Bound file paths longer than this are refused rather than cut.
     static constexpr std::size_t kPathMax = 127;
 
+    // Why the last call failed: the file it concerns (the bound file, the stub or the file
+    // being bound) and the system's reason.
+    struct Failure {
+        std::string path;
+        std::error_code reason;
+    };
+
     // Files are opened through `files`; `pump` lets window messages through once before each
     // file is bound. Both must outlive the binder.
     Binder(ContainerFiles& files, std::function<void()> pump);
 
-    // Creates the bound file at `bound` afresh (truncating an old one) from the stub at `stub`
-    // less its last 16 bytes, or from 16 zero bytes, ends it with an empty trailer and binds
-    // `first`. False when any of it failed: then no bound file is left behind (an old one is
-    // gone or untouched, never half-written) and every BindAppend until the next BindStart
-    // fails too, so nothing is ever appended to a file of an earlier build.
+    // Starts the bound file for `bound` beside it under a temporary name, from the stub at
+    // `stub` less its last 16 bytes, or from 16 zero bytes, ends it with an empty trailer and
+    // binds `first`. The file takes the place of an old one at `bound` only at Finish: until
+    // then, and whatever fails, an old bound file stays as it was. False when any of it failed
+    // (see LastFailure); every BindAppend and Finish until the next BindStart then fails too.
     bool BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound);
 
     // Binds `file` to the end of the bound file of the last successful BindStart: its record
@@ -37,13 +46,22 @@ public:
     // written.
     bool BindAppend(std::string_view file);
 
+    // Puts the complete bound file in place at the path BindStart named. False when nothing
+    // was started or the file could not be put there (the old one then stays).
+    bool Finish();
+
+    const Failure& LastFailure() const { return m_failure; }
+
 private:
     bool bindOne(std::string_view file);
+    // Records why `path` failed (the last file call's reason when `reason` is empty); false.
+    bool fail(std::string_view path, std::error_code reason = {});
 
     ContainerFiles& m_files;      // opens the stub, the bound file and the files to bind
     std::function<void()> m_pump; // lets window messages through between files
     std::string m_path;           // the bound file of the last BindStart
-    bool m_started = false;       // the last BindStart succeeded
+    std::unique_ptr<ReplacementFile> m_out; // its new file, while it is being bound
+    Failure m_failure;
 };
 
 } // namespace halden

@@ -5,6 +5,16 @@
 
 namespace halden {
 
+namespace {
+
+thread_local std::error_code t_lastFileError;
+
+} // namespace
+
+std::error_code LastFileError() { return t_lastFileError; }
+
+void SetLastFileError(const std::error_code& reason) { t_lastFileError = reason; }
+
 CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
 {
     constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;

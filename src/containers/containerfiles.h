@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace halden {
@@ -43,6 +44,22 @@ private:
     std::unique_ptr<ContainerFile> m_file;
 };
 
+// A new file being written beside its target under a temporary name: it takes the target's
+// place only by commit(), complete; destroyed without it, it is removed and the target (an old
+// output) stays as it was.
+class ReplacementFile : public ContainerFile {
+public:
+    // Puts the file in its target's place and closes it; false when that failed (the target
+    // is then as it was). No call may follow.
+    virtual bool commit() = 0;
+};
+
+// The system's reason for the last call of this thread on a ContainerFiles or ContainerFile
+// that failed, as errno is for the host's calls: every implementation sets it on a failure, and
+// a caller reads it before its next file call. Empty when the implementation does not know.
+std::error_code LastFileError();
+void SetLastFileError(const std::error_code& reason);
+
 // How a copy between two files ended.
 enum class CopyOutcome {
     Copied,
@@ -73,6 +90,9 @@ public:
     virtual std::unique_ptr<ContainerFile> create(std::string_view path) = 0;
     // An existing file for reading and writing; nullptr on failure.
     virtual std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) = 0;
+    // A new file that replaces `path` once committed (see ReplacementFile); nullptr on failure,
+    // as for create (a read-only old file is refused, and stays).
+    virtual std::unique_ptr<ReplacementFile> replace(std::string_view path) = 0;
     virtual bool remove(std::string_view path) = 0;
     virtual FileFacts facts(std::string_view path) = 0;
 };

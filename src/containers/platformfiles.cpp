@@ -9,6 +9,7 @@
 #include "platform/versioninfo.h"
 #include "res/stringtable.h"
 
+#include <cerrno>
 #include <limits>
 
 namespace halden {
@@ -17,8 +18,16 @@ namespace {
 
 using platform::File;
 
-// A platform file behind the container code's file interface.
-class OpenFile : public ContainerFile {
+// The reason the host gave for the call that just failed, for LastFileError; false.
+bool failed()
+{
+    SetLastFileError(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
+    return false;
+}
+
+// A platform file behind the container code's file interface; commit() serves a file opened
+// with File::Mode::Replace.
+class OpenFile : public ReplacementFile {
 public:
     explicit OpenFile(File file) : m_file(std::move(file)) {}
 
@@ -27,9 +36,12 @@ public:
         // The host may hand out less than asked before the end: read on until the end.
         std::size_t done = 0;
         while (done < size) {
+            errno = 0;
             const std::int64_t got = m_file.read(static_cast<char*>(buffer) + done, size - done);
-            if (got < 0)
+            if (got < 0) {
+                failed();
                 return std::nullopt;
+            }
             if (got == 0)
                 break;
             done += static_cast<std::size_t>(got);
@@ -38,29 +50,49 @@ public:
     }
     bool write(const void* data, std::size_t size) override
     {
-        return m_file.write(std::string_view(static_cast<const char*>(data), size));
+        errno = 0;
+        return m_file.write(std::string_view(static_cast<const char*>(data), size)) || failed();
     }
     bool seek(std::uint64_t offset) override
     {
-        return offset <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) && m_file.seek(static_cast<std::int64_t>(offset));
+        errno = 0;
+        return (offset <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) &&
+                m_file.seek(static_cast<std::int64_t>(offset))) ||
+               failed();
     }
-    bool seekEnd() override { return m_file.seek(0, File::Origin::End).has_value(); }
+    bool seekEnd() override { return m_file.seek(0, File::Origin::End).has_value() || failed(); }
     std::optional<std::uint64_t> tell() override { return m_file.seek(0, File::Origin::Current); }
     std::optional<std::uint64_t> size() override
     {
         const std::optional<platform::FileStatus> status = m_file.status();
         return status ? std::optional<std::uint64_t>(status->size) : std::nullopt;
     }
-    bool truncate(std::uint64_t size) override { return m_file.truncate(size); }
+    bool truncate(std::uint64_t size) override
+    {
+        errno = 0;
+        return m_file.truncate(size) || failed();
+    }
+    bool commit() override
+    {
+        const platform::FileResult committed = m_file.commit();
+        if (!committed)
+            SetLastFileError(committed.error);
+        return static_cast<bool>(committed);
+    }
 
 private:
     File m_file;
 };
 
-std::unique_ptr<ContainerFile> openAs(std::string_view path, File::Mode mode)
+std::unique_ptr<OpenFile> openAs(std::string_view path, File::Mode mode)
 {
+    errno = 0;
     std::optional<File> file = File::open(path, mode);
-    return file ? std::make_unique<OpenFile>(std::move(*file)) : nullptr;
+    if (!file) {
+        failed();
+        return nullptr;
+    }
+    return std::make_unique<OpenFile>(std::move(*file));
 }
 
 } // namespace
@@ -72,6 +104,11 @@ std::unique_ptr<ContainerFile> PlatformFiles::create(std::string_view path) { re
 std::unique_ptr<ContainerFile> PlatformFiles::openReadWrite(std::string_view path)
 {
     return openAs(path, File::Mode::Update);
+}
+
+std::unique_ptr<ReplacementFile> PlatformFiles::replace(std::string_view path)
+{
+    return openAs(path, File::Mode::Replace);
 }
 
 bool PlatformFiles::remove(std::string_view path) { return static_cast<bool>(platform::deleteFile(path)); }

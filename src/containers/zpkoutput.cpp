@@ -1,4 +1,4 @@
-// The writer's output container: kept open between additions, deleted unless finished.
+// The writer's output container: kept open between additions, in place only once finished.
 #include "containers/zpkoutput.h"
 
 namespace halden {
@@ -10,10 +10,9 @@ ZpkOutput::~ZpkOutput() { Discard(); }
 bool ZpkOutput::Begin(std::string_view path)
 {
     Discard();
-    m_file = m_files.create(path);
+    m_file = m_files.replace(path);
     if (!m_file)
         return false;
-    m_path = std::string(path);
     if (m_writer.PackArchiveBegin(*m_file))
         return true;
     Discard();
@@ -24,20 +23,16 @@ bool ZpkOutput::Finish()
 {
     if (!m_file)
         return false;
-    if (!m_writer.PackArchiveFinish(*m_file)) {
-        Discard();
-        return false;
-    }
+    const bool finished = m_writer.PackArchiveFinish(*m_file) && m_file->commit();
     m_file.reset();
-    return true;
+    return finished;
 }
 
 void ZpkOutput::Discard()
 {
     if (!m_file)
         return;
-    m_file.reset(); // closed before it is deleted
-    m_files.remove(m_path);
+    m_file.reset(); // the new file goes; an old container stays
 }
 
 } // namespace halden

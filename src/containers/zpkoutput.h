@@ -1,7 +1,8 @@
 // The container file a writer's owner (the build's compress step, the Zolpak tool) fills one
-// file per timer tick: created afresh and kept open between ticks, and deleted unless it was
-// finished, so a container cut short by a failed read or write, a Cancel or an abandoned run
-// never stays behind to be bound, shipped or taken as up to date.
+// file per timer tick: written beside its path under a temporary name and kept open between
+// ticks, it takes the place of an old container only once finished, so a container cut short by
+// a failed read or write, a Cancel or an abandoned run never stays behind to be bound, shipped
+// or taken as up to date, and an old one is never lost to a failed new one.
 #pragma once
 
 #include "containers/containerfiles.h"
@@ -22,28 +23,28 @@ public:
     ZpkOutput(const ZpkOutput&) = delete;
     ZpkOutput& operator=(const ZpkOutput&) = delete;
 
-    // Creates (or truncates) the container at `path` and writes its empty header
-    // (PackArchiveBegin). False, with no file left at `path`, when either fails. An earlier
-    // container still open is discarded first.
+    // Starts the container for `path` and writes its empty header (PackArchiveBegin). False,
+    // with `path` as it was, when either fails. An earlier container still open is discarded
+    // first.
     bool Begin(std::string_view path);
 
     // The open container, for PackAddFile; only between a successful Begin and Finish/Discard.
     ContainerFile& file() { return *m_file; }
     bool isOpen() const { return m_file != nullptr; }
 
-    // Writes the final header (PackArchiveFinish) and closes the container, which stays. False
-    // when nothing is open or the header could not be written: then the file is deleted.
+    // Writes the final header (PackArchiveFinish), closes the container and puts it at its
+    // path. False when nothing is open or the header or the file could not be written: then
+    // the new file is gone and `path` is as it was.
     bool Finish();
 
     // Closes and deletes the open container (after a failed addition or a Cancel: when the
-    // writer's abort flag is set). Nothing happens when none is open.
+    // writer's abort flag is set); `path` is as it was. Nothing happens when none is open.
     void Discard();
 
 private:
     ContainerFiles& m_files;
     ZpkWriter& m_writer;
-    std::string m_path;                    // the open container's path
-    std::unique_ptr<ContainerFile> m_file; // the open container; null when none is
+    std::unique_ptr<ReplacementFile> m_file; // the open container; null when none is
 };
 
 } // namespace halden

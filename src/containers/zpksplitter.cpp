@@ -37,13 +37,21 @@ void ZpkSplitter::message(std::string_view text) const
     platform::MessageBox(text, ProgramTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
-void ZpkSplitter::message(int id) const { message(LoadString(id)); }
+void ZpkSplitter::message(int id) const
+{
+    std::string text(LoadString(id));
+    const std::error_code reason = LastFileError();
+    if ((id == IDS_WRITE_ERROR || id == IDS_CANNOT_CREATE_OUTPUT) && reason)
+        text += "\r\n" + m_partPath + "\r\n(" + reason.message() + ")";
+    message(text);
+}
 
 int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize)
 {
     // The parts this split has created: a failed split removes them, so nothing that looks
     // like a finished part set is left behind.
     std::vector<std::string> created;
+    SetLastFileError({});
     // Fails after the message of string `id`; 0 when a message was shown already.
     const auto fail = [this, &created](int id) {
         if (id != 0)
@@ -82,6 +90,8 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     for (;;) {
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
+        m_partPath = name;
+        SetLastFileError({});
         m_part = m_files.create(name);
         if (!m_part)
             return fail(IDS_CANNOT_CREATE_OUTPUT);

@@ -48,11 +48,14 @@ private:
     bool readRecord(bool& complete);
     bool writeRecord();
     void message(std::string_view text) const;
-    void message(int id) const; // the text of string `id`
+    // The text of string `id`; a part that cannot be created or written is named, with the
+    // system's reason.
+    void message(int id) const;
 
     ContainerFiles& m_files;                        // opens the container and the parts
     ZpkReader m_reader;                             // the container being read
     std::unique_ptr<ContainerFile> m_part;          // the part being written
+    std::string m_partPath;                         // its path (the one being created)
     ZpkHeader m_header;                             // the container's, partName/partMark per part
     ZpkDirEntryBytes m_record{};                    // the record being placed
     int m_recordsLeft = 0;                          // records not yet placed (entryCount is signed)

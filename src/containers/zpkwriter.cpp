@@ -33,6 +33,7 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
                            std::string_view storedName)
 {
     m_abort = 0;
+    SetLastFileError({});
     std::unique_ptr<std::uint8_t[]> work(new (std::nothrow) std::uint8_t[kWorkAreaSize]());
     if (!work)
         return PACK_ERR_MEMORY;
@@ -85,6 +86,7 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
 
 int ZpkWriter::PackAddPacked(ContainerFile& out, std::string_view packed)
 {
+    SetLastFileError({});
     if (m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
         m_abort = 1;
         return PACK_ERR_LIMIT;

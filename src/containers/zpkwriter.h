@@ -50,6 +50,7 @@ public:
     // complete with the sizes reached, counted, and the result is PACK_OK with the flag still
     // set. PACK_ERR_READ and PACK_ERR_WRITE cut the container back to where the record began
     // and set the abort flag, so a caller that looks only at the flag drops the container.
+    // LastFileError then holds the system's reason for a failed open, read or write.
     int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store,
                     std::string_view storedName = {});
 

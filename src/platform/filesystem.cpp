@@ -177,6 +177,26 @@ bool sameFile(std::string_view a, std::string_view b)
     return identityA && identityA == fileIdentity(b);
 }
 
+bool isLink(std::string_view windowsPath)
+{
+    const auto host = hostPathOf(windowsPath);
+    struct stat st {};
+    return host && ::lstat(host->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+FileResult canWriteFolder(std::string_view windowsFolder)
+{
+    const auto host = hostPathOf(windowsFolder);
+    struct stat st {};
+    if (!host || !statHost(*host, st))
+        return failure(host ? errno : ENOENT);
+    if (!S_ISDIR(st.st_mode))
+        return failure(ENOTDIR);
+    if (!(st.st_mode & S_IWUSR))
+        return failure(EACCES);
+    return outcome(::access(host->c_str(), W_OK | X_OK) == 0);
+}
+
 FileResult deleteFile(std::string_view windowsPath)
 {
     auto host = hostPathOf(windowsPath);
@@ -260,15 +280,33 @@ FolderLock::~FolderLock()
 
 std::optional<File> File::open(std::string_view windowsPath, Mode mode)
 {
-    auto host = mode == Mode::Create ? hostPathForCreate(windowsPath) : hostPathOf(windowsPath);
-    if (!host)
+    const bool creates = mode == Mode::Create || mode == Mode::Replace;
+    auto host = creates ? hostPathForCreate(windowsPath) : hostPathOf(windowsPath);
+    if (!host) {
+        errno = ENOENT;
         return std::nullopt;
+    }
     struct stat st {};
-    bool exists = statHost(*host, st);
-    if (exists && !S_ISREG(st.st_mode))
+    bool exists = mode == Mode::Replace ? ::lstat(host->c_str(), &st) == 0 && !S_ISLNK(st.st_mode) : statHost(*host, st);
+    if (exists && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return std::nullopt;
-    if (mode != Mode::Read && exists && !(st.st_mode & S_IWUSR))
-        return std::nullopt; // read-only, whoever asks
+    }
+    if (mode != Mode::Read && exists && !(st.st_mode & S_IWUSR)) {
+        errno = EACCES; // read-only, whoever asks
+        return std::nullopt;
+    }
+    if (mode == Mode::Replace) {
+        auto replacement = std::make_unique<HostReplacement>();
+        int fd = -1;
+        if (const int error = replacement->begin(*host, fd, false)) {
+            errno = error;
+            return std::nullopt;
+        }
+        File file(fd);
+        file.m_replacement = std::move(replacement);
+        return file;
+    }
     int flags = mode == Mode::Read ? O_RDONLY : mode == Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
     int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -278,8 +316,10 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
     return File(fd);
 }
 
+File::File(int fd) : m_fd(fd) {}
+
 File::File(File&& other) noexcept
-    : m_fd(other.m_fd)
+    : m_fd(other.m_fd), m_replacement(std::move(other.m_replacement))
 {
     other.m_fd = -1;
 }
@@ -289,6 +329,7 @@ File& File::operator=(File&& other) noexcept
     if (this != &other) {
         close();
         m_fd = other.m_fd;
+        m_replacement = std::move(other.m_replacement);
         other.m_fd = -1;
     }
     return *this;
@@ -347,7 +388,22 @@ bool File::close()
         return true;
     int fd = m_fd;
     m_fd = -1;
-    return ::close(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    m_replacement.reset();
+    return closed;
+}
+
+FileResult File::commit()
+{
+    if (m_fd < 0 || !m_replacement)
+        return failure(EBADF);
+    const int fd = m_fd;
+    m_fd = -1;
+    const int error = m_replacement->commit(fd);
+    if (error == 0)
+        noteHostEntryAdded(m_replacement->target());
+    m_replacement.reset();
+    return error == 0 ? FileResult{} : failure(error);
 }
 
 } // namespace halden::platform

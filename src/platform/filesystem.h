@@ -6,12 +6,15 @@
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
 namespace halden::platform {
+
+class HostReplacement;
 
 // Windows file attribute bits. Read-only stands for "the owner may not write"; regular files
 // carry archive; hidden and system do not exist here.
@@ -81,6 +84,15 @@ std::optional<FileIdentity> fileIdentity(std::string_view windowsPath);
 // Both paths name one existing file or folder (the same FileIdentity).
 bool sameFile(std::string_view a, std::string_view b);
 
+// Whether the path's own entry is a symbolic link (the link itself, not what it names); false
+// when the path names nothing.
+bool isLink(std::string_view windowsPath);
+
+// Whether new files can be made in an existing folder; when not, why: EACCES for a folder the
+// owner may not write (read-only, whoever asks, as for files), EROFS on a read-only medium,
+// ENOTDIR, ENOENT.
+FileResult canWriteFolder(std::string_view windowsFolder);
+
 // Deletes a file (read-only or not; a link itself, not what it names). False for a folder or a
 // missing file.
 FileResult deleteFile(std::string_view windowsPath);
@@ -119,11 +131,16 @@ public:
         Read,   // an existing regular file, read only
         Create, // created, or an existing one truncated (never a read-only one); read and write
         Update, // an existing regular file, not read-only; read and write
+        // A new file beside the target under a temporary name, read and write, that takes the
+        // target's place at commit(); closed without it, it is removed and the target stays as
+        // it was. Refused for a folder or a read-only target, as Create is. A link at the target
+        // is replaced itself: what it names is never written.
+        Replace,
     };
     enum class Origin { Begin, Current, End };
 
     // Opens a file; nullopt when the path maps to nothing (the folder, for Create), names a
-    // folder, or the host refuses.
+    // folder, or the host refuses, with errno saying why.
     static std::optional<File> open(std::string_view windowsPath, Mode mode);
 
     File(File&& other) noexcept;
@@ -148,12 +165,18 @@ public:
     // The status of the open file; nullopt when the host cannot tell.
     std::optional<FileStatus> status() const;
 
-    // Closes the file; false when the host reports an error. Later calls do nothing.
+    // Closes the file; false when the host reports an error. Later calls do nothing. A
+    // replacement not committed is removed.
     bool close();
 
+    // Puts a file opened with Mode::Replace in its target's place, complete on disk, and closes
+    // it. The outcome; a failure leaves the target as it was.
+    FileResult commit();
+
 private:
-    explicit File(int fd) : m_fd(fd) {}
+    explicit File(int fd);
     int m_fd = -1;
+    std::unique_ptr<HostReplacement> m_replacement; // Mode::Replace only
 };
 
 } // namespace halden::platform

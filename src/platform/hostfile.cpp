@@ -56,7 +56,7 @@ int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& 
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmpPath = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        fd = ::open(tmpPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(tmpPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return 0;
         if (errno != EEXIST)
@@ -114,35 +114,63 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd)>& write)
+HostReplacement::~HostReplacement()
 {
-    std::string target = followLinks(hostPath);
+    if (!m_tmpPath.empty())
+        ::unlink(m_tmpPath.c_str());
+}
+
+int HostReplacement::begin(const std::string& hostPath, int& fd, bool followLink)
+{
+    m_target = followLink ? followLinks(hostPath) : hostPath;
     struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
+    bool exists = (followLink ? ::stat(m_target.c_str(), &old) : ::lstat(m_target.c_str(), &old)) == 0;
+    if (exists && S_ISLNK(old.st_mode))
+        exists = false; // the link goes, with nothing taken from what it names
     if (exists && S_ISDIR(old.st_mode))
         return EISDIR;
     if (exists && !(old.st_mode & S_IWUSR))
         return EACCES;
-
-    std::string tmpPath;
-    int fd = -1;
-    if (int err = createTemporaryBeside(target, tmpPath, fd))
+    if (int err = createTemporaryBeside(m_target, m_tmpPath, fd)) {
+        m_tmpPath.clear();
         return err;
+    }
+    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        const int err = errno;
+        ::close(fd);
+        fd = -1;
+        return err;
+    }
+    return 0;
+}
+
+int HostReplacement::commit(int fd)
+{
     int err = 0;
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0)
-        err = errno;
-    errno = 0;
-    if (!err && !write(fd))
-        err = errno ? errno : EIO;
-    if (!err && ::fsync(fd) != 0)
+    if (::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && !err)
         err = errno;
-    if (!err && ::rename(tmpPath.c_str(), target.c_str()) != 0)
+    if (!err && ::rename(m_tmpPath.c_str(), m_target.c_str()) != 0)
         err = errno;
-    if (err)
-        ::unlink(tmpPath.c_str());
+    if (!err)
+        m_tmpPath.clear();
     return err;
+}
+
+int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd)>& write)
+{
+    HostReplacement replacement;
+    int fd = -1;
+    if (int err = replacement.begin(hostPath, fd))
+        return err;
+    errno = 0;
+    if (!write(fd)) {
+        const int err = errno ? errno : EIO;
+        ::close(fd);
+        return err;
+    }
+    return replacement.commit(fd);
 }
 
 int writeHostFileAtomic(const std::string& hostPath, std::string_view bytes)

@@ -15,13 +15,39 @@ namespace halden::platform {
 // unreadable.
 std::optional<std::string> readHostFile(const std::string& hostPath);
 
-// Replaces the file at hostPath as a whole: `write` fills a new temporary file beside the
-// target (it gets the open descriptor and returns false on failure), which is then flushed to
-// disk and renamed over the target. A link is followed, so the file it names is replaced. The
-// new file keeps the permission bits of the old one (a new file gets 0666 less the umask).
-// Returns 0 or an errno value; on failure the temporary file is removed and the old file is
-// untouched. A target the owner may not write is refused with EACCES, as a read-only file is
-// on Windows.
+// A new file written beside its target under a temporary name that takes the target's place
+// only when it is complete: the one way this program replaces a file, so a failed write never
+// destroys the old one. The new file keeps the permission bits of the old one (a new file gets
+// 0666 less the umask).
+class HostReplacement {
+public:
+    HostReplacement() = default;
+    HostReplacement(const HostReplacement&) = delete;
+    HostReplacement& operator=(const HostReplacement&) = delete;
+    // Removes the new file unless it was committed (its descriptor must be closed by then).
+    ~HostReplacement();
+
+    // Creates the new file for reading and writing; its descriptor goes to `fd`, owned by the
+    // caller. A link at hostPath is followed when `followLink` (the file it names is replaced),
+    // otherwise the link itself is replaced and what it names is never written. 0 or an errno
+    // value: EISDIR for a folder, EACCES for a target the owner may not write, as a read-only
+    // file is refused on Windows.
+    int begin(const std::string& hostPath, int& fd, bool followLink = true);
+    // Flushes the new file to disk, closes `fd` and renames the file over the target. 0 or an
+    // errno value; on failure the new file is removed and the target is untouched. `fd` is
+    // closed in every case.
+    int commit(int fd);
+    // The file replaced.
+    const std::string& target() const { return m_target; }
+
+private:
+    std::string m_target;
+    std::string m_tmpPath; // empty once committed or removed
+};
+
+// Replaces the file at hostPath as a whole through a HostReplacement, links followed: `write`
+// fills the new file (it gets the open descriptor and returns false on failure). 0 or an errno
+// value; on failure the old file is untouched.
 int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd)>& write);
 
 // The same with the bytes at hand: the one atomic write of the program (scripts, the profile).

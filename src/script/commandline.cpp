@@ -68,8 +68,15 @@ bool ParseCommandOptions(const CScriptString& line, CommandLineValues& values)
         if (!line.GetOptionSize(name, value, ' ', &tooLarge) && tooLarge)
             values.sizeTooLarge = true;
     };
-    if (!line.GetOption("cfg", values.cfg, ' '))
+    if (!line.GetOption("cfg", values.cfg, ' ')) {
         values.cfg.clear();
+        // A name with a quote that does not close (cfg=a"b.cfg) is kept as typed, up to the next
+        // blank, so that the refusal can name it.
+        if (const int at = line.FindOption("cfg"); at >= 0) {
+            const std::string_view rest = std::string_view(line).substr(static_cast<std::size_t>(at));
+            values.cfg = std::string(rest.substr(0, rest.find(' ')));
+        }
+    }
     readInt("type", values.type, true);
     readInt("rebuild", values.rebuild);
     if (!line.GetOption("builddir", values.builddir, ' '))
@@ -116,5 +123,13 @@ std::string RefuseBuildValues(const CommandLineValues& values)
         return "Invalid build type on the command line: ver must be 0 (16-bit), 1 (32-bit) or 2 (both).";
     if (values.sizeTooLarge || (values.type == 0 && (values.disk1 < kSmallestDisk || values.diskn < kSmallestDisk)))
         return "Invalid disk size. The minimum size is 720KB.";
+    // The script's name goes into the names of the distribution's files and into the copy's
+    // lines, where a quote or a comma would end a value.
+    const std::string name = GetFileNameExt(values.cfg);
+    for (const auto& [character, what] : {std::pair{'"', "a double quote"}, std::pair{',', "a comma"}}) {
+        if (name.find(character) != std::string::npos)
+            return "The script name " + name + " holds " + what +
+                   ": the build names its files and lines after the script, and they cannot carry one. Rename the script.";
+    }
     return {};
 }

@@ -43,5 +43,6 @@ void ParseShortCommandLine(const CScriptString& line, CommandLineValues& values)
 CommandLineValues ParseCommandLine(const CScriptString& line);
 
 // Why the values cannot start a build (empty when they can): a build mode or build type that
-// does not exist, or a disk size that does not fit or is below the smallest disk.
+// does not exist, a disk size that does not fit or is below the smallest disk, or a script
+// whose name holds a double quote or a comma.
 std::string RefuseBuildValues(const CommandLineValues& values);

@@ -243,7 +243,7 @@ TEST_F(Build, MissingRuntimeFileAndUnwritableOutputsStopTheBuild)
     makeHostFolder("Out/Temp/APP.000");
     buildAll(lines, 1);
     ASSERT_FALSE(boxes.boxes().empty());
-    EXPECT_EQ(boxes.boxes()[0].text, "Output file name is invalid!\r\nC:\\Out\\Temp\\APP.000");
+    EXPECT_EQ(boxes.boxes()[0].text, "Output file name is invalid!\r\nC:\\Out\\Temp\\APP.000\r\n(Is a directory)");
     EXPECT_EQ(boxes.boxes()[0].caption, "Zolpak Error");
     EXPECT_EQ(window.endedWith, 0);
     EXPECT_FALSE(exists("Out/Disks/setup.exe"));
@@ -256,7 +256,7 @@ TEST_F(Build, AScriptCopyThatCannotBeWrittenIsAFailure)
     makeHostFolder("Out/Temp/setup.cfg");
     fromCommandLine(0);
     buildAll({"FILE: \"APP.000\", From=\"C:\\Src\\app.exe\""});
-    EXPECT_EQ(texts(), std::vector<std::string>{"File read/write error!"});
+    EXPECT_EQ(texts(), std::vector<std::string>{"File read/write error!\r\nC:\\Out\\Temp\\setup.cfg\r\n(Is a directory)"});
     EXPECT_EQ(window.terminations, std::vector<int>{1002});
 }
 

@@ -72,6 +72,13 @@ public:
             return std::make_unique<Chosen>(std::move(file), nullptr, UINT64_MAX, writeLimit);
         return file;
     }
+    std::unique_ptr<halden::ReplacementFile> replace(std::string_view path) override
+    {
+        std::unique_ptr<halden::ReplacementFile> file = PlatformFiles::replace(path);
+        if (file && halden::platform::equalsNoCase(path, limitedContainer))
+            return std::make_unique<Limited>(std::move(file), writeLimit);
+        return file;
+    }
 
 private:
     class Chosen : public halden::ContainerFileFilter {
@@ -105,6 +112,31 @@ private:
         std::uint64_t m_failReadAt;
         std::uint64_t m_writeLimit;
         int m_reads = 0;
+    };
+
+    // A new container whose writes fail past a size.
+    class Limited : public halden::ReplacementFile {
+    public:
+        Limited(std::unique_ptr<halden::ReplacementFile> file, std::uint64_t writeLimit)
+            : m_file(std::move(file)), m_writeLimit(writeLimit)
+        {
+        }
+        std::optional<std::size_t> read(void* buffer, std::size_t size) override { return m_file->read(buffer, size); }
+        bool write(const void* data, std::size_t size) override
+        {
+            const std::optional<std::uint64_t> at = tell();
+            return at && *at + size <= m_writeLimit && m_file->write(data, size);
+        }
+        bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
+        bool seekEnd() override { return m_file->seekEnd(); }
+        std::optional<std::uint64_t> tell() override { return m_file->tell(); }
+        std::optional<std::uint64_t> size() override { return m_file->size(); }
+        bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
+        bool commit() override { return m_file->commit(); }
+
+    private:
+        std::unique_ptr<halden::ReplacementFile> m_file;
+        std::uint64_t m_writeLimit;
     };
 
     std::mutex m_lock;
@@ -295,7 +327,7 @@ TEST_F(Parallel, FailuresSayWhatOneCoreSays)
 }
 
 // A Cancel while the workers compress: the containers the build took stay, the one in work and
-// everything made ahead go, and those of an earlier build that the build had not reached stay
+// everything made ahead go, and those of an earlier build that the build had not replaced stay
 // as they were. A source changed while its container is made ahead fails the build as it does
 // on one core.
 TEST_F(Parallel, CancelOrAChangedSourceLeavesWhatOneCoreLeaves)
@@ -319,6 +351,7 @@ TEST_F(Parallel, CancelOrAChangedSourceLeavesWhatOneCoreLeaves)
                 source("c" + std::to_string(i) + ".dat", textOf(2000 + 300 * i));
             buildOn(workers, lines);
             ASSERT_EQ(window.endedWith, 1);
+            const std::string earlierC4 = outputs().at("Temp/C4.000");
             // Every source from the fourth on is newer than its container now.
             for (int i = 3; i < 10; ++i)
                 setTime(host("Src/c" + std::to_string(i) + ".dat"), kMay2001 + 7200);
@@ -348,8 +381,9 @@ TEST_F(Parallel, CancelOrAChangedSourceLeavesWhatOneCoreLeaves)
             EXPECT_TRUE(acted);
             left[n] = outputs();
             said[n] = texts();
+            // The one in work never took the place of the earlier build's container.
+            EXPECT_EQ(left[n].at("Temp/C4.000"), earlierC4);
         }
-        EXPECT_FALSE(left[0].contains("Temp/C4.000"));
         EXPECT_TRUE(left[0].contains("Temp/C3.000") && left[0].contains("Temp/C9.000"));
         EXPECT_TRUE(left[1] == left[0]);
         EXPECT_EQ(said[1], said[0]);

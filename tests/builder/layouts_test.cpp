@@ -190,7 +190,7 @@ TEST_F(Layouts, OneFileStoppedLeavesNoExecutable)
 TEST_F(Layouts, InternetSetInOnePack)
 {
     mode = 2;
-    fromCommandLine(0); // no completion box; ends with exit code 1
+    fromCommandLine(2); // no completion box; ends with exit code 1; the question is answered
     start({"TITLE: \"Demo\"", "UNINSTALL: yes", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\"",
            "FILE: \"$DEFAULTDIR$\\EXTRA.000\", From=\"C:\\Src\\extra.dat\", nobind",
            "FILE: \"$DEFAULTDIR$\\X.000\", nobind"},

@@ -52,7 +52,7 @@ TEST_F(BinderFixture, WithoutStubByteExact)
     append(one, recordBytes(0, 5, "SETUP.INS"));
     append(one, Bytes{'a', 'b', 'c', 'd', 'e'});
     append(one, trailerBytes(16, 16));
-    EXPECT_EQ(files.bytes("C:\\Out\\Disk1.bnd"), str(one));
+    EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), str(one));
     EXPECT_EQ(one.size(), 308u + 5);
 
     ASSERT_TRUE(binder.BindAppend("C:\\Src\\Temp\\APP.000"));
@@ -62,6 +62,9 @@ TEST_F(BinderFixture, WithoutStubByteExact)
     append(two, recordBytes(0, 3, "APP.000"));
     append(two, Bytes{'X', 'Y', 'Z'});
     append(two, trailerBytes(16, 297));
+    EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), str(two));
+    EXPECT_FALSE(files.exists("C:\\Out\\Disk1.bnd")) << "in place only once complete";
+    ASSERT_TRUE(binder.Finish());
     EXPECT_EQ(files.bytes("C:\\Out\\Disk1.bnd"), str(two));
     EXPECT_EQ(pumps, 2) << "messages go through once per file";
 }
@@ -109,6 +112,7 @@ TEST_F(BinderFixture, ChainsReadBackFromTheTrailer)
                                          "C:\\In\\" + list[0].first, "C:\\Out\\SETUP.EXE"));
             for (std::size_t i = 1; i < list.size(); ++i)
                 ASSERT_TRUE(binder.BindAppend("C:\\In\\" + list[i].first));
+            ASSERT_TRUE(binder.Finish());
             const std::string bound = files.bytes("C:\\Out\\SETUP.EXE");
             EXPECT_EQ(walk(bound), list);
             std::size_t total = withStub ? stub.size() : 32;
@@ -162,24 +166,52 @@ TEST_F(BinderFixture, FailuresAreResultsAndNeverTouchAStaleFile)
         EXPECT_FALSE(binder.BindAppend("C:\\In\\B.TXT")) << c.name;
     }
     EXPECT_FALSE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\" + std::string(125, 'P'))) << "path over 127";
+    EXPECT_EQ(binder.LastFailure().reason, std::make_error_code(std::errc::filename_too_long));
 
     // A file that cannot be read, or a disk that fills: false, the bound file as it was.
     ASSERT_TRUE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\Disk1.bnd"));
-    const std::string before = files.bytes("C:\\Out\\Disk1.bnd");
+    const std::string before = files.pending("C:\\Out\\Disk1.bnd");
+    // Each failure names its file and the system's reason.
+    const auto failedWith = [this](const char* path, std::errc reason) {
+        EXPECT_EQ(binder.LastFailure().path, path);
+        EXPECT_EQ(binder.LastFailure().reason, std::make_error_code(reason));
+    };
     EXPECT_FALSE(binder.BindAppend("C:\\In\\NONE.TXT"));
-    EXPECT_EQ(files.bytes("C:\\Out\\Disk1.bnd"), before);
+    EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), before);
+    failedWith("C:\\In\\NONE.TXT", std::errc::no_such_file_or_directory);
     files.entry("C:\\In\\B.TXT").failReadAt = 5000;
     EXPECT_FALSE(binder.BindAppend("C:\\In\\B.TXT"));
-    EXPECT_EQ(files.bytes("C:\\Out\\Disk1.bnd"), before);
+    EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), before);
+    failedWith("C:\\In\\B.TXT", std::errc::io_error);
     files.entry("C:\\In\\B.TXT").failReadAt = UINT64_MAX;
-    files.entry("C:\\Out\\Disk1.bnd").writeLimit = before.size() + 4000;
+    files.limitPending("C:\\Out\\Disk1.bnd", before.size() + 4000);
     EXPECT_FALSE(binder.BindAppend("C:\\In\\B.TXT"));
-    EXPECT_EQ(files.bytes("C:\\Out\\Disk1.bnd"), before);
+    EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), before);
+    failedWith("C:\\Out\\Disk1.bnd", std::errc::no_space_on_device);
     // With room again the same file binds and links.
-    files.entry("C:\\Out\\Disk1.bnd").writeLimit = UINT64_MAX;
+    files.limitPending("C:\\Out\\Disk1.bnd", UINT64_MAX);
     ASSERT_TRUE(binder.BindAppend("C:\\In\\B.TXT"));
     const std::vector<std::pair<std::string, std::string>> expected = {{"A.TXT", "aaaa"}, {"B.TXT", std::string(9000, 'b')}};
+    ASSERT_TRUE(binder.Finish());
     EXPECT_EQ(walk(files.bytes("C:\\Out\\Disk1.bnd")), expected);
+}
+
+// An old bound file is replaced only by a complete new one: a binding that fails or is never
+// finished leaves it as it was.
+TEST_F(BinderFixture, AnOldBoundFileStaysUntilTheNewOneIsComplete)
+{
+    files.put("C:\\In\\A.TXT", std::string(9000, 'a'), kFacts);
+    files.put("C:\\Out\\SETUP.EXE", "the last build's executable");
+    {
+        Binder abandoned(files, [] {});
+        ASSERT_TRUE(abandoned.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\SETUP.EXE"));
+    }
+    EXPECT_EQ(files.bytes("C:\\Out\\SETUP.EXE"), "the last build's executable");
+    files.setCreateWriteLimit(4000);
+    EXPECT_FALSE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\SETUP.EXE"));
+    EXPECT_EQ(binder.LastFailure().reason, std::make_error_code(std::errc::no_space_on_device));
+    EXPECT_FALSE(binder.Finish());
+    EXPECT_EQ(files.bytes("C:\\Out\\SETUP.EXE"), "the last build's executable");
 }
 
 } // namespace

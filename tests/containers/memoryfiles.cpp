@@ -20,16 +20,20 @@ public:
     {
         const std::string& b = m_entry.bytes;
         const std::size_t n = m_pos >= b.size() ? 0 : std::min<std::size_t>(size, b.size() - m_pos);
-        if (n > 0 && m_pos + n > m_entry.failReadAt)
+        if (n > 0 && m_pos + n > m_entry.failReadAt) {
+            SetLastFileError(std::make_error_code(std::errc::io_error));
             return std::nullopt;
+        }
         std::memcpy(buffer, b.data() + m_pos, n);
         m_pos += n;
         return n;
     }
     bool write(const void* data, std::size_t size) override
     {
-        if (!m_writable || m_pos + size > m_entry.writeLimit)
+        if (!m_writable || m_pos + size > m_entry.writeLimit) {
+            SetLastFileError(std::make_error_code(m_writable ? std::errc::no_space_on_device : std::errc::bad_file_descriptor));
             return false;
+        }
         std::string& b = m_entry.bytes;
         if (b.size() < m_pos + size)
             b.resize(m_pos + size, '\0');
@@ -65,6 +69,46 @@ private:
 
 } // namespace
 
+// A new file of its own that takes its target's place in `files` at commit.
+class PendingFile : public ReplacementFile {
+public:
+    PendingFile(MemoryFiles& files, std::string path, std::uint64_t writeLimit)
+        : m_files(files), m_path(std::move(path)), m_file(m_entry, true)
+    {
+        m_entry.writeLimit = writeLimit;
+        m_files.m_pending[MemoryFiles::key(m_path)] = &m_entry;
+    }
+    ~PendingFile() override { m_files.m_pending.erase(MemoryFiles::key(m_path)); }
+    std::optional<std::size_t> read(void* buffer, std::size_t size) override { return m_file.read(buffer, size); }
+    bool write(const void* data, std::size_t size) override { return m_file.write(data, size); }
+    bool seek(std::uint64_t offset) override { return m_file.seek(offset); }
+    bool seekEnd() override { return m_file.seekEnd(); }
+    std::optional<std::uint64_t> tell() override { return m_file.tell(); }
+    std::optional<std::uint64_t> size() override { return m_file.size(); }
+    bool truncate(std::uint64_t size) override { return m_file.truncate(size); }
+    bool commit() override
+    {
+        m_files.put(m_path, std::move(m_entry.bytes));
+        return true;
+    }
+
+private:
+    MemoryFiles& m_files;
+    std::string m_path;
+    MemoryFiles::Entry m_entry;
+    MemoryFile m_file;
+};
+
+namespace {
+
+std::nullptr_t refused(std::errc reason = std::errc::permission_denied)
+{
+    SetLastFileError(std::make_error_code(reason));
+    return nullptr;
+}
+
+} // namespace
+
 std::string MemoryFiles::key(std::string_view path) { return platform::upperAscii(path); }
 
 MemoryFiles::Entry& MemoryFiles::put(const std::string& path, std::string bytes, FileFacts facts)
@@ -88,20 +132,37 @@ const std::string& MemoryFiles::bytes(const std::string& path) const
 
 MemoryFiles::Entry& MemoryFiles::entry(const std::string& path) { return m_files[key(path)]; }
 
+const std::string& MemoryFiles::pending(const std::string& path) const
+{
+    static const std::string none;
+    const auto it = m_pending.find(key(path));
+    EXPECT_NE(it, m_pending.end()) << path << " has no replacement open";
+    return it == m_pending.end() ? none : it->second->bytes;
+}
+
+void MemoryFiles::limitPending(const std::string& path, std::uint64_t limit)
+{
+    const auto it = m_pending.find(key(path));
+    ASSERT_NE(it, m_pending.end()) << path << " has no replacement open";
+    it->second->writeLimit = limit;
+}
+
 void MemoryFiles::refuse(const std::string& path) { m_refused.insert(key(path)); }
 
 std::unique_ptr<ContainerFile> MemoryFiles::openRead(std::string_view path)
 {
     const auto it = m_files.find(key(path));
-    if (it == m_files.end() || m_refused.count(key(path)))
-        return nullptr;
+    if (it == m_files.end())
+        return refused(std::errc::no_such_file_or_directory);
+    if (m_refused.count(key(path)))
+        return refused();
     return std::make_unique<MemoryFile>(it->second, false);
 }
 
 std::unique_ptr<ContainerFile> MemoryFiles::create(std::string_view path)
 {
     if (m_refused.count(key(path)))
-        return nullptr;
+        return refused();
     Entry& e = m_files[key(path)];
     e = Entry{};
     e.writeLimit = m_createLimit;
@@ -111,9 +172,18 @@ std::unique_ptr<ContainerFile> MemoryFiles::create(std::string_view path)
 std::unique_ptr<ContainerFile> MemoryFiles::openReadWrite(std::string_view path)
 {
     const auto it = m_files.find(key(path));
-    if (it == m_files.end() || m_refused.count(key(path)))
-        return nullptr;
+    if (it == m_files.end())
+        return refused(std::errc::no_such_file_or_directory);
+    if (m_refused.count(key(path)))
+        return refused();
     return std::make_unique<MemoryFile>(it->second, true);
+}
+
+std::unique_ptr<ReplacementFile> MemoryFiles::replace(std::string_view path)
+{
+    if (m_refused.count(key(path)))
+        return refused();
+    return std::make_unique<PendingFile>(*this, std::string(path), m_createLimit);
 }
 
 bool MemoryFiles::remove(std::string_view path) { return m_files.erase(key(path)) != 0; }

@@ -28,18 +28,26 @@ public:
     Entry& entry(const std::string& path);
     // Files matching this path cannot be opened or created.
     void refuse(const std::string& path);
+    // The bytes of the replacement of `path` not committed yet; fails the test when none is open.
+    const std::string& pending(const std::string& path) const;
+    // Limits the writes of that replacement (a disk that fills while it is written).
+    void limitPending(const std::string& path, std::uint64_t limit);
     // Applied to every file created from now on.
     void setCreateWriteLimit(std::uint64_t limit) { m_createLimit = limit; }
 
     std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
     std::unique_ptr<ContainerFile> create(std::string_view path) override;
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
+    // A new file of its own until commit; refused and limited as create is.
+    std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
     bool remove(std::string_view path) override;
     FileFacts facts(std::string_view path) override;
 
 private:
     static std::string key(std::string_view path);
+    friend class PendingFile;
     std::map<std::string, Entry> m_files;
+    std::map<std::string, Entry*> m_pending; // replacements open, by key
     std::set<std::string> m_refused;
     std::uint64_t m_createLimit = UINT64_MAX;
 };

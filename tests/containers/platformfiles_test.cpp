@@ -299,6 +299,7 @@ TEST_F(RealFiles, ABoundFileReadsBackThroughItsTrailer)
     halden::Binder binder(files, [] {});
     ASSERT_TRUE(binder.BindStart(std::string_view("C:\\STUB\\PROLOG.EXE"), "C:\\Out\\Temp\\APP.000", "C:\\Out\\Setup.exe"));
     ASSERT_TRUE(binder.BindAppend("C:\\Out\\Temp\\EMPTY.010"));
+    ASSERT_TRUE(binder.Finish());
     const std::string bound = contents(host("Out/Setup.exe"));
     ASSERT_EQ(bound.size(), stubBody.size() + 2 * kBoundFileRecordSize + first.size() + kBoundFileTrailerSize);
     EXPECT_TRUE(bound.substr(0, stubBody.size()) == stubBody);

@@ -184,20 +184,28 @@ TEST_F(ZolpakRunFixture, EndsWithoutAContainer)
         {"a queued file that fails while read",
          [](ZolpakRunFixture& f, ZolpakRun&) { f.files.entry("C:\\SRC\\B.BIN").failReadAt = 5000; },
          ZolpakRun::State::Cancelled, "Cannot open file C:\\SRC\\B.BIN\n\r\n\rZolpak Aborted."},
-        {"a full disk", [](ZolpakRunFixture& f, ZolpakRun&) { f.files.entry("C:\\OUT\\SETUP.ZPK").writeLimit = 400; },
+        {"a full disk", [](ZolpakRunFixture& f, ZolpakRun&) { f.files.limitPending("C:\\OUT\\SETUP.ZPK", 400); },
          ZolpakRun::State::Cancelled, "The output file could not be written completely."},
     };
-    for (const Case& c : cases) {
-        SetUp();
-        ZolpakRun run(files, queue, [] {});
-        ASSERT_TRUE(run.Begin("C:\\OUT\\SETUP.ZPK")) << c.name;
-        run.Tick();
-        c.during(*this, run);
-        runToEnd(run);
-        EXPECT_EQ(run.GetState(), c.state) << c.name;
-        EXPECT_EQ(run.Conclude(), c.message) << c.name;
-        EXPECT_FALSE(files.exists("C:\\OUT\\SETUP.ZPK")) << c.name;
-        files = MemoryFiles();
+    // A container of an earlier run stays as it was: the new one replaces it only complete.
+    for (const bool earlier : {false, true}) {
+        for (const Case& c : cases) {
+            SetUp();
+            if (earlier)
+                files.put("C:\\OUT\\SETUP.ZPK", "an earlier container");
+            ZolpakRun run(files, queue, [] {});
+            ASSERT_TRUE(run.Begin("C:\\OUT\\SETUP.ZPK")) << c.name;
+            run.Tick();
+            c.during(*this, run);
+            runToEnd(run);
+            EXPECT_EQ(run.GetState(), c.state) << c.name;
+            EXPECT_EQ(run.Conclude(), c.message) << c.name;
+            if (earlier)
+                EXPECT_EQ(files.bytes("C:\\OUT\\SETUP.ZPK"), "an earlier container") << c.name;
+            else
+                EXPECT_FALSE(files.exists("C:\\OUT\\SETUP.ZPK")) << c.name;
+            files = MemoryFiles();
+        }
     }
 }
 

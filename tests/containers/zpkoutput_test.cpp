@@ -48,7 +48,7 @@ TEST_F(OutputFixture, AContainerCutShortIsDeleted)
         ASSERT_TRUE(out.Begin(kPath));
         ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\OK.TXT", "", true), PACK_OK);
         if (!c.readFails && !cancel)
-            files.entry(kPath).writeLimit = 50000;
+            files.limitPending(kPath, 50000);
         EXPECT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\BIG.BIN", "", c.store), c.expected);
         // The owner acts on the flag alone, as the compress step and the Zolpak tool do.
         ASSERT_EQ(writer.PackGetAbort(), 1);
@@ -93,9 +93,21 @@ TEST_F(OutputFixture, FailedStartsAndFinishesLeaveNoFile)
 
     files.setCreateWriteLimit(UINT64_MAX);
     ASSERT_TRUE(out.Begin(kPath));
-    files.entry(kPath).writeLimit = 0; // the final header cannot be written
+    files.limitPending(kPath, 0); // the final header cannot be written
     EXPECT_FALSE(out.Finish());
     EXPECT_FALSE(files.exists(kPath)) << "a container whose header still counts no files";
+
+    // None of it touches a container of an earlier run.
+    files.put(kPath, "an earlier container");
+    files.setCreateWriteLimit(10);
+    EXPECT_FALSE(out.Begin(kPath));
+    files.setCreateWriteLimit(UINT64_MAX);
+    ASSERT_TRUE(out.Begin(kPath));
+    out.Discard();
+    ASSERT_TRUE(out.Begin(kPath));
+    files.limitPending(kPath, 0);
+    EXPECT_FALSE(out.Finish());
+    EXPECT_EQ(files.bytes(kPath), "an earlier container");
 }
 
 } // namespace

@@ -228,11 +228,11 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     shown.clear();
     files.refuse("C:\\Out\\APP.002");
     EXPECT_EQ(splitter.SplitContainer("C:\\Out\\APP.ZPK", 1000, 1000, nullptr), 0);
-    EXPECT_EQ(shown, std::vector<std::string>{"Cannot create output file"});
+    EXPECT_EQ(shown, std::vector<std::string>{"Cannot create output file\r\nC:\\Out\\APP.002\r\n(Permission denied)"});
     shown.clear();
     files.setCreateWriteLimit(500);
     EXPECT_EQ(splitter.SplitContainer("C:\\Out\\APP.ZPK", 1000, 1000, nullptr), 0);
-    EXPECT_EQ(shown, std::vector<std::string>{"Write file error"});
+    EXPECT_EQ(shown, std::vector<std::string>{"Write file error\r\nC:\\Out\\APP.001\r\n(No space left on device)"});
     EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "the parts of a split that failed are removed";
 }
 

@@ -142,6 +142,47 @@ TEST_F(FilesystemTest, OpenFilesReadWriteAndSeekByMode)
     EXPECT_TRUE(File::open("C:\\part.001", File::Mode::Read));
 }
 
+// A replacement is a file of its own until it is committed: the old file stays whole until then,
+// nothing of it stays when it is closed without a commit, a read-only target is refused, and a
+// link at the target is replaced itself, never written through.
+TEST_F(FilesystemTest, AReplacementTakesItsTargetsPlaceOnlyWhenCommitted)
+{
+    makeHostFile("Setup.exe", "old executable");
+    {
+        auto given = File::open("C:\\setup.exe", File::Mode::Replace);
+        ASSERT_TRUE(given);
+        EXPECT_TRUE(given->write("half of a new one"));
+    }
+    EXPECT_EQ(contents(host("Setup.exe")), "old executable");
+    auto replacement = File::open("C:\\setup.exe", File::Mode::Replace);
+    ASSERT_TRUE(replacement);
+    EXPECT_TRUE(replacement->write("new executable"));
+    EXPECT_EQ(replacement->seek(0), 0u);
+    char buffer[4] = {};
+    EXPECT_EQ(replacement->read(buffer, sizeof buffer), 4);
+    EXPECT_EQ(contents(host("Setup.exe")), "old executable");
+    EXPECT_TRUE(replacement->commit());
+    EXPECT_EQ(contents(host("Setup.exe")), "new executable");
+    EXPECT_FALSE(replacement->commit()) << "committed once";
+    for (const auto& entry : std::filesystem::directory_iterator(root))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << ": no temporary file stays";
+
+    ::chmod(host("Setup.exe").c_str(), 0444);
+    errno = 0;
+    EXPECT_FALSE(File::open("C:\\setup.exe", File::Mode::Replace));
+    EXPECT_EQ(errno, EACCES);
+
+    makeHostFile("victim.txt", "someone's file");
+    std::filesystem::create_symlink(host("victim.txt"), host("Linked.exe"));
+    auto overLink = File::open("C:\\Linked.exe", File::Mode::Replace);
+    ASSERT_TRUE(overLink);
+    EXPECT_TRUE(overLink->write("new"));
+    EXPECT_TRUE(overLink->commit());
+    EXPECT_EQ(contents(host("victim.txt")), "someone's file");
+    EXPECT_FALSE(std::filesystem::is_symlink(host("Linked.exe")));
+    EXPECT_EQ(contents(host("Linked.exe")), "new");
+}
+
 TEST_F(FilesystemTest, ANamedPipeIsNoFileAndNeverBlocksTheReader)
 {
     ASSERT_EQ(::mkfifo(host("pipe.cfg").c_str(), 0600), 0);

@@ -33,6 +33,8 @@ TEST(CommandLine, BothFormsWithTheirDefaults)
         {"LongFormMegabytesAnywhere", "cfg=a.cfg disk1=2xM diskn=1440k type=0 ver=2 show=1 rebuild=0",
          "a.cfg", "", 0, 0, 2097152, 1474560, 2, 1},
         {"LongFormWithoutCfg", "builddir=c:\\out", "", "c:\\out", 1, 1, 1474560, 1474560, 1, 0},
+        // A quote that never closes keeps the name as typed, for the refusal to name it.
+        {"LongFormUnclosedQuote", "cfg=a\"b.cfg builddir=o", "a\"b.cfg", "o", 1, 1, 1474560, 1474560, 1, 0},
         {"LongFormQuotedValues", "cfg=\"c:\\my files\\a.cfg\" builddir=\"c:\\out dir\"",
          "c:\\my files\\a.cfg", "c:\\out dir", 1, 1, 1474560, 1474560, 1, 0},
         // type= is not found inside buildtype=.
@@ -114,6 +116,11 @@ TEST(CommandLine, BuildValuesOutOfRangeAreRefused)
         {"cfg=a.cfg builddir=o type=0 disk1=720K diskn=720K", false},
         {"cfg=a.cfg builddir=o type=1 disk1=100", false},
         {"a.cfg disks out", false},
+        // A script name that its build's files and lines cannot carry.
+        {"cfg=a\"b.cfg builddir=o", true},
+        {"cfg=\"a,b.cfg\" builddir=o", true},
+        {"a,b.cfg disks out", true},
+        {"cfg=c:\\a,b\\setup.cfg builddir=o", false},
     };
     for (const RefuseCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -121,6 +128,9 @@ TEST(CommandLine, BuildValuesOutOfRangeAreRefused)
     }
     EXPECT_EQ(RefuseBuildValues(ParseCommandLine(CScriptString("cfg=a builddir=o type=0 disk1=10K"))),
               "Invalid disk size. The minimum size is 720KB.");
+    EXPECT_EQ(RefuseBuildValues(ParseCommandLine(CScriptString("cfg=c:\\in\\a,b.cfg builddir=o"))),
+              "The script name a,b.cfg holds a comma: the build names its files and lines after the script, "
+              "and they cannot carry one. Rename the script.");
 }
 
 } // namespace

@@ -1,0 +1,320 @@
+// The real program's unattended builds and their outputs: with and without a display no box
+// waits, a rebuild that cannot write keeps the old output, a failed write names its file and
+// the system's reason, linked layout folders and a read-only build folder are refused, and a
+// script name the build cannot carry is refused with what is wrong with it.
+#include "endtoend/runhalden.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+constexpr int kGivenUp = 1002 % 256;
+constexpr int kRefused = 1004 % 256;
+
+std::string contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string randomText(std::size_t n, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    return bytes;
+}
+
+// The program's own messages on standard error, without what Qt says about its platform.
+std::string messagesOf(const std::string& errors)
+{
+    std::istringstream in(errors);
+    std::string kept;
+    for (std::string line; std::getline(in, line);)
+        if (!line.starts_with("QStandardPaths") && line.find("plugin") == std::string::npos)
+            kept += line + "\n";
+    return kept;
+}
+
+std::set<std::string> namesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
+struct UnattendedOutputs : ::testing::Test {
+    fs::path scratch;
+    std::string errors;
+
+    void SetUp() override
+    {
+        scratch = fs::path(HALDEN_TEST_TMP) /
+                  ("outputs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+    }
+
+    // The environment of a user's shell; `display` empty: none at all (no DISPLAY, no Qt
+    // platform named).
+    std::vector<std::string> environment(const std::string& display = {}) const
+    {
+        std::vector<std::string> env = {"HALDEN_PROFILE=" + (scratch / "halden.ini").string(), "HOME=" + scratch.string(),
+                                        "PATH=/usr/bin:/bin", "TZ=UTC0"};
+        if (!display.empty())
+            env.push_back("DISPLAY=" + display);
+        return env;
+    }
+
+    // Runs the program unattended in `folder`: its exit status; its standard error in `errors`.
+    int build(const fs::path& folder, const std::string& cfg, int type, const std::vector<std::string>& env = {})
+    {
+        const fs::path errorFile = scratch / "stderr.txt";
+        const int status = halden::test::runHalden({"cfg=" + cfg, "builddir=out", "type=" + std::to_string(type), "show=0"},
+                                                   env.empty() ? environment() : env, folder, errorFile);
+        errors = contents(errorFile);
+        return status;
+    }
+
+    // A folder `name` holding `cfg` with `lines` (CR LF after each) and the files `sources`.
+    fs::path script(const std::string& name, const std::vector<std::string>& lines,
+                    const std::vector<std::pair<std::string, std::string>>& sources = {},
+                    const std::string& cfg = "setup.cfg")
+    {
+        const fs::path folder = scratch / name;
+        fs::create_directories(folder);
+        std::ofstream out(folder / cfg, std::ios::binary);
+        for (const std::string& line : lines)
+            out << line << "\r\n";
+        for (const auto& [file, bytes] : sources)
+            std::ofstream(folder / file, std::ios::binary) << bytes;
+        return folder;
+    }
+
+    static std::vector<std::string> oneFile()
+    {
+        return {"TITLE: \"Outputs\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\""};
+    }
+};
+
+// Xvfb on a display number of its own choosing, for as long as the object lives.
+class DisplayServer {
+public:
+    DisplayServer()
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "800x600x24",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        std::string number;
+        char c = 0;
+        while (::read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        ::close(fds[0]);
+        if (!number.empty())
+            m_display = ":" + number;
+    }
+    ~DisplayServer()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+    DisplayServer(const DisplayServer&) = delete;
+    DisplayServer& operator=(const DisplayServer&) = delete;
+
+    const std::string& display() const { return m_display; } // empty when it did not start
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// show=0 needs no display and never waits for a click: the question of a rebuild over the old
+// executable is printed and takes its unattended answer, the same with a display server as
+// without any display.
+TEST_F(UnattendedOutputs, ShowZeroRunsAndAnswersTheSameWithAndWithoutADisplay)
+{
+    DisplayServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    const std::pair<const char*, std::string> displays[] = {{"no display", ""}, {"a display server", server.display()}};
+    std::string outcome[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(displays[i].first);
+        const fs::path folder = script(std::string("display-") + std::to_string(i), oneFile(), {{"app.dat", "the app"}});
+        const std::vector<std::string> env = environment(displays[i].second);
+        ASSERT_EQ(build(folder, "setup.cfg", 1, env), 1) << errors;
+        ASSERT_EQ(build(folder, "setup.cfg", 1, env), 1) << errors;
+        EXPECT_THAT(errors, HasSubstr("Overwrite?"));
+        outcome[i] = messagesOf(errors);
+        EXPECT_EQ(namesIn(folder / "out" / "Onefile"), std::set<std::string>{"setup.exe"});
+    }
+    EXPECT_EQ(outcome[0], outcome[1]);
+}
+
+// A one-file rebuild that cannot write its executable keeps the old one and says why.
+TEST_F(UnattendedOutputs, AFailedOneFileRebuildKeepsTheOldExecutable)
+{
+    const fs::path folder = script("onefile", oneFile(), {{"app.dat", "the app"}});
+    ASSERT_EQ(build(folder, "setup.cfg", 1), 1) << errors;
+    const fs::path exe = folder / "out" / "Onefile" / "setup.exe";
+    const std::string old = contents(exe);
+    fs::permissions(exe, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::ofstream(folder / "app.dat", std::ios::binary) << "a newer app";
+
+    EXPECT_EQ(build(folder, "setup.cfg", 1), kGivenUp);
+    EXPECT_THAT(errors, HasSubstr("File read/write error!"));
+    EXPECT_THAT(errors, HasSubstr("Onefile\\setup.exe"));
+    EXPECT_THAT(errors, HasSubstr("(Permission denied)"));
+    EXPECT_TRUE(contents(exe) == old);
+    EXPECT_EQ(namesIn(folder / "out" / "Onefile"), std::set<std::string>{"setup.exe"}) << "no temporary file stays";
+}
+
+// FILE lines without From= cannot be asked about: the question is printed and the build gives up.
+TEST_F(UnattendedOutputs, LinesWithoutFromGiveTheBuildUp)
+{
+    const fs::path folder = script("nofrom", {"TITLE: \"No From\"", "FILE: \"$DEFAULTDIR$\\APP.000\"",
+                                              "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
+                                   {{"b.dat", "b"}});
+    EXPECT_EQ(build(folder, "setup.cfg", 0), kGivenUp);
+    EXPECT_THAT(errors, HasSubstr("Some files don't have the \"From=\" phrase or don't exist, do you wish to continue?"));
+    EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+}
+
+// A write that the system refuses says which file and why: here every file the program writes
+// may hold 64 KiB at most (the system's "File too large"), as a full disk would say "No space
+// left on device".
+TEST_F(UnattendedOutputs, AFailedWriteNamesTheFileAndTheSystemsReason)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> sources;
+        const char* message;
+        const char* file;
+    };
+    const Case cases[] = {
+        {"a container", {{"app.dat", randomText(200000, 1)}, {"b.dat", "b"}}, "Write file error", "Temp\\APP.000"},
+        {"a disk", {{"app.dat", randomText(40000, 2)}, {"b.dat", randomText(40000, 3)}}, "File read/write error!",
+         "Disks\\Disk1.bnd"},
+    };
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = script(c.name, {"TITLE: \"Limited\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
+                                                "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
+                                       c.sources);
+        // The limit and the ignored signal go to the program with its start.
+        const struct rlimit limited = {65536, old.rlim_max};
+        ::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const int status = build(folder, "setup.cfg", 0);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, SIG_DFL);
+        EXPECT_EQ(status, kGivenUp);
+        EXPECT_THAT(errors, HasSubstr(c.message));
+        EXPECT_THAT(errors, HasSubstr(c.file));
+        EXPECT_THAT(errors, HasSubstr("(File too large)"));
+        EXPECT_FALSE(fs::exists(folder / "out" / "Disks" / "setup.exe"));
+    }
+}
+
+// A layout folder that is a link is refused before anything is deleted or written: the folder
+// it names keeps its files and gets none.
+TEST_F(UnattendedOutputs, ALinkedLayoutFolderIsRefused)
+{
+    struct Case {
+        const char* folder;
+        int type;
+    };
+    const Case cases[] = {{"Disks", 0}, {"Internet", 2}, {"Temp", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const fs::path folder = script(std::string("link-") + c.folder, oneFile(), {{"app.dat", "the app"}});
+        const fs::path victim = folder / "victim";
+        fs::create_directories(victim);
+        std::ofstream(victim / "keep.txt") << "someone's file";
+        fs::create_directories(folder / "out");
+        fs::create_directory_symlink(victim, folder / "out" / c.folder);
+        EXPECT_EQ(build(folder, "setup.cfg", c.type), kGivenUp);
+        EXPECT_THAT(errors, HasSubstr("is a link to another place"));
+        EXPECT_EQ(namesIn(victim), std::set<std::string>{"keep.txt"});
+        EXPECT_TRUE(fs::is_symlink(folder / "out" / c.folder));
+    }
+}
+
+// An output that is a link is replaced by the new file; what the link names is never written.
+TEST_F(UnattendedOutputs, ALinkedOutputIsReplacedNeverWrittenThrough)
+{
+    const fs::path folder = script("linked-exe", oneFile(), {{"app.dat", "the app"}});
+    std::ofstream(folder / "victim.txt") << "someone's file";
+    fs::create_directories(folder / "out" / "Onefile");
+    fs::create_symlink(folder / "victim.txt", folder / "out" / "Onefile" / "setup.exe");
+    EXPECT_EQ(build(folder, "setup.cfg", 1), 1) << errors;
+    EXPECT_EQ(contents(folder / "victim.txt"), "someone's file");
+    EXPECT_FALSE(fs::is_symlink(folder / "out" / "Onefile" / "setup.exe"));
+    EXPECT_EQ(contents(folder / "out" / "Onefile" / "setup.exe").substr(0, 2), "MZ");
+}
+
+// Messages say what is wrong: a build folder that cannot be written, and script names the build
+// cannot carry.
+TEST_F(UnattendedOutputs, MessagesNameTheCause)
+{
+    const fs::path readOnly = script("readonly", oneFile(), {{"app.dat", "the app"}});
+    fs::create_directories(readOnly / "out");
+    fs::permissions(readOnly / "out", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(build(readOnly, "setup.cfg", 0), kGivenUp);
+    EXPECT_THAT(errors, HasSubstr("cannot be written"));
+    EXPECT_THAT(errors, Not(HasSubstr("Output file name is invalid!")));
+    fs::permissions(readOnly / "out", fs::perms::owner_all);
+    EXPECT_TRUE(namesIn(readOnly / "out").empty());
+
+    struct Case {
+        std::string cfg;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a\"b.cfg", kRefused, "holds a double quote"},
+        {"a,b.cfg", kRefused, "holds a comma"},
+        {std::string(196, 'n') + ".cfg", kGivenUp, "(File name too long)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const fs::path folder = script("name-" + std::to_string(c.cfg.size()) + c.cfg.substr(1, 1), oneFile(),
+                                       {{"app.dat", "the app"}}, c.cfg);
+        EXPECT_EQ(build(folder, c.cfg, 0), c.status);
+        EXPECT_THAT(errors, HasSubstr(c.message));
+        EXPECT_THAT(errors, Not(HasSubstr("CFG file does not exist!")));
+        EXPECT_FALSE(fs::exists(folder / "out" / "Disks" / (c.cfg.substr(0, c.cfg.size() - 4) + ".exe")));
+    }
+}
+
+} // namespace
