@@ -424,6 +424,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzscript::CheckReopened(doc, reopened, true);
 
     const Outcome again = LoadAndStore(reopened);
+    if (!again)
+        std::fprintf(stderr, "refused what it stored: %s | %s\n", fuzzscript::Escaped(stored->begin).c_str(),
+                     fuzzscript::Escaped(stored->body.value_or("")).c_str());
     FUZZ_CHECK(again);
     if (!(*again == *stored))
         std::fprintf(stderr, "stored       %s | %s\nstored again %s | %s\n", fuzzscript::Escaped(stored->begin).c_str(),

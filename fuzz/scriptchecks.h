@@ -99,6 +99,12 @@ inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened, boo
     if (reopened.Lines() != rows)
         DescribeDifference(rows, reopened.Lines());
     FUZZ_CHECK(reopened.Lines() == rows);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (reopened.LineTypes()[i] != types[i]) {
+            std::fprintf(stderr, "row %zu had type %d, reopened %d: %s\n", i, types[i], reopened.LineTypes()[i],
+                         Escaped(rows[i]).c_str());
+            break;
+        }
     FUZZ_CHECK(reopened.LineTypes() == types);
     FUZZ_CHECK(!depths || reopened.IfDepths() == ifDepths);
     FUZZ_CHECK(halden::FindSyntaxError(rows, types) == halden::FindSyntaxError(reopened.Lines(), reopened.LineTypes()));
