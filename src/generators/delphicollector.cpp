@@ -10,6 +10,8 @@
 #include "platform/versioninfo.h"
 #include "script/scriptstring.h"
 
+#include <algorithm>
+
 namespace halden {
 
 namespace {
@@ -24,7 +26,13 @@ constexpr std::uint32_t kLowestComctl32 = 470;
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string couldNotLocate(std::string_view path) { return "REM: ***** Could not locate: " + std::string(path) + " *****"; }
+// The remark stays one row: a line break in the path shows as a blank.
+std::string couldNotLocate(std::string_view path)
+{
+    std::string remark = "REM: ***** Could not locate: " + std::string(path) + " *****";
+    std::replace_if(remark.begin(), remark.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return remark;
+}
 
 // The entry `k` of a table, empty past its end.
 const std::string& entry(const std::vector<std::string>& table, std::size_t k)

@@ -250,6 +250,29 @@ TEST_F(DelphiCollectorTest, NothingChosenStillWritesThePackagesAndTheApplication
     EXPECT_EQ(written().back(), R"(REM: ***** Could not locate: c:\OCX\VCI\VSPELL\VSPELLER.HLP *****)");
 }
 
+// A path with a line break (the sheet takes names as the system gives them) names no file the
+// script can hold; its remark stays one row, each break shown as a blank, so no part of the name
+// is read as a command of its own.
+TEST_F(DelphiCollectorTest, ARemarkOfAPathWithLineBreaksStaysOneRow)
+{
+    makeHostFile("App/cr\rfile.hlp");
+    const Lines help = {"C:\\App\\cr\rfile.hlp", "C:\\App\\two\r\nRUNATEXIT: \"C:\\x.exe\""};
+    CDelphiCollector collector(doc, "C:\\App\\APP\nEXE", halden::platform::machineRegistry());
+    collector.SetHelpFiles(help);
+    collector.BuildAliasLines(nullptr);
+    collector.Run();
+    const Lines rows = written();
+    const Lines tail(rows.end() - 5, rows.end());
+    const Lines expected = {
+        R"(REM: ***** Could not locate: C:\App\APP EXE *****)",
+        "",
+        "REM: The following is your Delphi application help files:",
+        R"(REM: ***** Could not locate: C:\App\cr file.hlp *****)",
+        R"(REM: ***** Could not locate: C:\App\two  RUNATEXIT: "C:\x.exe" *****)",
+    };
+    EXPECT_EQ(tail, expected);
+}
+
 TEST_F(DelphiCollectorTest, Comctl32Versions)
 {
     const struct {

@@ -1,0 +1,437 @@
+// Every editor's codec on any record: the input is a script file, whose rows are put between
+// two remarks; the record of the first of them is loaded as the editor of its type
+// loads it, checked as button 1 checks it, and stored in its place as Modify stores it. A stored
+// record keeps the type it was written with and opens no quote, and a save and reopen give
+// the same rows, types, depths and syntax check; loaded again, the editor accepts it and stores
+// the same rows.
+// Each command type of the vocabulary has its codec in the table below: a type added to the
+// vocabulary without one fails the first input.
+#include "commands/animationcommand.h"
+#include "commands/askcommand.h"
+#include "commands/dircommand.h"
+#include "commands/filecommand.h"
+#include "commands/fileoperation.h"
+#include "commands/groupcommand.h"
+#include "commands/groupuninstall.h"
+#include "commands/ifcondition.h"
+#include "commands/intrographic.h"
+#include "commands/onekeyword.h"
+#include "commands/programitem.h"
+#include "commands/promptline.h"
+#include "commands/registryblock.h"
+#include "commands/runatcommand.h"
+#include "commands/screentext.h"
+#include "commands/systemfile.h"
+#include "commands/titlecolor.h"
+#include "fuzzcheck.h"
+#include "platform/asciicase.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "script/commandtables.h"
+#include "script/haldendoc.h"
+#include "script/scriptstring.h"
+#include "scriptchecks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace halden;
+
+namespace {
+
+// What an editor stores: one row, or a block's begin row, body (rows joined with CR LF) and end
+// row; and the type it stores it with.
+struct Stored {
+    int type = TYPE_UNRECOGNISED;
+    std::string begin;
+    std::optional<std::string> body;
+    std::string end;
+    bool operator==(const Stored&) const = default;
+};
+
+// Nothing when the editor refuses the fields (button 1 beeps or shows why).
+using Outcome = std::optional<Stored>;
+using Codec = Outcome (*)(int type, const CScriptString& record, const std::vector<std::string>& script);
+
+Outcome Line(int type, bool passed, std::string row)
+{
+    if (!passed)
+        return std::nullopt;
+    return Stored{type, std::move(row), std::nullopt, {}};
+}
+
+Outcome Block(int type, bool passed, std::string begin, std::string body, std::string end)
+{
+    if (!passed)
+        return std::nullopt;
+    return Stored{type, std::move(begin), std::move(body), std::move(end)};
+}
+
+template <class Form>
+Outcome FormLine(int type, Form form)
+{
+    const bool passed = !form.Validate();
+    return Line(type, passed, form.Format());
+}
+
+template <class Form>
+Outcome LoadedLine(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    Form form;
+    form.Load(record);
+    return FormLine(type, form);
+}
+
+template <class Form>
+Outcome ParsedLine(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    return FormLine(type, Form::Parse(record));
+}
+
+template <class Text>
+Outcome TextBlock(int type, Text block)
+{
+    const bool passed = !block.Validate();
+    const BlockText text = block.Format();
+    return Block(type, passed, text.begin, text.body, text.end);
+}
+
+// The file operation whose keyword is the type's name.
+FileOperation OperationOf(int type)
+{
+    const std::string_view name = CommandTypeNames[static_cast<std::size_t>(type)];
+    const auto named = [name](const FileOperationRow& r) { return platform::equalsNoCase(r.keyword, name); };
+    const auto row = std::find_if(FileOperationRows.begin(), FileOperationRows.end(), named);
+    FUZZ_CHECK(row != FileOperationRows.end());
+    return static_cast<FileOperation>(row - FileOperationRows.begin());
+}
+
+Outcome Title(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    TitleCommand title;
+    title.Parse(record);
+    return FormLine(type, title);
+}
+
+Outcome ScreenText(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    ScreenTextBlock block = ScreenTextBlock::Defaults(ScreenTextVariantOfType(type));
+    block.Parse(record);
+    return TextBlock(type, block);
+}
+
+Outcome Directory(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    const DirCommand fields = ParseDirLine(record);
+    return Line(type, !ValidateDir(fields), FormatDirLine(fields));
+}
+
+// The single layout: a record of one row.
+Outcome File(int type, const CScriptString& record, const std::vector<std::string>& script)
+{
+    FileRecord loaded = LoadFileRecord(record);
+    FUZZ_CHECK(loaded.singleFile);
+    if (ValidateFile(loaded.fields, true, 0, script))
+        return std::nullopt;
+    return Line(type, true, FormatSingleFileLine(loaded.fields, script));
+}
+
+Outcome WindowsItem(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    WinitemCommand fields = ParseWinitemLine(record);
+    const bool passed = !ValidateWinitem(fields);
+    return Line(type, passed, FormatWinitemLine(fields));
+}
+
+Outcome Uninstall(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    return Line(type, true, UninstallForm::Parse(record).Format());
+}
+
+Outcome Animation(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    AnimationCommand fields = ParseAnimationLine(record);
+    const bool passed = !ValidateAnimation(fields);
+    return Line(type, passed, FormatAnimationLine(fields));
+}
+
+Outcome Intro(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    IntroForm form = IntroForm::Parse(record);
+    const bool passed = !form.Validate(IntroVariantOfType(type));
+    return Line(type, passed, form.Format(IntroVariantOfType(type)));
+}
+
+Outcome ScreenColor(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    // A line with nothing after its colon leaves the fields the editor showed: its defaults.
+    ScreenColorCommand color;
+    color.Parse(record);
+    return FormLine(type, color);
+}
+
+Outcome Ask(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    AskCommand ask;
+    ask.Parse(record);
+    return FormLine(type, ask);
+}
+
+Outcome Group(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    GroupCommand fields = ParseGroupRecord(record);
+    const bool passed = !ValidateGroup(fields);
+    const GroupBlock block = FormatGroupBlock(fields);
+    return Block(type, passed, block.begin, block.body, block.end);
+}
+
+Outcome PopMessage(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    PopMessageBlock block;
+    block.Parse(record);
+    return TextBlock(type, block);
+}
+
+Outcome Prompt(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    return FormLine(type, PromptLine::Parse(record));
+}
+
+Outcome Operation(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    const FileOperation operation = OperationOf(type);
+    const FileOperationForm form = FileOperationForm::Parse(operation, record);
+    return Line(type, !form.Validate(operation), form.Format(operation));
+}
+
+Outcome Backup(int type, const CScriptString&, const std::vector<std::string>&)
+{
+    return Line(type, true, BackupForm::Format());
+}
+
+template <class Form>
+Outcome Unchecked(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    Form form;
+    form.Load(record);
+    return Line(type, true, form.Format());
+}
+
+Outcome Registry(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    // A record without a body row loads nothing: the fields stay empty and are refused.
+    RegistryBlock block = record.find('\r') == std::string::npos ? RegistryBlock{} : RegistryBlock::Parse(record);
+    return Block(type, !block.Validate(), std::string(RegistryBegin), block.Body(), std::string(RegistryEnd));
+}
+
+Outcome Shortcut(int type, const CScriptString& record, const std::vector<std::string>&)
+{
+    const ShortcutCommand fields = ParseShortcutLine(record);
+    return Line(type, !ValidateShortcut(fields), FormatShortcutLine(fields));
+}
+
+// The IF editor stores the line of the kind it loaded, with that kind's type.
+Outcome If(int, const CScriptString& record, const std::vector<std::string>&)
+{
+    IfCondition condition;
+    if (!condition.Load(record))
+        return std::nullopt;
+    const bool passed = !condition.Validate();
+    return Line(KindInfo(condition.kind).type, passed, condition.Format());
+}
+
+template <const char* Row>
+Outcome Fixed(int type, const CScriptString&, const std::vector<std::string>&)
+{
+    return Line(type, true, Row);
+}
+constexpr char kElse[] = "ELSE";
+constexpr char kEndIf[] = "ENDIF";
+constexpr char kBlankLine[] = " ";
+
+// The RUNAT editors store with the type of the keyword they loaded.
+Outcome RunAt(int, const CScriptString& record, const std::vector<std::string>&)
+{
+    RunAtCommand runAt;
+    runAt.Parse(record);
+    return FormLine(RunAtTypeOf(runAt.variant), runAt);
+}
+
+struct EditorCodec {
+    int type;
+    Codec codec;
+};
+
+// One row per command type, in palette order, as the editor table has them.
+constexpr EditorCodec kCodecs[] = {
+    {CommandTypeOf("Title"), Title},
+    {CommandTypeOf("FirstScreen"), ScreenText},
+    {CommandTypeOf("Directory"), Directory},
+    {CommandTypeOf("File"), File},
+    {CommandTypeOf("WindowsItem"), WindowsItem},
+    {CommandTypeOf("LastScreen"), ScreenText},
+    {CommandTypeOf("UnInstall"), Uninstall},
+    {CommandTypeOf("Animation"), Animation},
+    {CommandTypeOf("IntroScreen"), Intro},
+    {CommandTypeOf("IntroSound"), Intro},
+    {CommandTypeOf("ScreenColor"), ScreenColor},
+    {CommandTypeOf("ScreenGraphic"), ParsedLine<ScreenGraphicForm>},
+    {CommandTypeOf("Ask"), Ask},
+    {CommandTypeOf("Group"), Group},
+    {CommandTypeOf("InsertDisk"), LoadedLine<InsertDiskForm>},
+    {CommandTypeOf("PopMessage"), PopMessage},
+    {CommandTypeOf("Prompts"), Prompt},
+    {CommandTypeOf("ShowReadme"), Operation},
+    {CommandTypeOf("AddText"), Operation},
+    {CommandTypeOf("Autoexec"), ParsedLine<AutoexecForm>},
+    {CommandTypeOf("Backup"), Backup},
+    {CommandTypeOf("Config"), ParsedLine<ConfigForm>},
+    {CommandTypeOf("Copy"), Operation},
+    {CommandTypeOf("Delete"), Operation},
+    {CommandTypeOf("IniFile"), ParsedLine<IniFileForm>},
+    {CommandTypeOf("Reboot"), Unchecked<RebootForm>},
+    {CommandTypeOf("Registry"), Registry},
+    {CommandTypeOf("Regserver"), Operation},
+    {CommandTypeOf("Rename"), Operation},
+    {CommandTypeOf("Shortcut"), Shortcut},
+    {CommandTypeOf("WinGroup"), ParsedLine<WinGroupForm>},
+    {CommandTypeOf("If $ASKn$"), If},
+    {CommandTypeOf("If $SYSn$"), If},
+    {CommandTypeOf("If CPU()"), If},
+    {CommandTypeOf("If DiskSpace()"), If},
+    {CommandTypeOf("If DOSVer()"), If},
+    {CommandTypeOf("If FileVer()"), If},
+    {CommandTypeOf("If FindModem()"), If},
+    {CommandTypeOf("If Group"), If},
+    {CommandTypeOf("If IsFile()"), If},
+    {CommandTypeOf("If Locate()"), If},
+    {CommandTypeOf("If Memory()"), If},
+    {CommandTypeOf("If Search()"), If},
+    {CommandTypeOf("If SoundCard()"), If},
+    {CommandTypeOf("If Video()"), If},
+    {CommandTypeOf("If WinVer()"), If},
+    {CommandTypeOf("Else"), Fixed<kElse>},
+    {CommandTypeOf("EndIf"), Fixed<kEndIf>},
+    {CommandTypeOf("ExitMessage"), ScreenText},
+    {CommandTypeOf("BlankLine"), Fixed<kBlankLine>},
+    {CommandTypeOf("FontName"), LoadedLine<FontNameForm>},
+    {CommandTypeOf("OverWriteFile"), Unchecked<OverwriteForm>},
+    {CommandTypeOf("ProgressBar"), LoadedLine<ProgressBarForm>},
+    {CommandTypeOf("Rem"), LoadedLine<RemForm>},
+    {CommandTypeOf("RunAtStart"), RunAt},
+    {CommandTypeOf("RunAtMiddle"), RunAt},
+    {CommandTypeOf("RunAtExit"), RunAt},
+};
+
+const EditorCodec* CodecOf(int type)
+{
+    const auto* row = std::find_if(std::begin(kCodecs), std::end(kCodecs),
+                                   [type](const EditorCodec& c) { return c.type == type; });
+    return row == std::end(kCodecs) ? nullptr : row;
+}
+
+// Every command type of the vocabulary, the category headings left out, has a codec.
+bool EveryTypeHasACodec()
+{
+    for (int type = 0, category = 0, heading = 0; type < CommandTypeCount; ++type) {
+        if (type == heading) {
+            heading += CategoryRowCounts[static_cast<std::size_t>(category++)];
+            continue;
+        }
+        if (!CodecOf(type)) {
+            std::fprintf(stderr, "command type %s has no codec\n",
+                         std::string(CommandTypeNames[static_cast<std::size_t>(type)]).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+// The input's rows as the script reader splits a file, before it joins continued rows: rows an
+// editor may have been given (the two remarks are not joined to the input's rows either).
+std::vector<std::string> RowsOf(const std::uint8_t* data, std::size_t size)
+{
+    const std::string host = fuzzscript::Scratch("editors", ".cfg");
+    std::ofstream(host, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                  static_cast<std::streamsize>(size));
+    const auto path = platform::windowsPathOf(host);
+    FUZZ_CHECK(path);
+    std::vector<std::string> rows;
+    FUZZ_CHECK(CScriptString(*path).ReadLines(rows));
+    std::remove(host.c_str());
+    return rows;
+}
+
+// The record of row 1 loaded into the editor of its type and stored; nothing when no editor
+// takes it or the editor refuses it.
+Outcome LoadAndStore(CHaldenDoc& doc)
+{
+    doc.SelectLine(1);
+    const EditorCodec* codec = CodecOf(doc.SelectionEditorType());
+    if (!codec)
+        return std::nullopt;
+    std::string record;
+    doc.GetRecordText(record);
+    return codec->codec(codec->type, CScriptString(record), doc.Lines());
+}
+
+void Put(CHaldenDoc& doc, const Stored& stored)
+{
+    if (stored.body)
+        doc.ReplaceRecord(stored.begin, *stored.body, stored.end, stored.type);
+    else
+        doc.ReplaceLine(stored.begin, stored.type);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool complete = EveryTypeHasACodec();
+    FUZZ_CHECK(complete);
+    platform::RecordingMessageSink sink;
+    platform::ScopedMessageSink scoped(sink);
+
+    std::vector<std::string> rows = RowsOf(data, size);
+    rows.insert(rows.begin(), "REM before");
+    rows.push_back("REM after");
+    Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    doc.SetAllLines(rows);
+    const std::string loaded = doc.Lines()[1];
+    const Outcome stored = LoadAndStore(doc);
+    if (!stored)
+        return 0;
+    Put(doc, *stored);
+    // The row is classified as the editor wrote it (a blank row has no keyword to be known by),
+    // and leaves no quote open that the row it loaded did not leave open (an editor may keep
+    // what it loaded; a remark holds any text).
+    if (!TrimWhiteSpace(stored->begin).empty())
+        FUZZ_CHECK(doc.GetLineType(1) == stored->type);
+    const bool opened = stored->type != CommandTypeOf("Rem") && CScriptString(stored->begin).IsInsideQuotes()
+                        && !CScriptString(loaded).IsInsideQuotes();
+    if (opened)
+        std::fprintf(stderr, "stored with a quote open: %s\n", fuzzscript::Escaped(stored->begin).c_str());
+    FUZZ_CHECK(!opened);
+
+    CHaldenDoc reopened(vocabulary);
+    fuzzscript::SaveAndReopen(doc, reopened, "editors");
+    fuzzscript::CheckReopened(doc, reopened, true);
+
+    const Outcome again = LoadAndStore(reopened);
+    if (!again)
+        std::fprintf(stderr, "refused what it stored: %s | %s\n", fuzzscript::Escaped(stored->begin).c_str(),
+                     fuzzscript::Escaped(stored->body.value_or("")).c_str());
+    FUZZ_CHECK(again);
+    if (!(*again == *stored))
+        std::fprintf(stderr, "stored       %s | %s\nstored again %s | %s\n", fuzzscript::Escaped(stored->begin).c_str(),
+                     fuzzscript::Escaped(stored->body.value_or("")).c_str(), fuzzscript::Escaped(again->begin).c_str(),
+                     fuzzscript::Escaped(again->body.value_or("")).c_str());
+    FUZZ_CHECK(*again == *stored);
+    return 0;
+}
