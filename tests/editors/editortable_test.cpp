@@ -8,6 +8,7 @@
 #include "editors/editortable.h"
 #include "support/layoutcheck.h"
 #include "editors/inputview.h"
+#include "framework/dialogunits.h"
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
@@ -256,7 +257,7 @@ TEST(Forms, EachFormIdOnce)
     }
 }
 
-TEST(Forms, VisibleControlsStayInTheFormApartAndTheirCaptionsFit)
+TEST(Forms, PassTheLayoutCheck)
 {
     for (const FormTemplate* form : halden::AllFormTemplates()) {
         SCOPED_TRACE("form " + std::to_string(form->id));
@@ -265,7 +266,8 @@ TEST(Forms, VisibleControlsStayInTheFormApartAndTheirCaptionsFit)
         view.OnInitialUpdate();
         const QList<QWidget*> widgets = view.FormPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         ASSERT_EQ(widgets.size(), static_cast<qsizetype>(form->controls.size()));
-        EXPECT_EQ(view.FormPage()->size(), QSize(form->width, form->height));
+        EXPECT_EQ(view.FormPage()->size(),
+                  halden::FormUnitsToPixels(*view.FormPage(), QRect(0, 0, form->width, form->height)).size());
         for (const std::string& problem : halden::testing::LayoutProblems(*view.FormPage()))
             ADD_FAILURE() << problem;
     }

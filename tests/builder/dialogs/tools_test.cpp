@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(Tools, EveryDialogIsLaidOutSoundly)
+TEST_F(Tools, EveryDialogPassesTheLayoutCheck)
 {
     halden::ZolpakRun run(files, {{"C:\\SRC\\A.TXT", ""}}, [] {});
     std::vector<std::unique_ptr<QWidget>> dialogs;
