@@ -13,7 +13,8 @@ PACKAGES = g++ cmake ninja-build pkg-config \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libdynamite-dev libstorm-dev zlib1g-dev python3 python3-pefile zip nsis poppler-utils \
            xvfb xauth \
-           clang libclang-rt-14-dev
+           clang libclang-rt-14-dev \
+           fonts-dejavu-core fonts-urw-base35
 
 .PHONY: deps build test bench run demo fuzz clean
 

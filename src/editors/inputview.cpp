@@ -6,6 +6,7 @@
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"
+#include "framework/dialogunits.h"
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
@@ -224,7 +225,8 @@ void CInputView::MoveControl(int id, const QRect& refRect)
     if (!control)
         return;
     const QPoint screenTopLeft = control->mapToGlobal(QPoint(0, 0));
-    const QPoint shifted = screenTopLeft - refRect.topLeft() + kInputOrigin;
+    const QPoint origin = halden::FormUnitsToPixels(*FormPage(), QRect(kInputOrigin, QSize())).topLeft();
+    const QPoint shifted = screenTopLeft - refRect.topLeft() + origin;
     control->move(shifted);
     control->setEnabled(true);
     control->show();
@@ -237,9 +239,7 @@ void CInputView::OnInitialUpdate()
         return;
     m_fontMade = true;
     const bool japanese = halden::ProgramLanguage() == halden::Language::Japanese;
-    m_descFont = QFont(japanese ? QString() : QStringLiteral("Arial"));
-    m_descFont.setPixelSize(12);
-    m_descFont.setWeight(QFont::Thin);
+    m_descFont = halden::FontOfCellHeight(japanese ? QString() : QStringLiteral("Arial"), 14, QFont::Thin);
     if (QWidget* description = GetDlgItem(halden::IDC_DESCRIPTION))
         description->setFont(m_descFont);
 }

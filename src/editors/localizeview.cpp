@@ -2,6 +2,7 @@
 #include "editors/localizeview.h"
 
 #include "editors/editortable.h"
+#include "framework/dialogunits.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -58,7 +59,9 @@ void CLocalizeView::ShowAllPrompts(bool all)
     // The Modify layout is the first row alone: the form is cut below it, so nothing scrolls.
     const QWidget* firstRow = GetDlgItem(IDC_PROMPT_TEXT);
     verticalScrollBar()->setValue(0);
-    FormPage()->setFixedHeight(all ? FindFormTemplate(kFormId)->height : firstRow->geometry().bottom() + 12);
+    const FormTemplate& form = *FindFormTemplate(kFormId);
+    const int height = halden::FormUnitsToPixels(*FormPage(), QRect(0, 0, form.width, form.height)).height();
+    FormPage()->setFixedHeight(all ? height : firstRow->geometry().bottom() + 12);
     UpdateApply();
 }
 

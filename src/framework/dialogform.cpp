@@ -7,9 +7,9 @@ CDialogForm::CDialogForm(int templateId, QWidget* owner, Exchange exchange, Comm
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (const halden::FormTemplate* form = halden::FindFormTemplate(templateId)) {
-        setGeometry(0, 0, form->width, form->height);
-        owner->setFixedSize(form->width, form->height);
+    if (halden::FindFormTemplate(templateId)) {
+        setGeometry(QRect(QPoint(0, 0), FormPage()->size()));
+        owner->setFixedSize(FormPage()->size());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "framework/formview.h"
 
 #include "framework/dataexchange.h"
+#include "framework/dialogunits.h"
 #include "framework/qtext.h"
 
 #include <QAbstractButton>
@@ -189,7 +190,7 @@ CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFa
     m_page->setAutoFillBackground(true);
 
     if (form) {
-        m_page->setFixedSize(form->width, form->height);
+        m_page->setFixedSize(halden::FormUnitsToPixels(*m_page, QRect(0, 0, form->width, form->height)).size());
         m_layout.assign(form->controls.begin(), form->controls.end());
     }
     QButtonGroup* radios = nullptr;
@@ -200,7 +201,7 @@ CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFa
         QWidget* widget = factory ? factory(control, m_page) : nullptr;
         if (!widget)
             widget = CreateControl(control, m_page);
-        widget->setGeometry(control.x, control.y, control.w, control.h);
+        widget->setGeometry(halden::FormUnitsToPixels(*m_page, QRect(control.x, control.y, control.w, control.h)));
         widget->setEnabled(!(control.flags & halden::CF_DISABLED));
         widget->setVisible(!(control.flags & halden::CF_HIDDEN));
         if (control.kind == ControlKind::Label) {

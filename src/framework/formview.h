@@ -1,8 +1,8 @@
 // CFormView: a view that shows one form template in a scroll area. The form has the template's
-// fixed size; its controls sit where the template puts them, created in tab order, each label
-// the buddy of the control after it so its mnemonic shows. While the focus is inside the form
-// its mnemonics come first. Controls are found by id. Enter anywhere in the form is command 1,
-// whatever button 1's state; Tab stays inside the form.
+// fixed size in the units of the form's font; its controls sit where the template puts them,
+// created in tab order, each label the buddy of the control after it so its mnemonic shows. While
+// the focus is inside the form its mnemonics come first. Controls are found by id. Enter anywhere
+// in the form is command 1, whatever button 1's state; Tab stays inside the form.
 #pragma once
 
 #include "framework/cmdtarget.h"

@@ -17,7 +17,7 @@ constexpr ControlTemplate kForm118[] = {
     {IDC_DIR_OTHER, ControlKind::Radio, "&Other dir", 130, 52, 100, 20},
     {IDC_DIR_NUMBER, ControlKind::DropList, "", 235, 50, 60, 24, CF_DISABLED},
     {IDC_STATIC, ControlKind::Label, "[S&uggested value:]", 15, 84, 160, 20},
-    {IDC_DIR_SUGGESTED, ControlKind::VarEdit, "", 180, 82, 270, 22},
+    {IDC_DIR_SUGGESTED, ControlKind::VarEdit, "", 180, 82, 260, 22},
     {IDC_DIR_NO_ASK_DRIVE, ControlKind::Check, "Noas&kdrive", 15, 112, 120, 20},
     {IDC_DIR_NO_ASK_DIR, ControlKind::Check, "Noa&skdir", 140, 112, 120, 20},
     {IDC_STATIC, ControlKind::Label, "[&Caption:]", 15, 142, 160, 20},

@@ -1,6 +1,7 @@
 // Form templates: each command editor's form as data (control id, kind, caption, position and
-// size in pixels), in tab order. The form view creates its controls from this table; the
-// captions are the program's own texts, in Windows-1252.
+// size in form units: pixels in a font of 7 px characters and 14 px lines, which the form view
+// scales to the font in use), in tab order. The form view creates its controls from this table;
+// the captions are the program's own texts, in Windows-1252.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +53,7 @@ struct FormTemplate {
 };
 
 // Where every form puts the parts it shares: the one-line description at the top, button 1 at
-// the right, the input fields from the form input origin (15, 50). Pixels.
+// the right, the input fields from the form input origin (15, 50). Form units.
 namespace formlayout {
 inline constexpr int ButtonX = 450, ButtonY = 50, ButtonW = 120, ButtonH = 26;
 inline constexpr int DescX = 15, DescY = 10, DescW = 555, DescH = 30;

@@ -1,6 +1,6 @@
 // The forms of the generators: the Collect VB files dialog, the Conjuror's welcome box and its
 // six wizard pages (the picture along the left edge, the step title, the step's explanation and
-// fields). The explanatory texts are the program's own, as the Conjuror tells them. Pixels.
+// fields). The explanatory texts are the program's own, as the Conjuror tells them. Form units.
 #include "res/formtemplate.h"
 #include "res/generatorforms.h"
 

@@ -8,12 +8,15 @@
 #include "editors/editortable.h"
 #include "support/layoutcheck.h"
 #include "editors/inputview.h"
+#include "framework/dialogunits.h"
 #include "platform/messagebox.h"
 #include "res/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
 
+#include <QApplication>
+#include <QFontInfo>
 
 #include <gtest/gtest.h>
 
@@ -256,19 +259,29 @@ TEST(Forms, EachFormIdOnce)
     }
 }
 
-TEST(Forms, VisibleControlsStayInTheFormApartAndTheirCaptionsFit)
+// Every form in the program's font and in one half as large again, which the form grows with.
+TEST(Forms, PassTheLayoutCheck)
 {
-    for (const FormTemplate* form : halden::AllFormTemplates()) {
-        SCOPED_TRACE("form " + std::to_string(form->id));
-        // The editor base gives the form its fonts (the description's in its first update).
-        CInputView view(form->id);
-        view.OnInitialUpdate();
-        const QList<QWidget*> widgets = view.FormPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        ASSERT_EQ(widgets.size(), static_cast<qsizetype>(form->controls.size()));
-        EXPECT_EQ(view.FormPage()->size(), QSize(form->width, form->height));
-        for (const std::string& problem : halden::testing::LayoutProblems(*view.FormPage()))
-            ADD_FAILURE() << problem;
+    const QFont program = QApplication::font();
+    QFont larger = program;
+    larger.setPixelSize(QFontInfo(program).pixelSize() * 3 / 2);
+    for (const QFont& font : {program, larger}) {
+        QApplication::setFont(font);
+        for (const FormTemplate* form : halden::AllFormTemplates()) {
+            SCOPED_TRACE("form " + std::to_string(form->id) + " in " + std::to_string(QFontInfo(font).pixelSize())
+                         + " px");
+            // The editor base gives the form its fonts (the description's in its first update).
+            CInputView view(form->id);
+            view.OnInitialUpdate();
+            const QList<QWidget*> widgets = view.FormPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            ASSERT_EQ(widgets.size(), static_cast<qsizetype>(form->controls.size()));
+            EXPECT_EQ(view.FormPage()->size(),
+                      halden::FormUnitsToPixels(*view.FormPage(), QRect(0, 0, form->width, form->height)).size());
+            for (const std::string& problem : halden::testing::LayoutProblems(*view.FormPage()))
+                ADD_FAILURE() << problem;
+        }
     }
+    QApplication::setFont(program);
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST(IfView, ModifyReplacesTheOneLine)
 // Every kind shows its own group alone, enabled, and passes the layout check: inside the form,
 // no two visible controls on top of each other, every caption whole; the System Variable button
 // as the kind wants it.
-TEST(IfView, EachKindShowsItsGroupAloneInsideTheForm)
+TEST(IfView, EachKindShowsItsGroupAloneAndPassesTheLayoutCheck)
 {
     const FormTemplate* form = FindFormTemplate(177);
     ASSERT_NE(form, nullptr);

@@ -59,7 +59,9 @@ CBuildDialog::CBuildDialog(CHaldenDoc& document, QWidget* parent)
     m_animation = new QLabel(this);
     m_animation->setFixedSize(32, 32);
     m_status1 = new QLabel(this);
+    m_status1->setObjectName(QString::number(kStatusLine1));
     m_status2 = new QLabel(this);
+    m_status2->setObjectName(QString::number(kStatusLine2));
     m_status1->setMinimumWidth(280);
     m_cancel = new QPushButton("Cancel", this);
     auto* lines = new QVBoxLayout;

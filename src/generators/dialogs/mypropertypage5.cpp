@@ -9,11 +9,33 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Shows an item as its file name and, a few blanks after it, its icon name: the separator's 79
+// blanks would put the icon name past the list's right edge in most fonts.
+class ProgramItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const std::string text = halden::toBytes(option->text);
+        option->text = halden::toQString(halden::ItemFileName(text) + "    " + halden::ItemIconName(text));
+    }
+};
+
+} // namespace
 
 CMyPropertyPage5::CMyPropertyPage5(const CMyPropertyPage4& files)
     : CMyPropertyPage("Step 5", halden::IDD_WIZARD_STEP1 + 4), m_files(files),
       m_itemList(static_cast<QListWidget*>(GetDlgItem(halden::IDC_ITEMS))), m_icon(static_cast<QLineEdit*>(GetDlgItem(halden::IDC_ICON)))
 {
+    m_itemList->setItemDelegate(new ProgramItemDelegate(m_itemList));
+    m_itemList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(m_itemList, &QListWidget::currentRowChanged, this, [this] { OnSelChangeItems(); });
     m_icon->installEventFilter(this);
 }

@@ -21,6 +21,13 @@ CMyPropertySheet::CMyPropertySheet(QWidget* parent)
     });
 }
 
+void CMyPropertySheet::showEvent(QShowEvent* event)
+{
+    QWizard::showEvent(event);
+    // The wizard's first size leaves out the page's own; grown to it, the first page shows whole.
+    resize(size().expandedTo(sizeHint()));
+}
+
 halden::ConjurorAnswers CMyPropertySheet::Answers() const
 {
     halden::ConjurorAnswers answers;

@@ -31,4 +31,7 @@ public:
     // Finish: step 4's entries into its m_files and step 5's checked items into its m_items,
     // then the sheet closes with Accepted.
     void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -1,14 +1,21 @@
 // The build window on the real widgets: it goes when its build has ended, handing the number of
-// disks to the document, and it is the only build window while it lives.
+// disks to the document, and it is the only build window while it lives; its status lines show
+// whole.
 #include "builder/dialogs/builddialog.h"
+#include "framework/qtext.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "res/stringtable.h"
 #include "script/haldendoc.h"
 #include "script/scriptstring.h"
+#include "support/layoutcheck.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -55,6 +62,25 @@ TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
     QPointer<CBuildDialog> next = CBuildDialog::Create(document, nullptr);
     EXPECT_FALSE(next.isNull());
     delete next;
+}
+
+// The status lines at their longest, a file compressed from one abbreviated path to another,
+// show whole beside the animation and above Cancel.
+TEST_F(BuildDialogTest, StatusLinesPassTheLayoutCheck)
+{
+    halden::Vocabulary vocabulary;
+    CHaldenDoc document(vocabulary);
+    std::unique_ptr<CBuildDialog> dialog(CBuildDialog::Create(document, nullptr));
+    ASSERT_NE(dialog, nullptr);
+    const auto line = [&dialog](int id, int textId, const char* path) {
+        const std::string text = std::string(halden::LoadString(textId)) + std::string(CScriptString(path).AbbreviatePath(35));
+        dialog->findChild<QLabel*>(QString::number(id))->setText(halden::toQString(text));
+    };
+    line(CBuildDialog::kStatusLine1, IDS_ZOLPAK_FROM, "C:\\Program Files\\Acme Widgets\\Shared\\WIDGETS32.DLL");
+    line(CBuildDialog::kStatusLine2, IDS_ZOLPAK_TO, "C:\\Build\\Acme Widgets\\Temp\\WIDGETS32.ZPK");
+    dialog->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(halden::testing::LayoutProblems(*dialog), std::vector<std::string>{});
 }
 
 } // namespace

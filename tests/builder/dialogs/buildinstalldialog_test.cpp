@@ -153,7 +153,7 @@ TEST_F(BuildInstallDialogTest, ShowsTheProfilesSettings)
     }
 }
 
-TEST_F(BuildInstallDialogTest, EveryControlShowsItsCaptionWholeAndApart)
+TEST_F(BuildInstallDialogTest, PassesTheLayoutCheck)
 {
     auto dialog = makeDialog();
     for (const std::string& problem : halden::testing::LayoutProblems(*dialog))

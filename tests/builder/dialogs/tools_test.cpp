@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(Tools, EveryDialogIsLaidOutSoundly)
+TEST_F(Tools, EveryDialogPassesTheLayoutCheck)
 {
     halden::ZolpakRun run(files, {{"C:\\SRC\\A.TXT", ""}}, [] {});
     std::vector<std::unique_ptr<QWidget>> dialogs;
@@ -87,6 +87,11 @@ TEST_F(Tools, EveryDialogIsLaidOutSoundly)
     dialogs.push_back(std::make_unique<CPeekDialog>());
     dialogs.push_back(std::make_unique<CMakeDisketteDialog>(nullptr, halden::DisketteSource{}));
     dialogs.push_back(std::make_unique<CDisketteCopyDialog>(nullptr, files, halden::DisketteSource{}, "A"));
+    // The prompts for a disk set copied to a folder and for a one-file build.
+    dialogs.push_back(std::make_unique<CDisketteCopyDialog>(
+        nullptr, files, halden::DisketteSource{halden::BuildMode::Disks, "C:\\OUT", 12, "setup"}, "D:\\DISKS\\FLOPPY"));
+    dialogs.push_back(std::make_unique<CDisketteCopyDialog>(
+        nullptr, files, halden::DisketteSource{halden::BuildMode::OneFile, "C:\\OUT", 1, "setup"}, "A:"));
     for (const auto& dialog : dialogs) {
         dialog->show();
         EXPECT_EQ(halden::testing::LayoutProblems(*dialog), std::vector<std::string>{})

@@ -18,6 +18,7 @@
 #include "support/modalanswers.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,28 +251,33 @@ TEST_F(ConjurorWizardTest, AMessageTheFirstScreenCannotHoldKeepsItsPage)
     EXPECT_EQ(Lines(begin, begin + 4), (Lines{"BEGINFIRSTSCREEN ", "Thank you", "End of message", "ENDFIRSTSCREEN"}));
 }
 
-// Each page's controls as the wizard shows them, the welcome box's and the Collect VB files
-// dialog's: apart from each other, inside their form, each caption (the step title in its large
-// font) within its place.
-TEST(WizardLook, TheLayoutOfThePagesAndDialogs)
+// Each page's controls as the wizard shows them, from the first page on, with a program on page
+// 4 and its item on page 5; the welcome box's and the Collect VB files dialog's: the form whole
+// in its window, apart from each other, each caption (the step title in its large font) within
+// its place, the item's icon name inside its list.
+TEST(WizardLook, PagesAndDialogsPassTheLayoutCheck)
 {
     CWizardWelcomeDialog welcome;
     CCollectVbDialog collect;
-    CMyPropertySheet sheet;
-    std::vector<std::pair<std::string, QWidget*>> forms = {
-        {"welcome box", welcome.GetDlgItem(IDC_WIZARD_TITLE)->parentWidget()},
-        {"Collect VB files", collect.GetDlgItem(IDC_APP_TYPE)->parentWidget()},
-    };
-    for (int id : sheet.pageIds()) {
-        auto* step = static_cast<CMyPropertyPage*>(sheet.page(id));
-        EXPECT_EQ(step->GetDlgItem(IDC_WIZARD_TITLE)->font().pixelSize(), 24);
-        forms.emplace_back(step->windowTitle().toStdString(), step->GetDlgItem(IDC_WIZARD_TITLE)->parentWidget());
-    }
-    sheet.show();
     welcome.show();
     collect.show();
-    for (const auto& [what, form] : forms)
-        EXPECT_EQ(halden::testing::LayoutProblems(*form), std::vector<std::string>{}) << what;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(halden::testing::LayoutProblems(*welcome.GetDlgItem(IDC_WIZARD_TITLE)->parentWidget()),
+              std::vector<std::string>{});
+    EXPECT_EQ(halden::testing::LayoutProblems(*collect.GetDlgItem(IDC_APP_TYPE)->parentWidget()),
+              std::vector<std::string>{});
+    CMyPropertySheet sheet;
+    sheet.show();
+    for (qsizetype step = 0; step < sheet.pageIds().size(); ++step) {
+        QCoreApplication::processEvents(); // the wizard lays out the page it shows
+        SCOPED_TRACE(page(sheet).windowTitle().toStdString());
+        EXPECT_EQ(on<QLabel>(sheet, IDC_WIZARD_TITLE)->font().pixelSize(), 24);
+        if (QListWidget* files = on<QListWidget>(sheet, IDC_FILES))
+            files->addItem(QStringLiteral("C:\\APP\\SETUP.EXE"));
+        EXPECT_EQ(halden::testing::LayoutProblems(*page(sheet).GetDlgItem(IDC_WIZARD_TITLE)->parentWidget()),
+                  std::vector<std::string>{});
+        next(sheet);
+    }
 }
 
 TEST(WizardLook, TheTitleFontFollowsTheLanguage)

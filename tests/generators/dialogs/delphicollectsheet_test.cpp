@@ -261,7 +261,7 @@ TEST_F(DelphiSheetTest, TheAliasButtonKeepsTheLastFinishedTables)
 
 // Each page and the alias dialog: every control inside its form, none over another, every
 // caption whole.
-TEST_F(DelphiSheetTest, LayoutOfThePagesAndTheAliasDialog)
+TEST_F(DelphiSheetTest, PagesAndAliasDialogPassTheLayoutCheck)
 {
     CDelphiCollectSheet sheet(nullptr);
     CBdeAliasDialog aliases(nullptr);
