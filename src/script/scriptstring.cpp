@@ -166,13 +166,15 @@ int CScriptString::FindOption(std::string_view name) const
     const std::string_view line = *this;
     // An occurrence right after a letter is the tail of a longer name, and one after an odd
     // number of double quotes lies inside a quoted value (prompt="your caption=here"): look
-    // further on.
+    // further on. A quote that never closes quotes nothing (cfg=a"b.cfg builddir=o).
+    const std::size_t lastQuote = line.rfind('"');
     std::size_t quotes = 0;
     std::size_t counted = 0;
     for (std::size_t at = findNoCase(line, key); at != npos; at = findNoCase(line, key, at + 1)) {
         quotes += static_cast<std::size_t>(std::count(line.begin() + counted, line.begin() + at, '"'));
         counted = at;
-        if ((at == 0 || !isLetter(line[at - 1])) && quotes % 2 == 0)
+        const bool quoted = quotes % 2 == 1 && lastQuote != npos && lastQuote > at;
+        if ((at == 0 || !isLetter(line[at - 1])) && !quoted)
             return static_cast<int>(at + key.size());
     }
     return -1;

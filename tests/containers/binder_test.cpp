@@ -135,6 +135,7 @@ TEST_F(BinderFixture, AStubOfOnlyItsTrailerSlotKeepsTheFirstRecord)
     files.put("C:\\In\\B.TXT", "bb", kFacts);
     ASSERT_TRUE(binder.BindStart("C:\\Prog\\prolog.exe", "C:\\In\\A.TXT", "C:\\Out\\SETUP.EXE"));
     ASSERT_TRUE(binder.BindAppend("C:\\In\\B.TXT"));
+    ASSERT_TRUE(binder.Finish());
     const std::vector<std::pair<std::string, std::string>> both = {{"A.TXT", "a"}, {"B.TXT", "bb"}};
     EXPECT_EQ(walk(files.bytes("C:\\Out\\SETUP.EXE")), both);
 }

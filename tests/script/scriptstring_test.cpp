@@ -85,6 +85,8 @@ TEST(ScriptString, GetOptionFindsWholeNamesAndKeepsQuotedSeparators)
          "C:\\src\\a.exe"},
         {"FILE: \"C:\\a.exe\", sound=\"C:\\from=x\\s.wav\"", "from", ',', false, ""},
         {"X: a=\"1\", b=\"2\", c=3", "c", ',', true, "3"},
+        // A quote that never closes hides nothing after it.
+        {"cfg=a\"b.cfg builddir=o", "builddir", ' ', true, "o"},
     };
     EXPECT_EQ(CScriptString("FILE: a, popgroup=7, GROUP=3").FindOption("group"), 27);
     EXPECT_EQ(CScriptString("FILE: a, popgroup=7").FindOption("group"), -1);

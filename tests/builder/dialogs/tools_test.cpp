@@ -234,6 +234,8 @@ TEST_F(Tools, ZolpakArrowsMoveWhileOneFileIsCompressed)
         {"Cancel inside the file", true, "Zolpak Aborted."},
     };
     for (const Case& c : cases) {
+        // Each case starts without the container: a cancelled run leaves an old one as it was.
+        std::filesystem::remove(host("Out/BIG.ZPK"));
         CZolpakProgressDialog* shown = nullptr;
         bool waited = false, moved = false;
         // The pump is where the writer lets messages through: the arrows must move there.
