@@ -2,10 +2,10 @@
 // (bit 0), an old bound file in the way (bit 1), a size past which the bound file cannot grow
 // (bytes 2-3, in 16-byte units, 0xFFFF: none), and a file whose reads fail from an offset on
 // (byte 4 its index, bytes 5-6 the offset); byte 7 is not used. The rest, cut at each 0xFF byte,
-// is the stub (when chosen) and the files bound in turn. A call that fails leaves the bound file
-// as it was (after a failed start: absent or the old one, and every append fails); the bound
-// file of the calls that worked reads back, from its trailer, as those files in order after
-// the stub less its last 16 bytes (16 zero bytes without a stub).
+// is the stub (when chosen) and the files bound in turn. Until Finish, and whatever fails, the
+// old bound file stays as it was (after a failed start every append and Finish fail too); the
+// bound file of the calls that worked reads back, from its trailer, as those files in order
+// after the stub less its last 16 bytes (16 zero bytes without a stub, or with one of 16 bytes).
 #include "containers/binder.h"
 #include "containers/boundfile.h"
 #include "containers/memoryfiles.h"
@@ -98,29 +98,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (limit != 0xFFFF)
         files.setCreateWriteLimit(std::uint64_t{limit} * 16);
 
+    // The new file stands beside the old one until Finish: whatever fails, the old one stays as
+    // it was, and an append that fails leaves no trace in the new one (the walk below shows it).
+    const auto unchanged = [&] { return oldBound ? files.exists(boundPath) && files.bytes(boundPath) == old
+                                                 : !files.exists(boundPath); };
     Binder binder(files, [] {});
     const auto stubArg = withStub ? std::optional<std::string_view>(stubPath) : std::nullopt;
     if (!binder.BindStart(stubArg, "C:\\IN\\" + inputs[0].first, boundPath)) {
-        FUZZ_CHECK(oldBound ? !files.exists(boundPath) || files.bytes(boundPath) == old : !files.exists(boundPath));
-        const std::optional<std::string> left =
-            files.exists(boundPath) ? std::optional<std::string>(files.bytes(boundPath)) : std::nullopt;
         for (std::size_t k = 1; k < inputs.size(); ++k)
             FUZZ_CHECK(!binder.BindAppend("C:\\IN\\" + inputs[k].first));
-        FUZZ_CHECK(files.exists(boundPath) == left.has_value());
-        FUZZ_CHECK(!left || files.bytes(boundPath) == *left);
+        FUZZ_CHECK(!binder.Finish());
+        FUZZ_CHECK(unchanged());
         return 0;
     }
     Bound expected = {inputs[0]};
     for (std::size_t k = 1; k < inputs.size(); ++k) {
-        const std::string before = files.bytes(boundPath);
         if (binder.BindAppend("C:\\IN\\" + inputs[k].first))
             expected.push_back(inputs[k]);
-        else
-            FUZZ_CHECK(files.bytes(boundPath) == before);
+        FUZZ_CHECK(unchanged());
+    }
+    if (!binder.Finish()) {
+        FUZZ_CHECK(unchanged());
+        return 0;
     }
     const std::string& bound = files.bytes(boundPath);
-    const std::string prefix = stub ? stub->substr(0, stub->size() - std::min<std::size_t>(16, stub->size()))
-                                    : std::string(16, '\0');
+    // A stub of only its trailer slot is bound as no stub is, after 16 zero bytes.
+    const std::string prefix = stub && stub->size() > kBoundFileTrailerSize
+                                   ? stub->substr(0, stub->size() - kBoundFileTrailerSize)
+                                   : std::string(kBoundFileTrailerSize, '\0');
     FUZZ_CHECK(bound.compare(0, prefix.size(), prefix) == 0);
     FUZZ_CHECK(Walk(bound, prefix.size()) == expected);
     return 0;

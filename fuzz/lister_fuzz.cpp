@@ -30,6 +30,10 @@ public:
     {
         return m_files.openReadWrite(checked(path));
     }
+    std::unique_ptr<ReplacementFile> replace(std::string_view path) override
+    {
+        return m_files.replace(checked(path));
+    }
     bool remove(std::string_view path) override { return m_files.remove(checked(path)); }
     FileFacts facts(std::string_view path) override { return m_files.facts(checked(path)); }
 
