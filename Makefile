@@ -2,6 +2,7 @@
 BUILD   ?= build
 ASAN    ?= build-asan
 FUZZ    ?= build-fuzz
+TSAN    ?= build-tsan
 # Seconds each fuzz target runs under make fuzz (all of them at once, one process each).
 FUZZ_SECONDS ?= 600
 JOBS    ?= $(shell nproc)
@@ -16,7 +17,7 @@ PACKAGES = g++ cmake ninja-build pkg-config \
            clang libclang-rt-14-dev \
            fonts-dejavu-core fonts-urw-base35
 
-.PHONY: deps build test bench run demo fuzz clean
+.PHONY: deps build test bench run demo fuzz tsan clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
@@ -40,6 +41,16 @@ test: build $(ASAN)/build.ninja
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) --timeout 600
+
+# The compression pool, the imploder and the build under ThreadSanitizer: the threads a build
+# compresses on.
+$(TSAN)/build.ninja:
+	cmake -S . -B $(TSAN) -G Ninja $(CMAKE_FLAGS) -DHALDEN_TSAN=ON -DHALDEN_CORE_ONLY=ON -DHALDEN_BENCH=OFF
+
+tsan: deps $(TSAN)/build.ninja
+	cmake --build $(TSAN) -j $(JOBS) --target test_builder test_containers
+	ctest --test-dir $(TSAN) --output-on-failure -j $(JOBS) --timeout 600 \
+	  -R '^(Imploder|Parallel|Build|Layouts|WildcardExpansion)\.'
 
 # Opens the editor window with the sample script (needs a display).
 run: build
@@ -80,4 +91,4 @@ bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(TSAN)

@@ -585,7 +585,7 @@ TEST(Imploder, CancelInsideASegmentEndsAValidStream)
 
 TEST(Imploder, StreamsMoreThan64MiB)
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "too slow under the sanitizers";
 #endif
     // Words picked by a fixed generator, produced and checked piece by piece with a running hash.
