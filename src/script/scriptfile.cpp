@@ -108,7 +108,7 @@ bool CScriptString::ReadTextLines(std::vector<std::string>& texts) const
         const bool pair = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n';
         rest.remove_prefix(end + (pair ? 2 : 1));
     }
-    JoinContinuedLines(texts, ContinuedLines::Always);
+    JoinContinuedLines(texts);
     return true;
 }
 
@@ -136,7 +136,7 @@ void joinLines(std::vector<std::string>& lines, Continues continues)
 
 } // namespace
 
-void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines)
+void JoinContinuedLines(std::vector<std::string>& lines)
 {
     joinLines(lines, [](const std::string&, bool) { return true; });
 }

@@ -210,15 +210,11 @@ std::string_view TrimWhiteSpace(std::string_view text);
 // untouched, when the source cannot be read or the target cannot be created or written.
 halden::platform::FileResult CopyFileKeepTime(std::string_view source, std::string_view target);
 
-// Which lines ending in backslash and n continue on the next.
-enum class ContinuedLines {
-    Always, // every one: text files such as project modules
-};
-
-// Rejoins continued lines in place: while a line ends with backslash and n (and `rule` lets it
-// continue), those two characters become CR LF and the next line (when there is one) is
-// appended to it. So A\n, B and C become A CR LF B and C, and a last line A\n becomes A CR LF.
-void JoinContinuedLines(std::vector<std::string>& lines, ContinuedLines rule);
+// Rejoins the continued lines of a text file such as a project module in place: while a line
+// ends with backslash and n, those two characters become CR LF and the next line (when there is
+// one) is appended to it. So A\n, B and C become A CR LF B and C, and a last line A\n becomes
+// A CR LF.
+void JoinContinuedLines(std::vector<std::string>& lines);
 
 // True when a script's reader takes the line after `row` into it: the row's command can hold a
 // multi-line text (the texts the editors write as backslash-n continuations: Directory, Ask,

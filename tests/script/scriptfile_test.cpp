@@ -282,7 +282,7 @@ TEST(JoinContinuedLines, JoinsWhatTheWriterSplit)
     };
     for (Case& c : cases) {
         Rows lines = c.lines;
-        JoinContinuedLines(lines, ContinuedLines::Always);
+        JoinContinuedLines(lines);
         EXPECT_EQ(lines, c.joined) << testing::PrintToString(c.lines);
     }
 }
