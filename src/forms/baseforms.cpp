@@ -1,4 +1,6 @@
 // The editor base's own form: what an editor built on the base alone shows.
+#include "forms/baseforms.h"
+
 #include "forms/formtemplate.h"
 
 namespace halden {
@@ -7,14 +9,14 @@ namespace {
 
 using namespace formlayout;
 
-// 102: button 1 and System Variable.
-constexpr ControlTemplate kForm102[] = {
+// Button 1 and System Variable.
+constexpr ControlTemplate kBaseForm[] = {
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
 
 constexpr FormTemplate kForms[] = {
-    {102, FormW, FormH, kForm102},
+    {IDD_INPUT_BASE, FormW, FormH, kBaseForm},
 };
 
 } // namespace

@@ -12,6 +12,7 @@ namespace halden {
 
 // Control ids every form shares.
 constexpr int IDOK = 1;            // button 1: its caption is the editor's mode
+constexpr int IDC_CANCEL = 2;      // a dialog's Cancel
 constexpr int IDC_STATIC = -1;     // a label nobody addresses
 constexpr int IDC_DESCRIPTION = 1240;
 constexpr int IDC_VARIABLE = 1058; // "System &Variable"

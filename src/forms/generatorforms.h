@@ -16,7 +16,6 @@ inline constexpr int IDC_APP_DIR = 1218;
 inline constexpr int IDC_BROWSE_DIR = 1210;
 inline constexpr int IDC_PROJECT_FILE = 1590;
 inline constexpr int IDC_BROWSE_PROJECT = 1016;
-inline constexpr int IDC_CANCEL = 2;
 
 // The welcome box and every wizard page.
 inline constexpr int IDC_WIZARD_TITLE = 1301;
