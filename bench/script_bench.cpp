@@ -93,7 +93,7 @@ void InsertLines(benchmark::State& state)
     for (auto _ : state) {
         CHaldenDoc doc(vocabulary);
         for (int i = 0; i < Insertions; ++i)
-            doc.InsertLine(MixedLines[i % MixedLines.size()], 0);
+            doc.InsertLine(MixedLines[i % MixedLines.size()], CommandType::None);
         benchmark::DoNotOptimize(doc.GetLineCount());
     }
     state.SetItemsProcessed(state.iterations() * Insertions);

@@ -43,7 +43,7 @@ struct Window {
     Window()
     {
         doc.SetEditorPane(&splitter);
-        splitter.CreateStatic(view, 500, 10);
+        splitter.CreateStatic(view, 500, CommandType::IntroScreen);
         splitter.resize(900, 800);
         splitter.show();
         QApplication::processEvents();
@@ -101,10 +101,10 @@ void BM_PasteIntoLargeScript(benchmark::State& state)
     Window window;
     window.document.OnOpenDocument(largeScriptPath());
     std::vector<std::string> clip;
-    std::vector<std::uint16_t> types;
+    std::vector<CommandType> types;
     for (std::size_t i = 0; i < rows; ++i) {
         clip.push_back(i % 8 == 7 ? "IF CPU() > 3" : i % 8 == 0 ? "ENDIF" : "FILE: \"C:\\app\\pasted.exe\"");
-        types.push_back(static_cast<std::uint16_t>(window.doc.GetCommandType(clip.back())));
+        types.push_back(window.doc.GetCommandType(clip.back()));
     }
     for (auto _ : state) {
         state.PauseTiming();

@@ -182,10 +182,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> archiveNames;
     for (std::size_t row = 1; row < doc.Lines().size(); ++row) {
         const std::string& line = doc.Lines()[row];
-        const int type = doc.LineTypes()[row];
-        const bool known = type != TYPE_UNRECOGNISED || line.empty();
+        const CommandType type = doc.LineTypes()[row];
+        const bool known = type != CommandType::Unrecognised || line.empty();
         if (!known || line.find_first_of("\r\n") != std::string::npos || CScriptString(line).IsInsideQuotes())
-            std::fprintf(stderr, "row %zu of type %d: %s\n", row, type, line.c_str());
+            std::fprintf(stderr, "row %zu of type %d: %s\n", row, RowIndexOf(type), line.c_str());
         FUZZ_CHECK(line.find_first_of("\r\n") == std::string::npos);
         FUZZ_CHECK(type == CommandTypeOf("Rem") || !CScriptString(line).IsInsideQuotes());
         FUZZ_CHECK(known);

@@ -47,7 +47,7 @@ namespace {
 // What an editor stores: one row, or a block's begin row, body (rows joined with CR LF) and end
 // row; and the type it stores it with.
 struct Stored {
-    int type = TYPE_UNRECOGNISED;
+    CommandType type = CommandType::Unrecognised;
     std::string begin;
     std::optional<std::string> body;
     std::string end;
@@ -56,16 +56,16 @@ struct Stored {
 
 // Nothing when the editor refuses the fields (button 1 beeps or shows why).
 using Outcome = std::optional<Stored>;
-using Codec = Outcome (*)(int type, const CScriptString& record, const std::vector<std::string>& script);
+using Codec = Outcome (*)(CommandType type, const CScriptString& record, const std::vector<std::string>& script);
 
-Outcome Line(int type, bool passed, std::string row)
+Outcome Line(CommandType type, bool passed, std::string row)
 {
     if (!passed)
         return std::nullopt;
     return Stored{type, std::move(row), std::nullopt, {}};
 }
 
-Outcome Block(int type, bool passed, std::string begin, std::string body, std::string end)
+Outcome Block(CommandType type, bool passed, std::string begin, std::string body, std::string end)
 {
     if (!passed)
         return std::nullopt;
@@ -73,14 +73,14 @@ Outcome Block(int type, bool passed, std::string begin, std::string body, std::s
 }
 
 template <class Form>
-Outcome FormLine(int type, Form form)
+Outcome FormLine(CommandType type, Form form)
 {
     const bool passed = !form.Validate();
     return Line(type, passed, form.Format());
 }
 
 template <class Form>
-Outcome LoadedLine(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome LoadedLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     Form form;
     form.Load(record);
@@ -88,13 +88,13 @@ Outcome LoadedLine(int type, const CScriptString& record, const std::vector<std:
 }
 
 template <class Form>
-Outcome ParsedLine(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome ParsedLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     return FormLine(type, Form::Parse(record));
 }
 
 template <class Text>
-Outcome TextBlock(int type, Text block)
+Outcome TextBlock(CommandType type, Text block)
 {
     const bool passed = !block.Validate();
     const BlockText text = block.Format();
@@ -102,37 +102,37 @@ Outcome TextBlock(int type, Text block)
 }
 
 // The file operation whose keyword is the type's name.
-FileOperation OperationOf(int type)
+FileOperation OperationOf(CommandType type)
 {
-    const std::string_view name = CommandTypeNames[static_cast<std::size_t>(type)];
+    const std::string_view name = CommandTypeNames[RowIndexOf(type)];
     const auto named = [name](const FileOperationRow& r) { return platform::equalsNoCase(r.keyword, name); };
     const auto row = std::find_if(FileOperationRows.begin(), FileOperationRows.end(), named);
     FUZZ_CHECK(row != FileOperationRows.end());
     return static_cast<FileOperation>(row - FileOperationRows.begin());
 }
 
-Outcome Title(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Title(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     TitleCommand title;
     title.Parse(record);
     return FormLine(type, title);
 }
 
-Outcome ScreenText(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome ScreenText(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     ScreenTextBlock block = ScreenTextBlock::Defaults(ScreenTextVariantOfType(type));
     block.Parse(record);
     return TextBlock(type, block);
 }
 
-Outcome Directory(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Directory(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     const DirCommand fields = ParseDirLine(record);
     return Line(type, !ValidateDir(fields), FormatDirLine(fields));
 }
 
 // The single layout: a record of one row.
-Outcome File(int type, const CScriptString& record, const std::vector<std::string>& script)
+Outcome File(CommandType type, const CScriptString& record, const std::vector<std::string>& script)
 {
     FileRecord loaded = LoadFileRecord(record);
     FUZZ_CHECK(loaded.singleFile);
@@ -141,33 +141,33 @@ Outcome File(int type, const CScriptString& record, const std::vector<std::strin
     return Line(type, true, FormatSingleFileLine(loaded.fields, script));
 }
 
-Outcome WindowsItem(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome WindowsItem(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     WinitemCommand fields = ParseWinitemLine(record);
     const bool passed = !ValidateWinitem(fields);
     return Line(type, passed, FormatWinitemLine(fields));
 }
 
-Outcome Uninstall(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Uninstall(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     return Line(type, true, UninstallForm::Parse(record).Format());
 }
 
-Outcome Animation(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Animation(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     AnimationCommand fields = ParseAnimationLine(record);
     const bool passed = !ValidateAnimation(fields);
     return Line(type, passed, FormatAnimationLine(fields));
 }
 
-Outcome Intro(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Intro(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     IntroForm form = IntroForm::Parse(record);
     const bool passed = !form.Validate(IntroVariantOfType(type));
     return Line(type, passed, form.Format(IntroVariantOfType(type)));
 }
 
-Outcome ScreenColor(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome ScreenColor(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A line with nothing after its colon leaves the fields the editor showed: its defaults.
     ScreenColorCommand color;
@@ -175,14 +175,14 @@ Outcome ScreenColor(int type, const CScriptString& record, const std::vector<std
     return FormLine(type, color);
 }
 
-Outcome Ask(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Ask(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     AskCommand ask;
     ask.Parse(record);
     return FormLine(type, ask);
 }
 
-Outcome Group(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Group(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     GroupCommand fields = ParseGroupRecord(record);
     const bool passed = !ValidateGroup(fields);
@@ -190,46 +190,46 @@ Outcome Group(int type, const CScriptString& record, const std::vector<std::stri
     return Block(type, passed, block.begin, block.body, block.end);
 }
 
-Outcome PopMessage(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome PopMessage(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     PopMessageBlock block;
     block.Parse(record);
     return TextBlock(type, block);
 }
 
-Outcome Prompt(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Prompt(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     return FormLine(type, PromptLine::Parse(record));
 }
 
-Outcome Operation(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Operation(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     const FileOperation operation = OperationOf(type);
     const FileOperationForm form = FileOperationForm::Parse(operation, record);
     return Line(type, !form.Validate(operation), form.Format(operation));
 }
 
-Outcome Backup(int type, const CScriptString&, const std::vector<std::string>&)
+Outcome Backup(CommandType type, const CScriptString&, const std::vector<std::string>&)
 {
     return Line(type, true, BackupForm::Format());
 }
 
 template <class Form>
-Outcome Unchecked(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Unchecked(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     Form form;
     form.Load(record);
     return Line(type, true, form.Format());
 }
 
-Outcome Registry(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Registry(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A record without a body row loads nothing: the fields stay empty and are refused.
     RegistryBlock block = record.find('\r') == std::string::npos ? RegistryBlock{} : RegistryBlock::Parse(record);
     return Block(type, !block.Validate(), std::string(RegistryBegin), block.Body(), std::string(RegistryEnd));
 }
 
-Outcome Shortcut(int type, const CScriptString& record, const std::vector<std::string>&)
+Outcome Shortcut(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     const ShortcutCommand fields = ParseShortcutLine(record);
     return Line(type, !ValidateShortcut(fields), FormatShortcutLine(fields));
@@ -246,7 +246,7 @@ Outcome If(int, const CScriptString& record, const std::vector<std::string>&)
 }
 
 template <const char* Row>
-Outcome Fixed(int type, const CScriptString&, const std::vector<std::string>&)
+Outcome Fixed(CommandType type, const CScriptString&, const std::vector<std::string>&)
 {
     return Line(type, true, Row);
 }
@@ -263,7 +263,7 @@ Outcome RunAt(int, const CScriptString& record, const std::vector<std::string>&)
 }
 
 struct EditorCodec {
-    int type;
+    CommandType type;
     Codec codec;
 };
 
@@ -328,7 +328,7 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("RunAtExit"), RunAt},
 };
 
-const EditorCodec* CodecOf(int type)
+const EditorCodec* CodecOf(CommandType type)
 {
     const auto* row = std::find_if(std::begin(kCodecs), std::end(kCodecs),
                                    [type](const EditorCodec& c) { return c.type == type; });
@@ -338,14 +338,9 @@ const EditorCodec* CodecOf(int type)
 // Every command type of the vocabulary, the category headings left out, has a codec.
 bool EveryTypeHasACodec()
 {
-    for (int type = 0, category = 0, heading = 0; type < CommandTypeCount; ++type) {
-        if (type == heading) {
-            heading += CategoryRowCounts[static_cast<std::size_t>(category++)];
-            continue;
-        }
-        if (!CodecOf(type)) {
-            std::fprintf(stderr, "command type %s has no codec\n",
-                         std::string(CommandTypeNames[static_cast<std::size_t>(type)]).c_str());
+    for (const CommandRow& row : CommandRows) {
+        if (!row.heading && !CodecOf(row.type)) {
+            std::fprintf(stderr, "command type %s has no codec\n", std::string(row.name).c_str());
             return false;
         }
     }

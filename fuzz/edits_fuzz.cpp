@@ -152,7 +152,7 @@ private:
     {
         if (m_doc.GetCurrentRow() < 0 || m_doc.GetCurrentRow() >= m_doc.GetLineCount())
             return;
-        const int type = m_doc.LineTypes()[static_cast<std::size_t>(m_doc.GetCurrentRow())];
+        const CommandType type = m_doc.LineTypes()[static_cast<std::size_t>(m_doc.GetCurrentRow())];
         if (m_doc.GetVocabulary().blockOfType(type) >= 0) {
             for (const BlockRows& block : kBlocks)
                 if (m_doc.GetCommandType(block.begin) == type) {
@@ -194,7 +194,7 @@ private:
     void NoteDelete()
     {
         int open = 0;
-        for (std::uint16_t type : m_doc.LineTypes()) {
+        for (const CommandType type : m_doc.LineTypes()) {
             const halden::IfKind kind = m_doc.GetVocabulary().ifKind(type);
             if ((kind == halden::IfKind::Else || kind == halden::IfKind::EndIf) && open == 0)
                 m_depthsShifted = true;

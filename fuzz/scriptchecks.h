@@ -30,10 +30,10 @@ inline void CheckRows(CHaldenDoc& doc, const char* stage, bool depthsFromRule = 
     FUZZ_CHECK(static_cast<int>(doc.LineTypes().size()) == count);
     FUZZ_CHECK(static_cast<int>(doc.IfDepths().size()) == count);
     for (int row = 0; row < count; ++row) {
-        const int type = doc.LineTypes()[static_cast<std::size_t>(row)];
-        FUZZ_CHECK((type >= 0 && type <= 62) || type == TYPE_UNRECOGNISED || type == TYPE_BLOCKBODY);
+        const CommandType type = doc.LineTypes()[static_cast<std::size_t>(row)];
+        FUZZ_CHECK(IsRowType(type) || type == CommandType::Unrecognised || type == CommandType::BlockBody);
         if (depthsFromRule && doc.ComputeIfDepth(row) != doc.IfDepths()[static_cast<std::size_t>(row)])
-            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row, type,
+            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row, RowIndexOf(type),
                          doc.IfDepths()[static_cast<std::size_t>(row)], doc.ComputeIfDepth(row));
         FUZZ_CHECK(!depthsFromRule || doc.ComputeIfDepth(row) == doc.IfDepths()[static_cast<std::size_t>(row)]);
         int first = 0, extra = 0;
@@ -90,7 +90,8 @@ inline void SaveAndReopen(CHaldenDoc& doc, CHaldenDoc& reopened, const char* tag
 inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened, bool depths)
 {
     std::vector<std::string> rows = doc.Lines();
-    std::vector<std::uint16_t> types = doc.LineTypes(), ifDepths = doc.IfDepths();
+    std::vector<CommandType> types = doc.LineTypes();
+    std::vector<std::uint16_t> ifDepths = doc.IfDepths();
     if (!rows.empty() && rows.back().empty()) {
         rows.pop_back();
         types.pop_back();
@@ -101,7 +102,7 @@ inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened, boo
     FUZZ_CHECK(reopened.Lines() == rows);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (reopened.LineTypes()[i] != types[i]) {
-            std::fprintf(stderr, "row %zu had type %d, reopened %d: %s\n", i, types[i], reopened.LineTypes()[i],
+            std::fprintf(stderr, "row %zu had type %d, reopened %d: %s\n", i, RowIndexOf(types[i]), RowIndexOf(reopened.LineTypes()[i]),
                          Escaped(rows[i]).c_str());
             break;
         }

@@ -54,9 +54,9 @@ void EmptyMachine()
 }
 
 // The types of the rows the answers give, in the generator's order.
-std::vector<int> ExpectedTypes(const ConjurorAnswers& answers)
+std::vector<CommandType> ExpectedTypes(const ConjurorAnswers& answers)
 {
-    std::vector<int> types;
+    std::vector<CommandType> types;
     if (!answers.title.empty())
         types.push_back(CommandTypeOf("Title"));
     if (!answers.subTitle.empty())
@@ -66,7 +66,7 @@ std::vector<int> ExpectedTypes(const ConjurorAnswers& answers)
         types.push_back(CommandTypeOf("FirstScreen"));
         // The message's rows and the end row.
         const std::size_t rows = fuzzinput::Split(answers.message, '\n').size();
-        types.insert(types.end(), rows + 1, TYPE_BLOCKBODY);
+        types.insert(types.end(), rows + 1, CommandType::BlockBody);
     }
     if (!answers.directory.empty())
         types.push_back(CommandTypeOf("Directory"));
@@ -124,12 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHaldenDoc doc(vocabulary);
     doc.SetAllLines({"REM before"});
     GenerateConjuror(doc, answers);
-    const std::vector<int> expected = ExpectedTypes(answers);
+    const std::vector<CommandType> expected = ExpectedTypes(answers);
     FUZZ_CHECK(doc.Lines().size() == expected.size() + 1);
     for (std::size_t row = 1; row < doc.Lines().size(); ++row) {
         if (doc.LineTypes()[row] != expected[row - 1])
-            std::fprintf(stderr, "row %zu has type %d, written as %d: %s\n", row, doc.LineTypes()[row],
-                         expected[row - 1], doc.Lines()[row].c_str());
+            std::fprintf(stderr, "row %zu has type %d, written as %d: %s\n", row, RowIndexOf(doc.LineTypes()[row]),
+                         RowIndexOf(expected[row - 1]), doc.Lines()[row].c_str());
         FUZZ_CHECK(doc.LineTypes()[row] == expected[row - 1]);
     }
     FUZZ_CHECK(FindSyntaxError(doc.Lines(), doc.LineTypes()) == -1);

@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr int kIntroScreenType = 10;
-
 constexpr MessageMapEntry<CMainFrame> kMessageMap[] = {
     {ID_OPTIONS_CONJUROR, &CMainFrame::OnOptionsConjuror, nullptr},
     {ID_NEXT_PANE, &CMainFrame::OnNextPane, nullptr},
@@ -169,7 +167,7 @@ bool CMainFrame::OnCreateClient()
     m_wndSplitter1->CreateStatic(m_palette, m_wndSplitter2, paletteWidth);
     const QScreen* screen = QGuiApplication::primaryScreen();
     m_wndSplitter2->CreateStatic(m_scriptView, ScriptViewHeight(screen ? screen->geometry().width() : 0),
-                                 kIntroScreenType);
+                                 CommandType::IntroScreen);
     // The script view gives the editor's form room, but keeps what it has on the smallest display.
     m_wndSplitter2->SetLeastScriptHeight(ScriptViewHeight(640));
     // The new window is wide enough for the palette beside a whole form and the scroll bar of a

@@ -28,7 +28,7 @@ CSplitter2::CSplitter2(CHaldenDoc& document, QWidget* parent)
     });
 }
 
-void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, int firstType)
+void CSplitter2::CreateStatic(QWidget* scriptView, int scriptHeight, CommandType firstType)
 {
     addWidget(scriptView);
     m_editor = CreateEditorFor(firstType, this);
@@ -65,17 +65,17 @@ void CSplitter2::FitPanes()
     setSizes({script, room - script});
 }
 
-bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
+bool CSplitter2::ShowCommandView(int row, int col, CommandType type, QSize)
 {
     if (row != kEditorRow || col != 0 || !m_editor)
         return false;
     CInputView* old = m_editor;
     m_document.SetEditorType(type);
     const halden::Vocabulary& vocabulary = m_document.GetVocabulary();
-    int shownType = type;
+    CommandType shownType = type;
     for (int category = 0; category < CategoryCount; ++category)
         if (vocabulary.findCommandIndex(vocabulary.heading(category)) == type)
-            shownType = TYPE_UNRECOGNISED;
+            shownType = CommandType::Unrecognised;
     m_editor = CreateEditorFor(shownType);
     m_editor->SetDocument(&m_document);
     replaceWidget(kEditorRow, m_editor);
@@ -92,11 +92,11 @@ bool CSplitter2::ShowCommandView(int row, int col, int type, QSize)
 
 bool CSplitter2::OnScriptLineSelected(int row, int col, int line, QSize size)
 {
-    const int type = m_document.GetLineType(line);
-    if (type < 0)
+    const CommandType type = m_document.GetLineType(line);
+    if (type == CommandType::None)
         return false;
     // The editor that takes a run of records, the FILE editor, is always a new one.
-    const bool severalFiles = type != TYPE_UNRECOGNISED && m_document.SelectionBeyondRecord()
+    const bool severalFiles = type != CommandType::Unrecognised && m_document.SelectionBeyondRecord()
                               && m_document.SelectionEditorType() == type;
     if (severalFiles || m_document.GetEditorType() != type) {
         ShowCommandView(row, col, type, size);

@@ -3,6 +3,7 @@
 // record into it (Modify mode) and puts it back into Add mode.
 #pragma once
 
+#include "script/commandtables.h"
 #include "script/docviews.h"
 #include "script/scriptstring.h"
 
@@ -22,7 +23,7 @@ public:
 
     // Puts the script view in row 0, `scriptHeight` pixels high, and the first editor, given
     // `firstType` before its first update, in row 1.
-    void CreateStatic(QWidget* scriptView, int scriptHeight, int firstType);
+    void CreateStatic(QWidget* scriptView, int scriptHeight, CommandType firstType);
 
     // Until the user moves the bar, the script view gives up height, down to `height`, where
     // the editor pane would otherwise be too short to show its form whole.
@@ -36,7 +37,7 @@ public:
     // form. The old editor is deleted once control is back in the event loop, so a handler of
     // that editor may run to its end. `size` is kept for the callers; the pane takes the room
     // the splitter gives it.
-    bool ShowCommandView(int row, int col, int type, QSize size);
+    bool ShowCommandView(int row, int col, CommandType type, QSize size);
     // Shows and loads the editor of the record at `line` and puts it in Modify mode; false for
     // a line beyond the script.
     bool OnScriptLineSelected(int row, int col, int line, QSize size);

@@ -298,7 +298,7 @@ std::span<const ConditionKindInfo, ConditionKindCount> ConditionKinds() { return
 
 const ConditionKindInfo& KindInfo(ConditionKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
-std::optional<ConditionKind> KindOfType(int type)
+std::optional<ConditionKind> KindOfType(CommandType type)
 {
     for (const ConditionKindInfo& info : kKinds)
         if (info.type == type)

@@ -116,7 +116,7 @@ enum class VariableButtonUse : std::uint8_t {
 
 struct ConditionKindInfo {
     ConditionKind kind;
-    int type;                  // its command type
+    CommandType type;          // its command type
     std::string_view key;      // GetIfKeyword of its lines
     int descriptionId;         // string table: the text of the description static
     VariableButtonUse variableButton;
@@ -128,7 +128,7 @@ struct ConditionKindInfo {
 std::span<const ConditionKindInfo, ConditionKindCount> ConditionKinds();
 const ConditionKindInfo& KindInfo(ConditionKind kind);
 // The kind of a command type; nothing for any other type.
-std::optional<ConditionKind> KindOfType(int type);
+std::optional<ConditionKind> KindOfType(CommandType type);
 
 // The line's key: the line in lower case after its first "if" and the one character after it,
 // trimmed on the left, its first four characters.

@@ -15,11 +15,9 @@ bool beginsWithDigit(std::string_view text) { return !text.empty() && text[0] >=
 
 } // namespace
 
-IntroVariant IntroVariantOfType(int type)
+IntroVariant IntroVariantOfType(CommandType type)
 {
-    const bool screen = type >= 0 && type < CommandTypeCount
-                        && platform::equalsNoCase(CommandTypeNames[type], "IntroScreen");
-    return screen ? IntroVariant::Screen : IntroVariant::Sound;
+    return type == CommandType::IntroScreen ? IntroVariant::Screen : IntroVariant::Sound;
 }
 
 IntroForm IntroForm::Parse(const CScriptString& line)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
+#include "script/commandtables.h"
 #include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
@@ -18,7 +19,7 @@ namespace halden {
 enum class IntroVariant { Screen, Sound };
 
 // IntroScreen when the type's name is "IntroScreen" without regard to case, IntroSound otherwise.
-IntroVariant IntroVariantOfType(int type);
+IntroVariant IntroVariantOfType(CommandType type);
 
 struct IntroForm {
     static constexpr int kFileNameId = 1002;

@@ -11,7 +11,7 @@ namespace {
 
 struct VariantRow {
     RunAtVariant variant;
-    int type;
+    CommandType type;
     std::string_view keyword;
 };
 
@@ -42,7 +42,7 @@ void addParameter(std::string& line, std::size_t number, std::string_view value)
 
 } // namespace
 
-RunAtVariant RunAtVariantOfType(int type)
+RunAtVariant RunAtVariantOfType(CommandType type)
 {
     for (const VariantRow& row : kVariants)
         if (row.type == type)
@@ -50,7 +50,7 @@ RunAtVariant RunAtVariantOfType(int type)
     return RunAtVariant::Middle;
 }
 
-int RunAtTypeOf(RunAtVariant variant) { return rowOf(variant).type; }
+CommandType RunAtTypeOf(RunAtVariant variant) { return rowOf(variant).type; }
 
 void RunAtCommand::Reset()
 {

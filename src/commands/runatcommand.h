@@ -4,6 +4,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
+#include "script/commandtables.h"
 
 #include <array>
 #include <optional>
@@ -21,9 +22,9 @@ constexpr int IDC_RUNAT_DLLVARIABLES = 1091;
 enum class RunAtVariant { Start, Middle, Exit };
 
 // The variant of a command type: RunAtStart, RunAtExit, any other type RunAtMiddle.
-RunAtVariant RunAtVariantOfType(int type);
+RunAtVariant RunAtVariantOfType(CommandType type);
 // The command type of a variant.
-int RunAtTypeOf(RunAtVariant variant);
+CommandType RunAtTypeOf(RunAtVariant variant);
 
 struct RunAtCommand {
     RunAtVariant variant = RunAtVariant::Middle;

@@ -14,7 +14,7 @@ constexpr auto npos = std::string_view::npos;
 
 struct ScreenVariantRow {
     ScreenTextVariant variant;
-    int type;
+    CommandType type;
     std::string_view beginKeyword;
     std::string_view endLine;
     int block; // index into the block keyword tables
@@ -102,7 +102,7 @@ int leadingInteger(std::string_view text)
 
 // ---------------------------------------------------------------- screen text
 
-ScreenTextVariant ScreenTextVariantOfType(int type)
+ScreenTextVariant ScreenTextVariantOfType(CommandType type)
 {
     for (const ScreenVariantRow& row : kScreenVariants)
         if (row.type == type)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
+#include "script/commandtables.h"
 
 #include <optional>
 #include <string>
@@ -33,7 +34,7 @@ struct BlockText {
 enum class ScreenTextVariant { FirstScreen, LastScreen, ExitMessage };
 
 // The variant of a command type: LastScreen, ExitMessage, any other type FirstScreen.
-ScreenTextVariant ScreenTextVariantOfType(int type);
+ScreenTextVariant ScreenTextVariantOfType(CommandType type);
 
 struct ScreenTextBlock {
     ScreenTextVariant variant = ScreenTextVariant::FirstScreen;

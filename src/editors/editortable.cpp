@@ -1,6 +1,5 @@
-// The rows of the editor table. A new editor adds its header below and one row in palette
-// order: {CommandTypeOf("<type name>"), Create<CEditorClass>}; an editor of several types adds a
-// row for each.
+// The rows of the editor table, one per command row of script/commandrows.inc, each creating the
+// editor class its row names. A new editor adds its header below.
 #include "editors/editortable.h"
 
 #include "editors/addtextview.h"
@@ -56,70 +55,18 @@ CInputView* Create(QWidget* parent)
 }
 
 constexpr EditorRow kEditors[] = {
-    {CommandTypeOf("Title"), Create<CTitleView>},
-    {CommandTypeOf("FirstScreen"), Create<CBeginfirstscView>},
-    {CommandTypeOf("Directory"), Create<CDirView>},
-    {CommandTypeOf("File"), Create<CFileView>},
-    {CommandTypeOf("WindowsItem"), Create<CWinitemView>},
-    {CommandTypeOf("LastScreen"), Create<CBeginfirstscView>},
-    {CommandTypeOf("UnInstall"), Create<CUnstallView>},
-    {CommandTypeOf("Animation"), Create<CAnimView>},
-    {CommandTypeOf("IntroScreen"), Create<CIntroscreenView>},
-    {CommandTypeOf("IntroSound"), Create<CIntroscreenView>},
-    {CommandTypeOf("ScreenColor"), Create<CScreencolorView>},
-    {CommandTypeOf("ScreenGraphic"), Create<CScreengraphicView>},
-    {CommandTypeOf("Ask"), Create<CAskView>},
-    {CommandTypeOf("Group"), Create<CBegingroupView>},
-    {CommandTypeOf("InsertDisk"), Create<CInsertdiskView>},
-    {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
-    {CommandTypeOf("Prompts"), Create<CLocalizeView>},
-    {CommandTypeOf("ShowReadme"), Create<CShowreadmeView>},
-    {CommandTypeOf("AddText"), Create<CAddtextView>},
-    {CommandTypeOf("Autoexec"), Create<CAutoexecView>},
-    {CommandTypeOf("Backup"), Create<CBackupView>},
-    {CommandTypeOf("Config"), Create<CConfigView>},
-    {CommandTypeOf("Copy"), Create<CCopyView>},
-    {CommandTypeOf("Delete"), Create<CDeleteView>},
-    {CommandTypeOf("IniFile"), Create<CInifileView>},
-    {CommandTypeOf("Reboot"), Create<CRebootView>},
-    {CommandTypeOf("Registry"), Create<CRegView>},
-    {CommandTypeOf("Regserver"), Create<CRegservView>},
-    {CommandTypeOf("Rename"), Create<CRenameView>},
-    {CommandTypeOf("Shortcut"), Create<CShortcutView>},
-    {CommandTypeOf("WinGroup"), Create<CWinGroupView>},
-    {CommandTypeOf("If $ASKn$"), Create<CIfView>},
-    {CommandTypeOf("If $SYSn$"), Create<CIfView>},
-    {CommandTypeOf("If CPU()"), Create<CIfView>},
-    {CommandTypeOf("If DiskSpace()"), Create<CIfView>},
-    {CommandTypeOf("If DOSVer()"), Create<CIfView>},
-    {CommandTypeOf("If FileVer()"), Create<CIfView>},
-    {CommandTypeOf("If FindModem()"), Create<CIfView>},
-    {CommandTypeOf("If Group"), Create<CIfView>},
-    {CommandTypeOf("If IsFile()"), Create<CIfView>},
-    {CommandTypeOf("If Locate()"), Create<CIfView>},
-    {CommandTypeOf("If Memory()"), Create<CIfView>},
-    {CommandTypeOf("If Search()"), Create<CIfView>},
-    {CommandTypeOf("If SoundCard()"), Create<CIfView>},
-    {CommandTypeOf("If Video()"), Create<CIfView>},
-    {CommandTypeOf("If WinVer()"), Create<CIfView>},
-    {CommandTypeOf("Else"), Create<CElseView>},
-    {CommandTypeOf("EndIf"), Create<CEndifView>},
-    {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
-    {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
-    {CommandTypeOf("FontName"), Create<CFontnameView>},
-    {CommandTypeOf("OverWriteFile"), Create<COverwriteView>},
-    {CommandTypeOf("ProgressBar"), Create<CBarView>},
-    {CommandTypeOf("Rem"), Create<CRemView>},
-    {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
-    {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
-    {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
+#define HALDEN_HEADING(id, text, open)
+#define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, Create<editor>},
+#include "script/commandrows.inc"
+#undef HALDEN_HEADING
+#undef HALDEN_COMMAND
 };
 
 } // namespace
 
 std::span<const EditorRow> EditorTable() { return kEditors; }
 
-const EditorRow* FindEditorRow(int type)
+const EditorRow* FindEditorRow(CommandType type)
 {
     const auto* row = std::find_if(std::begin(kEditors), std::end(kEditors),
                                    [type](const EditorRow& r) { return r.type == type; });
@@ -128,7 +75,7 @@ const EditorRow* FindEditorRow(int type)
 
 } // namespace halden
 
-CInputView* CreateEditorFor(int type, QWidget* parent)
+CInputView* CreateEditorFor(CommandType type, QWidget* parent)
 {
     if (const halden::EditorRow* row = halden::FindEditorRow(type))
         return row->create(parent);

@@ -71,7 +71,7 @@ void CInputView::ResetForm()
     UpdateData(false);
 }
 
-int CInputView::GetHelpId() { return 0; }
+int CInputView::GetHelpId() { return halden::HelpContextOf(m_type); }
 
 bool CInputView::Validate() { return true; }
 
@@ -128,7 +128,7 @@ bool CInputView::RefuseContinuedRow(std::string_view row)
     return true;
 }
 
-void CInputView::StoreLine(const std::string& line, int type)
+void CInputView::StoreLine(const std::string& line, CommandType type)
 {
     if (!m_document || RefuseContinuedRow(line))
         return;
@@ -138,7 +138,7 @@ void CInputView::StoreLine(const std::string& line, int type)
         m_document->ReplaceLine(line, type);
 }
 
-void CInputView::StoreBlock(const std::string& begin, const std::string& body, const std::string& end, int type)
+void CInputView::StoreBlock(const std::string& begin, const std::string& body, const std::string& end, CommandType type)
 {
     if (!m_document || RefuseContinuedRow(begin))
         return;

@@ -8,6 +8,7 @@
 #include "forms/baseforms.h"
 #include "framework/filedialogs.h"
 #include "framework/formview.h"
+#include "script/commandtables.h"
 #include "script/scriptstring.h"
 
 #include <QFont>
@@ -40,8 +41,8 @@ public:
     // members and shows them.
     virtual void Load(const CScriptString& text);
     // The command type this editor edits (editors of several types tell them apart by it).
-    void SetType(int type) { m_type = type; }
-    int GetType() const { return m_type; }
+    void SetType(CommandType type) { m_type = type; }
+    CommandType GetType() const { return m_type; }
     // The members get their defaults.
     virtual void Reset();
     // Reset, then the members are shown.
@@ -49,8 +50,8 @@ public:
     // An editor whose Add mode has a layout of its own (the Prompts check boxes, the FILE
     // list) shows it; called when a palette pick or a return to Add mode puts it in Add mode.
     virtual void ShowAddLayout() {}
-    // Help context of the editor; 0 opens the help contents. Every editor answers
-    // halden::HelpContextOf(its type) (editors/editortable.h).
+    // Help context of the editor: halden::HelpContextOf(its type) (script/commandtables.h); 0
+    // opens the help contents.
     virtual int GetHelpId();
     // The members are fit to store; false refuses (OnApply then beeps).
     virtual bool Validate();
@@ -70,9 +71,9 @@ public:
     // Add mode inserts `line` after the current record, Modify mode replaces the current row.
     // A line that the script's reader would join with the next row (ContinuesOnNextRow) is
     // refused with a message instead.
-    void StoreLine(const std::string& line, int type);
+    void StoreLine(const std::string& line, CommandType type);
     // The same for a block record; the body's rows are separated by CR LF.
-    void StoreBlock(const std::string& begin, const std::string& body, const std::string& end, int type);
+    void StoreBlock(const std::string& begin, const std::string& body, const std::string& end, CommandType type);
 
     // Placeholders: an empty field shows "(default)" or "(none)"; a field holding one anywhere
     // is stored empty.
@@ -115,7 +116,7 @@ protected:
     // Shows a check's refusal and focuses control `ctrlId` (when not 0); true when it passed.
     bool refuse(const std::optional<std::string>& message, int ctrlId);
 
-    int m_type = 0;
+    CommandType m_type = CommandType::None;
 
 private:
     // Shows the message and answers true when `row` would take the row after it into it when

@@ -108,7 +108,7 @@ void CCfgView::SelectRow(int row)
 void CCfgView::LoadSelectionIntoEditor()
 {
     // Line -1 stands for a selection that no editor takes: the empty form.
-    const bool anyEditor = m_doc.SelectionEditorType() != TYPE_UNRECOGNISED;
+    const bool anyEditor = m_doc.SelectionEditorType() != CommandType::Unrecognised;
     m_editorPane.OnScriptLineSelected(anyEditor ? m_doc.GetCurrentRow() : -1);
 }
 

@@ -54,26 +54,25 @@ bool CCmdView::IsHeadingName(std::string_view name) const
     return false;
 }
 
-int CCmdView::RowToCategoryItem(int row, int& cat, int& item) const
+bool CCmdView::RowToCategoryItem(int row, int& cat, int& item) const
 {
     const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
-    const int type = vocabulary.paletteRowToType(row);
-    if (type < 0)
-        return -1;
+    const CommandType type = vocabulary.paletteRowToType(row);
+    if (type == CommandType::None)
+        return false;
     cat = halden::Vocabulary::categoryOfType(type);
-    item = type - vocabulary.paletteRowToType(vocabulary.categoryFirstRow(cat));
-    return type;
+    item = halden::Vocabulary::categoryItemOf(type);
+    return true;
 }
 
 int CCmdView::CategoryItemToRow(int cat, int item) const
 {
-    const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
     if (cat < 0 || cat >= CategoryCount || item < 0 || item >= CategoryRowCounts[cat])
         return -1;
-    return TypeToRow(vocabulary.paletteRowToType(vocabulary.categoryFirstRow(cat)) + item);
+    return TypeToRow(halden::Vocabulary::categoryItemType(cat, item));
 }
 
-int CCmdView::TypeToRow(int type) const
+int CCmdView::TypeToRow(CommandType type) const
 {
     return m_doc.GetVocabulary().typeToPaletteRow(type);
 }
@@ -103,7 +102,7 @@ void CCmdView::RememberCategoryItem(int row)
 {
     int cat = 0;
     int item = 0;
-    if (RowToCategoryItem(row, cat, item) >= 0) {
+    if (RowToCategoryItem(row, cat, item)) {
         m_selCategory = cat;
         m_selItem = item;
     }
@@ -140,7 +139,7 @@ void CCmdView::RowSize(int& width, int& height) const
 void CCmdView::PaintRow(QPainter& dc, int row, int y, bool selected, bool fill)
 {
     const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
-    const int type = vocabulary.paletteRowToType(row);
+    const CommandType type = vocabulary.paletteRowToType(row);
     const bool heading = vocabulary.isHeadingRow(row);
     const QRect band(0, y, BandWidth(), m_rowHeight);
 

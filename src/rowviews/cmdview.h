@@ -4,6 +4,7 @@
 #pragma once
 
 #include "rowviews/rowview.h"
+#include "script/commandtables.h"
 #include "script/docviews.h"
 
 #include <string_view>
@@ -21,11 +22,11 @@ public:
 
     bool IsHeadingRow(int row) const;
     bool IsHeadingName(std::string_view name) const;
-    // The type on `row`, with its category and item (0 for the heading); -1 without a row.
-    int RowToCategoryItem(int row, int& cat, int& item) const;
+    // The category and item (0 for the heading) of the type on `row`; false without a row.
+    bool RowToCategoryItem(int row, int& cat, int& item) const;
     // The visible row of item `item` of category `cat`: its heading's row while it is closed.
     int CategoryItemToRow(int cat, int item) const;
-    int TypeToRow(int type) const;
+    int TypeToRow(CommandType type) const;
 
     // The command last picked with the mouse or the keys.
     int m_selCategory = 0;

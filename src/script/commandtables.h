@@ -1,157 +1,204 @@
-// The script language's vocabulary as constant data: command-type names in palette order, the
-// palette's categories, the alias prefixes of the classifier, the block keywords and the Prompts
-// keywords. Everything derived from these tables (and every table that changes at run time) is
-// computed by halden::Vocabulary.
+// The script language's vocabulary as constant data: the command types with their names, help
+// ids and aliases (one row each, in script/commandrows.inc), the palette's categories made from
+// them, the block keywords and the Prompts keywords. Everything derived from these tables (and
+// every table that changes at run time) is computed by halden::Vocabulary.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <iterator>
 #include <string_view>
 
-// A line that is empty or whose keyword matches nothing, and a row inside a block after its
-// begin row (up to and including the end row). Neither is an index into CommandTypeNames.
-constexpr int TYPE_UNRECOGNISED = 100;
-constexpr int TYPE_BLOCKBODY = 101;
+// A command type: one enumerator per row of script/commandrows.inc, then the two kinds of row
+// that no table row describes. Code names a type by its enumerator or CommandTypeOf("name");
+// what number a type has is nobody's business but this table's.
+enum class CommandType : std::int16_t {
+#define HALDEN_HEADING(id, text, open) id##Heading,
+#define HALDEN_COMMAND(id, name, help, editor, ...) id,
+#include "script/commandrows.inc"
+#undef HALDEN_HEADING
+#undef HALDEN_COMMAND
+    // A line that is empty or whose keyword matches nothing.
+    Unrecognised = 100,
+    // A row inside a block after its begin row (up to and including the end row).
+    BlockBody = 101,
+    // No type at all: a row outside the script, a palette row past the end, no editor yet.
+    None = -1,
+};
 
-constexpr int CommandTypeCount = 63;
-constexpr int CategoryCount = 6;
+// One row of the table: a category heading (help id 0, no aliases) or a command.
+struct CommandRow {
+    CommandType type;
+    std::string_view name;
+    bool heading;
+    bool openAtStart; // a heading's category is open when the program starts
+    int helpId;
+    std::array<std::string_view, 2> aliases;
+};
+
+inline constexpr CommandRow CommandRows[] = {
+#define HALDEN_HEADING(id, text, open) {CommandType::id##Heading, text, true, open, 0, {}},
+#define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, name, false, false, help, {__VA_ARGS__}},
+#include "script/commandrows.inc"
+#undef HALDEN_HEADING
+#undef HALDEN_COMMAND
+};
+
+// Rows of the table, headings included: the types 0 .. CommandTypeCount - 1 are its rows.
+constexpr int CommandTypeCount = static_cast<int>(std::size(CommandRows));
+static_assert(CommandTypeCount < static_cast<int>(CommandType::Unrecognised));
+
+// The row index of a type and the type of a row index; IsRowType tells whether a type has a row
+// (no heading or command is Unrecognised, BlockBody or None).
+constexpr int RowIndexOf(CommandType type) { return static_cast<int>(type); }
+constexpr CommandType TypeOfRow(int index) { return static_cast<CommandType>(index); }
+constexpr bool IsRowType(CommandType type)
+{
+    return RowIndexOf(type) >= 0 && RowIndexOf(type) < CommandTypeCount;
+}
+
+constexpr int countHeadings()
+{
+    int headings = 0;
+    for (const CommandRow& row : CommandRows)
+        headings += row.heading ? 1 : 0;
+    return headings;
+}
+constexpr int CategoryCount = countHeadings();
 constexpr int BlockCount = 6;
 constexpr int PromptCount = 36;
 
 // Longest text a name or heading field holds (the fields are 21 characters with the terminator).
 constexpr std::size_t TypeNameMaxLength = 20;
 
-// The index of a name is its command type. Six entries are category headings.
-inline constexpr std::array<std::string_view, CommandTypeCount> CommandTypeNames = {
-    "BASE INSTALLATION", // 0
-    "Title",
-    "FirstScreen",
-    "Directory",
-    "File",
-    "WindowsItem",
-    "LastScreen",
-    "UnInstall",
-    "APPEARANCE", // 8
-    "Animation",
-    "IntroScreen",
-    "IntroSound",
-    "ScreenColor",
-    "ScreenGraphic",
-    "MESSAGES & INPUTS", // 14
-    "Ask",
-    "Group",
-    "InsertDisk",
-    "PopMessage",
-    "Prompts",
-    "ShowReadme",
-    "SYSTEM CHANGES", // 21
-    "AddText",
-    "Autoexec",
-    "Backup",
-    "Config",
-    "Copy",
-    "Delete",
-    "IniFile",
-    "Reboot",
-    "Registry",
-    "Regserver",
-    "Rename",
-    "Shortcut",
-    "WinGroup",
-    "IF CONDITIONS", // 35
-    "If $ASKn$",
-    "If $SYSn$",
-    "If CPU()",
-    "If DiskSpace()",
-    "If DOSVer()",
-    "If FileVer()",
-    "If FindModem()",
-    "If Group",
-    "If IsFile()",
-    "If Locate()",
-    "If Memory()",
-    "If Search()",
-    "If SoundCard()",
-    "If Video()",
-    "If WinVer()",
-    "Else",
-    "EndIf",
-    "ExitMessage", // listed under IF CONDITIONS
-    "DEFAULTS & CALLS", // 54
-    "BlankLine",
-    "FontName",
-    "OverWriteFile",
-    "ProgressBar",
-    "Rem",
-    "RunAtStart",
-    "RunAtMiddle",
-    "RunAtExit",
-};
+// The names of the rows, each at its type's row index: six entries are category headings.
+inline constexpr std::array<std::string_view, CommandTypeCount> CommandTypeNames = [] {
+    std::array<std::string_view, CommandTypeCount> names {};
+    for (int i = 0; i < CommandTypeCount; ++i)
+        names[i] = CommandRows[i].name;
+    return names;
+}();
 
 // The command type named `name` exactly, found while compiling: code names a type by its name
 // (CommandTypeOf("BlankLine")) and a misspelt name does not compile.
-consteval int CommandTypeOf(std::string_view name)
+consteval CommandType CommandTypeOf(std::string_view name)
 {
-    for (int type = 0; type < CommandTypeCount; ++type)
-        if (CommandTypeNames[type] == name)
-            return type;
+    for (const CommandRow& row : CommandRows)
+        if (row.name == name)
+            return row.type;
     // Reaching a throw is no constant expression: the compiler stops here.
     throw "no command type has this name";
 }
 
+// The row of a type; null for Unrecognised, BlockBody and None.
+constexpr const CommandRow* FindCommandRow(CommandType type)
+{
+    return IsRowType(type) ? &CommandRows[RowIndexOf(type)] : nullptr;
+}
+
+namespace halden {
+
+// The help context of a command type, its row's help id (Title 3000 ... RunAtExit 3056); 0, the
+// help contents, for a heading and for anything outside the table.
+constexpr int HelpContextOf(CommandType type)
+{
+    const CommandRow* row = FindCommandRow(type);
+    return row ? row->helpId : 0;
+}
+
+} // namespace halden
+
 // The commands whose editors write a multi-line text into their row (the script saves its
 // line breaks as backslash-n continuations and its reader joins them again).
-inline constexpr std::array<int, 3> MultiLineTextTypes = {
-    CommandTypeOf("Directory"), CommandTypeOf("Ask"), CommandTypeOf("Prompts")};
+inline constexpr std::array<CommandType, 3> MultiLineTextTypes = {
+    CommandType::Directory, CommandType::Ask, CommandType::Prompts};
 
-// The six headings again, in category order; the palette draws them and the language switch
-// replaces them here and in CommandTypeNames alike.
-inline constexpr std::array<std::string_view, CategoryCount> CategoryHeadings = {
-    "BASE INSTALLATION", "APPEARANCE", "MESSAGES & INPUTS",
-    "SYSTEM CHANGES",    "IF CONDITIONS", "DEFAULTS & CALLS",
-};
+// The palette's order: the types of its rows, headings included, as the palette lists them with
+// every category open.
+inline constexpr std::array<CommandType, CommandTypeCount> PaletteOrder = [] {
+    std::array<CommandType, CommandTypeCount> order {};
+    for (int i = 0; i < CommandTypeCount; ++i)
+        order[i] = CommandRows[i].type;
+    return order;
+}();
 
-// Palette rows of each category, heading included. They add up to CommandTypeCount, so a
-// category's command types follow its heading's type directly.
-inline constexpr std::array<int, CategoryCount> CategoryRowCounts = {8, 6, 7, 14, 19, 9};
+// The headings again, in category order; the palette draws them and the language switch
+// replaces them here and in the names alike.
+inline constexpr std::array<std::string_view, CategoryCount> CategoryHeadings = [] {
+    std::array<std::string_view, CategoryCount> headings {};
+    int c = 0;
+    for (const CommandRow& row : CommandRows)
+        if (row.heading)
+            headings[c++] = row.name;
+    return headings;
+}();
+
+// Palette rows of each category, heading included; a category's commands follow its heading.
+inline constexpr std::array<int, CategoryCount> CategoryRowCounts = [] {
+    std::array<int, CategoryCount> counts {};
+    int c = -1;
+    for (const CommandRow& row : CommandRows) {
+        c += row.heading ? 1 : 0;
+        ++counts[c];
+    }
+    return counts;
+}();
+static_assert(CommandRows[0].heading, "the first row heads a category");
 
 // Which categories are open when the program starts.
-inline constexpr std::array<bool, CategoryCount> CategoryExpandedAtStart = {true,  false, false,
-                                                                            false, false, false};
+inline constexpr std::array<bool, CategoryCount> CategoryExpandedAtStart = [] {
+    std::array<bool, CategoryCount> open {};
+    int c = 0;
+    for (const CommandRow& row : CommandRows)
+        if (row.heading)
+            open[c++] = row.openAtStart;
+    return open;
+}();
 
-// A line that does not begin with a type name is still recognised by these prefixes, tried in
-// this order against the start of the whole line. The target is named, not numbered; its type
-// is the entry of CommandTypeNames with that name.
+// A line that does not begin with a type name is still recognised by the rows' alias prefixes,
+// tried in row order against the start of the whole line.
 struct CommandAlias {
     std::string_view prefix;
-    std::string_view typeName;
+    CommandType type;
 };
 
-inline constexpr std::array<CommandAlias, 24> CommandAliases = {{
-    {"WINITEM", "WindowsItem"},
-    {"BEGINFIRSTSCREEN", "FirstScreen"},
-    {"BEGINLASTSCREEN", "LastScreen"},
-    {"DEFAULTDIR", "Directory"},
-    {"DIR", "Directory"},
-    {"BEGINGROUP", "Group"},
-    {"BEGINREGISTRY", "Registry"},
-    {"ASK", "Ask"},
-    {"If Group", "If Group"},
-    {"If $Ask", "If $ASKn$"},
-    {"If $SYS", "If $SYSn$"},
-    {"If CPU()", "If CPU()"},
-    {"If DiskSpace", "If DiskSpace()"},
-    {"If WinVer()", "If WinVer()"},
-    {"If DOSVer()", "If DOSVer()"},
-    {"If FileVer", "If FileVer()"},
-    {"If Search", "If Search()"},
-    {"If IsFile", "If IsFile()"},
-    {"If Locate", "If Locate()"},
-    {"If Video()", "If Video()"},
-    {"If Memory()", "If Memory()"},
-    {"If SoundCard()", "If SoundCard()"},
-    {"If Findmodem", "If FindModem()"},
-    {"SUBTITLE", "Title"},
-}};
+constexpr std::size_t countAliases()
+{
+    std::size_t count = 0;
+    for (const CommandRow& row : CommandRows)
+        for (const std::string_view& alias : row.aliases)
+            count += alias.empty() ? 0 : 1;
+    return count;
+}
+
+inline constexpr std::array<CommandAlias, countAliases()> CommandAliases = [] {
+    std::array<CommandAlias, countAliases()> aliases {};
+    std::size_t i = 0;
+    for (const CommandRow& row : CommandRows)
+        for (const std::string_view& alias : row.aliases)
+            if (!alias.empty())
+                aliases[i++] = {alias, row.type};
+    return aliases;
+}();
+
+// No alias begins with another type's alias (ignoring case), so the order in which they are
+// tried never decides a line's type.
+constexpr bool aliasesExclusive()
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (const CommandAlias& a : CommandAliases)
+        for (const CommandAlias& b : CommandAliases) {
+            if (a.type == b.type || b.prefix.size() < a.prefix.size())
+                continue;
+            bool begins = true;
+            for (std::size_t k = 0; k < a.prefix.size() && begins; ++k)
+                begins = upper(a.prefix[k]) == upper(b.prefix[k]);
+            if (begins)
+                return false;
+        }
+    return true;
+}
+static_assert(aliasesExclusive(), "an alias prefix begins another type's alias");
 
 // The six block commands. A row whose type is a block type opens a block, which runs to the
 // first later row that begins with the block's end keyword. The block types are found by

@@ -89,9 +89,9 @@ int CHaldenDoc::GetRecordRange(int row, int& first, int& extra) const
     if (row < 0 || row >= GetLineCount())
         return 0;
     first = row;
-    while (first > 0 && m_lineTypes[first] == TYPE_BLOCKBODY)
+    while (first > 0 && m_lineTypes[first] == CommandType::BlockBody)
         --first;
-    while (first + extra + 1 < GetLineCount() && m_lineTypes[first + extra + 1] == TYPE_BLOCKBODY)
+    while (first + extra + 1 < GetLineCount() && m_lineTypes[first + extra + 1] == CommandType::BlockBody)
         ++extra;
     return extra;
 }
@@ -135,21 +135,21 @@ void CHaldenDoc::GetRecordText(std::string& text) const
     }
 }
 
-int CHaldenDoc::PaletteRowToType(int row, std::string& name) const
+CommandType CHaldenDoc::PaletteRowToType(int row, std::string& name) const
 {
-    const int type = m_vocabulary.paletteRowToType(row);
+    const CommandType type = m_vocabulary.paletteRowToType(row);
     name = m_vocabulary.typeName(type);
     return type;
 }
 
 // ---------------------------------------------------------------- typing
 
-int CHaldenDoc::GetLineType(int row)
+CommandType CHaldenDoc::GetLineType(int row)
 {
     if (row == -1)
-        return TYPE_UNRECOGNISED;
+        return CommandType::Unrecognised;
     if (row < 0 || row >= GetLineCount())
-        return -1;
+        return CommandType::None;
     return GetCommandType(m_lines[row]);
 }
 
@@ -177,14 +177,14 @@ void CHaldenDoc::RebuildLineTypes()
     int openBlock = -1;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (openBlock < 0) {
-            const int type = GetCommandType(m_lines[i]);
+            const CommandType type = GetCommandType(m_lines[i]);
             openBlock = m_vocabulary.blockOfType(type);
-            m_lineTypes.push_back(static_cast<std::uint16_t>(type));
+            m_lineTypes.push_back(type);
             m_ifDepths.push_back(depthValue(ComputeIfDepth(static_cast<int>(i))));
         } else {
             if (halden::Vocabulary::endsBlock(openBlock, m_lines[i]))
                 openBlock = -1;
-            m_lineTypes.push_back(TYPE_BLOCKBODY);
+            m_lineTypes.push_back(CommandType::BlockBody);
             m_ifDepths.push_back(m_ifDepths[i - 1]);
         }
     }
@@ -204,7 +204,7 @@ void CHaldenDoc::TypeInsertedRows(int first, int count)
     };
     // Room for the new rows first, so that the rows keep one type each while the record above
     // is looked at.
-    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), TYPE_UNRECOGNISED);
+    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), CommandType::Unrecognised);
     m_ifDepths.insert(m_ifDepths.begin() + first, static_cast<std::size_t>(count), 0);
     Carry before;
     if (first > 0) {
@@ -216,11 +216,11 @@ void CHaldenDoc::TypeInsertedRows(int first, int count)
         before.depthAfter = DepthAfter(first - 1);
     }
     // Types one row from what the row above carries, as RebuildLineTypes does.
-    auto typeRow = [this](const Carry& above, int row, int knownType) {
+    auto typeRow = [this](const Carry& above, int row, CommandType knownType) {
         Carry next = above;
-        int type = TYPE_BLOCKBODY;
+        CommandType type = CommandType::BlockBody;
         if (above.openBlock < 0) {
-            type = knownType >= 0 ? knownType : GetCommandType(m_lines[row]);
+            type = knownType != CommandType::None ? knownType : GetCommandType(m_lines[row]);
             next.openBlock = m_vocabulary.blockOfType(type);
             const IfKind kind = m_vocabulary.ifKind(type);
             const bool closes = row > 0 && (kind == IfKind::Else || kind == IfKind::EndIf);
@@ -229,22 +229,22 @@ void CHaldenDoc::TypeInsertedRows(int first, int count)
         } else {
             if (halden::Vocabulary::endsBlock(above.openBlock, m_lines[row]))
                 next.openBlock = -1;
-            next.depthAfter = next.depth + (opensIfLevel(m_vocabulary.ifKind(TYPE_BLOCKBODY)) ? 1 : 0);
+            next.depthAfter = next.depth + (opensIfLevel(m_vocabulary.ifKind(CommandType::BlockBody)) ? 1 : 0);
         }
-        m_lineTypes[row] = static_cast<std::uint16_t>(type);
+        m_lineTypes[row] = type;
         m_ifDepths[row] = next.depth;
         return next;
     };
     Carry carried = before;
     for (int row = first; row < first + count; ++row)
-        carried = typeRow(carried, row, -1);
+        carried = typeRow(carried, row, CommandType::None);
     // The rows below were typed from `before`; once the new rows carry the same into a row,
     // it and everything below stay as they are.
     Carry old = before;
     for (int row = first + count; row < GetLineCount() && !(carried == old); ++row) {
-        const int oldType = m_lineTypes[row];
+        const CommandType oldType = m_lineTypes[row];
         Carry oldNext = old;
-        if (oldType != TYPE_BLOCKBODY) {
+        if (oldType != CommandType::BlockBody) {
             const IfKind kind = m_vocabulary.ifKind(oldType);
             oldNext.openBlock = m_vocabulary.blockOfType(oldType);
             oldNext.depth = m_ifDepths[row];
@@ -253,21 +253,21 @@ void CHaldenDoc::TypeInsertedRows(int first, int count)
             if (halden::Vocabulary::endsBlock(old.openBlock, m_lines[row]))
                 oldNext.openBlock = -1;
             oldNext.depth = m_ifDepths[row];
-            oldNext.depthAfter = oldNext.depth + (opensIfLevel(m_vocabulary.ifKind(TYPE_BLOCKBODY)) ? 1 : 0);
+            oldNext.depthAfter = oldNext.depth + (opensIfLevel(m_vocabulary.ifKind(CommandType::BlockBody)) ? 1 : 0);
         }
         // Outside a block on both sides the row's type is what it was: only its depth moves.
         const bool sameType = carried.openBlock < 0 && old.openBlock < 0;
-        carried = typeRow(carried, row, sameType ? oldType : -1);
+        carried = typeRow(carried, row, sameType ? oldType : CommandType::None);
         old = oldNext;
     }
 }
 
-void CHaldenDoc::InsertRecordInfo(int after, int type, int extraRows)
+void CHaldenDoc::InsertRecordInfo(int after, CommandType type, int extraRows)
 {
     const int depth = DepthAfter(after);
     const auto at = after + 1;
-    m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::size_t>(extraRows), TYPE_BLOCKBODY);
-    m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::uint16_t>(type));
+    m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::size_t>(extraRows), CommandType::BlockBody);
+    m_lineTypes.insert(m_lineTypes.begin() + at, type);
     m_ifDepths.insert(m_ifDepths.begin() + at, static_cast<std::size_t>(extraRows) + 1, depthValue(depth));
 }
 
@@ -284,7 +284,7 @@ void CHaldenDoc::InsertRowsAt(int at, std::span<const std::string> rows)
     m_modified = true;
 }
 
-bool CHaldenDoc::InsertLine(std::string_view text, int /*type*/)
+bool CHaldenDoc::InsertLine(std::string_view text, CommandType /*type*/)
 {
     const std::string row(text);
     InsertRowsAt(InsertionPoint(), std::span(&row, 1));
@@ -304,7 +304,7 @@ bool CHaldenDoc::InsertLines(std::span<const std::string> rows)
 }
 
 bool CHaldenDoc::InsertRecord(std::string_view beginLine, std::string_view body,
-                              std::string_view endLine, int type)
+                              std::string_view endLine, CommandType type)
 {
     const int at = InsertionPoint();
     std::vector<std::string> rows = splitBody(body);
@@ -321,7 +321,7 @@ bool CHaldenDoc::InsertRecord(std::string_view beginLine, std::string_view body,
     return true;
 }
 
-bool CHaldenDoc::ReplaceLine(std::string_view text, int /*type*/)
+bool CHaldenDoc::ReplaceLine(std::string_view text, CommandType /*type*/)
 {
     if (!HasCurrentRecord())
         return false;
@@ -334,7 +334,7 @@ bool CHaldenDoc::ReplaceLine(std::string_view text, int /*type*/)
 }
 
 bool CHaldenDoc::ReplaceRecord(std::string_view beginLine, std::string_view body,
-                               std::string_view endLine, int type)
+                               std::string_view endLine, CommandType type)
 {
     if (!HasCurrentRecord())
         return false;
@@ -350,7 +350,7 @@ bool CHaldenDoc::ReplaceRecord(std::string_view beginLine, std::string_view body
     return true;
 }
 
-bool CHaldenDoc::ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, int type)
+bool CHaldenDoc::ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, CommandType type)
 {
     const bool ascending = std::adjacent_find(rows.begin(), rows.end(), std::greater_equal<>()) == rows.end();
     if (rows.empty() || !ascending || rows.front() < 0 || rows.back() >= GetLineCount())
@@ -421,7 +421,7 @@ void CHaldenDoc::PasteLines()
     const int depth = DepthAfter(after);
     int shift = 0;
     for (auto type = m_clipTypes.rbegin(); type != m_clipTypes.rend(); ++type) {
-        const IfKind kind = *type == TYPE_BLOCKBODY ? IfKind::None : m_vocabulary.ifKind(*type);
+        const IfKind kind = *type == CommandType::BlockBody ? IfKind::None : m_vocabulary.ifKind(*type);
         depths.push_back(depthValue(depth + shift - (kind == IfKind::EndIf || kind == IfKind::Else ? 1 : 0)));
         shift += kind == IfKind::If ? 1 : kind == IfKind::EndIf ? -1 : 0;
     }
@@ -499,10 +499,10 @@ bool CHaldenDoc::SelectionBeyondRecord() const
     return m_selExtra > extra;
 }
 
-int CHaldenDoc::SelectionEditorType()
+CommandType CHaldenDoc::SelectionEditorType()
 {
     if (m_curRow < 0)
-        return TYPE_UNRECOGNISED;
+        return CommandType::Unrecognised;
     int first = 0;
     int extra = 0;
     GetRecordRange(m_curRow, first, extra);
@@ -510,9 +510,9 @@ int CHaldenDoc::SelectionEditorType()
         // Rows without a command type do not count.
         const int last = std::min(m_selFirst + m_selExtra, GetLastLine());
         for (int row = m_selFirst; row <= last; ++row) {
-            const int type = m_lineTypes[row];
-            if (type < CommandTypeCount && !equalsNoCase(m_vocabulary.typeName(type), "FILE"))
-                return TYPE_UNRECOGNISED;
+            const CommandType type = m_lineTypes[row];
+            if (IsRowType(type) && !equalsNoCase(m_vocabulary.typeName(type), "FILE"))
+                return CommandType::Unrecognised;
         }
     }
     return GetLineType(m_curRow);
@@ -661,7 +661,7 @@ void CHaldenDoc::NotifyDelete()
 void CHaldenDoc::CopySelection()
 {
     std::vector<std::string> lines;
-    std::vector<std::uint16_t> types;
+    std::vector<CommandType> types;
     const int last = std::min(m_selFirst + m_selExtra, GetLastLine());
     for (int row = last; row >= m_selFirst; --row) {
         lines.push_back(m_lines[row]);
@@ -670,10 +670,10 @@ void CHaldenDoc::CopySelection()
     SetClipboard(std::move(lines), std::move(types));
 }
 
-void CHaldenDoc::SetClipboard(std::vector<std::string> linesLastFirst, std::vector<std::uint16_t> types)
+void CHaldenDoc::SetClipboard(std::vector<std::string> linesLastFirst, std::vector<CommandType> types)
 {
     m_clipLines = std::move(linesLastFirst);
     m_clipTypes = std::move(types);
     // Paste reads both arrays row by row, so they stay the same length.
-    m_clipTypes.resize(m_clipLines.size(), TYPE_UNRECOGNISED);
+    m_clipTypes.resize(m_clipLines.size(), CommandType::Unrecognised);
 }

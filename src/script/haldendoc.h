@@ -51,11 +51,11 @@ public:
     int GetCurrentRow() const { return m_curRow; }
     halden::Vocabulary& GetVocabulary() const { return m_vocabulary; }
     int GetPaletteRow() const { return m_paletteRow; }
-    int GetPaletteType() const { return m_paletteType; }
+    CommandType GetPaletteType() const { return m_paletteType; }
     // The row's text; `text` is left as it was for a row outside the script.
     void GetLine(int row, std::string& text) const;
     const std::vector<std::string>& Lines() const { return m_lines; }
-    const std::vector<std::uint16_t>& LineTypes() const { return m_lineTypes; }
+    const std::vector<CommandType>& LineTypes() const { return m_lineTypes; }
     const std::vector<std::uint16_t>& IfDepths() const { return m_ifDepths; }
     // First row and number of body rows of the record that holds `row`; returns the body row
     // count. A row outside the script gives first 0 and extra 0.
@@ -67,27 +67,27 @@ public:
     // --- palette
     int GetPaletteFirstRow() const { return 0; }
     int GetPaletteLastRow() const { return m_vocabulary.paletteRowCount() - 1; }
-    // The type shown on a visible palette row and its name; -1 and an empty name past the end.
-    int PaletteRowToType(int row, std::string& name) const;
+    // The type shown on a visible palette row and its name; None and an empty name past the end.
+    CommandType PaletteRowToType(int row, std::string& name) const;
 
     // --- typing
-    // The command type of one line of text (0..62 or TYPE_UNRECOGNISED).
-    int GetCommandType(std::string_view line) { return m_vocabulary.classify(line); }
-    // The type of a row's present text, classified afresh: TYPE_UNRECOGNISED for row -1, -1 for
+    // The command type of one line of text (a row's type or Unrecognised).
+    CommandType GetCommandType(std::string_view line) { return m_vocabulary.classify(line); }
+    // The type of a row's present text, classified afresh: Unrecognised for row -1, None for
     // any other row outside the script.
-    int GetLineType(int row);
+    CommandType GetLineType(int row);
     // Types and depths of every row from its text.
     void RebuildLineTypes();
     // Depth of a typed row from the row above; 0 for row 0.
     int ComputeIfDepth(int row) const;
     // Type and depths of a block record of 1 + extraRows rows whose text is already at
-    // after + 1: the begin row gets `type`, the others TYPE_BLOCKBODY.
-    void InsertRecordInfo(int after, int type, int extraRows);
+    // after + 1: the begin row gets `type`, the others BlockBody.
+    void InsertRecordInfo(int after, CommandType type, int extraRows);
 
     // --- edits (each sets the modified flag unless said otherwise)
     // One row after the current record (at the top without one); it becomes current. The type
     // argument is not used: the row is classified with the rest.
-    bool InsertLine(std::string_view text, int type);
+    bool InsertLine(std::string_view text, CommandType type);
     // The rows as one range after the current record (at the top without one), in the order
     // given: typed once as typing the whole script would type them, the rows below retyped only
     // as far as the new rows change their block or depth, and one CPasteHint to the script
@@ -100,19 +100,19 @@ public:
     // separated by CR LF) and the end row are body rows. The record becomes current and
     // selected.
     bool InsertRecord(std::string_view beginLine, std::string_view body, std::string_view endLine,
-                      int type);
+                      CommandType type);
     // New text for the current row; the row keeps its type and depth. False, changing nothing,
     // without a current record or when the text equals the row's text without its leading tabs.
-    bool ReplaceLine(std::string_view text, int type);
+    bool ReplaceLine(std::string_view text, CommandType type);
     // The current record replaced by a new block record. False, changing nothing, without a
     // current record.
     bool ReplaceRecord(std::string_view beginLine, std::string_view body, std::string_view endLine,
-                       int type);
+                       CommandType type);
     // The one-row records `rows` (ascending) removed and `lines` put in the place of the first;
     // rows between them stay, below the new ones. The new rows become current and selected, so
     // replacing them again replaces exactly them; the editor pane is not reloaded. False,
     // changing nothing, when `rows` is empty or names a row outside the script.
-    bool ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, int type);
+    bool ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, CommandType type);
     // Removes the selected rows; returns the depth shift applied to the rows below. Without a
     // current record or selection inside the script, nothing happens and 0 is returned.
     int DeleteRecord();
@@ -145,8 +145,8 @@ public:
     // The command type whose editor takes the selection: the current record's type when the
     // selection is that record; over several records the same, provided every selected row
     // of a command type is a File row (the FILE editor takes them all), and otherwise
-    // TYPE_UNRECOGNISED, the empty form. TYPE_UNRECOGNISED without a current record.
-    int SelectionEditorType();
+    // Unrecognised, the empty form. Unrecognised without a current record.
+    CommandType SelectionEditorType();
 
     // --- notifications to the script view
     void NotifyInsert(int row);
@@ -157,17 +157,17 @@ public:
     // types, last row first.
     // The selected rows (as far as they lie in the script) into the clipboard.
     void CopySelection();
-    void SetClipboard(std::vector<std::string> linesLastFirst, std::vector<std::uint16_t> types);
+    void SetClipboard(std::vector<std::string> linesLastFirst, std::vector<CommandType> types);
     const std::vector<std::string>& GetClipLines() const { return m_clipLines; }
-    const std::vector<std::uint16_t>& GetClipTypes() const { return m_clipTypes; }
+    const std::vector<CommandType>& GetClipTypes() const { return m_clipTypes; }
 
     // --- flags
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
     bool IsCutIdle() const { return m_cutIdle; }
     void SetCutIdle(bool idle) { m_cutIdle = idle; }
-    int GetEditorType() const { return m_editorType; }
-    void SetEditorType(int type) { m_editorType = type; }
+    CommandType GetEditorType() const { return m_editorType; }
+    void SetEditorType(CommandType type) { m_editorType = type; }
 
 private:
     // A script file's size, time and identity, as a save compares them: a save by rename makes
@@ -208,17 +208,18 @@ private:
     halden::IPaletteView* m_paletteView = nullptr;
     halden::IEditorPane* m_editorPane = nullptr;
 
-    std::vector<std::uint16_t> m_clipTypes;
+    std::vector<CommandType> m_clipTypes;
     std::vector<std::string> m_clipLines;
     std::vector<std::string> m_lines;
-    std::vector<std::uint16_t> m_lineTypes;
+    std::vector<CommandType> m_lineTypes;
     std::vector<std::uint16_t> m_ifDepths;
+    // The palette starts on the first command below the first heading.
     int m_paletteRow = 1;
-    int m_paletteType = 1;
+    CommandType m_paletteType = PaletteOrder[1];
     int m_curRow = -1;
     int m_selFirst = 0;
     int m_selExtra = 0;
-    int m_editorType = -1;
+    CommandType m_editorType = CommandType::None;
     bool m_replacing = false;
     bool m_cutIdle = true;
     bool m_modified = false;

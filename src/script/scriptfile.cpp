@@ -155,7 +155,7 @@ bool ContinuesOnNextRow(std::string_view row, halden::Vocabulary& vocabulary)
     std::string_view command = row;
     if (halden::platform::startsWithNoCase(command, "REM "))
         command.remove_prefix(4);
-    const int type = vocabulary.classify(command);
+    const CommandType type = vocabulary.classify(command);
     return std::find(MultiLineTextTypes.begin(), MultiLineTextTypes.end(), type) != MultiLineTextTypes.end()
            && CScriptString(std::string(row.substr(0, row.size() - kContinuation.size()))).IsInsideQuotes();
 }

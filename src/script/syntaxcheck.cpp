@@ -51,7 +51,7 @@ bool isLayoutFileName(std::string_view upper, std::string_view scriptBase)
 
 } // namespace
 
-int FindSyntaxError(std::span<const std::string> lines, std::span<const std::uint16_t> types)
+int FindSyntaxError(std::span<const std::string> lines, std::span<const CommandType> types)
 {
     bool inBlock = false;
     for (std::size_t row = 0; row < lines.size(); ++row) {
@@ -66,7 +66,7 @@ int FindSyntaxError(std::span<const std::string> lines, std::span<const std::uin
             inBlock = false;
         }
         const std::size_t start = line.find_first_not_of(" \t\r\n");
-        if (types[row] != TYPE_UNRECOGNISED || start == std::string::npos
+        if (types[row] != CommandType::Unrecognised || start == std::string::npos
             || platform::startsWithNoCase(std::string_view(line).substr(start), "Rem"))
             continue;
         return static_cast<int>(row);
@@ -74,7 +74,7 @@ int FindSyntaxError(std::span<const std::string> lines, std::span<const std::uin
     return -1;
 }
 
-int CheckSyntax(std::span<const std::string> lines, std::span<const std::uint16_t> types)
+int CheckSyntax(std::span<const std::string> lines, std::span<const CommandType> types)
 {
     const int row = FindSyntaxError(lines, types);
     if (row >= 0)
@@ -82,10 +82,10 @@ int CheckSyntax(std::span<const std::string> lines, std::span<const std::uint16_
     return row;
 }
 
-int FindTempNameClash(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+int FindTempNameClash(std::span<const std::string> lines, std::span<const CommandType> types,
                       std::string_view scriptName)
 {
-    constexpr int kFileType = CommandTypeOf("File");
+    constexpr CommandType kFileType = CommandType::File;
     for (std::size_t row = 0; row < lines.size() && row < types.size(); ++row) {
         std::string target;
         if (types[row] != kFileType || !CScriptString(lines[row]).GetArg(0, target))
@@ -98,7 +98,7 @@ int FindTempNameClash(std::span<const std::string> lines, std::span<const std::u
     return -1;
 }
 
-int CheckTempNames(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+int CheckTempNames(std::span<const std::string> lines, std::span<const CommandType> types,
                    std::string_view scriptName)
 {
     const int row = FindTempNameClash(lines, types, scriptName);

@@ -2,6 +2,8 @@
 // (the script check), and the stub in the program folder is new enough to build with.
 #pragma once
 
+#include "script/commandtables.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,17 +15,17 @@ namespace halden {
 // blocks its own way: any row that mentions a begin keyword opens one (and is not tested), any
 // row that mentions an end keyword closes it (and is tested). A tested row fails when it is
 // unrecognised and neither blank nor a remark.
-int FindSyntaxError(std::span<const std::string> lines, std::span<const std::uint16_t> types);
+int FindSyntaxError(std::span<const std::string> lines, std::span<const CommandType> types);
 // FindSyntaxError, reporting the row found ("Syntax error: " and the row).
-int CheckSyntax(std::span<const std::string> lines, std::span<const std::uint16_t> types);
+int CheckSyntax(std::span<const std::string> lines, std::span<const CommandType> types);
 
 // The first FILE row whose archive name is the name of a file the build itself writes into its
 // Temp folder (the script copy `scriptName`, Temp.zpk, backdrop.bmp, compared without regard to
 // case), or -1: the build would put its own file in the place of the user's.
-int FindTempNameClash(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+int FindTempNameClash(std::span<const std::string> lines, std::span<const CommandType> types,
                       std::string_view scriptName);
 // FindTempNameClash, reporting the row found; then CheckSharedNames.
-int CheckTempNames(std::span<const std::string> lines, std::span<const std::uint16_t> types,
+int CheckTempNames(std::span<const std::string> lines, std::span<const CommandType> types,
                    std::string_view scriptName);
 
 // A row whose file would take the place of another's, and the text that says so, naming every

@@ -18,15 +18,7 @@ std::uint8_t firstByte(std::string_view text)
     return static_cast<std::uint8_t>(halden::platform::toUpperAscii(text.front()));
 }
 
-int exactTypeOf(const std::array<std::string, CommandTypeCount>& names, std::string_view name)
-{
-    for (int t = 0; t < CommandTypeCount; ++t)
-        if (equalsNoCase(names[t], name))
-            return t;
-    return -1;
-}
-
-// Type of the first entry of each category: the heading.
+// Row index of the first entry of each category: the heading.
 constexpr std::array<int, CategoryCount> categoryBases()
 {
     std::array<int, CategoryCount> bases {};
@@ -53,15 +45,12 @@ Vocabulary::Vocabulary()
     }
     for (int c = 0; c < CategoryCount; ++c)
         m_headings[c] = std::string(CategoryHeadings[c]);
-    for (std::size_t i = 0; i < CommandAliases.size(); ++i) {
-        m_aliasTypes[i] = exactTypeOf(m_names, CommandAliases[i].typeName);
+    for (std::size_t i = 0; i < CommandAliases.size(); ++i)
         m_aliasesByFirst[firstByte(CommandAliases[i].prefix)].push_back(static_cast<std::uint8_t>(i));
-    }
-    m_promptsType = exactTypeOf(m_names, "Prompts");
     for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
         m_promptsByFirst[firstByte(PromptKeywords[i].keyword)].push_back(static_cast<std::uint8_t>(i));
     indexNames();
-    m_blockTypes.fill(-1);
+    m_blockTypes.fill(CommandType::None);
     recomputeHeadingRows();
 }
 
@@ -74,9 +63,9 @@ void Vocabulary::indexNames()
             m_namesByFirst[firstByte(m_names[t])].push_back(static_cast<std::uint8_t>(t));
 }
 
-std::string_view Vocabulary::typeName(int type) const
+std::string_view Vocabulary::typeName(CommandType type) const
 {
-    return type >= 0 && type < CommandTypeCount ? std::string_view(m_names[type]) : std::string_view();
+    return IsRowType(type) ? std::string_view(m_names[RowIndexOf(type)]) : std::string_view();
 }
 
 std::string_view Vocabulary::heading(int category) const
@@ -97,19 +86,19 @@ void Vocabulary::replaceHeading(int category, std::string_view text)
     }
 }
 
-int Vocabulary::findCommandIndex(std::string_view text) const
+CommandType Vocabulary::findCommandIndex(std::string_view text) const
 {
     for (int t = 0; t < CommandTypeCount; ++t)
         if (startsWithNoCase(text, m_names[t]))
-            return t;
-    return -1;
+            return TypeOfRow(t);
+    return CommandType::None;
 }
 
-int Vocabulary::classify(std::string_view line)
+CommandType Vocabulary::classify(std::string_view line)
 {
     const std::string_view trimmed = TrimLeftWhiteSpace(line);
     if (trimmed.empty())
-        return TYPE_UNRECOGNISED;
+        return CommandType::Unrecognised;
 
     // The keyword ends before the first colon, then before the first blank; a colon or blank
     // at the very start cuts nothing.
@@ -125,8 +114,8 @@ int Vocabulary::classify(std::string_view line)
     for (const std::uint8_t t : m_namesByFirst[first]) {
         if (equalsNoCase(keyword, m_names[t])) {
             m_memoKeyword = keyword;
-            m_memoType = t;
-            return t;
+            m_memoType = TypeOfRow(t);
+            return m_memoType;
         }
     }
 
@@ -135,11 +124,11 @@ int Vocabulary::classify(std::string_view line)
     if (!equalsNoCase(keyword, "SubTitleColor"))
         for (const std::uint8_t i : m_aliasesByFirst[first])
             if (startsWithNoCase(trimmed, CommandAliases[i].prefix))
-                return m_aliasTypes[i];
+                return CommandAliases[i].type;
     for (const std::uint8_t i : m_promptsByFirst[first])
         if (startsWithNoCase(trimmed, PromptKeywords[i].keyword))
-            return m_promptsType;
-    return TYPE_UNRECOGNISED;
+            return CommandType::Prompts;
+    return CommandType::Unrecognised;
 }
 
 void Vocabulary::fillBlockCommandTypes()
@@ -148,7 +137,7 @@ void Vocabulary::fillBlockCommandTypes()
         m_blockTypes[b] = classify(BlockBeginKeywords[b]);
 }
 
-int Vocabulary::blockOfType(int type) const
+int Vocabulary::blockOfType(CommandType type) const
 {
     for (int b = 0; b < BlockCount; ++b)
         if (m_blockTypes[b] == type)
@@ -177,37 +166,49 @@ void Vocabulary::recomputeHeadingRows()
     m_paletteRows = row;
 }
 
-int Vocabulary::paletteRowToType(int row) const
+CommandType Vocabulary::paletteRowToType(int row) const
 {
     for (int c = 0; c < CategoryCount; ++c) {
         const int item = row - m_firstRows[c];
         const int shown = m_expanded[c] ? CategoryRowCounts[c] : 1;
         if (item >= 0 && item < shown)
-            return CategoryBases[c] + item;
+            return categoryItemType(c, item);
     }
-    return -1;
+    return CommandType::None;
 }
 
-int Vocabulary::typeToPaletteRow(int type) const
+int Vocabulary::typeToPaletteRow(CommandType type) const
 {
-    if (type < 0 || type >= CommandTypeCount)
+    if (!IsRowType(type))
         return -1;
     const int c = categoryOfType(type);
-    return m_firstRows[c] + (m_expanded[c] ? type - CategoryBases[c] : 0);
+    return m_firstRows[c] + (m_expanded[c] ? categoryItemOf(type) : 0);
 }
 
-int Vocabulary::categoryOfType(int type)
+int Vocabulary::categoryOfType(CommandType type)
 {
     int c = CategoryCount - 1;
-    while (c > 0 && type < CategoryBases[c])
+    while (c > 0 && RowIndexOf(type) < CategoryBases[c])
         --c;
     return c;
 }
 
+CommandType Vocabulary::categoryItemType(int category, int item)
+{
+    if (item < 0 || item >= CategoryRowCounts[category])
+        return CommandType::None;
+    return PaletteOrder[CategoryBases[category] + item];
+}
+
+int Vocabulary::categoryItemOf(CommandType type)
+{
+    return RowIndexOf(type) - CategoryBases[categoryOfType(type)];
+}
+
 bool Vocabulary::isHeadingRow(int row) const
 {
-    const int type = paletteRowToType(row);
-    return type >= 0 && type == CategoryBases[categoryOfType(type)];
+    const CommandRow* commandRow = FindCommandRow(paletteRowToType(row));
+    return commandRow && commandRow->heading;
 }
 
 } // namespace halden

@@ -22,35 +22,36 @@ public:
     Vocabulary();
 
     // --- names
-    // The name of a command type; empty for anything outside 0..62 (TYPE_UNRECOGNISED,
-    // TYPE_BLOCKBODY, -1), which therefore matches no keyword.
-    std::string_view typeName(int type) const;
+    // The name of a command type; empty for a type without a row (Unrecognised, BlockBody,
+    // None), which therefore matches no keyword.
+    std::string_view typeName(CommandType type) const;
     std::string_view heading(int category) const;
     // The language switch: the heading of `category` gets `text` (at most 20 characters kept),
     // here and in the type-name entry that equals the old heading.
     void replaceHeading(int category, std::string_view text);
     // The first type name, headings included, with which `text` begins without regard to case;
-    // -1 when none does.
-    int findCommandIndex(std::string_view text) const;
+    // None when none does.
+    CommandType findCommandIndex(std::string_view text) const;
 
     // --- classifier
-    // The command type of one line: 0..62 or TYPE_UNRECOGNISED. Depends on the text alone; a
+    // The command type of one line: a row's type or Unrecognised. Depends on the text alone; a
     // memo of the last keyword that matched a type name by itself spares the table scan for
     // runs of lines with the same keyword.
-    int classify(std::string_view line);
-    // If, Else or EndIf row for the depth rule; None for headings, 100, 101 and anything else.
-    IfKind ifKind(int type) const
+    CommandType classify(std::string_view line);
+    // If, Else or EndIf row for the depth rule; None for headings, Unrecognised, BlockBody and
+    // anything else.
+    IfKind ifKind(CommandType type) const
     {
-        return type >= 0 && type < CommandTypeCount ? m_ifKinds[type] : IfKind::None;
+        return IsRowType(type) ? m_ifKinds[RowIndexOf(type)] : IfKind::None;
     }
 
     // --- blocks
     // Types of the six block commands, found by classifying their begin keywords. The document
     // does this when it is made.
     void fillBlockCommandTypes();
-    int blockCommandType(int block) const { return m_blockTypes[block]; }
+    CommandType blockCommandType(int block) const { return m_blockTypes[block]; }
     // The first block whose type is `type`, or -1 when the type opens no block.
-    int blockOfType(int type) const;
+    int blockOfType(CommandType type) const;
     // True when `line`, without its leading white space, begins with the end keyword of `block`.
     static bool endsBlock(int block, std::string_view line);
 
@@ -61,15 +62,20 @@ public:
     // The visible palette row of a category's heading.
     int categoryFirstRow(int category) const { return m_firstRows[category]; }
     int paletteRowCount() const { return m_paletteRows; }
-    // The type shown on a visible palette row (a heading row gives the heading's type); -1 for a
-    // row outside the palette.
-    int paletteRowToType(int row) const;
+    // The type shown on a visible palette row (a heading row gives the heading's type); None
+    // for a row outside the palette.
+    CommandType paletteRowToType(int row) const;
     // The visible row of a type; a type inside a closed category gives its heading's row, and
-    // anything outside 0..62 gives -1.
-    int typeToPaletteRow(int type) const;
+    // a type without a row gives -1.
+    int typeToPaletteRow(CommandType type) const;
     bool isHeadingRow(int row) const;
-    // The category that a type 0..62 belongs to.
-    static int categoryOfType(int type);
+    // The category that a row's type belongs to.
+    static int categoryOfType(CommandType type);
+    // The type on the palette `item` rows below the heading of `category` (item 0 is the
+    // heading); None past the category's last row.
+    static CommandType categoryItemType(int category, int item);
+    // How many rows below its category's heading a row's type stands.
+    static int categoryItemOf(CommandType type);
 
 private:
     void recomputeHeadingRows();
@@ -83,12 +89,10 @@ private:
     std::array<std::string, CommandTypeCount> m_names;
     std::array<std::string, CategoryCount> m_headings;
     std::array<IfKind, CommandTypeCount> m_ifKinds {};
-    std::array<int, CommandAliases.size()> m_aliasTypes {};
     FirstByteIndex m_namesByFirst;
     FirstByteIndex m_aliasesByFirst;
     FirstByteIndex m_promptsByFirst;
-    int m_promptsType = -1;
-    std::array<int, BlockCount> m_blockTypes {};
+    std::array<CommandType, BlockCount> m_blockTypes {};
 
     std::array<bool, CategoryCount> m_expanded = CategoryExpandedAtStart;
     std::array<int, CategoryCount> m_firstRows {};
@@ -96,7 +100,7 @@ private:
 
     // Classifier memo: a keyword that equalled a type name, and that type. Empty at start.
     std::string m_memoKeyword;
-    int m_memoType = TYPE_UNRECOGNISED;
+    CommandType m_memoType = CommandType::Unrecognised;
 };
 
 } // namespace halden

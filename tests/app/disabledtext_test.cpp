@@ -83,7 +83,7 @@ TEST_F(DisabledText, EveryControlOfEveryFormAndOfBuildInstallStaysLegible)
         const QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < controls.size(); ++i)
             expectLegibleWhenDisabled(form, *controls[i],
-                                      std::string(CommandTypeNames[row.type]) + " control " + std::to_string(i) + " ("
+                                      std::string(CommandTypeNames[RowIndexOf(row.type)]) + " control " + std::to_string(i) + " ("
                                           + controls[i]->metaObject()->className() + ")");
         delete editor;
     }

@@ -34,7 +34,7 @@ TEST_F(EditorPane, EveryFormShowsWholeAtTheDefaultSizeWhereTheScreenAllows)
         QApplication::processEvents();
         CInputView& editor = *column.Editor();
         const QSize form = editor.widget()->size();
-        const std::string where(CommandTypeNames[row.type]);
+        const std::string where(CommandTypeNames[RowIndexOf(row.type)]);
         const int frames = 2 * editor.frameWidth();
         const int scrollBar = editor.verticalScrollBar()->sizeHint().width();
 

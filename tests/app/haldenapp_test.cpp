@@ -78,8 +78,8 @@ TEST_F(AppFixture, StartWithoutCommandLineOrProfileOpensTheSample)
     EXPECT_EQ(Frame().Splitter2()->widget(0), static_cast<QWidget*>(Frame().ScriptView()));
     EXPECT_EQ(Frame().Splitter2()->widget(1), static_cast<QWidget*>(Frame().Splitter2()->Editor()));
     EXPECT_FALSE(Frame().Splitter1()->handle(1)->isEnabled());
-    // New replaced the first editor by the palette's type, Title.
-    EXPECT_EQ(app->Doc().GetEditorType(), 1);
+    // New replaced the first editor by the palette's type, its first command (Title).
+    EXPECT_EQ(app->Doc().GetEditorType(), halden::Vocabulary::categoryItemType(0, 1));
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("install - Tarnwell"));
     EXPECT_EQ(Frame().ToolBar()->actions().size(), 14);
 
@@ -242,12 +242,12 @@ TEST_F(AppFixture, PaletteTypeSwitchesTheEditorPane)
     vocabulary.setCategoryExpanded(5, true);
 
     QPointer<CInputView> before = pane.Editor();
-    app->Doc().SelectPaletteRow(vocabulary.typeToPaletteRow(55));
+    app->Doc().SelectPaletteRow(vocabulary.typeToPaletteRow(CommandType::BlankLine));
     pane.OnPalettePick();
     auto* blankLine = qobject_cast<CBlankLineView*>(pane.Editor());
     ASSERT_NE(blankLine, nullptr);
-    EXPECT_EQ(blankLine->GetType(), 55);
-    EXPECT_EQ(app->Doc().GetEditorType(), 55);
+    EXPECT_EQ(blankLine->GetType(), CommandType::BlankLine);
+    EXPECT_EQ(app->Doc().GetEditorType(), CommandType::BlankLine);
     EXPECT_EQ(blankLine->GetDlgItemText(halden::IDOK), "&Add");
     EXPECT_EQ(pane.widget(1), static_cast<QWidget*>(blankLine));
     // The replaced editor lives until control is back in the event loop.
@@ -264,8 +264,8 @@ TEST_F(AppFixture, PaletteTypeSwitchesTheEditorPane)
     pane.OnPalettePick();
     auto* blank = qobject_cast<CBlankView*>(pane.Editor());
     ASSERT_NE(blank, nullptr);
-    EXPECT_EQ(blank->GetType(), TYPE_UNRECOGNISED);
-    EXPECT_EQ(app->Doc().GetEditorType(), 54);
+    EXPECT_EQ(blank->GetType(), CommandType::Unrecognised);
+    EXPECT_EQ(app->Doc().GetEditorType(), CommandType::DefaultsAndCallsHeading);
     vocabulary.setCategoryExpanded(5, false);
 }
 
@@ -404,7 +404,7 @@ TEST_F(AppFixture, ASaveOfferedByBuildNamesTheScriptInTheTitleAndTheRecentFiles)
 {
     ASSERT_TRUE(Start({}));
     app->OnFileNew();
-    app->Doc().InsertLine("TITLE: \"New\"", 0);
+    app->Doc().InsertLine("TITLE: \"New\"", CommandType::None);
     const std::string untitled = app->Document().GetTitle();
     halden::ScopedFileDialogAnswers answers({{(folder / "built").string()}});
     sink.answerWith({IDYES});

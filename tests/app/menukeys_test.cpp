@@ -94,7 +94,7 @@ TEST_F(MenuKeys, EveryMenuLetterBesideEveryFormWithTheFocusInThePaletteTheScript
         QApplication::processEvents();
         CInputView* editor = Frame().Splitter2()->Editor();
         QWidget* form = editor->widget();
-        const std::string type(CommandTypeNames[row.type]);
+        const std::string type(CommandTypeNames[RowIndexOf(row.type)]);
         for (Place place : {InPalette, InScript, InForm}) {
             for (QAction* menu : menus) {
                 const QKeySequence key = QKeySequence::mnemonic(menu->text());

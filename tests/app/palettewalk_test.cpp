@@ -46,7 +46,7 @@ struct Fill {
 };
 
 struct WalkCase {
-    int type;
+    CommandType type;
     std::vector<Fill> fills;
     std::vector<std::string> stored; // the rows one Add stores, the first of the picked type
 };
@@ -192,12 +192,10 @@ std::string readBytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-bool isHeading(int type)
+bool isHeading(CommandType type)
 {
-    for (int category = 0, heading = 0; category < CategoryCount; heading += CategoryRowCounts[category++])
-        if (type == heading)
-            return true;
-    return false;
+    const CommandRow* row = FindCommandRow(type);
+    return row && row->heading;
 }
 
 struct PaletteWalk : AppFixture {};
@@ -212,23 +210,23 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
     CSplitter2& pane = *Frame().Splitter2();
 
     const std::vector<WalkCase> cases = walkCases(*halden::platform::windowsPathOf(folder.string()));
-    std::map<int, const WalkCase*> fills;
+    std::map<CommandType, const WalkCase*> fills;
     for (const WalkCase& c : cases)
         fills[c.type] = &c;
 
     std::vector<std::string> expected = {"REM walk"};
-    std::vector<int> visited;
+    std::vector<CommandType> visited;
     std::vector<std::string> stillEmpty;
     QTest::keyClick(&palette, Qt::Key_Home);
     for (int step = 0; step < 2 * CommandTypeCount; ++step) {
         QTest::keyClick(&palette, Qt::Key_Down);
         QApplication::processEvents();
-        const int type = app->Doc().GetPaletteType();
+        const CommandType type = app->Doc().GetPaletteType();
         if (!visited.empty() && type == visited.back())
             break; // the last command: Down stays
         visited.push_back(type);
         ASSERT_FALSE(isHeading(type)) << "Down picks commands only";
-        const std::string name(CommandTypeNames[static_cast<std::size_t>(type)]);
+        const std::string name(CommandTypeNames[RowIndexOf(type)]);
         SCOPED_TRACE(name);
         CInputView* editor = pane.Editor();
         ASSERT_NE(editor, nullptr);
@@ -267,7 +265,7 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
         ASSERT_GT(app->Doc().LineTypes().size(), first);
         // The blank line has no keyword to be recognised by.
         const bool blankLine = TrimWhiteSpace(expected[first]).empty();
-        EXPECT_EQ(app->Doc().LineTypes()[first], blankLine ? TYPE_UNRECOGNISED : type);
+        EXPECT_EQ(app->Doc().LineTypes()[first], blankLine ? CommandType::Unrecognised : type);
     }
     EXPECT_EQ(cases.size(), visited.size()) << "one case for each command, each visited";
     EXPECT_EQ(visited.size(), static_cast<std::size_t>(CommandTypeCount - CategoryCount));

@@ -114,7 +114,7 @@ TEST_F(UserSession, EditSaveCloseAndReopen)
     Frame().resize(1024, 768);
     QApplication::setActiveWindow(&Frame());
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    const std::vector<std::uint16_t> types = app->Doc().LineTypes();
+    const std::vector<CommandType> types = app->Doc().LineTypes();
     const std::vector<std::uint16_t> depths = app->Doc().IfDepths();
     ASSERT_EQ(app->Doc().Lines(), rows);
     EXPECT_EQ(depths[19], 1);
@@ -130,7 +130,7 @@ TEST_F(UserSession, EditSaveCloseAndReopen)
 
     // Cut WINGROUP and paste it below ENDGROUP, which now stands one row higher.
     std::vector<std::string> expected = rows;
-    std::vector<std::uint16_t> expectedTypes = types;
+    std::vector<CommandType> expectedTypes = types;
     Type(Qt::Key_X, Qt::ControlModifier);
     expected.erase(expected.begin() + 8);
     expectedTypes.erase(expectedTypes.begin() + 8);

@@ -31,7 +31,7 @@ TEST(AskCommand, LinesStoreBackUnchanged)
     for (const char* line : lines) {
         EXPECT_EQ(parsed<AskCommand>(line).Format(), line);
         EXPECT_FALSE(parsed<AskCommand>(line).Validate()) << line;
-        EXPECT_EQ(vocabulary.classify(line), 15) << line;
+        EXPECT_EQ(vocabulary.classify(line), CommandType::Ask) << line;
     }
 }
 
@@ -124,15 +124,15 @@ TEST_F(AskScript, AMultiLineTextIsOneRowAfterSaveAndReopen)
     ASSERT_EQ(ask.Validate(), std::nullopt);
     Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
-    doc.InsertLine(ask.Format(), 15);
-    doc.InsertLine("REM after", 59);
+    doc.InsertLine(ask.Format(), CommandType::Ask);
+    doc.InsertLine("REM after", CommandType::Rem);
     ASSERT_TRUE(doc.OnSaveDocument("C:\\ask.cfg"));
 
     CHaldenDoc reopened(vocabulary);
     ASSERT_TRUE(reopened.OnOpenDocument("C:\\ask.cfg"));
     EXPECT_EQ(reopened.Lines(), doc.Lines());
     ASSERT_EQ(reopened.GetLineCount(), 2);
-    EXPECT_EQ(reopened.LineTypes()[0], 15);
+    EXPECT_EQ(reopened.LineTypes()[0], CommandType::Ask);
     EXPECT_EQ(FindSyntaxError(reopened.Lines(), reopened.LineTypes()), -1);
     EXPECT_EQ(parsed<AskCommand>(reopened.Lines()[0]).text, ask.text);
 }

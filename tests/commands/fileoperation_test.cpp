@@ -13,22 +13,22 @@ TEST(FileOperationCommand, LinesLoadAndStoreBack)
 {
     struct Case {
         FileOperation operation;
-        int type;
+        CommandType type;
         const char* line;
         std::array<std::string, 3> args;
         bool replace;
     } cases[] = {
-        {FileOperation::ShowReadme, 20, "SHOWREADME: \"$INSTALLDIR$\\readme.txt\"", {"$INSTALLDIR$\\readme.txt"},
+        {FileOperation::ShowReadme, CommandType::ShowReadme, "SHOWREADME: \"$INSTALLDIR$\\readme.txt\"", {"$INSTALLDIR$\\readme.txt"},
          false},
-        {FileOperation::Rename, 32, "RENAME: \"C:\\old.ini\", \"C:\\new.ini\"", {"C:\\old.ini", "C:\\new.ini"}, false},
-        {FileOperation::AddText, 22, "ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\"",
+        {FileOperation::Rename, CommandType::Rename, "RENAME: \"C:\\old.ini\", \"C:\\new.ini\"", {"C:\\old.ini", "C:\\new.ini"}, false},
+        {FileOperation::AddText, CommandType::AddText, "ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\"",
          {"device=x.sys", "C:\\config.sys", "3"}, false},
-        {FileOperation::AddText, 22, "ADDTEXT: \"[Fonts]\", \"$WINDIR$\\win.ini\", \"[Ports]\", replace",
+        {FileOperation::AddText, CommandType::AddText, "ADDTEXT: \"[Fonts]\", \"$WINDIR$\\win.ini\", \"[Ports]\", replace",
          {"[Fonts]", "$WINDIR$\\win.ini", "[Ports]"}, true},
-        {FileOperation::Delete, 27, "DELETE: \"$WINDIR$\\temp.dat\"", {"$WINDIR$\\temp.dat"}, false},
-        {FileOperation::Copy, 26, "COPY: \"A:\\setup.log\", \"C:\\App\\setup.log\"",
+        {FileOperation::Delete, CommandType::Delete, "DELETE: \"$WINDIR$\\temp.dat\"", {"$WINDIR$\\temp.dat"}, false},
+        {FileOperation::Copy, CommandType::Copy, "COPY: \"A:\\setup.log\", \"C:\\App\\setup.log\"",
          {"A:\\setup.log", "C:\\App\\setup.log"}, false},
-        {FileOperation::Regserver, 31, "REGSERVER: \"$SYSDIR$\\grid.ocx\"", {"$SYSDIR$\\grid.ocx"}, false},
+        {FileOperation::Regserver, CommandType::Regserver, "REGSERVER: \"$SYSDIR$\\grid.ocx\"", {"$SYSDIR$\\grid.ocx"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

@@ -31,7 +31,7 @@ TEST(WinGroupCommand, LinesLoadAndStoreBack)
         EXPECT_EQ(form.m_caption, c.caption);
         EXPECT_FALSE(form.Validate());
         EXPECT_EQ(form.Format(), c.line);
-        EXPECT_EQ(Vocabulary().classify(form.Format()), 34);
+        EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::WinGroup);
     }
     EXPECT_EQ(WinGroupForm().Format(), "WINGROUP: \"\"");
 }
@@ -66,7 +66,7 @@ TEST(UninstallCommand, WordsAndAnswer)
         EXPECT_EQ(form.m_makeIcon, c.makeIcon);
         EXPECT_EQ(form.m_removeGroup, c.removeGroup);
         EXPECT_EQ(form.Format(), c.stored ? c.stored : c.line);
-        EXPECT_EQ(Vocabulary().classify(form.Format()), 7);
+        EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::UnInstall);
     }
 }
 

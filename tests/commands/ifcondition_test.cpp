@@ -159,20 +159,22 @@ TEST(IfCondition, EveryWrittenFormIsTypedAsItsOwnKind)
 TEST(IfCondition, KindTableFollowsThePaletteAndItsTexts)
 {
     Vocabulary vocabulary;
-    int index = 0;
+    int previous = 0;
     for (const ConditionKindInfo& info : ConditionKinds()) {
-        const std::string_view name = CommandTypeNames[static_cast<std::size_t>(info.type)];
-        EXPECT_EQ(info.type, 36 + index) << name;
+        const std::string_view name = CommandTypeNames[RowIndexOf(info.type)];
+        // IF CONDITIONS lists the kinds in this order.
+        EXPECT_EQ(Vocabulary::categoryOfType(info.type), Vocabulary::categoryOfType(CommandType::IfAsk)) << name;
+        EXPECT_GT(Vocabulary::categoryItemOf(info.type), previous) << name;
+        previous = Vocabulary::categoryItemOf(info.type);
         EXPECT_EQ(vocabulary.findCommandIndex(name), info.type) << name;
         EXPECT_FALSE(LoadString(info.descriptionId).empty()) << name;
         EXPECT_EQ(KindOfType(info.type), info.kind);
         EXPECT_EQ(info.controls.front() == info.referenceId, info.kind != K::Search) << name;
-        ++index;
     }
     EXPECT_EQ(LoadString(KindInfo(K::FileVer).descriptionId),
               "Create an IF condition based on the version number or date of a file on the end-user's system.");
     EXPECT_FALSE(KindOfType(CommandTypeOf("Else")));
-    EXPECT_FALSE(KindOfType(TYPE_UNRECOGNISED));
+    EXPECT_FALSE(KindOfType(CommandType::Unrecognised));
 }
 
 // Each kind's line from the construction defaults: the defaults and pick-list starts of the form.

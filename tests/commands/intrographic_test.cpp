@@ -9,7 +9,8 @@
 namespace halden {
 namespace {
 
-constexpr int kIntroScreen = 10, kIntroSound = 11, kScreenGraphic = 13;
+constexpr CommandType kIntroScreen = CommandType::IntroScreen, kIntroSound = CommandType::IntroSound,
+                      kScreenGraphic = CommandType::ScreenGraphic;
 
 TEST(IntroCommand, VariantFollowsTheTypeName)
 {

@@ -186,23 +186,23 @@ TEST(TextBlocks, StoredBlocksCloseAtTheirOwnEndRow)
     struct Case {
         const char* name;
         BlockText block;
-        int type;
+        CommandType type;
     } cases[] = {
-        {"first screen", ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen).Format(), 2},
-        {"last screen", ScreenTextBlock::Defaults(ScreenTextVariant::LastScreen).Format(), 6},
-        {"exit message", {"EXITMESSAGE ", "Windows 3.1 is needed.\r\nPress OK.", "EXIT"}, 53},
-        {"pop-up message", PopMessageBlock {.popId = 2, .text = "Copying\r\nfiles"}.Format(), 18},
+        {"first screen", ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen).Format(), CommandType::FirstScreen},
+        {"last screen", ScreenTextBlock::Defaults(ScreenTextVariant::LastScreen).Format(), CommandType::LastScreen},
+        {"exit message", {"EXITMESSAGE ", "Windows 3.1 is needed.\r\nPress OK.", "EXIT"}, CommandType::ExitMessage},
+        {"pop-up message", PopMessageBlock {.popId = 2, .text = "Copying\r\nfiles"}.Format(), CommandType::PopMessage},
     };
     Vocabulary vocabulary;
     for (const Case& c : cases) {
         CHaldenDoc doc(vocabulary);
         doc.InsertRecord(c.block.begin, c.block.body, c.block.end, c.type);
-        doc.InsertLine("TITLE: \"after\"", 1);
+        doc.InsertLine("TITLE: \"after\"", CommandType::Title);
         doc.RebuildLineTypes();
         const int bodyRows = static_cast<int>(std::count(c.block.body.begin(), c.block.body.end(), '\r')) + 1;
-        std::vector<std::uint16_t> expected(static_cast<std::size_t>(bodyRows) + 3, TYPE_BLOCKBODY);
-        expected.front() = static_cast<std::uint16_t>(c.type);
-        expected.back() = 1;
+        std::vector<CommandType> expected(static_cast<std::size_t>(bodyRows) + 3, CommandType::BlockBody);
+        expected.front() = c.type;
+        expected.back() = CommandType::Title;
         EXPECT_EQ(doc.LineTypes(), expected) << c.name;
         EXPECT_EQ(FindSyntaxError(doc.Lines(), doc.LineTypes()), -1) << c.name;
     }
@@ -210,7 +210,7 @@ TEST(TextBlocks, StoredBlocksCloseAtTheirOwnEndRow)
     // the second paragraph.
     CHaldenDoc doc(vocabulary);
     const BlockText first = ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen).Format();
-    doc.InsertRecord(first.begin, first.body, first.end, 2);
+    doc.InsertRecord(first.begin, first.body, first.end, CommandType::FirstScreen);
     ASSERT_EQ(doc.GetLineCount(), 5);
     EXPECT_EQ(doc.Lines()[2], "");
     EXPECT_EQ(doc.Lines()[1], LoadString(IDS_FIRSTSCREEN_TEXT));

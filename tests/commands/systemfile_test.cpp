@@ -43,7 +43,7 @@ TEST(AutoexecCommand, LinesLoadAndStoreBack)
         EXPECT_EQ(form.m_shareLocks, c.locks);
         EXPECT_FALSE(form.Validate());
         EXPECT_EQ(form.Format(), c.line);
-        EXPECT_EQ(Vocabulary().classify(form.Format()), 23);
+        EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::Autoexec);
     }
 }
 
@@ -136,7 +136,7 @@ TEST(ConfigCommand, LinesLoadAndStoreBack)
         EXPECT_TRUE(form.Complete());
         EXPECT_FALSE(form.Validate());
         EXPECT_EQ(form.Format(), c.line);
-        EXPECT_EQ(Vocabulary().classify(form.Format()), 25);
+        EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::Config);
     }
     const ConfigForm askOnly = ConfigForm::Parse("CONFIG: ask");
     EXPECT_EQ(askOnly.m_addLine, "(none)");
@@ -197,7 +197,7 @@ TEST(IniFileCommand, LinesLoadAndStoreBack)
         EXPECT_EQ(form.m_ask, c.ask);
         EXPECT_FALSE(form.Validate());
         EXPECT_EQ(form.Format(), c.stored ? c.stored : c.line);
-        EXPECT_EQ(Vocabulary().classify(form.Format()), 28);
+        EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::IniFile);
     }
 }
 

@@ -23,7 +23,7 @@ TEST(TitleCommand, LinesStoreBackUnchanged)
     Vocabulary vocabulary;
     for (const char* line : lines) {
         EXPECT_EQ(parsed<TitleCommand>(line).Format(), line);
-        EXPECT_EQ(vocabulary.classify(line), 1) << line;
+        EXPECT_EQ(vocabulary.classify(line), CommandType::Title) << line;
     }
 }
 
@@ -118,7 +118,7 @@ TEST(ScreenColorCommand, LinesLoadAndStore)
     Vocabulary vocabulary;
     for (const Case& c : cases) {
         EXPECT_EQ(parsed<ScreenColorCommand>(c.line).Format(), c.stored) << c.name;
-        EXPECT_EQ(vocabulary.classify(c.stored), 12) << c.name;
+        EXPECT_EQ(vocabulary.classify(c.stored), CommandType::ScreenColor) << c.name;
     }
 
     const ScreenColorCommand blanks = parsed<ScreenColorCommand>("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )");

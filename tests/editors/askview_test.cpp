@@ -13,7 +13,7 @@ using halden::testing::CheckSavedScript;
 using halden::testing::EditorSession;
 using halden::testing::scriptBytes;
 
-constexpr int kAsk = CommandTypeOf("Ask");
+constexpr CommandType kAsk = CommandTypeOf("Ask");
 
 struct AskView : EditorSession {};
 

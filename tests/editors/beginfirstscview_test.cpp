@@ -57,8 +57,8 @@ TEST_F(TextBlockViews, AnExitMessageLineThatWouldEndTheBlockIsRefused)
                                    "EXIT", "ENDIF"}));
     ASSERT_TRUE(Start({"my.cfg"}));
     EXPECT_EQ(app->Doc().LineTypes(),
-              (std::vector<std::uint16_t> {CommandTypeOf("If CPU()"), CommandTypeOf("ExitMessage"), TYPE_BLOCKBODY,
-                                           TYPE_BLOCKBODY, TYPE_BLOCKBODY, CommandTypeOf("EndIf")}));
+              (std::vector<CommandType> {CommandTypeOf("If CPU()"), CommandTypeOf("ExitMessage"), CommandType::BlockBody,
+                                           CommandType::BlockBody, CommandType::BlockBody, CommandTypeOf("EndIf")}));
     EXPECT_EQ(CheckSavedScript(SavedPath()), -1);
 }
 

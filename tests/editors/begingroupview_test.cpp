@@ -75,7 +75,7 @@ TEST_F(GroupSession, GroupsAddedLoadedAndModified)
     EXPECT_EQ(Doc().Lines(), expected);
     ExpectTypes(1, 1, CommandTypeOf("Group"));
     ExpectTypes(5, 5, CommandTypeOf("Group"));
-    ExpectTypes(6, 9, TYPE_BLOCKBODY);
+    ExpectTypes(6, 9, CommandType::BlockBody);
     EXPECT_TRUE(SyntaxChecked());
     EXPECT_EQ(Save(), scriptBytes(expected));
 }

@@ -9,7 +9,7 @@
 namespace editortests {
 
 struct ExampleRecord {
-    int type;
+    CommandType type;
     const char* name;
     const char* record;
 };

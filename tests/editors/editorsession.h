@@ -79,7 +79,7 @@ struct EditorSession : AppFixture {
     std::string ButtonOne() { return Text(1); }
 
     // A click on the palette row of `type`, its category opened first.
-    void Pick(int type)
+    void Pick(CommandType type)
     {
         Vocabulary& vocabulary = Doc().GetVocabulary();
         vocabulary.setCategoryExpanded(Vocabulary::categoryOfType(type), true);
@@ -167,7 +167,7 @@ struct EditorSession : AppFixture {
     // The script check that precedes a build passes every row.
     bool SyntaxChecked() { return FindSyntaxError(Doc().Lines(), Doc().LineTypes()) < 0; }
     // The rows `first` .. `last` carry command type `type`.
-    void ExpectTypes(int first, int last, int type)
+    void ExpectTypes(int first, int last, CommandType type)
     {
         for (int row = first; row <= last; ++row)
             EXPECT_EQ(Doc().LineTypes()[static_cast<std::size_t>(row)], type) << "row " << row;

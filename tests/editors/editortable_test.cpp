@@ -34,7 +34,7 @@ using halden::ControlTemplate;
 using halden::EditorRow;
 using halden::FormTemplate;
 
-std::string nameOf(int type) { return std::string(CommandTypeNames[static_cast<std::size_t>(type)]); }
+std::string nameOf(CommandType type) { return std::string(CommandTypeNames[RowIndexOf(type)]); }
 
 std::vector<std::string> rowsOf(std::string_view record)
 {
@@ -61,19 +61,19 @@ TEST(EditorTable, RowsInPaletteOrderForCommandTypesOnly)
     int previous = -1;
     for (const EditorRow& row : halden::EditorTable()) {
         SCOPED_TRACE(nameOf(row.type));
-        EXPECT_GT(row.type, previous) << "rows in ascending type order, each type once";
+        EXPECT_GT(RowIndexOf(row.type), previous) << "rows in palette order, each type once";
         EXPECT_NE(halden::HelpContextOf(row.type), 0) << "a category heading has no editor";
         EXPECT_EQ(halden::FindEditorRow(row.type), &row);
-        previous = row.type;
+        previous = RowIndexOf(row.type);
     }
-    EXPECT_EQ(halden::FindEditorRow(TYPE_UNRECOGNISED), nullptr);
+    EXPECT_EQ(halden::FindEditorRow(CommandType::Unrecognised), nullptr);
     EXPECT_EQ(halden::FindEditorRow(CommandTypeOf("MESSAGES & INPUTS")), nullptr);
 }
 
 TEST(EditorTable, HelpContextsCountTheCommandTypesWithoutTheHeadings)
 {
     struct Case {
-        int type;
+        CommandType type;
         int help;
     };
     constexpr Case cases[] = {
@@ -84,19 +84,24 @@ TEST(EditorTable, HelpContextsCountTheCommandTypesWithoutTheHeadings)
         {CommandTypeOf("EndIf"), 3047},        {CommandTypeOf("ExitMessage"), 3048},
         {CommandTypeOf("BlankLine"), 3049},    {CommandTypeOf("RunAtExit"), 3056},
         {CommandTypeOf("BASE INSTALLATION"), 0}, {CommandTypeOf("DEFAULTS & CALLS"), 0},
-        {TYPE_UNRECOGNISED, 0},                {TYPE_BLOCKBODY, 0},
-        {-1, 0},
+        {CommandType::Unrecognised, 0},                {CommandType::BlockBody, 0},
+        {CommandType::None, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(halden::HelpContextOf(c.type), c.help) << c.type;
-    // Every command type has its own context, 3000-3056 without a gap.
+        EXPECT_EQ(halden::HelpContextOf(c.type), c.help) << RowIndexOf(c.type);
+    // Every command type has its own context, the headings none; 3000-3056 without a gap.
     std::set<int> contexts;
-    for (int type = 0; type < CommandTypeCount; ++type)
-        if (const int help = halden::HelpContextOf(type))
-            contexts.insert(help);
-    ASSERT_EQ(contexts.size(), 57u);
-    EXPECT_EQ(*contexts.begin(), 3000);
-    EXPECT_EQ(*contexts.rbegin(), 3056);
+    int commands = 0;
+    for (const CommandRow& row : CommandRows) {
+        EXPECT_EQ(halden::HelpContextOf(row.type) == 0, row.heading) << row.name;
+        if (!row.heading) {
+            contexts.insert(halden::HelpContextOf(row.type));
+            ++commands;
+        }
+    }
+    EXPECT_EQ(contexts.size(), static_cast<std::size_t>(commands));
+    for (int help = 3000; help <= 3056; ++help)
+        EXPECT_EQ(contexts.count(help), 1u) << help;
 }
 
 TEST(EditorTable, EveryEditorAnswersTheHelpContextOfItsType)

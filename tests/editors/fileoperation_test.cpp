@@ -15,7 +15,7 @@ TEST(FileOperationEditors, ButtonOneWaitsForEveryRequiredEditThenStoresTheLine)
 {
     struct Case {
         const char* typeName;
-        int type;
+        CommandType type;
         std::vector<std::pair<int, const char*>> typed; // required edits, in the order typed
         const char* stored;
         int help;

@@ -85,8 +85,8 @@ struct FormDriver {
     std::unique_ptr<CInputView> editor;
 
     // The editor as a palette pick shows it, in Add mode below the document's one row.
-    void Pick(int type) { Open(halden::FindEditorRow(type)->create(nullptr), type); }
-    void Open(CInputView* view, int type)
+    void Pick(CommandType type) { Open(halden::FindEditorRow(type)->create(nullptr), type); }
+    void Open(CInputView* view, CommandType type)
     {
         doc.SetAllLines({"REM start"});
         editor.reset(view);

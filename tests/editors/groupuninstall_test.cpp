@@ -8,7 +8,7 @@ namespace {
 
 using editortests::FormDriver;
 
-constexpr int kWinGroup = CommandTypeOf("WinGroup"), kUninstall = CommandTypeOf("UnInstall");
+constexpr CommandType kWinGroup = CommandTypeOf("WinGroup"), kUninstall = CommandTypeOf("UnInstall");
 
 TEST(WinGroupEditor, PlaceholdersShowAndAreNotStored)
 {

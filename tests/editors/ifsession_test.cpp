@@ -33,7 +33,7 @@ struct IfSession : AppFixture {
     // A click on the palette row of the type named `name`, its category opened first.
     void Pick(std::string_view name)
     {
-        const int type = app->Doc().GetVocabulary().findCommandIndex(name);
+        const CommandType type = app->Doc().GetVocabulary().findCommandIndex(name);
         app->Doc().GetVocabulary().setCategoryExpanded(halden::Vocabulary::categoryOfType(type), true);
         Frame().Palette()->SelectRow(Frame().Palette()->TypeToRow(type));
         QApplication::processEvents();

@@ -35,11 +35,11 @@ using halden::platform::ScopedMessageSink;
 
 using Rows = std::vector<std::string>;
 
-int typeOf(ConditionKind kind) { return KindInfo(kind).type; }
+CommandType typeOf(ConditionKind kind) { return KindInfo(kind).type; }
 
 // An editor of `type` as the editor pane makes it: created, given its type and document, updated.
 template <class View>
-std::unique_ptr<View> makeView(CHaldenDoc& doc, int type)
+std::unique_ptr<View> makeView(CHaldenDoc& doc, CommandType type)
 {
     auto view = std::make_unique<View>();
     view->SetDocument(&doc);
@@ -81,7 +81,7 @@ TEST(IfView, AddStoresIfElseAndEndifWithTheirDepthsAndSavesThem)
     const Rows rows = {"REM start", "IF GROUP = 01, 05, 12", "IF MEMORY() < 640K", "ELSE", "ENDIF", "ELSE", "ENDIF"};
     ASSERT_EQ(doc.Lines(), rows);
     EXPECT_EQ(doc.IfDepths(), (std::vector<std::uint16_t>{0, 0, 1, 1, 1, 0, 0}));
-    const int ifType = typeOf(ConditionKind::Memory);
+    const CommandType ifType = typeOf(ConditionKind::Memory);
     EXPECT_EQ(doc.LineTypes()[2], ifType);
     EXPECT_EQ(doc.LineTypes()[3], CommandTypeOf("Else"));
     EXPECT_EQ(doc.LineTypes()[4], CommandTypeOf("EndIf"));
@@ -280,7 +280,7 @@ TEST(IfView, ConditionsWithoutFieldsGiveButtonOneBackForAdd)
 }
 
 template <class View>
-void checkFixedLineEditor(const char* line, int type)
+void checkFixedLineEditor(const char* line, CommandType type)
 {
     SCOPED_TRACE(line);
     // Add from the palette: one line, at the top without a current record, and it is current.

@@ -104,7 +104,7 @@ TEST(InputView, AddInsertsAfterTheCurrentRecordAndModifyReplacesIt)
     doc.SetAllLines({"TITLE: \"a\"", "REM b"});
     CBlankLineView view;
     view.SetDocument(&doc);
-    view.SetType(55);
+    view.SetType(CommandType::BlankLine);
     view.OnInitialUpdate();
     ASSERT_EQ(view.GetDlgItemText(halden::IDOK), "&Add");
 
@@ -145,7 +145,7 @@ TEST(InputView, RefusedStoreBeepsAndLeavesTheDocument)
 {
     struct Refusing : CInputView {
         bool Validate() override { return false; }
-        void Store() override { StoreLine("REM never", 59); }
+        void Store() override { StoreLine("REM never", CommandType::Rem); }
     };
     RecordingMessageSink sink;
     ScopedMessageSink scoped(sink);
@@ -178,7 +178,7 @@ TEST(InputView, BlankFormsAndTheirHelp)
     // The one-blank line is no command: selecting it later shows the empty form.
     halden::Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
-    EXPECT_EQ(doc.GetCommandType(" "), TYPE_UNRECOGNISED);
+    EXPECT_EQ(doc.GetCommandType(" "), CommandType::Unrecognised);
 }
 
 } // namespace

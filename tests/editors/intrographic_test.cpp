@@ -13,7 +13,7 @@ namespace {
 
 using editortests::FormDriver;
 
-constexpr int kIntroScreen = CommandTypeOf("IntroScreen"), kIntroSound = CommandTypeOf("IntroSound"),
+constexpr CommandType kIntroScreen = CommandTypeOf("IntroScreen"), kIntroSound = CommandTypeOf("IntroSound"),
               kScreenGraphic = CommandTypeOf("ScreenGraphic");
 
 TEST(IntroEditors, ThePickedSoundEditorShowsTheSoundLayout)
@@ -127,7 +127,7 @@ TEST(ScreenGraphicEditor, ALineWithoutAPositionShowsNone)
 TEST(BoxGraphicEditor, StoresItsLineWithoutACommandType)
 {
     FormDriver form;
-    form.Open(new CBoxgview, TYPE_UNRECOGNISED);
+    form.Open(new CBoxgview, CommandType::Unrecognised);
     form.Type(1295, "  box.bmp");
     form.Apply();
     EXPECT_EQ(form.Added(), (std::vector<std::string> {"BOXGRAPHIC: \"box.bmp\""}));

@@ -24,7 +24,7 @@ namespace {
 using namespace halden::platform;
 using halden::toQString;
 
-constexpr int kPromptsType = CommandTypeOf("Prompts");
+constexpr CommandType kPromptsType = CommandTypeOf("Prompts");
 
 const PromptKeyword& prompt(std::string_view keyword)
 {

@@ -22,7 +22,7 @@ namespace {
 
 using namespace halden::platform;
 
-std::unique_ptr<CInputView> editorOf(int type, CHaldenDoc& doc)
+std::unique_ptr<CInputView> editorOf(CommandType type, CHaldenDoc& doc)
 {
     std::unique_ptr<CInputView> editor(halden::FindEditorRow(type)->create(nullptr));
     editor->SetDocument(&doc);
@@ -46,7 +46,7 @@ TEST(OneKeywordEditors, LinesLoadAndStoreBackAsTheFormShowsThem)
 {
     struct Case {
         const char* name;
-        int type;
+        CommandType type;
         const char* line;
         const char* stored;
     } cases[] = {
@@ -113,7 +113,7 @@ TEST(OneKeywordEditors, ComboBoxesKeepOrTakeTheirSelectionAsTheValueSays)
 TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
 {
     struct Case {
-        int type;
+        CommandType type;
         int field;
     } cases[] = {
         {CommandTypeOf("Rem"), 1085},
@@ -121,7 +121,7 @@ TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
         {CommandTypeOf("ProgressBar"), 1081},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type);
+        SCOPED_TRACE(CommandTypeNames[RowIndexOf(c.type)]);
         RecordingMessageSink sink;
         ScopedMessageSink scoped(sink);
         halden::Vocabulary vocabulary;
@@ -158,7 +158,7 @@ TEST(OneKeywordEditors, ValuesALineCannotHoldAreRefusedWithAMessage)
 {
     struct Case {
         const char* name;
-        int type;
+        CommandType type;
         const char* line;
         int field;
         QString typed;

@@ -30,7 +30,7 @@ using namespace halden::platform;
 using halden::toBytes;
 using halden::toQString;
 
-constexpr int kRegistryType = CommandTypeOf("Registry");
+constexpr CommandType kRegistryType = CommandTypeOf("Registry");
 
 // The picker as the user works it on the fixture registry: open HKEY_LOCAL_MACHINE, double
 // click SOFTWARE\Vendor\App, OK.

@@ -14,7 +14,7 @@ using editortests::FormDriver;
 TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
 {
     FormDriver form;
-    form.Open(new CMindiskspaceView, TYPE_UNRECOGNISED);
+    form.Open(new CMindiskspaceView, CommandType::Unrecognised);
     EXPECT_EQ(form.Items(1620), (std::vector<std::string> {" ", "K", "M"}));
     EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1082))->maxLength(), 2);
     EXPECT_EQ(form.editor->GetHelpId(), 0);
@@ -34,7 +34,7 @@ TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
 TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
 {
     FormDriver form;
-    form.Open(new CMindiskspaceView, TYPE_UNRECOGNISED);
+    form.Open(new CMindiskspaceView, CommandType::Unrecognised);
     form.Edit("MINDISKSPACE: 500, 02");
     EXPECT_EQ(qobject_cast<QComboBox*>(form.Control(1620))->currentIndex(), -1);
     form.Apply();
@@ -58,7 +58,7 @@ TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
 TEST(MinCpuTypeEditor, ProcessorListAndTheLineStoredBack)
 {
     FormDriver form;
-    form.Open(new CMincputypeView, TYPE_UNRECOGNISED);
+    form.Open(new CMincputypeView, CommandType::Unrecognised);
     EXPECT_EQ(form.Items(1080), (std::vector<std::string> {"8088", "80286", "80386", "80486", "80586"}));
     form.Edit("MINCPUTYPE: 80386");
     EXPECT_EQ(form.Text(1080), "80386");

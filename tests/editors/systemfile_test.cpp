@@ -9,7 +9,7 @@ namespace {
 
 using editortests::FormDriver;
 
-constexpr int kAutoexec = CommandTypeOf("Autoexec"), kConfig = CommandTypeOf("Config"),
+constexpr CommandType kAutoexec = CommandTypeOf("Autoexec"), kConfig = CommandTypeOf("Config"),
               kIniFile = CommandTypeOf("IniFile");
 
 TEST(AutoexecEditor, RadioButtonsAndShareEnableTheirEdits)

@@ -26,18 +26,18 @@ using Lines = std::vector<std::string>;
 void writeRowByRow(CHaldenDoc& doc, const CRuntimeCollector& collector)
 {
     for (std::size_t n = 1; n <= collector.m_groups[0].size(); ++n) {
-        doc.InsertLine("", 0);
-        doc.InsertLine(collector.m_groups[0][n - 1], 0);
+        doc.InsertLine("", CommandType::None);
+        doc.InsertLine(collector.m_groups[0][n - 1], CommandType::None);
         for (const std::string& path : collector.m_groups[n])
             doc.InsertLine("FILE: \"$winsysdir$\\" + CScriptString(path).NextArchiveName(doc.Lines()) + "\", From=\""
                                + path + "\"",
-                           0);
+                           CommandType::None);
     }
     if (collector.m_appType != halden::APP_VB4_WIN16)
         return;
     for (const char* row : {"", "IF WINVER() < 3.5", R"(ADDTEXT: "device=vshare.386", "$windir$\system.ini", "[386Enh]")",
                             "ENDIF", "", R"(RUNATEXIT: "$windir$\regedit.exe", para="/s $winsysdir$\ole2.reg")"})
-        doc.InsertLine(row, 0);
+        doc.InsertLine(row, CommandType::None);
 }
 
 TEST(CollectedFileWriter, OneRangeGivesWhatRowByRowGave)

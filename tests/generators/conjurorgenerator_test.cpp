@@ -106,10 +106,10 @@ TEST_F(ConjurorGeneratorTest, EveryAnswerAfterTheCurrentRecord)
     // The block's begin row is a first screen, its rows block rows; nothing is unrecognised.
     const auto& types = doc.LineTypes();
     EXPECT_EQ(types[5], vocabulary.findCommandIndex("FirstScreen"));
-    EXPECT_EQ(types[6], TYPE_BLOCKBODY);
-    EXPECT_EQ(types[8], TYPE_BLOCKBODY);
+    EXPECT_EQ(types[6], CommandType::BlockBody);
+    EXPECT_EQ(types[8], CommandType::BlockBody);
     for (std::size_t row = 0; row < types.size(); ++row)
-        EXPECT_NE(types[row], TYPE_UNRECOGNISED) << doc.Lines()[row];
+        EXPECT_NE(types[row], CommandType::Unrecognised) << doc.Lines()[row];
     EXPECT_EQ(doc.GetCurrentRow(), 15);
 }
 

@@ -227,7 +227,7 @@ TEST_F(DelphiCollectorTest, EveryGroupInOrder)
     for (std::size_t row = 0; row < doc.Lines().size(); ++row) {
         const std::string& line = doc.Lines()[row];
         if (!line.empty() && !line.starts_with("REM:")) {
-            EXPECT_NE(doc.LineTypes()[row], TYPE_UNRECOGNISED) << line;
+            EXPECT_NE(doc.LineTypes()[row], CommandType::Unrecognised) << line;
         }
     }
 }

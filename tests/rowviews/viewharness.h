@@ -102,7 +102,7 @@ struct ViewHarness {
         layout->addWidget(palette);
         layout->addWidget(splitter, 1);
         palette->setFixedWidth(145);
-        splitter->CreateStatic(script, 300, 10);
+        splitter->CreateStatic(script, 300, CommandType::IntroScreen);
         window.resize(800, 600);
         window.show();
         palette->OnInitialUpdate();

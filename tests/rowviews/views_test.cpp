@@ -21,9 +21,9 @@ namespace {
 
 using halden::testing::ViewHarness;
 
-constexpr int kTitle = 1;
-constexpr int kGroup = 16;
-constexpr int kBlankLine = 55;
+constexpr CommandType kTitle = CommandType::Title;
+constexpr CommandType kGroup = CommandType::Group;
+constexpr CommandType kBlankLine = CommandType::BlankLine;
 
 std::vector<std::string> sampleScript()
 {
@@ -116,7 +116,7 @@ TEST(ScriptViewTest, DraggingOverFileRowsSelectsThemAllForTheFileEditor)
     // Dragging upward makes the topmost record current; two FILE rows go to the FILE editor.
     EXPECT_EQ(h.doc.GetCurrentRow(), 7);
     EXPECT_EQ(h.doc.GetSelectionExtra(), 1);
-    EXPECT_EQ(h.doc.GetEditorType(), 4);
+    EXPECT_EQ(h.doc.GetEditorType(), CommandType::File);
 }
 
 TEST(ScriptViewTest, DraggingOverOtherCommandsShowsTheEmptyFormUntilTheNextClick)
@@ -127,14 +127,14 @@ TEST(ScriptViewTest, DraggingOverOtherCommandsShowsTheEmptyFormUntilTheNextClick
     // The ENDIF row is no File row: no editor takes the three rows.
     EXPECT_EQ(h.doc.GetCurrentRow(), 6);
     EXPECT_EQ(h.doc.GetSelectionExtra(), 2);
-    EXPECT_EQ(h.doc.GetEditorType(), TYPE_UNRECOGNISED);
+    EXPECT_EQ(h.doc.GetEditorType(), CommandType::Unrecognised);
     EXPECT_NE(qobject_cast<CBlankView*>(h.splitter->Editor()), nullptr);
 
     // A click shrinks the selection to the clicked record, which loads into its editor.
     clickRow(h.script, h.ScriptRowY(7));
     EXPECT_EQ(h.doc.GetSelectionFirst(), 7);
     EXPECT_EQ(h.doc.GetSelectionExtra(), 0);
-    EXPECT_EQ(h.doc.GetEditorType(), 4);
+    EXPECT_EQ(h.doc.GetEditorType(), CommandType::File);
 }
 
 // Up with the topmost record current after an upward drag has no record to step to: the
@@ -145,7 +145,7 @@ TEST(ScriptViewTest, UpAtTheTopAfterAnUpwardDragSelectsTheTopRecordAlone)
     h.Load(sampleScript());
     dragScriptRows(h, 2, 0);
     ASSERT_EQ(h.doc.GetSelectionExtra(), 2);
-    ASSERT_EQ(h.doc.GetEditorType(), TYPE_UNRECOGNISED);
+    ASSERT_EQ(h.doc.GetEditorType(), CommandType::Unrecognised);
     QTest::keyClick(h.script, Qt::Key_Up);
     EXPECT_EQ(h.doc.GetCurrentRow(), 0);
     EXPECT_EQ(h.doc.GetSelectionFirst(), 0);
@@ -161,7 +161,7 @@ TEST(ScriptViewTest, CopyCutPasteAndDeleteKeepTypesAndDepths)
     ViewHarness h;
     h.Load(sampleScript());
     const std::vector<std::string> lines = h.doc.Lines();
-    const std::vector<std::uint16_t> types = h.doc.LineTypes();
+    const std::vector<CommandType> types = h.doc.LineTypes();
     const std::vector<std::uint16_t> depths = h.doc.IfDepths();
 
     // Copy the group block: the system clipboard gets the rows top-down, CR LF between them.
@@ -269,7 +269,7 @@ TEST(ScriptViewTest, PasteIntoAnEmptyScriptMakesRowZeroCurrent)
     EXPECT_EQ(h.doc.GetSelectionFirst(), 0);
     EXPECT_EQ(h.doc.GetSelectionExtra(), 2);
     // The next line goes after the current record, not to the top.
-    h.doc.InsertLine("REM next", 0);
+    h.doc.InsertLine("REM next", CommandType::None);
     EXPECT_EQ(h.doc.Lines()[1], "REM next");
 }
 
@@ -289,40 +289,42 @@ TEST(ScriptViewTest, RemUnRemAndDeleteOnAnEmptyScriptChangeNothing)
 TEST(PaletteViewTest, DownOpensAClosedCategory)
 {
     ViewHarness h;
-    // Last command of BASE INSTALLATION (row 7), then Down: APPEARANCE opens, its first command
-    // is picked.
-    clickRow(h.palette, h.PaletteRowY(7));
+    // Last command of BASE INSTALLATION, then Down: APPEARANCE opens, its first command is
+    // picked.
+    clickRow(h.palette, h.PaletteRowY(CategoryRowCounts[0] - 1));
     const int before = h.palette->RowTotal();
     QTest::keyClick(h.palette, Qt::Key_Down);
     EXPECT_TRUE(h.doc.GetVocabulary().categoryExpanded(1));
     EXPECT_EQ(h.palette->RowTotal(), before + CategoryRowCounts[1] - 1);
-    EXPECT_EQ(h.doc.GetPaletteType(), 9);
+    const CommandType firstAppearance = halden::Vocabulary::categoryItemType(1, 1);
+    EXPECT_EQ(h.doc.GetPaletteType(), firstAppearance);
     EXPECT_EQ(h.palette->m_selCategory, 1);
-    EXPECT_EQ(h.doc.GetEditorType(), 9);
+    EXPECT_EQ(h.doc.GetEditorType(), firstAppearance);
 }
 
 TEST(PaletteViewTest, HeadingClicksOpenAndCloseCategories)
 {
     ViewHarness h;
-    clickRow(h.palette, h.PaletteRowY(3)); // Directory
-    ASSERT_EQ(h.doc.GetPaletteType(), 3);
+    const int directory = h.palette->TypeToRow(CommandType::Directory);
+    clickRow(h.palette, h.PaletteRowY(directory));
+    ASSERT_EQ(h.doc.GetPaletteType(), CommandType::Directory);
     // Closing its category keeps the selection drawn on the heading and the editor as it is.
     clickRow(h.palette, h.PaletteRowY(0));
     EXPECT_FALSE(h.doc.GetVocabulary().categoryExpanded(0));
     EXPECT_EQ(h.palette->CurrentRow(), 0);
-    EXPECT_EQ(h.doc.GetEditorType(), 3);
+    EXPECT_EQ(h.doc.GetEditorType(), CommandType::Directory);
     clickRow(h.palette, h.PaletteRowY(0));
-    EXPECT_EQ(h.palette->CurrentRow(), 3);
+    EXPECT_EQ(h.palette->CurrentRow(), directory);
     // A click below the last row keeps the selection.
     clickRow(h.palette, h.PaletteRowY(h.palette->RowTotal() + 3));
-    EXPECT_EQ(h.doc.GetPaletteType(), 3);
+    EXPECT_EQ(h.doc.GetPaletteType(), CommandType::Directory);
 }
 
 // The picked command's category closed, a category above it opened: the command stays picked
 // and its editor keeps what was typed into it; the heading that stands for it moves down.
 TEST(PaletteViewTest, OpeningACategoryAboveAClosedOneKeepsItsCommandAndEditor)
 {
-    constexpr int kScreenColor = 12;
+    constexpr CommandType kScreenColor = CommandType::ScreenColor;
     ViewHarness h;
     halden::Vocabulary& vocabulary = h.doc.GetVocabulary();
     clickRow(h.palette, h.PaletteRowY(0));                              // close BASE INSTALLATION
@@ -350,23 +352,26 @@ TEST(PaletteViewTest, OpeningACategoryAboveAClosedOneKeepsItsCommandAndEditor)
 
 TEST(PaletteViewTest, OpeningACategoryKeepsTheCommandPickedWithAnyKey)
 {
-    constexpr int kRunAtExit = 62;
-    constexpr int kDirectory = 3;
+    using halden::Vocabulary;
+    // The last command of the last category, and the one below FirstScreen.
+    const CommandType last = Vocabulary::categoryItemType(5, CategoryRowCounts[5] - 1);
+    const CommandType belowFirstScreen =
+        Vocabulary::categoryItemType(0, Vocabulary::categoryItemOf(CommandType::FirstScreen) + 1);
     struct Case {
         const char* name;
         Qt::Key key;
-        int picked;
+        CommandType picked;
     } cases[] = {
-        {"End", Qt::Key_End, kRunAtExit},
-        {"Home", Qt::Key_Home, 0},
-        {"Down", Qt::Key_Down, kDirectory},
+        {"End", Qt::Key_End, last},
+        {"Home", Qt::Key_Home, CommandType::BaseInstallationHeading},
+        {"Down", Qt::Key_Down, belowFirstScreen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ViewHarness h;
         halden::Vocabulary& vocabulary = h.doc.GetVocabulary();
         clickRow(h.palette, h.PaletteRowY(vocabulary.categoryFirstRow(5))); // open the last category
-        clickRow(h.palette, h.PaletteRowY(2));                              // FirstScreen
+        clickRow(h.palette, h.PaletteRowY(h.palette->TypeToRow(CommandType::FirstScreen)));
         QTest::keyClick(h.palette, c.key);
         ASSERT_EQ(h.doc.GetPaletteType(), c.picked);
         // Close and open BASE INSTALLATION again: the picked command stays picked.

@@ -22,7 +22,7 @@ using Strings = std::vector<std::string>;
 
 struct Snapshot {
     Strings lines;
-    std::vector<std::uint16_t> types;
+    std::vector<CommandType> types;
     std::vector<std::uint16_t> depths;
     int current;
     int selFirst;

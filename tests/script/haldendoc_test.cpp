@@ -17,6 +17,7 @@ struct CHaldenDocTestAccess {
 namespace {
 
 using Strings = std::vector<std::string>;
+using enum CommandType;
 
 std::vector<int> asInts(const std::vector<std::uint16_t>& values)
 {
@@ -29,7 +30,7 @@ struct Scenario {
     int select;                             // SelectLine before the operation
     std::function<void(CHaldenDoc&)> operation;
     Strings lines;                          // the script after
-    std::vector<int> types;
+    std::vector<CommandType> types;
     std::vector<int> depths;
     int current;
     int selFirst;
@@ -52,7 +53,7 @@ void run(const Scenario& s)
     s.operation(doc);
 
     EXPECT_EQ(doc.Lines(), s.lines);
-    EXPECT_EQ(asInts(doc.LineTypes()), s.types);
+    EXPECT_EQ(doc.LineTypes(), s.types);
     EXPECT_EQ(asInts(doc.IfDepths()), s.depths);
     EXPECT_EQ(doc.GetCurrentRow(), s.current);
     EXPECT_EQ(doc.GetSelectionFirst(), s.selFirst);
@@ -72,26 +73,26 @@ TEST(HaldenDoc, InsertScenarios)
     const Scenario scenarios[] = {
         {"three lines into an empty script", {}, -1,
          [](CHaldenDoc& d) {
-             EXPECT_TRUE(d.InsertLine("FILE: a", 4));
-             d.InsertLine("FILE: b", 4);
-             d.InsertLine("FILE: c", 4);
+             EXPECT_TRUE(d.InsertLine("FILE: a", File));
+             d.InsertLine("FILE: b", File);
+             d.InsertLine("FILE: c", File);
          },
-         {"FILE: a", "FILE: b", "FILE: c"}, {4, 4, 4}, {0, 0, 0}, 2, 2, 0, true,
+         {"FILE: a", "FILE: b", "FILE: c"}, {File, File, File}, {0, 0, 0}, 2, 2, 0, true,
          {"insert 0+0", "insert 1+0", "insert 2+0"}, {}},
 
         {"a line goes after the whole block", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: z"}, 1,
-         [](CHaldenDoc& d) { d.InsertLine("TITLE: n", 0); },
-         {"BEGINGROUP x", "A", "ENDGROUP", "TITLE: n", "FILE: z"}, {16, 101, 101, 1, 4},
+         [](CHaldenDoc& d) { d.InsertLine("TITLE: n", None); },
+         {"BEGINGROUP x", "A", "ENDGROUP", "TITLE: n", "FILE: z"}, {Group, BlockBody, BlockBody, Title, File},
          {0, 0, 0, 0, 0}, 3, 3, 0, true, {"insert 3+0"}, {}},
 
         // The rows join the open block; its first row stays current, so the second insertion
         // still lands at the end of the script.
         {"two lines after an unterminated block at the end", {"FILE: a", "BEGINGROUP x", "A"}, 2,
          [](CHaldenDoc& d) {
-             d.InsertLine("FILE: n", 4);
-             d.InsertLine("FILE: m", 4);
+             d.InsertLine("FILE: n", File);
+             d.InsertLine("FILE: m", File);
          },
-         {"FILE: a", "BEGINGROUP x", "A", "FILE: n", "FILE: m"}, {4, 16, 101, 101, 101},
+         {"FILE: a", "BEGINGROUP x", "A", "FILE: n", "FILE: m"}, {File, Group, BlockBody, BlockBody, BlockBody},
          {0, 0, 0, 0, 0}, 1, 1, 3, true,
          {"insert 1+0", "insert 2+0", "insert 3+0", "insert 1+0", "insert 2+0", "insert 3+0",
           "insert 4+0"},
@@ -99,27 +100,27 @@ TEST(HaldenDoc, InsertScenarios)
 
         {"a line and a record after an unterminated block", {"BEGINGROUP x", "A"}, 0,
          [](CHaldenDoc& d) {
-             d.InsertLine("FILE: n", 4);
-             d.InsertRecord("POPMESSAGE", "T", "ENDPOP", 18);
+             d.InsertLine("FILE: n", File);
+             d.InsertRecord("POPMESSAGE", "T", "ENDPOP", PopMessage);
          },
-         {"BEGINGROUP x", "A", "FILE: n", "POPMESSAGE", "T", "ENDPOP"}, {16, 101, 101, 18, 101, 101},
+         {"BEGINGROUP x", "A", "FILE: n", "POPMESSAGE", "T", "ENDPOP"}, {Group, BlockBody, BlockBody, PopMessage, BlockBody, BlockBody},
          {0, 0, 0, 0, 0, 0}, 3, 3, 2, true,
          {"insert 0+0", "insert 1+0", "insert 2+0", "insert 3+0", "insert 4+0", "insert 5+0"}, {}},
 
         {"a record after row 4", {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "FILE: 5"}, 4,
-         [](CHaldenDoc& d) { EXPECT_TRUE(d.InsertRecord("BEGINGROUP x", "A\r\nB", "ENDGROUP", 16)); },
+         [](CHaldenDoc& d) { EXPECT_TRUE(d.InsertRecord("BEGINGROUP x", "A\r\nB", "ENDGROUP", Group)); },
          {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "BEGINGROUP x", "A", "B", "ENDGROUP",
           "FILE: 5"},
-         {4, 4, 4, 4, 4, 16, 101, 101, 101, 4}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 3, true,
+         {File, File, File, File, File, Group, BlockBody, BlockBody, BlockBody, File}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 3, true,
          {"insert 5+0", "insert 6+0", "insert 7+0", "insert 8+0"}, {}},
 
         {"a record keeps the type it is given", {}, -1,
-         [](CHaldenDoc& d) { d.InsertRecord("POPMESSAGE", "", "ENDPOP", 16); },
-         {"POPMESSAGE", "ENDPOP"}, {16, 101}, {0, 0}, 0, 0, 1, true, {"insert 0+0", "insert 1+0"}, {}},
+         [](CHaldenDoc& d) { d.InsertRecord("POPMESSAGE", "", "ENDPOP", Group); },
+         {"POPMESSAGE", "ENDPOP"}, {Group, BlockBody}, {0, 0}, 0, 0, 1, true, {"insert 0+0", "insert 1+0"}, {}},
 
         {"a record inside an IF stands one deeper", {"IF CPU() > 3", "ENDIF"}, 0,
-         [](CHaldenDoc& d) { d.InsertRecord("BEGINGROUP g", "A", "ENDGROUP", 16); },
-         {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"}, {38, 16, 101, 101, 52},
+         [](CHaldenDoc& d) { d.InsertRecord("BEGINGROUP g", "A", "ENDGROUP", Group); },
+         {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"}, {IfCpu, Group, BlockBody, BlockBody, EndIf},
          {0, 1, 1, 1, 0}, 1, 1, 2, true, {"insert 1+0", "insert 2+0", "insert 3+0"}, {}},
     };
     for (const Scenario& s : scenarios)
@@ -146,7 +147,7 @@ TEST(HaldenDoc, RecordBodySplitsIntoRows)
     for (const auto& c : cases) {
         Vocabulary vocabulary;
         CHaldenDoc doc(vocabulary);
-        doc.InsertRecord("BEGINGROUP g", c.body, "ENDGROUP", 16);
+        doc.InsertRecord("BEGINGROUP g", c.body, "ENDGROUP", Group);
         Strings expected = {"BEGINGROUP g"};
         expected.insert(expected.end(), c.rows.begin(), c.rows.end());
         expected.push_back("ENDGROUP");
@@ -158,28 +159,28 @@ TEST(HaldenDoc, RecordBodySplitsIntoRows)
 TEST(HaldenDoc, ReplaceScenarios)
 {
     const auto block = [](CHaldenDoc& d) {
-        EXPECT_TRUE(d.ReplaceRecord("BEGINGROUP h", "C\r\nD", "ENDGROUP", 16));
+        EXPECT_TRUE(d.ReplaceRecord("BEGINGROUP h", "C\r\nD", "ENDGROUP", Group));
     };
     const Scenario scenarios[] = {
         {"a record in the middle", group, 2, block,
-         {"FILE: a", "BEGINGROUP h", "C", "D", "ENDGROUP", "FILE: b"}, {4, 16, 101, 101, 101, 4},
+         {"FILE: a", "BEGINGROUP h", "C", "D", "ENDGROUP", "FILE: b"}, {File, Group, BlockBody, BlockBody, BlockBody, File},
          {0, 0, 0, 0, 0, 0}, 1, 1, 3, true,
          {"insert 4+0", "insert 5+0", "insert 6+0", "insert 7+0", "delete 1+2", "focus"}, {}},
 
         {"a line keeps its recorded type", {"FILE: a", "FILE: b"}, 1,
-         [](CHaldenDoc& d) { EXPECT_TRUE(d.ReplaceLine("TITLE: x", 1)); },
-         {"FILE: a", "TITLE: x"}, {4, 4}, {0, 0}, 1, 1, 0, true, {"rows 1+0"}, {}},
+         [](CHaldenDoc& d) { EXPECT_TRUE(d.ReplaceLine("TITLE: x", Title)); },
+         {"FILE: a", "TITLE: x"}, {File, File}, {0, 0}, 1, 1, 0, true, {"rows 1+0"}, {}},
 
         {"a line equal but for its leading tabs", {"\tFILE: a"}, 0,
-         [](CHaldenDoc& d) { EXPECT_FALSE(d.ReplaceLine("FILE: a", 4)); },
-         {"\tFILE: a"}, {4}, {0}, 0, 0, 0, false, {}, {}},
+         [](CHaldenDoc& d) { EXPECT_FALSE(d.ReplaceLine("FILE: a", File)); },
+         {"\tFILE: a"}, {File}, {0}, 0, 0, 0, false, {}, {}},
 
         {"no current record: both refuse", {"FILE: a"}, 5,
          [&block](CHaldenDoc& d) {
-             EXPECT_FALSE(d.ReplaceLine("TITLE: x", 1));
-             EXPECT_FALSE(d.ReplaceRecord("BEGINGROUP h", "C", "ENDGROUP", 16));
+             EXPECT_FALSE(d.ReplaceLine("TITLE: x", Title));
+             EXPECT_FALSE(d.ReplaceRecord("BEGINGROUP h", "C", "ENDGROUP", Group));
          },
-         {"FILE: a"}, {4}, {0}, -1, 0, 0, false, {}, {}},
+         {"FILE: a"}, {File}, {0}, -1, 0, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);
@@ -189,38 +190,38 @@ TEST(HaldenDoc, ReplaceRowsScenarios)
 {
     const Strings files = {"TITLE: t", "FILE: a", "REM x", "FILE: b", "FILE: c"};
     const auto replace = [](std::vector<int> rows, Strings lines, bool done = true) {
-        return [rows, lines, done](CHaldenDoc& d) { EXPECT_EQ(d.ReplaceRows(rows, lines, 4), done); };
+        return [rows, lines, done](CHaldenDoc& d) { EXPECT_EQ(d.ReplaceRows(rows, lines, File), done); };
     };
     const Scenario scenarios[] = {
         {"rows between the replaced ones stay below the new ones", files, 1,
          replace({1, 3}, {"FILE: n1", "FILE: n2", "FILE: n3"}),
-         {"TITLE: t", "FILE: n1", "FILE: n2", "FILE: n3", "REM x", "FILE: c"}, {1, 4, 4, 4, 59, 4},
+         {"TITLE: t", "FILE: n1", "FILE: n2", "FILE: n3", "REM x", "FILE: c"}, {Title, File, File, File, Rem, File},
          {0, 0, 0, 0, 0, 0}, 1, 1, 2, true,
          {"delete 3+0", "focus", "delete 1+0", "focus", "insert 1+0", "insert 2+0", "insert 3+0", "rows 1+4"}, {}},
 
         {"the new rows are replaced again as a whole", files, 1,
          [](CHaldenDoc& d) {
              const Strings lines = {"FILE: n1", "FILE: n2"};
-             EXPECT_TRUE(d.ReplaceRows(std::vector<int> {1, 3, 4}, lines, 4));
-             EXPECT_TRUE(d.ReplaceRows(std::vector<int> {1, 2}, lines, 4));
+             EXPECT_TRUE(d.ReplaceRows(std::vector<int> {1, 3, 4}, lines, File));
+             EXPECT_TRUE(d.ReplaceRows(std::vector<int> {1, 2}, lines, File));
          },
-         {"TITLE: t", "FILE: n1", "FILE: n2", "REM x"}, {1, 4, 4, 59}, {0, 0, 0, 0}, 1, 1, 1, true,
+         {"TITLE: t", "FILE: n1", "FILE: n2", "REM x"}, {Title, File, File, Rem}, {0, 0, 0, 0}, 1, 1, 1, true,
          {"delete 4+0", "focus", "delete 3+0", "focus", "delete 1+0", "focus", "insert 1+0", "insert 2+0", "rows 1+2",
           "delete 2+0", "focus", "delete 1+0", "focus", "insert 1+0", "insert 2+0", "rows 1+2"},
          {}},
 
-        {"at the top of the script", {"FILE: a", "FILE: b"}, 0, replace({0, 1}, {"FILE: x"}), {"FILE: x"}, {4}, {0}, 0,
+        {"at the top of the script", {"FILE: a", "FILE: b"}, 0, replace({0, 1}, {"FILE: x"}), {"FILE: x"}, {File}, {0}, 0,
          0, 0, true, {"delete 1+0", "focus", "delete 0+0", "focus", "insert 0+0", "rows 0+0"}, {}},
 
         {"rows outside the script or out of order change nothing", files, 1,
          [](CHaldenDoc& d) {
              const Strings lines = {"FILE: x"};
-             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {1, 5}, lines, 4));
-             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {3, 1}, lines, 4));
-             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {1, 1}, lines, 4));
-             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {}, lines, 4));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {1, 5}, lines, File));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {3, 1}, lines, File));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {1, 1}, lines, File));
+             EXPECT_FALSE(d.ReplaceRows(std::vector<int> {}, lines, File));
          },
-         files, {1, 4, 59, 4, 4}, {0, 0, 0, 0, 0}, 1, 1, 0, false, {}, {}},
+         files, {Title, File, Rem, File, File}, {0, 0, 0, 0, 0}, 1, 1, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);
@@ -233,15 +234,15 @@ TEST(HaldenDoc, DeleteScenarios)
     };
     const Scenario scenarios[] = {
         {"an IF row lowers the rows below", ifEndif, 0, remove(-1),
-         {"FILE: a", "ENDIF", "FILE: b"}, {4, 52, 4}, {0, 65535, 65535}, 0, 0, 0, true,
+         {"FILE: a", "ENDIF", "FILE: b"}, {File, EndIf, File}, {0, 65535, 65535}, 0, 0, 0, true,
          {"delete 0+0", "focus"}, {"selected 0"}},
 
         {"an ENDIF row raises the rows below", ifEndif, 2, remove(1),
-         {"IF CPU() > 3", "FILE: a", "FILE: b"}, {38, 4, 4}, {0, 1, 1}, 2, 2, 0, true,
+         {"IF CPU() > 3", "FILE: a", "FILE: b"}, {IfCpu, File, File}, {0, 1, 1}, 2, 2, 0, true,
          {"delete 2+0", "focus"}, {"selected 2"}},
 
         {"an ELSE row changes no depth", {"IF CPU() > 3", "FILE: a", "ELSE", "FILE: b", "ENDIF"}, 2,
-         remove(0), {"IF CPU() > 3", "FILE: a", "FILE: b", "ENDIF"}, {38, 4, 4, 52}, {0, 1, 1, 0},
+         remove(0), {"IF CPU() > 3", "FILE: a", "FILE: b", "ENDIF"}, {IfCpu, File, File, EndIf}, {0, 1, 1, 0},
          2, 2, 0, true, {"delete 2+0", "focus"}, {"selected 2"}},
 
         // Nothing is left to load, so the editor goes back to Add mode.
@@ -249,7 +250,7 @@ TEST(HaldenDoc, DeleteScenarios)
          {"delete 0+0", "focus"}, {"add mode"}},
 
         {"the last record: the one above becomes current", {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP"},
-         1, remove(0), {"FILE: a"}, {4}, {0}, 0, 0, 0, true, {"delete 1+2", "focus"}, {"selected 0"}},
+         1, remove(0), {"FILE: a"}, {File}, {0}, 0, 0, 0, true, {"delete 1+2", "focus"}, {"selected 0"}},
 
         {"a selection of two records",
          {"FILE: a", "FILE: b", "BEGINGROUP g", "A", "ENDGROUP", "FILE: c"}, 1,
@@ -257,7 +258,7 @@ TEST(HaldenDoc, DeleteScenarios)
              d.ExtendSelection(1, 2);
              d.DeleteRecord();
          },
-         {"FILE: a", "FILE: c"}, {4, 4}, {0, 0}, 1, 1, 0, true, {"delete 1+3", "focus"}, {"selected 1"}},
+         {"FILE: a", "FILE: c"}, {File, File}, {0, 0}, 1, 1, 0, true, {"delete 1+3", "focus"}, {"selected 1"}},
     };
     for (const Scenario& s : scenarios)
         run(s);
@@ -279,13 +280,13 @@ TEST(HaldenDoc, InsertedLinesAreTypedAsTheWholeScriptWouldBe)
             CHaldenDoc doc(vocabulary);
             doc.SetAllLines(script);
             doc.SelectLine(select);
-            doc.InsertLine(line, 0);
-            doc.InsertLine(line, 0);
-            const std::vector<int> types = asInts(doc.LineTypes());
+            doc.InsertLine(line, None);
+            doc.InsertLine(line, None);
+            const std::vector<CommandType> types = doc.LineTypes();
             const std::vector<int> depths = asInts(doc.IfDepths());
             const int current = doc.GetCurrentRow();
             doc.RebuildLineTypes();
-            EXPECT_EQ(types, asInts(doc.LineTypes()));
+            EXPECT_EQ(types, doc.LineTypes());
             EXPECT_EQ(depths, asInts(doc.IfDepths()));
             EXPECT_EQ(current, doc.GetCurrentRow());
         }
@@ -323,7 +324,7 @@ TEST(HaldenDoc, InsertLinesGivesWhatInsertLineGivesRowByRow)
                     doc->SetModifiedFlag(false);
                 }
                 for (const std::string& row : batch)
-                    byRow.InsertLine(row, 0);
+                    byRow.InsertLine(row, None);
                 EXPECT_TRUE(batched.InsertLines(batch));
                 EXPECT_EQ(batched.Lines(), byRow.Lines());
                 EXPECT_EQ(batched.LineTypes(), byRow.LineTypes());
@@ -342,19 +343,19 @@ TEST(HaldenDoc, InsertLinesScenarios)
     const Strings batch = {"", "REM: heading", "FILE: x"};
     const Scenario scenarios[] = {
         {"a batch into an empty script", {}, -1, [&](CHaldenDoc& d) { EXPECT_TRUE(d.InsertLines(batch)); },
-         batch, {TYPE_UNRECOGNISED, 59, 4}, {0, 0, 0}, 2, 2, 0, true, {"paste -1+3"}, {}},
+         batch, {Unrecognised, Rem, File}, {0, 0, 0}, 2, 2, 0, true, {"paste -1+3"}, {}},
 
         {"a batch inside an IF block", ifEndif, 1, [&](CHaldenDoc& d) { d.InsertLines(batch); },
          {"IF CPU() > 3", "FILE: a", "", "REM: heading", "FILE: x", "ENDIF", "FILE: b"},
-         {38, 4, TYPE_UNRECOGNISED, 59, 4, 52, 4}, {0, 1, 1, 1, 1, 0, 0}, 4, 4, 0, true, {"paste 1+3"}, {}},
+         {IfCpu, File, Unrecognised, Rem, File, EndIf, File}, {0, 1, 1, 1, 1, 0, 0}, 4, 4, 0, true, {"paste 1+3"}, {}},
 
         {"a batch after a group", group, 1,
          [](CHaldenDoc& d) { d.InsertLines(Strings {"IF CPU() > 3", "FILE: n"}); },
          {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "IF CPU() > 3", "FILE: n", "FILE: b"},
-         {4, 16, 101, 101, 38, 4, 4}, {0, 0, 0, 0, 0, 1, 1}, 5, 5, 0, true, {"paste 3+2"}, {}},
+         {File, Group, BlockBody, BlockBody, IfCpu, File, File}, {0, 0, 0, 0, 0, 1, 1}, 5, 5, 0, true, {"paste 3+2"}, {}},
 
         {"no rows", ifEndif, 1, [](CHaldenDoc& d) { EXPECT_FALSE(d.InsertLines({})); }, ifEndif,
-         {38, 4, 52, 4}, {0, 1, 0, 0}, 1, 1, 0, false, {}, {}},
+         {IfCpu, File, EndIf, File}, {0, 1, 0, 0}, 1, 1, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);
@@ -362,7 +363,7 @@ TEST(HaldenDoc, InsertLinesScenarios)
 
 TEST(HaldenDoc, PasteScenarios)
 {
-    const auto paste = [](Strings lines, std::vector<std::uint16_t> types) {
+    const auto paste = [](Strings lines, std::vector<CommandType> types) {
         return [lines, types](CHaldenDoc& d) {
             d.SetClipboard(lines, types);
             d.PasteLines();
@@ -372,34 +373,34 @@ TEST(HaldenDoc, PasteScenarios)
         // Rows come last first, with the types they had, in one range: the view hears of the
         // paste once and draws the rows below again itself, without being sent to each.
         {"after the current record", {"FILE: a", "FILE: b"}, 0,
-         paste({"ENDIF", "FILE: c", "IF CPU() > 3"}, {52, 4, 38}),
-         {"FILE: a", "IF CPU() > 3", "FILE: c", "ENDIF", "FILE: b"}, {4, 38, 4, 52, 4}, {0, 0, 1, 0, 0},
+         paste({"ENDIF", "FILE: c", "IF CPU() > 3"}, {EndIf, File, IfCpu}),
+         {"FILE: a", "IF CPU() > 3", "FILE: c", "ENDIF", "FILE: b"}, {File, IfCpu, File, EndIf, File}, {0, 0, 1, 0, 0},
          1, 1, 2, true, {"paste 0+3"}, {}},
 
         {"an open IF moves the rows below one deeper", {"FILE: a", "IF CPU() > 3", "ELSE", "ENDIF"}, 0,
-         paste({"FILE: d", "ELSE", "IF CPU() > 4"}, {4, 51, 38}),
+         paste({"FILE: d", "ELSE", "IF CPU() > 4"}, {File, Else, IfCpu}),
          {"FILE: a", "IF CPU() > 4", "ELSE", "FILE: d", "IF CPU() > 3", "ELSE", "ENDIF"},
-         {4, 38, 51, 4, 38, 51, 52}, {0, 0, 0, 1, 1, 1, 1}, 1, 1, 2, true, {"paste 0+3"}, {}},
+         {File, IfCpu, Else, File, IfCpu, Else, EndIf}, {0, 0, 0, 1, 1, 1, 1}, 1, 1, 2, true, {"paste 0+3"}, {}},
 
         {"after a block record, keeping the pasted types", group, 1,
-         paste({"TITLE: kept as file"}, {4}),
+         paste({"TITLE: kept as file"}, {File}),
          {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "TITLE: kept as file", "FILE: b"},
-         {4, 16, 101, 101, 4, 4}, {0, 0, 0, 0, 0, 0}, 4, 4, 0, true, {"paste 3+1"}, {}},
+         {File, Group, BlockBody, BlockBody, File, File}, {0, 0, 0, 0, 0, 0}, 4, 4, 0, true, {"paste 3+1"}, {}},
 
         {"no current record: at the top, the first pasted row current", {"FILE: a"}, -1,
-         paste({"FILE: y", "FILE: x"}, {4, 4}), {"FILE: x", "FILE: y", "FILE: a"}, {4, 4, 4}, {0, 0, 0},
+         paste({"FILE: y", "FILE: x"}, {File, File}), {"FILE: x", "FILE: y", "FILE: a"}, {File, File, File}, {0, 0, 0},
          0, 0, 1, true, {"paste -1+2"}, {}},
 
-        {"into an empty script", {}, -1, paste({"TITLE: t"}, {1}), {"TITLE: t"}, {1}, {0}, 0, 0, 0,
+        {"into an empty script", {}, -1, paste({"TITLE: t"}, {Title}), {"TITLE: t"}, {Title}, {0}, 0, 0, 0,
          true, {"paste -1+1"}, {}},
 
-        {"an empty clipboard pastes nothing", {"FILE: a"}, 0, paste({}, {}), {"FILE: a"}, {4}, {0},
+        {"an empty clipboard pastes nothing", {"FILE: a"}, 0, paste({}, {}), {"FILE: a"}, {File}, {0},
          0, 0, 0, false, {}, {}},
 
         // A prompt copied from the end of a script, where reading left its open quote alone,
         // would take the row after it into it once pasted above one.
         {"a row that would swallow the next is refused", {"FILE: a"}, 0,
-         paste({"FILE: b", "RecoverPrompt: \"a\\n"}, {4, 19}), {"FILE: a"}, {4}, {0}, 0, 0, 0, false, {}, {}},
+         paste({"FILE: b", "RecoverPrompt: \"a\\n"}, {File, Prompts}), {"FILE: a"}, {File}, {0}, 0, 0, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);
@@ -416,19 +417,19 @@ TEST(HaldenDoc, RemarkScenarios)
     };
     const Scenario scenarios[] = {
         {"rem", rows, 0, remark(true), {"REM x", "REM FILE: a", "rem y", "REM REMARK z", "REM \tREM w"},
-         {59, 59, 59, 59, 59}, {0, 0, 0, 0, 0}, 0, 0, 4, true, {"rows 0+4", "scroll 42"}, {}},
+         {Rem, Rem, Rem, Rem, Rem}, {0, 0, 0, 0, 0}, 0, 0, 4, true, {"rows 0+4", "scroll 42"}, {}},
 
         {"unrem", rows, 0, remark(false), {"x", "FILE: a", "y", "REMARK z", "\tREM w"},
-         {100, 4, 100, 100, 59}, {0, 0, 0, 0, 0}, 0, 0, 4, true, {"rows 0+4", "scroll 42"}, {}},
+         {Unrecognised, File, Unrecognised, Unrecognised, Rem}, {0, 0, 0, 0, 0}, 0, 0, 4, true, {"rows 0+4", "scroll 42"}, {}},
 
         // The row opens a block again; the selection grows to that whole record.
         {"unrem of a block's begin row", {"FILE: a", "REM BEGINGROUP g", "FILE: b", "ENDGROUP", "FILE: c"},
          1, [](CHaldenDoc& d) { d.SetRemark(false); },
-         {"FILE: a", "BEGINGROUP g", "FILE: b", "ENDGROUP", "FILE: c"}, {4, 16, 101, 101, 4},
+         {"FILE: a", "BEGINGROUP g", "FILE: b", "ENDGROUP", "FILE: c"}, {File, Group, BlockBody, BlockBody, File},
          {0, 0, 0, 0, 0}, 1, 1, 2, true, {"rows 1+3", "scroll 42"}, {}},
 
         {"rem of an IF row retypes the depths", ifEndif, 0, [](CHaldenDoc& d) { d.SetRemark(true); },
-         {"REM IF CPU() > 3", "FILE: a", "ENDIF", "FILE: b"}, {59, 4, 52, 4}, {0, 0, 65535, 65535}, 0,
+         {"REM IF CPU() > 3", "FILE: a", "ENDIF", "FILE: b"}, {Rem, File, EndIf, File}, {0, 0, 65535, 65535}, 0,
          0, 0, true, {"rows 0+3", "scroll 42"}, {}},
     };
     for (const Scenario& s : scenarios)
@@ -456,12 +457,12 @@ TEST(HaldenDoc, StaleSelectionScenarios)
          [&allEdits](CHaldenDoc& d) {
              CHaldenDocTestAccess::SetSelection(d, 1, 4);
              allEdits(d);
-             d.SetClipboard({"FILE: x"}, {4});
+             d.SetClipboard({"FILE: x"}, {File});
              d.PasteLines();
          },
-         {"FILE: a", "FILE: b"}, {4, 4}, {0, 0}, 1, 1, 4, false, {}, {}},
+         {"FILE: a", "FILE: b"}, {File, File}, {0, 0}, 1, 1, 4, false, {}, {}},
 
-        {"no current record", {"FILE: a", "FILE: b"}, -1, allEdits, {"FILE: a", "FILE: b"}, {4, 4},
+        {"no current record", {"FILE: a", "FILE: b"}, -1, allEdits, {"FILE: a", "FILE: b"}, {File, File},
          {0, 0}, -1, 0, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
@@ -475,7 +476,7 @@ TEST(HaldenDoc, SelectionScenarios)
     const auto extend = [](int anchor, int target) {
         return [anchor, target](CHaldenDoc& d) { d.ExtendSelection(anchor, target); };
     };
-    const std::vector<int> t = {4, 16, 101, 101, 4};
+    const std::vector<CommandType> t = {File, Group, BlockBody, BlockBody, File};
     const std::vector<int> z = {0, 0, 0, 0, 0};
     const Scenario scenarios[] = {
         {"a body row selects its record", group, 0, select(3), group, t, z, 1, 1, 2, false, {"rows 1+0"}, {}},
@@ -525,17 +526,17 @@ TEST(HaldenDoc, SelectionEditorTypeScenarios)
         const char* name;
         int current;
         int target; // ExtendSelection from the current row to this one
-        int type;
+        CommandType type;
         bool beyondRecord;
     } cases[] = {
-        {"one File record", 0, 0, 4, false},
-        {"one block record", 3, 5, 16, false},
-        {"one unrecognised row", 1, 1, TYPE_UNRECOGNISED, false},
-        {"File rows around an unrecognised row", 0, 2, 4, true},
-        {"a run into a block", 2, 4, TYPE_UNRECOGNISED, true},
-        {"a run from an unrecognised row", 1, 2, TYPE_UNRECOGNISED, true},
-        {"a run onto a Title row", 2, 6, TYPE_UNRECOGNISED, true},
-        {"no current record", -1, -1, TYPE_UNRECOGNISED, false},
+        {"one File record", 0, 0, File, false},
+        {"one block record", 3, 5, Group, false},
+        {"one unrecognised row", 1, 1, Unrecognised, false},
+        {"File rows around an unrecognised row", 0, 2, File, true},
+        {"a run into a block", 2, 4, Unrecognised, true},
+        {"a run from an unrecognised row", 1, 2, Unrecognised, true},
+        {"a run onto a Title row", 2, 6, Unrecognised, true},
+        {"no current record", -1, -1, Unrecognised, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -558,7 +559,7 @@ TEST(HaldenDoc, CopySelectionFillsTheClipboardLastRowFirst)
     doc.ExtendSelection(1, 4);
     doc.CopySelection();
     EXPECT_EQ(doc.GetClipLines(), (Strings {"FILE: b", "ENDGROUP", "A", "BEGINGROUP g"}));
-    EXPECT_EQ(asInts(doc.GetClipTypes()), (std::vector<int> {4, 101, 101, 16}));
+    EXPECT_EQ(doc.GetClipTypes(), (std::vector<CommandType> {File, BlockBody, BlockBody, Group}));
     EXPECT_FALSE(doc.IsModified());
 
     // A selection that runs past the end copies the rows that are there.
@@ -605,7 +606,7 @@ TEST(HaldenDoc, ModifyingAnUnterminatedBlockLosesNoRow)
     std::string text;
     doc.GetRecordText(text);
     const std::size_t firstBreak = text.find("\r\n");
-    doc.ReplaceRecord(text.substr(0, firstBreak), text.substr(firstBreak + 2), "ENDGROUP", 16);
+    doc.ReplaceRecord(text.substr(0, firstBreak), text.substr(firstBreak + 2), "ENDGROUP", Group);
     EXPECT_EQ(doc.Lines(), (Strings {"FILE: a", "BEGINGROUP g", "FILE: b", "FILE: c", "ENDGROUP"}));
     EXPECT_EQ(doc.GetCurrentRow(), 1);
 }
@@ -632,14 +633,14 @@ TEST(HaldenDoc, NewDocumentKeepsClipboardPaletteAndEditorType)
     Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
     EXPECT_EQ(doc.GetPaletteRow(), 1);
-    EXPECT_EQ(doc.GetPaletteType(), 1);
-    EXPECT_EQ(doc.GetEditorType(), -1);
+    EXPECT_EQ(doc.GetPaletteType(), Vocabulary::categoryItemType(0, 1));
+    EXPECT_EQ(doc.GetEditorType(), None);
     EXPECT_TRUE(doc.IsCutIdle());
 
-    doc.InsertLine("FILE: a", 4);
-    doc.SetClipboard({"FILE: a"}, {4});
+    doc.InsertLine("FILE: a", File);
+    doc.SetClipboard({"FILE: a"}, {File});
     doc.SelectPaletteRow(5);
-    doc.SetEditorType(4);
+    doc.SetEditorType(File);
     doc.SetDiskCount(3);
     EXPECT_EQ(doc.GetDiskCount(), 3);
     EXPECT_TRUE(doc.OnNewDocument());
@@ -648,8 +649,8 @@ TEST(HaldenDoc, NewDocumentKeepsClipboardPaletteAndEditorType)
     EXPECT_EQ(doc.GetDiskCount(), 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetClipLines(), Strings {"FILE: a"});
-    EXPECT_EQ(doc.GetPaletteType(), 5);
-    EXPECT_EQ(doc.GetEditorType(), 4);
+    EXPECT_EQ(doc.GetPaletteType(), Vocabulary::categoryItemType(0, 5));
+    EXPECT_EQ(doc.GetEditorType(), File);
 
     doc.SetDiskCount(2);
     EXPECT_FALSE(doc.IsModified());
@@ -661,15 +662,17 @@ TEST(HaldenDoc, PaletteRowsAndTheirTypes)
     CHaldenDoc doc(vocabulary);
     RecordingViews views(doc);
     std::string name;
-    EXPECT_EQ(doc.PaletteRowToType(9, name), 14);
+    // At start the first category is open and the five below it show their headings.
+    const int firstOpen = CategoryRowCounts[0];
+    EXPECT_EQ(doc.PaletteRowToType(firstOpen + 1, name), MessagesAndInputsHeading);
     EXPECT_EQ(name, "MESSAGES & INPUTS");
-    EXPECT_EQ(doc.PaletteRowToType(13, name), -1);
+    EXPECT_EQ(doc.PaletteRowToType(firstOpen + 5, name), None);
     EXPECT_EQ(name, "");
     EXPECT_EQ(doc.GetPaletteFirstRow(), 0);
-    EXPECT_EQ(doc.GetPaletteLastRow(), 12);
+    EXPECT_EQ(doc.GetPaletteLastRow(), firstOpen + 4);
 
     doc.SelectPaletteRow(3);
-    EXPECT_EQ(doc.GetPaletteType(), 3);
+    EXPECT_EQ(doc.GetPaletteType(), Vocabulary::categoryItemType(0, 3));
     EXPECT_EQ(views.palette, Strings {"rows 3+0"});
     EXPECT_TRUE(views.script.empty());
 }
@@ -677,32 +680,35 @@ TEST(HaldenDoc, PaletteRowsAndTheirTypes)
 TEST(HaldenDoc, PaletteKeysNeverStopOnAHeading)
 {
     using Flags = std::vector<bool>;
+    // The command `item` rows below the heading of `category`; -1 is its last.
+    const auto item = [](int category, int item) {
+        return Vocabulary::categoryItemType(category, item >= 0 ? item : CategoryRowCounts[category] + item);
+    };
     const struct {
         const char* name;
-        Flags open;    // categories open before the key
-        int type;      // palette type before the key
+        Flags open;           // categories open before the key
+        CommandType type;     // palette type before the key
         bool down;
-        int row;       // after the key
-        int newType;
+        CommandType newType;  // after the key, on its visible row
         Flags openAfter;
-        Strings palette;
+        Strings palette;      // "rows" stands for the new row's hint
     } cases[] = {
-        {"down onto a closed heading opens it", {1, 0, 0, 0, 0, 0}, 7, true, 9, 9, {1, 1, 0, 0, 0, 0},
-         {"all", "rows 9+0", "now"}},
-        {"down onto an open heading", {1, 1, 0, 0, 0, 0}, 7, true, 9, 9, {1, 1, 0, 0, 0, 0},
-         {"rows 9+0", "now"}},
-        {"down on the last row", {0, 0, 0, 0, 0, 1}, 62, true, 13, 62, {0, 0, 0, 0, 0, 1}, {}},
-        {"down from a closed category's heading", {1, 0, 0, 0, 0, 0}, 16, true, 11, 22,
-         {1, 0, 0, 1, 0, 0}, {"all", "rows 11+0", "now"}},
-        {"up over an open heading to the last command above", {1, 1, 0, 0, 0, 0}, 9, false, 7, 7,
-         {1, 1, 0, 0, 0, 0}, {"rows 7+0", "now"}},
-        {"up over an open heading into a closed category", {0, 1, 0, 0, 0, 0}, 9, false, 7, 7,
-         {1, 1, 0, 0, 0, 0}, {"all", "rows 7+0", "now"}},
-        {"up under the first heading stays on row 1", {1, 0, 0, 0, 0, 0}, 1, false, 1, 1,
-         {1, 0, 0, 0, 0, 0}, {"rows 1+0", "now"}},
-        {"up inside a category", {1, 0, 0, 0, 0, 0}, 5, false, 4, 4, {1, 0, 0, 0, 0, 0},
-         {"rows 4+0", "now"}},
-        {"up on row 0", {1, 0, 0, 0, 0, 0}, 0, false, 0, 0, {1, 0, 0, 0, 0, 0}, {}},
+        {"down onto a closed heading opens it", {1, 0, 0, 0, 0, 0}, item(0, -1), true, item(1, 1),
+         {1, 1, 0, 0, 0, 0}, {"all", "rows", "now"}},
+        {"down onto an open heading", {1, 1, 0, 0, 0, 0}, item(0, -1), true, item(1, 1), {1, 1, 0, 0, 0, 0},
+         {"rows", "now"}},
+        {"down on the last row", {0, 0, 0, 0, 0, 1}, item(5, -1), true, item(5, -1), {0, 0, 0, 0, 0, 1}, {}},
+        {"down from a closed category's heading", {1, 0, 0, 0, 0, 0}, item(2, 2), true, item(3, 1),
+         {1, 0, 0, 1, 0, 0}, {"all", "rows", "now"}},
+        {"up over an open heading to the last command above", {1, 1, 0, 0, 0, 0}, item(1, 1), false,
+         item(0, -1), {1, 1, 0, 0, 0, 0}, {"rows", "now"}},
+        {"up over an open heading into a closed category", {0, 1, 0, 0, 0, 0}, item(1, 1), false, item(0, -1),
+         {1, 1, 0, 0, 0, 0}, {"all", "rows", "now"}},
+        {"up under the first heading stays on row 1", {1, 0, 0, 0, 0, 0}, item(0, 1), false, item(0, 1),
+         {1, 0, 0, 0, 0, 0}, {"rows", "now"}},
+        {"up inside a category", {1, 0, 0, 0, 0, 0}, item(0, 5), false, item(0, 4), {1, 0, 0, 0, 0, 0},
+         {"rows", "now"}},
+        {"up on row 0", {1, 0, 0, 0, 0, 0}, item(0, 0), false, item(0, 0), {1, 0, 0, 0, 0, 0}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -716,10 +722,16 @@ TEST(HaldenDoc, PaletteKeysNeverStopOnAHeading)
 
         doc.MovePaletteSelection(c.down);
 
-        EXPECT_EQ(doc.GetPaletteRow(), c.row);
         EXPECT_EQ(doc.GetPaletteType(), c.newType);
         for (int k = 0; k < CategoryCount; ++k)
             EXPECT_EQ(vocabulary.categoryExpanded(k), c.openAfter[k]) << k;
-        EXPECT_EQ(views.palette, c.palette);
+        const int row = vocabulary.typeToPaletteRow(c.newType);
+        EXPECT_EQ(doc.GetPaletteRow(), row);
+        EXPECT_FALSE(vocabulary.isHeadingRow(row) && row != 0);
+        Strings palette = c.palette;
+        for (std::string& hint : palette)
+            if (hint == "rows")
+                hint = "rows " + std::to_string(row) + "+0";
+        EXPECT_EQ(views.palette, palette);
     }
 }

@@ -10,9 +10,11 @@ using halden::Vocabulary;
 
 namespace {
 
-std::vector<int> typesOf(const CHaldenDoc& doc)
+using enum CommandType;
+
+std::vector<CommandType> typesOf(const CHaldenDoc& doc)
 {
-    return {doc.LineTypes().begin(), doc.LineTypes().end()};
+    return doc.LineTypes();
 }
 
 std::vector<int> depthsOf(const CHaldenDoc& doc)
@@ -47,31 +49,31 @@ TEST(Classifier, TypesLinesByKeywordAliasAndPrompt)
 {
     const struct {
         const char* line;
-        int type;
+        CommandType type;
     } cases[] = {
         // nothing to classify
-        {"", 100}, {"   ", 100}, {"\t\t", 100}, {" ", 100}, {"\r\n", 100},
+        {"", Unrecognised}, {"   ", Unrecognised}, {"\t\t", Unrecognised}, {" ", Unrecognised}, {"\r\n", Unrecognised},
         // a type name as keyword, cut at the colon, then at the blank
-        {"title: x", 1}, {"TITLE: x", 1}, {"  FILE: a.exe", 4}, {"FILE:a", 4},
-        {"\tRUNATEXIT: x", 62}, {"APPEARANCE: x", 8}, {"REM x", 59}, {"Rem", 59}, {"REM:x", 59},
-        {"ENDIF ", 52}, {"ELSE", 51}, {"POPMESSAGE", 18}, {"EXITMESSAGE", 53}, {"GROUP: x", 16},
+        {"title: x", Title}, {"TITLE: x", Title}, {"  FILE: a.exe", File}, {"FILE:a", File},
+        {"\tRUNATEXIT: x", RunAtExit}, {"APPEARANCE: x", AppearanceHeading}, {"REM x", Rem}, {"Rem", Rem}, {"REM:x", Rem},
+        {"ENDIF ", EndIf}, {"ELSE", Else}, {"POPMESSAGE", PopMessage}, {"EXITMESSAGE", ExitMessage}, {"GROUP: x", Group},
         // only the blank ends a keyword, and a colon at the start cuts nothing
-        {"REM\tx", 100}, {"Files: x", 100}, {":TITLE: x", 100},
+        {"REM\tx", Unrecognised}, {"Files: x", Unrecognised}, {":TITLE: x", Unrecognised},
         // alias prefixes against the whole line
-        {"SubTitle: x", 1}, {"SUBTITLECOLOR: red", 100}, {"SubTitleColor2: x", 1},
-        {"ASK1: x", 15}, {"ASKING", 15}, {"DIR2: C:\\x", 3}, {"DEFAULTDIR: C:\\x", 3},
-        {"WINITEM: x", 5}, {"BEGINFIRSTSCREEN", 2}, {"BEGINLASTSCREEN", 6}, {"BEGINGROUP x", 16},
-        {"BEGINREGISTRY", 30},
-        {"IF $ASK1$ = \"Y\"", 36}, {"IF $SYS2$ = 1", 37}, {"IF CPU() > 3", 38},
-        {"IF CPU () > 3", 100}, {"IF CPU > 3", 100}, {"IF DiskSpace(C:) > 5", 39},
-        {"IF WinVer() >= 3", 50}, {"IF DOSVer() > 5", 40}, {"IF FileVer(x) > 1", 41},
-        {"IF Search(x)", 47}, {"IF IsFile(x)", 44}, {"IF Locate(x)", 45}, {"IF Video() = VGA", 49},
-        {"IF Memory() > 4", 46}, {"IF SoundCard()", 48}, {"IF FindModem()", 42}, {"IF GROUP 3", 43},
+        {"SubTitle: x", Title}, {"SUBTITLECOLOR: red", Unrecognised}, {"SubTitleColor2: x", Title},
+        {"ASK1: x", Ask}, {"ASKING", Ask}, {"DIR2: C:\\x", Directory}, {"DEFAULTDIR: C:\\x", Directory},
+        {"WINITEM: x", WindowsItem}, {"BEGINFIRSTSCREEN", FirstScreen}, {"BEGINLASTSCREEN", LastScreen}, {"BEGINGROUP x", Group},
+        {"BEGINREGISTRY", Registry},
+        {"IF $ASK1$ = \"Y\"", IfAsk}, {"IF $SYS2$ = 1", IfSys}, {"IF CPU() > 3", IfCpu},
+        {"IF CPU () > 3", Unrecognised}, {"IF CPU > 3", Unrecognised}, {"IF DiskSpace(C:) > 5", IfDiskSpace},
+        {"IF WinVer() >= 3", IfWinVer}, {"IF DOSVer() > 5", IfDosVer}, {"IF FileVer(x) > 1", IfFileVer},
+        {"IF Search(x)", IfSearch}, {"IF IsFile(x)", IfIsFile}, {"IF Locate(x)", IfLocate}, {"IF Video() = VGA", IfVideo},
+        {"IF Memory() > 4", IfMemory}, {"IF SoundCard()", IfSoundCard}, {"IF FindModem()", IfFindModem}, {"IF GROUP 3", IfGroup},
         // prompts
-        {"OkPrompt: \"OK\"", 19}, {"okprompt: \"OK\"", 19}, {"RecoverPrompt: \"x\"", 19},
+        {"OkPrompt: \"OK\"", Prompts}, {"okprompt: \"OK\"", Prompts}, {"RecoverPrompt: \"x\"", Prompts},
         // recognised by nothing
-        {"TITLECOLOR: red", 100}, {"MINDISKSPACE: 5", 100}, {"MINCPUTYPE: 3", 100},
-        {"BOXGRAPHIC: x", 100}, {"KEY: x", 100}, {"VALUE: x", 100}, {"ENDGROUP", 100}, {"EXIT", 100},
+        {"TITLECOLOR: red", Unrecognised}, {"MINDISKSPACE: 5", Unrecognised}, {"MINCPUTYPE: 3", Unrecognised},
+        {"BOXGRAPHIC: x", Unrecognised}, {"KEY: x", Unrecognised}, {"VALUE: x", Unrecognised}, {"ENDGROUP", Unrecognised}, {"EXIT", Unrecognised},
     };
     for (const auto& c : cases) {
         Vocabulary vocabulary;
@@ -84,11 +86,11 @@ TEST(Classifier, MemoNeverLendsOneLinesTypeToTheNext)
     Vocabulary vocabulary;
     const struct {
         const char* line;
-        int type;
+        CommandType type;
     } sequence[] = {
-        {"IF $ASK1$ = \"Y\"", 36}, {"IF CPU() > 3", 38}, {"TITLE: a", 1}, {"title: b", 1},
-        {"TITLE: c", 1}, {"TITLECOLOR: x", 100}, {"TITLE: d", 1}, {"OkPrompt: x", 19}, {"Rem", 59},
-        {"Rem x", 59}, {"IF Video()", 49}, {"IF Memory()", 46},
+        {"IF $ASK1$ = \"Y\"", IfAsk}, {"IF CPU() > 3", IfCpu}, {"TITLE: a", Title}, {"title: b", Title},
+        {"TITLE: c", Title}, {"TITLECOLOR: x", Unrecognised}, {"TITLE: d", Title}, {"OkPrompt: x", Prompts}, {"Rem", Rem},
+        {"Rem x", Rem}, {"IF Video()", IfVideo}, {"IF Memory()", IfMemory},
     };
     for (const auto& s : sequence)
         EXPECT_EQ(vocabulary.classify(s.line), s.type) << s.line;
@@ -102,36 +104,36 @@ TEST(LineTyping, ScriptsGetTypesAndDepths)
     const struct {
         const char* name;
         std::vector<std::string> rows;
-        std::vector<int> types;
+        std::vector<CommandType> types;
         std::vector<int> depths;
     } cases[] = {
-        {"closed group", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: f"}, {16, 101, 101, 4}, flat},
-        {"group without end", {"BEGINGROUP x", "A", "FILE: f"}, {16, 101, 101}, {0, 0, 0}},
-        {"begin row never ends its block", {"EXITMESSAGE", "line", "EXIT", "FILE: f"}, {53, 101, 101, 4},
+        {"closed group", {"BEGINGROUP x", "A", "ENDGROUP", "FILE: f"}, {Group, BlockBody, BlockBody, File}, flat},
+        {"group without end", {"BEGINGROUP x", "A", "FILE: f"}, {Group, BlockBody, BlockBody}, {0, 0, 0}},
+        {"begin row never ends its block", {"EXITMESSAGE", "line", "EXIT", "FILE: f"}, {ExitMessage, BlockBody, BlockBody, File},
          flat},
-        {"any Exit row ends an exit message", {"EXITMESSAGE", "Exiting now", "FILE: f"}, {53, 101, 4},
+        {"any Exit row ends an exit message", {"EXITMESSAGE", "Exiting now", "FILE: f"}, {ExitMessage, BlockBody, File},
          {0, 0, 0}},
-        {"end row after white space", {"POPMESSAGE", " \t EndPop", "FILE: f"}, {18, 101, 4}, {0, 0, 0}},
+        {"end row after white space", {"POPMESSAGE", " \t EndPop", "FILE: f"}, {PopMessage, BlockBody, File}, {0, 0, 0}},
         {"a type name opens a block too", {"GROUP: x", "FILE: a", "ENDGROUP", "FILE: b"},
-         {16, 101, 101, 4}, flat},
+         {Group, BlockBody, BlockBody, File}, flat},
         {"another block's end keeps it open", {"BEGINREGISTRY", "ENDGROUP", "ENDREGISTRY", "FILE: f"},
-         {30, 101, 101, 4}, flat},
+         {Registry, BlockBody, BlockBody, File}, flat},
         {"blocks do not nest", {"BEGINGROUP a", "BEGINGROUP b", "ENDGROUP", "ENDGROUP"},
-         {16, 101, 101, 100}, flat},
-        {"first screen", {"BEGINFIRSTSCREEN", "x", "ENDFIRSTSCREEN", "REM"}, {2, 101, 101, 59}, flat},
+         {Group, BlockBody, BlockBody, Unrecognised}, flat},
+        {"first screen", {"BEGINFIRSTSCREEN", "x", "ENDFIRSTSCREEN", "REM"}, {FirstScreen, BlockBody, BlockBody, Rem}, flat},
         {"if else endif", {"IF CPU() > 3", "FILE: a", "ELSE", "FILE: b", "ENDIF", "FILE: c"},
-         {38, 4, 51, 4, 52, 4}, {0, 1, 0, 1, 0, 0}},
-        {"nested", {"IF $ASK1$ = 1", "IF CPU() > 3", "FILE: a", "ENDIF", "ENDIF"}, {36, 38, 4, 52, 52},
+         {IfCpu, File, Else, File, EndIf, File}, {0, 1, 0, 1, 0, 0}},
+        {"nested", {"IF $ASK1$ = 1", "IF CPU() > 3", "FILE: a", "ENDIF", "ENDIF"}, {IfAsk, IfCpu, File, EndIf, EndIf},
          {0, 1, 2, 1, 0}},
         {"block body keeps the depth", {"IF CPU() > 3", "BEGINGROUP g", "A", "ENDGROUP", "ENDIF"},
-         {38, 16, 101, 101, 52}, {0, 1, 1, 1, 0}},
-        {"row 0 stays 0, the next wraps", {"ENDIF", "ENDIF"}, {52, 52}, {0, 65535}},
-        {"else at the top still opens a level", {"ELSE", "FILE: a"}, {51, 4}, {0, 1}},
-        {"wrap below zero", {"FILE: a", "ENDIF", "ENDIF"}, {4, 52, 52}, {0, 65535, 65534}},
-        {"wrap back up", {"FILE: a", "ENDIF", "IF Video() = VGA", "FILE: b"}, {4, 52, 49, 4},
+         {IfCpu, Group, BlockBody, BlockBody, EndIf}, {0, 1, 1, 1, 0}},
+        {"row 0 stays 0, the next wraps", {"ENDIF", "ENDIF"}, {EndIf, EndIf}, {0, 65535}},
+        {"else at the top still opens a level", {"ELSE", "FILE: a"}, {Else, File}, {0, 1}},
+        {"wrap below zero", {"FILE: a", "ENDIF", "ENDIF"}, {File, EndIf, EndIf}, {0, 65535, 65534}},
+        {"wrap back up", {"FILE: a", "ENDIF", "IF Video() = VGA", "FILE: b"}, {File, EndIf, IfVideo, File},
          {0, 65535, 65535, 0}},
         {"if in a block body is no if row", {"BEGINGROUP g", "IF CPU() > 3", "ENDGROUP", "FILE: a"},
-         {16, 101, 101, 4}, flat},
+         {Group, BlockBody, BlockBody, File}, flat},
     };
     for (const auto& c : cases) {
         Vocabulary vocabulary;
@@ -147,12 +149,12 @@ TEST(LineTyping, LineTypeClassifiesTheRowsOwnText)
     Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
     doc.SetAllLines({"BEGINREGISTRY", "KEY: x", "FILE: inside", "ENDREGISTRY"});
-    EXPECT_EQ(doc.GetLineType(-1), TYPE_UNRECOGNISED);
-    EXPECT_EQ(doc.GetLineType(4), -1);
-    EXPECT_EQ(doc.GetLineType(-2), -1);
-    EXPECT_EQ(doc.GetLineType(1), TYPE_UNRECOGNISED);
-    EXPECT_EQ(doc.GetLineType(2), 4);
-    EXPECT_EQ(doc.LineTypes()[2], TYPE_BLOCKBODY);
+    EXPECT_EQ(doc.GetLineType(-1), Unrecognised);
+    EXPECT_EQ(doc.GetLineType(4), None);
+    EXPECT_EQ(doc.GetLineType(-2), None);
+    EXPECT_EQ(doc.GetLineType(1), Unrecognised);
+    EXPECT_EQ(doc.GetLineType(2), File);
+    EXPECT_EQ(doc.LineTypes()[2], BlockBody);
 }
 
 TEST(LineTyping, PastedRowShiftsTheRowsBelowOnlyForIfAndEndIf)
@@ -163,21 +165,21 @@ TEST(LineTyping, PastedRowShiftsTheRowsBelowOnlyForIfAndEndIf)
         std::vector<std::string> rows;
         int after;
         std::string line;
-        int type;
+        CommandType type;
         std::vector<int> depths;
     } cases[] = {
-        {"if", plain, 0, "IF CPU() > 3", 38, {0, 0, 1, 1}},
-        {"endif", plain, 0, "ENDIF", 52, {0, 65535, 65535, 65535}},
-        {"else", plain, 0, "ELSE", 51, {0, 65535, 0, 0}},
-        {"kept body type", plain, 0, "ENDIF", TYPE_BLOCKBODY, {0, 0, 0, 0}},
-        {"at the top", plain, -1, "IF CPU() > 3", 38, {0, 1, 1, 1}},
-        {"after an if row", {"FILE: a", "IF CPU() > 3", "FILE: c"}, 1, "FILE: x", 4, {0, 0, 1, 1}},
+        {"if", plain, 0, "IF CPU() > 3", IfCpu, {0, 0, 1, 1}},
+        {"endif", plain, 0, "ENDIF", EndIf, {0, 65535, 65535, 65535}},
+        {"else", plain, 0, "ELSE", Else, {0, 65535, 0, 0}},
+        {"kept body type", plain, 0, "ENDIF", BlockBody, {0, 0, 0, 0}},
+        {"at the top", plain, -1, "IF CPU() > 3", IfCpu, {0, 1, 1, 1}},
+        {"after an if row", {"FILE: a", "IF CPU() > 3", "FILE: c"}, 1, "FILE: x", File, {0, 0, 1, 1}},
     };
     for (const auto& c : cases) {
         Vocabulary vocabulary;
         CHaldenDoc doc(vocabulary);
         doc.SetAllLines(c.rows);
-        doc.SetClipboard({c.line}, {static_cast<std::uint16_t>(c.type)});
+        doc.SetClipboard({c.line}, {c.type});
         doc.SelectLine(c.after);
         doc.PasteLines();
         std::vector<std::string> lines = c.rows;
@@ -225,7 +227,7 @@ TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
                 // Copy a record of the script or of the list, then paste it after a record
                 // or, with no record current, at the top.
                 std::vector<std::string> lines;
-                std::vector<std::uint16_t> types;
+                std::vector<CommandType> types;
                 if (count > 0 && pick(2) == 0) {
                     int first = 0;
                     int extra = 0;
@@ -259,7 +261,7 @@ TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
             // The current row is always the first row of a record inside the script.
             const int current = doc.GetCurrentRow();
             ASSERT_TRUE(current == -1 || (current < doc.GetLineCount()
-                                          && doc.LineTypes()[current] != TYPE_BLOCKBODY));
+                                          && doc.LineTypes()[current] != BlockBody));
         }
     }
     EXPECT_GT(compared, 1000); // most states take part

@@ -3,28 +3,68 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string_view>
+#include <vector>
 
 using halden::Vocabulary;
 
+// The commands under each heading, in palette order, as the vocabulary lists them. A command
+// added to the table may stand anywhere among them.
+const struct {
+    CommandType heading;
+    std::string_view text;
+    std::vector<std::string_view> commands;
+} kPalette[] = {
+    {CommandType::BaseInstallationHeading, "BASE INSTALLATION",
+     {"Title", "FirstScreen", "Directory", "File", "WindowsItem", "LastScreen", "UnInstall"}},
+    {CommandType::AppearanceHeading, "APPEARANCE",
+     {"Animation", "IntroScreen", "IntroSound", "ScreenColor", "ScreenGraphic"}},
+    {CommandType::MessagesAndInputsHeading, "MESSAGES & INPUTS",
+     {"Ask", "Group", "InsertDisk", "PopMessage", "Prompts", "ShowReadme"}},
+    {CommandType::SystemChangesHeading, "SYSTEM CHANGES",
+     {"AddText", "Autoexec", "Backup", "Config", "Copy", "Delete", "IniFile", "Reboot", "Registry",
+      "Regserver", "Rename", "Shortcut", "WinGroup"}},
+    {CommandType::IfConditionsHeading, "IF CONDITIONS",
+     {"If $ASKn$", "If $SYSn$", "If CPU()", "If DiskSpace()", "If DOSVer()", "If FileVer()",
+      "If FindModem()", "If Group", "If IsFile()", "If Locate()", "If Memory()", "If Search()",
+      "If SoundCard()", "If Video()", "If WinVer()", "Else", "EndIf", "ExitMessage"}},
+    {CommandType::DefaultsAndCallsHeading, "DEFAULTS & CALLS",
+     {"BlankLine", "FontName", "OverWriteFile", "ProgressBar", "Rem", "RunAtStart", "RunAtMiddle",
+      "RunAtExit"}},
+};
+
 TEST(Vocabulary, TablesHoldWhatTheVocabularyLists)
 {
-    EXPECT_EQ(CommandTypeNames.size(), 63u);
     EXPECT_EQ(CategoryHeadings.size(), 6u);
-    EXPECT_EQ(CommandAliases.size(), 24u);
     EXPECT_EQ(BlockBeginKeywords.size(), 6u);
     EXPECT_EQ(BlockEndKeywords.size(), 6u);
     EXPECT_EQ(PromptKeywords.size(), 36u);
 
-    // Headings stand where the category counts put them, under the same text in both tables.
-    const int headingTypes[] = {0, 8, 14, 21, 35, 54};
+    // Each heading heads its category, under the same text in both tables, and its commands
+    // follow it in the listed order.
+    ASSERT_EQ(std::size(kPalette), static_cast<std::size_t>(CategoryCount));
     int sum = 0;
     for (int c = 0; c < CategoryCount; ++c) {
-        EXPECT_EQ(sum, headingTypes[c]);
-        EXPECT_EQ(CommandTypeNames[headingTypes[c]], CategoryHeadings[c]);
+        const auto& category = kPalette[c];
+        SCOPED_TRACE(category.text);
+        EXPECT_EQ(RowIndexOf(category.heading), sum);
+        EXPECT_EQ(CommandTypeNames[RowIndexOf(category.heading)], CategoryHeadings[c]);
+        EXPECT_EQ(CategoryHeadings[c], category.text);
+        int previous = 0;
+        for (std::string_view name : category.commands) {
+            const auto at = std::find(CommandTypeNames.begin(), CommandTypeNames.end(), name);
+            ASSERT_NE(at, CommandTypeNames.end()) << name;
+            const CommandType type = TypeOfRow(static_cast<int>(at - CommandTypeNames.begin()));
+            EXPECT_EQ(Vocabulary::categoryOfType(type), c) << name;
+            EXPECT_GT(Vocabulary::categoryItemOf(type), previous) << name;
+            previous = Vocabulary::categoryItemOf(type);
+        }
         sum += CategoryRowCounts[c];
     }
-    EXPECT_EQ(sum, 63);
+    EXPECT_EQ(sum, CommandTypeCount);
+    EXPECT_EQ(CommandTypeNames.size(), static_cast<std::size_t>(CommandTypeCount));
 
     for (std::string_view name : CommandTypeNames)
         EXPECT_LE(name.size(), 20u) << name;
@@ -32,12 +72,11 @@ TEST(Vocabulary, TablesHoldWhatTheVocabularyLists)
         EXPECT_LE(p.keyword.size(), 21u) << p.keyword;
 
     // A few entries as the vocabulary spells them.
-    EXPECT_EQ(CommandTypeNames[36], "If $ASKn$");
-    EXPECT_EQ(CommandTypeNames[43], "If Group");
-    EXPECT_EQ(CommandTypeNames[53], "ExitMessage");
-    EXPECT_EQ(CommandTypeNames[57], "OverWriteFile");
+    EXPECT_EQ(CommandTypeNames[RowIndexOf(CommandType::IfAsk)], "If $ASKn$");
+    EXPECT_EQ(CommandTypeNames[RowIndexOf(CommandType::IfGroup)], "If Group");
+    EXPECT_EQ(CommandTypeNames[RowIndexOf(CommandType::ExitMessage)], "ExitMessage");
+    EXPECT_EQ(CommandTypeNames[RowIndexOf(CommandType::OverWriteFile)], "OverWriteFile");
     EXPECT_EQ(CategoryHeadings[2], "MESSAGES & INPUTS");
-    EXPECT_EQ(CommandAliases[22].prefix, "If Findmodem");
     EXPECT_EQ(BlockEndKeywords[2], "Exit");
     EXPECT_EQ(BlockBeginKeywords[5], "PopMessage");
 }
@@ -82,17 +121,39 @@ TEST(Vocabulary, PromptKeywordsCarryTheirIdsAndExactDefaults)
 
 TEST(Vocabulary, AliasTargetsAndBlockTypesResolveAsListed)
 {
-    // The alias table's type column, in order.
-    const int aliasTypes[24] = {5, 2, 6, 3, 3, 16, 30, 15, 43, 36, 37, 38,
-                                39, 50, 40, 41, 47, 44, 45, 49, 46, 48, 42, 1};
+    // The alias prefixes and the types they give.
+    const struct {
+        std::string_view prefix;
+        CommandType type;
+    } aliases[] = {
+        {"WINITEM", CommandType::WindowsItem},   {"BEGINFIRSTSCREEN", CommandType::FirstScreen},
+        {"BEGINLASTSCREEN", CommandType::LastScreen}, {"DEFAULTDIR", CommandType::Directory},
+        {"DIR", CommandType::Directory},         {"BEGINGROUP", CommandType::Group},
+        {"BEGINREGISTRY", CommandType::Registry}, {"ASK", CommandType::Ask},
+        {"If Group", CommandType::IfGroup},      {"If $Ask", CommandType::IfAsk},
+        {"If $SYS", CommandType::IfSys},         {"If CPU()", CommandType::IfCpu},
+        {"If DiskSpace", CommandType::IfDiskSpace}, {"If WinVer()", CommandType::IfWinVer},
+        {"If DOSVer()", CommandType::IfDosVer},  {"If FileVer", CommandType::IfFileVer},
+        {"If Search", CommandType::IfSearch},    {"If IsFile", CommandType::IfIsFile},
+        {"If Locate", CommandType::IfLocate},    {"If Video()", CommandType::IfVideo},
+        {"If Memory()", CommandType::IfMemory},  {"If SoundCard()", CommandType::IfSoundCard},
+        {"If Findmodem", CommandType::IfFindModem}, {"SUBTITLE", CommandType::Title},
+    };
+    EXPECT_GE(CommandAliases.size(), std::size(aliases));
     Vocabulary vocabulary;
-    for (int i = 0; i < 24; ++i) {
-        const std::string line = std::string(CommandAliases[i].prefix) + "x";
-        EXPECT_EQ(vocabulary.classify(line), aliasTypes[i]) << line;
+    for (const auto& alias : aliases) {
+        const auto listed = std::find_if(CommandAliases.begin(), CommandAliases.end(),
+                                         [&alias](const CommandAlias& a) { return a.prefix == alias.prefix; });
+        ASSERT_NE(listed, CommandAliases.end()) << alias.prefix;
+        EXPECT_EQ(listed->type, alias.type) << alias.prefix;
+        const std::string line = std::string(alias.prefix) + "x";
+        EXPECT_EQ(vocabulary.classify(line), alias.type) << line;
     }
 
     CHaldenDoc doc(vocabulary);
-    const int blockTypes[BlockCount] = {2, 6, 53, 16, 30, 18};
+    const CommandType blockTypes[BlockCount] = {CommandType::FirstScreen, CommandType::LastScreen,
+                                                CommandType::ExitMessage, CommandType::Group,
+                                                CommandType::Registry,    CommandType::PopMessage};
     for (int b = 0; b < BlockCount; ++b)
         EXPECT_EQ(vocabulary.blockCommandType(b), blockTypes[b]);
 }
@@ -101,11 +162,18 @@ TEST(Vocabulary, FindCommandIndexTakesTheFirstNameTheTextBeginsWith)
 {
     const struct {
         const char* text;
-        int type;
+        CommandType type;
     } cases[] = {
-        {"else", 51},        {"If Locate() x", 45}, {"Rem", 59},   {"Nothing", -1},
-        {"APPEARANCE", 8},   {"endif", 52},         {"If Group", 43}, {"If", -1},
-        {"FILE: a.exe", 4},  {"", -1},
+        {"else", CommandType::Else},
+        {"If Locate() x", CommandType::IfLocate},
+        {"Rem", CommandType::Rem},
+        {"Nothing", CommandType::None},
+        {"APPEARANCE", CommandType::AppearanceHeading},
+        {"endif", CommandType::EndIf},
+        {"If Group", CommandType::IfGroup},
+        {"If", CommandType::None},
+        {"FILE: a.exe", CommandType::File},
+        {"", CommandType::None},
     };
     Vocabulary vocabulary;
     for (const auto& c : cases)
@@ -113,26 +181,27 @@ TEST(Vocabulary, FindCommandIndexTakesTheFirstNameTheTextBeginsWith)
 
     // No name begins another later one, so every name finds itself.
     for (int t = 0; t < CommandTypeCount; ++t)
-        EXPECT_EQ(vocabulary.findCommandIndex(std::string(CommandTypeNames[t]) + " more"), t);
+        EXPECT_EQ(vocabulary.findCommandIndex(std::string(CommandTypeNames[t]) + " more"), TypeOfRow(t));
 }
 
 TEST(Vocabulary, HeadingRowsFollowTheOpenCategories)
 {
     Vocabulary vocabulary;
-    const int atStart[] = {0, 8, 9, 10, 11, 12};
+    // At start only the first category is open: its rows, then one heading row for each other.
+    const int firstOpen = CategoryRowCounts[0];
+    const int atStart[] = {0, firstOpen, firstOpen + 1, firstOpen + 2, firstOpen + 3, firstOpen + 4};
     for (int c = 0; c < CategoryCount; ++c)
         EXPECT_EQ(vocabulary.categoryFirstRow(c), atStart[c]);
-    EXPECT_EQ(vocabulary.paletteRowCount(), 13);
+    EXPECT_EQ(vocabulary.paletteRowCount(), firstOpen + 5);
 
     for (int c = 0; c < CategoryCount; ++c)
         vocabulary.setCategoryExpanded(c, true);
-    const int allOpen[] = {0, 8, 14, 21, 35, 54};
     for (int c = 0; c < CategoryCount; ++c)
-        EXPECT_EQ(vocabulary.categoryFirstRow(c), allOpen[c]);
-    EXPECT_EQ(vocabulary.paletteRowCount(), 63);
-    for (int row = 0; row < 63; ++row) {
-        EXPECT_EQ(vocabulary.paletteRowToType(row), row);
-        EXPECT_EQ(vocabulary.typeToPaletteRow(row), row);
+        EXPECT_EQ(vocabulary.categoryFirstRow(c), RowIndexOf(kPalette[c].heading));
+    EXPECT_EQ(vocabulary.paletteRowCount(), CommandTypeCount);
+    for (int row = 0; row < CommandTypeCount; ++row) {
+        EXPECT_EQ(vocabulary.paletteRowToType(row), PaletteOrder[row]);
+        EXPECT_EQ(vocabulary.typeToPaletteRow(PaletteOrder[row]), row);
     }
 }
 
@@ -140,22 +209,37 @@ TEST(Vocabulary, PaletteRowsMapToTypesWithClosedCategories)
 {
     Vocabulary vocabulary; // BASE INSTALLATION open, the rest closed
     vocabulary.setCategoryExpanded(4, true);
+    const int first = CategoryRowCounts[0];     // rows of the open first category
+    const int ifRows = CategoryRowCounts[4];    // rows of the open IF CONDITIONS
+    const auto item = [](int category, int item) { return Vocabulary::categoryItemType(category, item); };
     const struct {
         int row;
-        int type;
-    } rows[] = {{0, 0}, {7, 7}, {8, 8}, {9, 14}, {10, 21}, {11, 35}, {12, 36},
-                {29, 53}, {30, 54}, {31, -1}, {-1, -1}};
+        CommandType type;
+    } rows[] = {
+        {0, CommandType::BaseInstallationHeading},
+        {first - 1, item(0, first - 1)},
+        {first, CommandType::AppearanceHeading},
+        {first + 1, CommandType::MessagesAndInputsHeading},
+        {first + 2, CommandType::SystemChangesHeading},
+        {first + 3, CommandType::IfConditionsHeading},
+        {first + 4, item(4, 1)},
+        {first + 2 + ifRows, item(4, ifRows - 1)},
+        {first + 3 + ifRows, CommandType::DefaultsAndCallsHeading},
+        {first + 4 + ifRows, CommandType::None},
+        {-1, CommandType::None},
+    };
     for (const auto& r : rows)
         EXPECT_EQ(vocabulary.paletteRowToType(r.row), r.type) << r.row;
 
     // A type inside a closed category shows on its heading's row.
-    EXPECT_EQ(vocabulary.typeToPaletteRow(16), 9);
-    EXPECT_EQ(vocabulary.typeToPaletteRow(53), 29);
-    EXPECT_EQ(vocabulary.typeToPaletteRow(62), 30);
-    EXPECT_EQ(vocabulary.typeToPaletteRow(TYPE_UNRECOGNISED), -1);
-    EXPECT_TRUE(vocabulary.isHeadingRow(11));
-    EXPECT_FALSE(vocabulary.isHeadingRow(12));
-    EXPECT_FALSE(vocabulary.isHeadingRow(31));
+    EXPECT_EQ(vocabulary.typeToPaletteRow(CommandType::Group), first + 1);
+    EXPECT_EQ(vocabulary.typeToPaletteRow(CommandType::ExitMessage),
+              first + 3 + Vocabulary::categoryItemOf(CommandType::ExitMessage));
+    EXPECT_EQ(vocabulary.typeToPaletteRow(CommandType::RunAtExit), first + 3 + ifRows);
+    EXPECT_EQ(vocabulary.typeToPaletteRow(CommandType::Unrecognised), -1);
+    EXPECT_TRUE(vocabulary.isHeadingRow(first + 3));
+    EXPECT_FALSE(vocabulary.isHeadingRow(first + 4));
+    EXPECT_FALSE(vocabulary.isHeadingRow(first + 4 + ifRows));
 }
 
 TEST(Vocabulary, ReplacedHeadingChangesBothTables)
@@ -163,12 +247,12 @@ TEST(Vocabulary, ReplacedHeadingChangesBothTables)
     Vocabulary vocabulary;
     vocabulary.replaceHeading(1, "ERSCHEINUNGSBILD UND MEHR"); // longer than a field holds
     EXPECT_EQ(vocabulary.heading(1), "ERSCHEINUNGSBILD UND");
-    EXPECT_EQ(vocabulary.typeName(8), "ERSCHEINUNGSBILD UND");
-    EXPECT_EQ(vocabulary.findCommandIndex("ERSCHEINUNGSBILD UND"), 8);
-    EXPECT_EQ(vocabulary.findCommandIndex("APPEARANCE"), -1);
-    EXPECT_EQ(vocabulary.typeName(9), "Animation");
-    EXPECT_EQ(vocabulary.typeName(TYPE_BLOCKBODY), "");
+    EXPECT_EQ(vocabulary.typeName(CommandType::AppearanceHeading), "ERSCHEINUNGSBILD UND");
+    EXPECT_EQ(vocabulary.findCommandIndex("ERSCHEINUNGSBILD UND"), CommandType::AppearanceHeading);
+    EXPECT_EQ(vocabulary.findCommandIndex("APPEARANCE"), CommandType::None);
+    EXPECT_EQ(vocabulary.typeName(CommandType::Animation), "Animation");
+    EXPECT_EQ(vocabulary.typeName(CommandType::BlockBody), "");
 
     // A fresh vocabulary starts from the tables again.
-    EXPECT_EQ(Vocabulary().typeName(8), "APPEARANCE");
+    EXPECT_EQ(Vocabulary().typeName(CommandType::AppearanceHeading), "APPEARANCE");
 }

@@ -215,7 +215,7 @@ TEST_F(CollectVbDialogTest, TheLinesOfEachTypeWithAndWithoutTheFoldersBackslash)
             EXPECT_EQ(doc.Lines(), reference.Lines());
             // Every line is one the script check takes: a command, a Rem or an empty line.
             for (int row = 0; row < doc.GetLineCount(); ++row)
-                EXPECT_TRUE(doc.LineTypes()[static_cast<std::size_t>(row)] != TYPE_UNRECOGNISED ||
+                EXPECT_TRUE(doc.LineTypes()[static_cast<std::size_t>(row)] != CommandType::Unrecognised ||
                             doc.Lines()[static_cast<std::size_t>(row)].empty())
                     << doc.Lines()[static_cast<std::size_t>(row)];
         }
