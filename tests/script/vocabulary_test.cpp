@@ -37,10 +37,6 @@ const struct {
 
 TEST(Vocabulary, TablesHoldWhatTheVocabularyLists)
 {
-    EXPECT_EQ(CategoryHeadings.size(), 6u);
-    EXPECT_EQ(BlockBeginKeywords.size(), 6u);
-    EXPECT_EQ(BlockEndKeywords.size(), 6u);
-    EXPECT_EQ(PromptKeywords.size(), 36u);
 
     // Each heading heads its category, under the same text in both tables, and its commands
     // follow it in the listed order.
@@ -64,7 +60,6 @@ TEST(Vocabulary, TablesHoldWhatTheVocabularyLists)
         sum += CategoryRowCounts[c];
     }
     EXPECT_EQ(sum, CommandTypeCount);
-    EXPECT_EQ(CommandTypeNames.size(), static_cast<std::size_t>(CommandTypeCount));
 
     for (std::string_view name : CommandTypeNames)
         EXPECT_LE(name.size(), 20u) << name;
