@@ -21,6 +21,7 @@ TEST_F(Build, AHeadlessBuildRunsFromItsRequestToItsResult)
     request.buildDir = "C:\\Out";
     request.firstCapacity = request.otherCapacity = 1424560;
     request.scriptPath = "C:\\Src\\setup.cfg";
+    withProgramSettings(request);
 
     struct Case {
         const char* name;
@@ -50,7 +51,7 @@ TEST_F(Build, AHeadlessBuildRunsFromItsRequestToItsResult)
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.diskCount, c.disks);
         EXPECT_EQ(result.runTarget, c.runTarget);
-        EXPECT_EQ(headless.ExitCode(), c.exitCode);
+        EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(boxes.boxes().size(), c.boxes);
         EXPECT_EQ(exists("Out/Disks/setup.exe"), !c.runtimeMissing);
         EXPECT_FALSE(BuildPipeline::IsRunning());
