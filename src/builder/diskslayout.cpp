@@ -59,11 +59,15 @@ bool DisksLayout::Lay()
         records.push_back(programDir + "kickoff.ini");
     Binder binder(Context().Files(), [this] { Context().PumpMessages(); });
     Wrote(exe);
-    bool bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
-    for (const std::string& file : records)
-        bound = bound && binder.BindAppend(file);
-    if (!bound || !binder.Finish())
-        return ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
+    Binder::Result bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
+    for (const std::string& file : records) {
+        if (bound)
+            bound = binder.BindAppend(file);
+    }
+    if (bound)
+        bound = binder.Finish();
+    if (!bound)
+        return ReportFileError(bound.path, bound.reason);
     if (Context().Stopped())
         return false;
     // The folder named as it was made, as the host holds it.

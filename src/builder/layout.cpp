@@ -115,14 +115,17 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
     for (const std::string& entry : packList) {
         if (!CScriptString(entry).Exists())
             continue;
-        const bool bound_ = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
+        const Binder::Result added = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
         if (!started)
             Wrote(bound);
         started = true;
-        if (!bound_)
-            return ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
+        if (!added)
+            return ReportFileError(added.path, added.reason);
     }
-    return !started || binder.Finish() || ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
+    if (!started)
+        return true;
+    const Binder::Result finished = binder.Finish();
+    return finished || ReportFileError(finished.path, finished.reason);
 }
 
 bool Layout::WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines)

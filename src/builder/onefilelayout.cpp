@@ -97,7 +97,7 @@ bool OneFileLayout::BindOnefile(const std::string& stub, const std::string& copy
     }
 
     Binder binder(Context().Files(), [this] { Context().PumpMessages(); });
-    bool bound = binder.BindStart(std::string_view(stub), copy, exe);
+    Binder::Result bound = binder.BindStart(std::string_view(stub), copy, exe);
     for (const std::string& file : records) {
         if (!bound || Context().Stopped())
             break;
@@ -105,7 +105,9 @@ bool OneFileLayout::BindOnefile(const std::string& stub, const std::string& copy
     }
     if (Context().Stopped())
         return false; // the old executable stays: the new one is put in place only complete
-    return (bound && binder.Finish()) || ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
+    if (bound)
+        bound = binder.Finish();
+    return bound || ReportFileError(bound.path, bound.reason);
 }
 
 } // namespace halden
