@@ -49,7 +49,8 @@ public:
     std::unique_ptr<ContainerFile> create(std::string_view) override { return nullptr; }
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view) override { return nullptr; }
     std::unique_ptr<ReplacementFile> replace(std::string_view) override { return nullptr; }
-    bool remove(std::string_view) override { return false; }
+    // The workers only read: nothing they see is theirs to delete.
+    platform::FileResult remove(std::string_view) override { return {std::make_error_code(std::errc::operation_not_permitted)}; }
     FileFacts facts(std::string_view) override { return m_facts; }
 
 private:

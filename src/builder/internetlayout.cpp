@@ -86,7 +86,10 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
         else
             written = ins->write(block.data(), *got);
     }
-    return (written && ins->commit()) || ReportFileError(insPath, LastFileError());
+    if (!written)
+        return ReportFileError(insPath, LastFileError());
+    const platform::FileResult committed = ins->commit();
+    return committed || ReportFileError(insPath, committed.error);
 }
 
 } // namespace halden

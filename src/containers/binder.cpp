@@ -70,10 +70,9 @@ Binder::Result Binder::Finish()
 {
     if (!m_out)
         return notStarted();
-    SetLastFileError({});
-    const bool committed = m_out->commit();
+    const platform::FileResult committed = m_out->commit();
     m_out.reset();
-    return committed ? Result{} : fail(m_path);
+    return committed ? Result{} : fail(m_path, committed.error);
 }
 
 Binder::Result Binder::fail(std::string_view path, std::error_code reason)
