@@ -34,7 +34,7 @@ public:
     {
         return m_files.replace(checked(path));
     }
-    bool remove(std::string_view path) override { return m_files.remove(checked(path)); }
+    platform::FileResult remove(std::string_view path) override { return m_files.remove(checked(path)); }
     FileFacts facts(std::string_view path) override { return m_files.facts(checked(path)); }
 
 private:

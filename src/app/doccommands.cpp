@@ -14,6 +14,8 @@
 #include "script/syntaxcheck.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace halden::platform;
 
@@ -205,7 +207,20 @@ void CDocCommands::BuildEntry(int rebuild)
     halden::BuildRequest request;
     request.rebuild = rebuild != 0;
     request.scriptPath = m_builds.scriptPath;
-    m_window.RunBuildInstallDialog(request, [this](const halden::BuildResult& result) { m_builds.BuildEnded(result); });
+    m_window.RunBuildInstallDialog(request, [this](const halden::BuildResult& result) { BuildEnded(result); });
+}
+
+void CDocCommands::BuildEnded(const halden::BuildResult& result)
+{
+    if (result.exitAtOnce && result.exitCode) {
+        // Inside the step that cancelled: nothing of the build may run after it.
+        std::fflush(nullptr);
+        std::_Exit(*result.exitCode);
+    }
+    m_document.Doc().SetDiskCount(result.diskCount);
+    m_builds.BuildEnded(result);
+    if (result.exitCode)
+        m_window.ExitProgram(*result.exitCode);
 }
 
 void CDocCommands::OnBatchBuild()
@@ -227,7 +242,7 @@ void CDocCommands::OnBatchBuild()
         BatchDiskCapacities(static_cast<int>(request.mode), m_builds.disk1, m_builds.diskn);
     request.firstCapacity = capacities.first;
     request.otherCapacity = capacities.other;
-    if (!m_window.StartBatchBuild(request, [this](const halden::BuildResult& result) { m_builds.BuildEnded(result); }))
+    if (!m_window.StartBatchBuild(request, [this](const halden::BuildResult& result) { BuildEnded(result); }))
         refuse();
 }
 

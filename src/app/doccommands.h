@@ -144,6 +144,10 @@ private:
     static std::span<const MessageMapEntry<CDocCommands>> MessageMap();
     // Build and Rebuild All after the rebuild flag.
     void BuildEntry(int rebuild);
+    // A build has ended, or was abandoned: the document receives the number of disks bound, the
+    // session what the build came to, and the program ends with the exit code the build asks
+    // for (at once, without returning, for an abandoned one).
+    void BuildEnded(const halden::BuildResult& result);
 
     CScriptDocument& m_document;
     CSingleDocTemplate& m_template;

@@ -20,6 +20,8 @@
 #include "framework/qtext.h"
 #include "forms/commandids.h"
 #include "forms/mainmenu.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
 #include "strings/stringtable.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
@@ -304,8 +306,8 @@ void CMainFrame::RunBuildInstallDialog(const halden::BuildRequest& request, CDoc
         halden::platform::MessageBeep(halden::platform::MB_ICONEXCLAMATION);
         return;
     }
-    CBuildInstallDialog dialog(this, [this, ended](CHaldenDoc* document, const halden::BuildRequest& settings) {
-        return StartBuild(*document, settings, ended);
+    CBuildInstallDialog dialog(this, [this, ended](CHaldenDoc*, const halden::BuildRequest& settings) {
+        return StartBuild(settings, ended);
     });
     dialog.SetRequest(request, m_document.Doc().Lines());
     dialog.SetDocument(&m_document.Doc());
@@ -316,15 +318,19 @@ bool CMainFrame::StartBatchBuild(const halden::BuildRequest& request, CDocComman
 {
     halden::BuildRequest withLines = request;
     withLines.lines = m_document.Doc().Lines();
-    return StartBuild(m_document.Doc(), withLines, std::move(ended));
+    return StartBuild(withLines, std::move(ended));
 }
 
-bool CMainFrame::StartBuild(CHaldenDoc& document, const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
+bool CMainFrame::StartBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
 {
-    CBuildDialog* dialog = CBuildDialog::Create(document, this);
+    CBuildDialog* dialog = CBuildDialog::Create(this);
     if (!dialog)
         return false;
-    dialog->Configure(request);
+    // The build takes the runtime files and the user's runtime bitmap as they are when it starts.
+    halden::BuildRequest started = request;
+    started.runtimeFolder = halden::platform::programFolder();
+    started.setupBitmap = halden::platform::ProfileFile::program().getString("Setup", "Bitmap");
+    dialog->Configure(started);
     dialog->Start(std::move(ended));
     return true;
 }

@@ -101,9 +101,9 @@ signals:
     void FileDropped(const QString& hostPath);
 
 private:
-    // Makes the build window for `document` and starts it on `lines`; false when it cannot be
-    // made (another build runs).
-    bool StartBuild(CHaldenDoc& document, const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended);
+    // Makes the build window and starts it on `request`, with the program's runtime folder and
+    // runtime bitmap; false when it cannot be made (another build runs).
+    bool StartBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended);
 
     void BuildMenus();
     void CyclePane(int step);

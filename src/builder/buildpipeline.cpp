@@ -8,7 +8,6 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "platform/profile.h"
 #include "strings/stringtable.h"
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
@@ -38,13 +37,6 @@ bool BuildPipeline::IsRunning()
 BuildPipeline::BuildPipeline(BuildHost& host, ContainerFiles& files) : m_host(host), m_files(files)
 {
     ++g_liveBuilds;
-    m_bitmapSetting = platform::ProfileFile::program().getString("Setup", "Bitmap");
-    if (m_bitmapSetting.empty() || platform::equalsNoCase(m_bitmapSetting, "backdrop.bmp")) {
-        m_extraFiles.push_back(platform::programFolder() + "backdrop.bmp");
-    } else {
-        m_extraFiles.emplace_back();
-        m_copyBitmap = 1;
-    }
 }
 
 BuildPipeline::~BuildPipeline()
@@ -58,6 +50,13 @@ void BuildPipeline::Configure(const BuildRequest& request)
 {
     m_request = request;
     m_lines = request.lines;
+    m_bitmapSetting = request.setupBitmap;
+    if (m_bitmapSetting.empty() || platform::equalsNoCase(m_bitmapSetting, "backdrop.bmp")) {
+        m_extraFiles.push_back(request.runtimeFolder + "backdrop.bmp");
+    } else {
+        m_extraFiles.emplace_back();
+        m_copyBitmap = 1;
+    }
     if (const std::optional<std::string> script = platform::fullWindowsPath(request.scriptPath))
         m_sourceFolder = CScriptString(*script).GetFileDir();
     CScriptString folder(request.buildDir);
@@ -71,7 +70,7 @@ void BuildPipeline::Configure(const BuildRequest& request)
     m_tickCount = 0;
     m_askMissingFrom = 1;
     if (request.mode == BuildMode::Internet) {
-        const std::string programDir = platform::programFolder();
+        const std::string& programDir = request.runtimeFolder;
         m_extraFiles.push_back(programDir + "cmdbox.pif");
         if (HasWin16(request.targets))
             m_extraFiles.push_back(programDir + "relay.exe");
@@ -130,8 +129,12 @@ void BuildPipeline::RunCollectStage()
         m_lines = std::move(expanded);
     // The matches as much as the lines as written: two lines' files never share a container
     // or a name beside the distribution.
-    if (!m_stop && CheckSharedNames(m_lines, ScriptNameExt()) >= 0)
-        Cancel();
+    if (!m_stop) {
+        if (NameClash clash = FindSharedNames(m_lines, ScriptNameExt()); clash.row >= 0) {
+            GiveUp({std::move(clash.message), {}, clash.row, {}}, ProgramTitle(), platform::MB_ICONEXCLAMATION);
+            Cancel();
+        }
+    }
     m_busy = 0;
     m_host.ShowStatus(StatusLine::Second, true);
 }
@@ -142,10 +145,27 @@ void BuildPipeline::RunLayoutStage()
     m_stage = STAGE_DONE;
     m_host.SetCaption(LoadString(IDS_BUILDING));
     m_host.SetStatus(StatusLine::Second, "");
-    const std::unique_ptr<Layout> layout = Layout::For(m_request.mode, *this);
-    const bool completed = layout->Build();
-    if (!completed)
-        layout->RemoveWritten();
+    const LayoutInput input{.mode = m_request.mode,
+                            .targets = m_request.targets,
+                            .fromCommandLine = m_request.fromCommandLine,
+                            .unattended = UnattendedWithoutWindow(),
+                            .scriptPath = m_request.scriptPath,
+                            .buildDir = m_buildDir,
+                            .sourceFolder = m_sourceFolder,
+                            .runtimeFolder = m_request.runtimeFolder,
+                            .lines = m_lines,
+                            .compressed = m_compressed,
+                            .removerSeen = m_removerSeen != 0,
+                            .askMissingFrom = m_askMissingFrom != 0,
+                            .firstCapacity = m_firstCapacity,
+                            .otherCapacity = m_otherCapacity,
+                            .nextRandom = m_nextRandom};
+    const LayoutResult laid = Layout::For(m_request.mode)->Build(input, *this);
+    m_result.diskCount = laid.diskCount;
+    m_result.runTarget = laid.runTarget;
+    if (laid.outcome != BuildOutcome::Running)
+        m_result.outcome = laid.outcome;
+    const bool completed = laid.outcome != BuildOutcome::Running;
     m_busy = 0;
     // A layout that gave up has told the user why; it ends the build as cancelled, so an
     // unattended build never waits with its window open.
@@ -171,8 +191,9 @@ void BuildPipeline::Cancel()
         // to the next build's up-to-date test.
         if (!m_containerInWork.empty())
             m_files.remove(m_containerInWork);
-        m_host.PostQuit(kExitCancelled);
-        m_host.TerminateProcess(kExitCancelled);
+        m_result.exitCode = kExitCancelled;
+        m_result.exitAtOnce = true;
+        m_host.BuildAbandoned(m_result);
     }
 }
 
@@ -190,15 +211,19 @@ void BuildPipeline::EndBuild()
     m_result.mode = m_request.mode;
     m_result.buildDir = m_buildDir;
     if (m_request.fromCommandLine && m_result.outcome == BuildOutcome::Completed)
-        m_host.PostQuit(kExitCompleted);
+        m_result.exitCode = kExitCompleted;
+    // The old executable and its copy stay; with nobody to see it, the program ends saying so.
+    if (m_result.outcome == BuildOutcome::Declined && UnattendedWithoutWindow())
+        m_result.exitCode = kExitNotOverwritten;
     m_host.BuildEnded(m_result);
 }
 
 void BuildPipeline::RefuseBuildFolder()
 {
     // Two builds in one folder would delete, rewrite and bind each other's files.
-    platform::MessageBox("The build folder " + m_buildDir + " cannot be used: another build is using it.", ProgramTitle(),
-                         platform::MB_OK | platform::MB_ICONERROR);
+    GiveUp({"The build folder " + m_buildDir + " cannot be used: another build is using it.", m_buildDir, -1,
+            m_folderLockError},
+           ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
     Cancel();
 }
 
@@ -207,8 +232,9 @@ bool BuildPipeline::CheckBuildFolders()
     // A folder that could not be made at all fails in the steps that write into it.
     if (const platform::FileResult writable = platform::canWriteFolder(m_buildDir);
         !writable && writable.error != std::errc::no_such_file_or_directory) {
-        platform::MessageBox("The build folder " + m_buildDir + " cannot be written.\r\n(" + writable.error.message() + ")",
-                             ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
+        GiveUp({"The build folder " + m_buildDir + " cannot be written.\r\n(" + writable.error.message() + ")", m_buildDir,
+                -1, writable.error},
+               ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
         Cancel();
         return false;
     }
@@ -220,9 +246,9 @@ bool BuildPipeline::CheckBuildFolders()
         // a link, that would be another folder's files.
         const std::string folder = m_buildDir + name;
         if (platform::isLink(folder)) {
-            platform::MessageBox("The folder " + folder + " is a link to another place. A build deletes and writes files "
-                                 "only in folders of its own: remove the link and build again.",
-                                 ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
+            GiveUp({"The folder " + folder + " is a link to another place. A build deletes and writes files "
+                    "only in folders of its own: remove the link and build again.", folder, -1, {}},
+                   ProgramTitle(), platform::MB_OK | platform::MB_ICONERROR);
             Cancel();
             return false;
         }
@@ -230,28 +256,21 @@ bool BuildPipeline::CheckBuildFolders()
     return true;
 }
 
-bool BuildPipeline::CheckSystemFile(std::string_view path)
-{
-    if (CScriptString(path).Exists())
-        return true;
-    const std::string text = "Tarnwell system file \"" + std::string(path) +
-                             "\" doesn't exist in your working directory. please reinstall Tarnwell to this directory.";
-    platform::MessageBox(text, "Warning", platform::MB_ICONERROR);
-    return false;
-}
-
 void BuildPipeline::SetRandomSource(std::function<int()> next)
 {
     m_nextRandom = std::move(next);
 }
 
-bool BuildPipeline::ReportFileError(std::string_view path, const std::error_code& reason)
+int BuildPipeline::Say(std::string_view text, std::string_view caption, unsigned flags)
 {
-    // The file and the reason go into the text itself: every sink shows them.
-    std::string text = "File read/write error!\r\n" + std::string(path);
-    if (reason)
-        text += "\r\n(" + reason.message() + ")";
-    platform::MessageBox(text, ProgramTitle(), platform::MB_ICONEXCLAMATION);
+    return platform::MessageBox(text, caption, flags);
+}
+
+bool BuildPipeline::GiveUp(BuildError error, std::string_view caption, unsigned flags)
+{
+    platform::MessageBox(error.text, caption, flags);
+    if (m_result.error.text.empty())
+        m_result.error = std::move(error);
     return false;
 }
 

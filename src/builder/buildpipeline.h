@@ -11,6 +11,7 @@
 #include "builder/buildhost.h"
 #include "builder/buildrequest.h"
 #include "builder/compressionpool.h"
+#include "builder/layout.h"
 #include "containers/containerfiles.h"
 #include "script/archivenames.h"
 #include "platform/filesystem.h"
@@ -31,31 +32,32 @@ namespace halden {
 class ZpkOutput;
 class ZpkWriter;
 
-class BuildPipeline {
+class BuildPipeline : private BuildContext {
 public:
     enum Stage { STAGE_COLLECT = -1, STAGE_ZOLPAK = 0, STAGE_EXTRAS = 1, STAGE_LAYOUT = 2, STAGE_DONE = 3 };
 
     // A new build for the window `host`, its files opened through `files` (both must outlive
     // it; the compression workers open sources through `files` from their threads); nullptr
-    // while another build lives. Reads the profile key Setup/Bitmap.
+    // while another build lives.
     static std::unique_ptr<BuildPipeline> Create(BuildHost& host, ContainerFiles& files);
     // A build lives in the program (its window may still be closing).
     static bool IsRunning();
 
-    ~BuildPipeline();
+    ~BuildPipeline() override;
     BuildPipeline(const BuildPipeline&) = delete;
     BuildPipeline& operator=(const BuildPipeline&) = delete;
 
     // Sets the build up, once, before the first step: the build folder (the temporary folder
-    // when empty) is made as one folder level.
+    // when empty) is made as one folder level; the runtime files come from the request's
+    // runtime folder, the runtime bitmap from its setup bitmap.
     void Configure(const BuildRequest& request);
 
     // The next step; nothing while a step is running (a tick that comes while a step lets
     // messages through), and nothing once the build has ended.
     void Step();
     // Cancel (also Escape, and every step that gives up): the build stops at the next idle
-    // step. In a command-line build that nobody watches the program ends at once (exit code
-    // kExitCancelled).
+    // step. A command-line build that nobody watches is abandoned at once: the host hears it
+    // (BuildHost::BuildAbandoned) with exit code kExitCancelled, for the program to end.
     void Cancel();
     // What the build has come to; its outcome is Running until it has ended.
     const BuildResult& Result() const { return m_result; }
@@ -91,37 +93,38 @@ public:
     // The file pattern of a wildcard FILE: line: from the first * (else ?) back to the last
     // backslash or double quote and on to the next one.
     static std::string GetWildcardPattern(std::string_view line);
-    // True when the suite's runtime file exists; otherwise says so and returns false.
-    bool CheckSystemFile(std::string_view path);
-    void PumpMessages();
+    void PumpMessages() override;
 
 private:
-    // The layouts work on the build's lines, folders and results.
-    friend class Layout;
-    friend class DisksLayout;
-    friend class OneFileLayout;
-    friend class InternetLayout;
-
     using StatusLine = BuildHost::StatusLine;
 
     BuildPipeline(BuildHost& host, ContainerFiles& files);
 
     // A command-line build runs with nobody to watch its window (show 0).
     bool UnattendedWithoutWindow() const { return m_request.fromCommandLine && !m_request.windowShown; }
-    // "File read/write error!", for any output that could not be written (or file that could
-    // not be read for it), with the file and the system's reason; false.
-    static bool ReportFileError(std::string_view path, const std::error_code& reason);
+    // What the layout asks of the build (BuildContext).
+    ContainerFiles& Files() override { return m_files; }
+    int Say(std::string_view text, std::string_view caption, unsigned flags) override;
+    // The first error of a build is the one its result carries.
+    bool GiveUp(BuildError error, std::string_view caption, unsigned flags) override;
     // String 65 about a missing file: true for Yes (go on). A build nobody watches never goes on
     // without a file the script names: it says why the file cannot be read and gives false.
-    bool AskFileNotFound(std::string_view path);
+    bool AskFileNotFound(std::string_view path) override;
     // String 66 about FILE: lines without a source: Yes stops the asking and gives true. A
     // build nobody watches shows the question (on standard error) and gives false.
-    bool AskMissingFrom();
+    bool AskMissingFrom() override;
+    void SetStatus(StatusLine line, std::string_view text) override { m_host.SetStatus(line, text); }
+    bool Stopped() const override { return m_stop != 0; }
     // A file name with a double quote, CR or LF would change the line that names it in the
     // script copy: says so, stops the build and gives true; false for any other name.
     bool RefuseUnwritableName(std::string_view path);
     // "Cannot open file" with the path and the system's reason for it.
-    static void ReportUnreadable(std::string_view path, const std::error_code& reason);
+    void ReportUnreadable(std::string_view path, const std::error_code& reason);
+    // The Zolpak error `id` about `path`, with the system's reason.
+    void ShowZolpakError(int id, std::string_view path, const std::error_code& reason = {});
+    // The message for a failed PackAddFile (or a header that could not be written), naming the
+    // file it concerns and the system's reason.
+    void ShowPackFailure(int result, std::string_view src, std::string_view out);
 
     void EndBuild();
     // Another build has the build folder: says so and stops the build.
@@ -187,8 +190,6 @@ private:
     void ShowZolpakStatus(const std::string& src, const std::string& out);
     // The one container writer of the build, and with it one imploder: made on first use.
     ZpkWriter& Writer();
-    // Deletes the files a pattern (folder\*.*) matches, except the sources the script names.
-    void DeleteBuildFiles(const std::string& pattern);
     // Deletes a container left by an earlier build for a line that makes none now.
     void DropStaleContainer(const std::string& out, const std::string& src);
 
@@ -217,7 +218,7 @@ private:
     int m_askMissingFrom = 1;             // still ask about FILE: lines without a source
     int m_removerSeen = 0;                // an UNINSTALL line was seen
     std::vector<std::string> m_extraFiles; // files for Temp\Temp.zpk; slot 0 the runtime bitmap
-    std::string m_bitmapSetting;          // profile key Bitmap at construction
+    std::string m_bitmapSetting;          // the request's setup bitmap
     int m_copyBitmap = 0;                 // the user's bitmap is still to be copied into Temp
     std::string m_tempBitmapPath;         // that copy, once made
     bool m_ended = false;                 // BuildEnded has been called

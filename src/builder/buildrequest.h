@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace halden {
@@ -29,6 +31,10 @@ struct BuildRequest {
     bool windowShown = true;          // false: a command-line build with show 0, nobody watching
     int compressWorkers = 0;          // threads compressing ahead of the steps; 0 one per core,
                                       // 1 none: each container is made at its step
+    std::string runtimeFolder;        // the suite's runtime files (stub, engines), ending in a
+                                      // backslash: the program's own folder
+    std::string setupBitmap;          // the user's runtime bitmap (Setup/Bitmap); empty or
+                                      // backdrop.bmp: the suite's own
 };
 
 enum class BuildOutcome {
@@ -38,12 +44,28 @@ enum class BuildOutcome {
     Declined,  // the user kept the one-file executable that was there
 };
 
+// Why a build gave up, as its message told the user.
+struct BuildError {
+    std::string text;       // the message shown
+    std::string path;       // the file or folder it concerns; empty for none
+    int row = -1;           // the script row it concerns; -1 for none
+    std::error_code reason; // the system's reason; empty when there is none
+};
+
 struct BuildResult {
     BuildOutcome outcome = BuildOutcome::Running;
     int diskCount = 0;      // the last disk or pack bound
     std::string runTarget;  // the executable Run starts; empty when this build made none
     BuildMode mode = BuildMode::Disks; // the mode built
     std::string buildDir;   // the build folder, ending in a backslash
+    // The code the program is to end with because of this build (a command-line build that
+    // completed, was declined or given up); nullopt: the program goes on.
+    std::optional<int> exitCode;
+    // The program ends at once, from inside the step that cancelled the build, rather than once
+    // control is back in its event loop: a command-line build nobody watches.
+    bool exitAtOnce = false;
+    // The first message that stopped the build; empty text when none did.
+    BuildError error;
 };
 
 } // namespace halden

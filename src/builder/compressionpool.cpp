@@ -25,8 +25,10 @@ public:
     }
     std::optional<std::size_t> read(void* buffer, std::size_t size) override
     {
-        if (m_abort.load(std::memory_order_relaxed))
+        if (m_abort.load(std::memory_order_relaxed)) {
+            SetLastFileError(std::make_error_code(std::errc::operation_canceled));
             return std::nullopt;
+        }
         return ContainerFileFilter::read(buffer, size);
     }
 
@@ -46,13 +48,22 @@ public:
         std::unique_ptr<ContainerFile> file = m_files.openRead(path);
         return file ? std::make_unique<AbortableFile>(std::move(file), m_abort) : nullptr;
     }
-    std::unique_ptr<ContainerFile> create(std::string_view) override { return nullptr; }
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view) override { return nullptr; }
-    std::unique_ptr<ReplacementFile> replace(std::string_view) override { return nullptr; }
-    bool remove(std::string_view) override { return false; }
+    // The workers only read: nothing they see is theirs to write or delete.
+    std::unique_ptr<ContainerFile> create(std::string_view) override { return refused<ContainerFile>(); }
+    std::unique_ptr<ContainerFile> openReadWrite(std::string_view) override { return refused<ContainerFile>(); }
+    std::unique_ptr<ReplacementFile> replace(std::string_view) override { return refused<ReplacementFile>(); }
+    platform::FileResult remove(std::string_view) override { return {kRefused}; }
     FileFacts facts(std::string_view) override { return m_facts; }
 
 private:
+    static inline const std::error_code kRefused = std::make_error_code(std::errc::operation_not_permitted);
+    template <class F>
+    static std::unique_ptr<F> refused()
+    {
+        SetLastFileError(kRefused);
+        return nullptr;
+    }
+
     ContainerFiles& m_files;
     const std::atomic<bool>& m_abort;
     FileFacts m_facts;

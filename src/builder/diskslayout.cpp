@@ -1,7 +1,6 @@
 // The disk set.
 #include "builder/diskslayout.h"
 
-#include "builder/buildpipeline.h"
 #include "builder/scriptcopy.h"
 #include "containers/binder.h"
 #include "platform/filesystem.h"
@@ -10,34 +9,34 @@
 
 namespace halden {
 
-bool DisksLayout::Build()
+bool DisksLayout::Lay()
 {
-    const std::string disks = m_build.m_buildDir + "Disks";
-    m_build.DeleteBuildFiles(disks + "\\*.*");
+    const std::string disks = In().buildDir + "Disks";
+    DeleteBuildFiles(disks + "\\*.*", In().lines, In().sourceFolder);
     platform::makeFolder(disks);
 
-    const std::string programDir = platform::programFolder();
+    const std::string& programDir = In().runtimeFolder;
     const std::vector<std::string> runtime = RuntimeFiles();
     const std::string prolog = programDir + "prolog.exe";
     const std::string cmdbox = programDir + "cmdbox.pif";
-    if (!m_build.CheckSystemFile(prolog))
+    if (!CheckSystemFile(prolog))
         return false;
     for (const std::string& file : runtime) {
-        if (!m_build.CheckSystemFile(file))
+        if (!CheckSystemFile(file))
             return false;
     }
-    if (!m_build.CheckSystemFile(cmdbox))
+    if (!CheckSystemFile(cmdbox))
         return false;
 
     // Disk 1 also carries the start executable: its runtime files, the extra files and the copy.
-    const std::string tempZpk = m_build.TempFolder() + "Temp.zpk";
+    const std::string tempZpk = In().TempFolder() + "Temp.zpk";
     std::int64_t used = CScriptString(prolog).GetFileLen();
     for (const std::string& file : runtime)
         used += CScriptString(file).GetFileLen();
     if (CScriptString(tempZpk).Exists())
         used += CScriptString(tempZpk).GetFileLen();
-    const std::string copyPath = m_build.TempFolder() + m_build.ScriptNameExt();
-    if (!WriteScriptCopy(copyPath, m_build.m_lines))
+    const std::string copyPath = In().TempFolder() + In().ScriptNameExt();
+    if (!WriteScriptCopy(copyPath, In().lines))
         return false;
     used += 2 * static_cast<std::int64_t>(CScriptString(copyPath).GetFileLen());
 
@@ -45,12 +44,12 @@ bool DisksLayout::Build()
     if (!PlaceContainers(used, copyList))
         return false;
 
-    AnnotateFileLines(m_build.m_files, copyList, m_build.m_sourceFolder, m_build.m_compressed);
+    AnnotateFileLines(Context().Files(), copyList, In().sourceFolder, In().compressed);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
     platform::makeFolder(disks);
-    const std::string exe = disks + "\\" + CScriptString(m_build.m_request.scriptPath).GetFileName() + ".exe";
-    m_build.m_result.runTarget = exe;
+    const std::string exe = disks + "\\" + CScriptString(In().scriptPath).GetFileName() + ".exe";
+    m_result.runTarget = exe;
 
     std::vector<std::string> records = {cmdbox};
     records.insert(records.end(), runtime.begin(), runtime.end());
@@ -58,14 +57,18 @@ bool DisksLayout::Build()
         records.push_back(tempZpk);
     if (CScriptString(programDir + "kickoff.ini").Exists())
         records.push_back(programDir + "kickoff.ini");
-    Binder binder(m_build.m_files, [this] { m_build.PumpMessages(); });
+    Binder binder(Context().Files(), [this] { Context().PumpMessages(); });
     Wrote(exe);
-    bool bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
-    for (const std::string& file : records)
-        bound = bound && binder.BindAppend(file);
-    if (!bound || !binder.Finish())
-        return m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
-    if (m_build.m_stop)
+    Binder::Result bound = binder.BindStart(std::string_view(prolog), copyPath, exe);
+    for (const std::string& file : records) {
+        if (bound)
+            bound = binder.BindAppend(file);
+    }
+    if (bound)
+        bound = binder.Finish();
+    if (!bound)
+        return ReportFileError(bound.path, bound.reason);
+    if (Context().Stopped())
         return false;
     // The folder named as it was made, as the host holds it.
     ReportCompletion(disks + "\\");

@@ -12,9 +12,8 @@
 namespace halden {
 
 class DisksLayout : public Layout {
-public:
-    using Layout::Layout;
-    bool Build() override;
+protected:
+    bool Lay() override;
 };
 
 } // namespace halden

@@ -1,13 +1,11 @@
 // A build with no window: the command line's unattended build and the tests run the build as a
 // loop over its steps. Captions and status lines go nowhere, messages still go through the
-// platform's message-box sink, and the exit code the build asks for is kept for the caller.
+// platform's message-box sink, and the exit code the build asks for comes with its result.
 #pragma once
 
 #include "builder/buildhost.h"
 #include "builder/buildrequest.h"
 #include "containers/containerfiles.h"
-
-#include <optional>
 
 namespace halden {
 
@@ -18,16 +16,9 @@ public:
     void ShowStatus(StatusLine, bool) override {}
     void EnableCancel(bool) override {}
     void PumpMessages() override {}
-    // The caller ends the program with the code, when it is one.
-    void PostQuit(int code) override { m_exitCode = code; }
-    void TerminateProcess(int code) override { m_exitCode = code; }
     void BuildEnded(const BuildResult&) override {}
-
-    // The exit code the build asked the program to end with, if any.
-    std::optional<int> ExitCode() const { return m_exitCode; }
-
-private:
-    std::optional<int> m_exitCode;
+    // The build goes on to its end, which brings the same exit code.
+    void BuildAbandoned(const BuildResult&) override {}
 };
 
 class BuildPipeline;

@@ -1,7 +1,6 @@
 // The Internet set.
 #include "builder/internetlayout.h"
 
-#include "builder/buildpipeline.h"
 #include "builder/insfileheader.h"
 #include "builder/scriptcopy.h"
 #include "platform/filesystem.h"
@@ -30,23 +29,23 @@ void InternetLayout::CopyWhenPresent(const std::string& source, const std::strin
     CopyFileKeepTime(source, target);
 }
 
-bool InternetLayout::Build()
+bool InternetLayout::Lay()
 {
-    m_build.m_host.SetStatus(BuildHost::StatusLine::First, LoadString(IDS_BUILDING));
-    const std::string internet = m_build.m_buildDir + "Internet";
-    m_build.DeleteBuildFiles(internet + "\\*.*");
+    Context().SetStatus(BuildHost::StatusLine::First, LoadString(IDS_BUILDING));
+    const std::string internet = In().buildDir + "Internet";
+    DeleteBuildFiles(internet + "\\*.*", In().lines, In().sourceFolder);
     platform::makeFolder(internet);
-    CopyWhenPresent(m_build.TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
-    if (m_build.m_removerSeen) {
-        const std::string programDir = platform::programFolder();
-        if (HasWin16(m_build.m_request.targets))
+    CopyWhenPresent(In().TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
+    if (In().removerSeen) {
+        const std::string& programDir = In().runtimeFolder;
+        if (HasWin16(In().targets))
             CopyWhenPresent(programDir + "rmv16.zpk", internet + "\\rmv16.zpk");
-        if (HasWin32(m_build.m_request.targets))
+        if (HasWin32(In().targets))
             CopyWhenPresent(programDir + "rmv32.zpk", internet + "\\rmv32.zpk");
     }
 
     std::vector<std::string> copyList;
-    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || m_build.m_stop)
+    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || Context().Stopped())
         return false;
     ReportCompletion(internet + "\\");
     return true;
@@ -54,23 +53,23 @@ bool InternetLayout::Build()
 
 bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
 {
-    const std::string copyPath = m_build.TempFolder() + m_build.ScriptNameExt();
-    AnnotateFileLines(m_build.m_files, copyList, m_build.m_sourceFolder, m_build.m_compressed);
+    const std::string copyPath = In().TempFolder() + In().ScriptNameExt();
+    AnnotateFileLines(Context().Files(), copyList, In().sourceFolder, In().compressed);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
 
-    const std::string insPath = m_build.m_buildDir + "Internet\\" + CScriptString(m_build.m_request.scriptPath).GetFileName() + ".ins";
+    const std::string insPath = In().buildDir + "Internet\\" + CScriptString(In().scriptPath).GetFileName() + ".ins";
     SetLastFileError({});
-    const std::unique_ptr<ContainerFile> copy = m_build.m_files.openRead(copyPath);
+    const std::unique_ptr<ContainerFile> copy = Context().Files().openRead(copyPath);
     if (!copy)
-        return m_build.ReportFileError(copyPath, LastFileError());
+        return ReportFileError(copyPath, LastFileError());
     Wrote(insPath);
-    const std::unique_ptr<ReplacementFile> ins = m_build.m_files.replace(insPath);
+    const std::unique_ptr<ReplacementFile> ins = Context().Files().replace(insPath);
     bool written = ins != nullptr;
     if (written) {
         InsFileHeader header;
-        if (m_build.m_nextRandom) {
-            header.Randomize(m_build.m_nextRandom);
+        if (In().nextRandom) {
+            header.Randomize(In().nextRandom);
         } else {
             std::srand(static_cast<unsigned>(std::time(nullptr)));
             header.Randomize([] { return std::rand(); });
@@ -87,7 +86,10 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
         else
             written = ins->write(block.data(), *got);
     }
-    return (written && ins->commit()) || m_build.ReportFileError(insPath, LastFileError());
+    if (!written)
+        return ReportFileError(insPath, LastFileError());
+    const platform::FileResult committed = ins->commit();
+    return committed || ReportFileError(insPath, committed.error);
 }
 
 } // namespace halden

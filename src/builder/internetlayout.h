@@ -11,9 +11,8 @@
 namespace halden {
 
 class InternetLayout : public Layout {
-public:
-    using Layout::Layout;
-    bool Build() override;
+protected:
+    bool Lay() override;
 
 private:
     // The .ins file: header, text field and the scrambled copy of `copyList`; false after a

@@ -1,7 +1,6 @@
 // What the layouts share, and the table that chooses one by the build mode.
 #include "builder/layout.h"
 
-#include "builder/buildpipeline.h"
 #include "builder/diskplacement.h"
 #include "builder/diskslayout.h"
 #include "builder/internetlayout.h"
@@ -15,7 +14,6 @@
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
-#include "platform/paths.h"
 #include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
@@ -25,17 +23,15 @@ namespace halden {
 
 namespace {
 
-using platform::MessageBox;
-
 template <class L>
-std::unique_ptr<Layout> make(BuildPipeline& build)
+std::unique_ptr<Layout> make()
 {
-    return std::make_unique<L>(build);
+    return std::make_unique<L>();
 }
 
 struct LayoutChoice {
     BuildMode mode;
-    std::unique_ptr<Layout> (*make)(BuildPipeline&);
+    std::unique_ptr<Layout> (*make)();
 };
 
 constexpr std::array<LayoutChoice, 3> kLayouts = {{
@@ -51,12 +47,49 @@ bool holdsWildcard(std::string_view text)
 
 } // namespace
 
-std::unique_ptr<Layout> Layout::For(BuildMode mode, BuildPipeline& build)
+std::string LayoutInput::SourcePath(std::string_view path) const
+{
+    return PathFromFolder(sourceFolder, path);
+}
+
+std::string LayoutInput::ScriptNameExt() const
+{
+    return GetFileNameExt(scriptPath);
+}
+
+void DeleteBuildFiles(const std::string& pattern, const std::vector<std::string>& lines, std::string_view sourceFolder)
+{
+    std::vector<std::string> sources;
+    for (const std::string& line : lines) {
+        const std::size_t start = line.find_first_not_of(" \t");
+        std::string src;
+        if (start != std::string::npos && platform::startsWithNoCase(std::string_view(line).substr(start), "FILE:") &&
+            CScriptString(line).GetOption("From", src) && !src.empty())
+            sources.push_back(PathFromFolder(sourceFolder, src));
+    }
+    CScriptString(pattern).DeleteFolderFiles(sources);
+}
+
+std::unique_ptr<Layout> Layout::For(BuildMode mode)
 {
     for (const LayoutChoice& choice : kLayouts)
         if (choice.mode == mode)
-            return choice.make(build);
+            return choice.make();
     return nullptr;
+}
+
+LayoutResult Layout::Build(const LayoutInput& input, BuildContext& context)
+{
+    m_in = &input;
+    m_context = &context;
+    m_result = {};
+    if (!Lay()) {
+        m_result.outcome = BuildOutcome::Running;
+        RemoveWritten();
+    }
+    m_in = nullptr;
+    m_context = nullptr;
+    return m_result;
 }
 
 bool Layout::GetZolpakedPath(const std::string& line, std::string& path) const
@@ -67,36 +100,39 @@ bool Layout::GetZolpakedPath(const std::string& line, std::string& path) const
     std::string first;
     if (!CScriptString(line).GetArg(0, first, ':', ',') || first.back() == '\\')
         return false;
-    path = m_build.TempFolder() + platform::upperAscii(GetFileNameExt(first));
+    path = In().TempFolder() + platform::upperAscii(GetFileNameExt(first));
     return true;
 }
 
 bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
 {
-    const std::string folder = m_build.m_buildDir + (m_build.m_request.mode == BuildMode::Internet ? "Internet" : "Disks");
+    const std::string folder = In().buildDir + (In().mode == BuildMode::Internet ? "Internet" : "Disks");
     platform::makeFolder(folder);
-    const std::string bound = folder + (m_build.m_request.mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
-    m_build.m_result.diskCount = n;
-    Binder binder(m_build.m_files, [this] { m_build.PumpMessages(); });
+    const std::string bound = folder + (In().mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
+    m_result.diskCount = n;
+    Binder binder(Context().Files(), [this] { Context().PumpMessages(); });
     bool started = false;
     for (const std::string& entry : packList) {
         if (!CScriptString(entry).Exists())
             continue;
-        const bool bound_ = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
+        const Binder::Result added = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
         if (!started)
             Wrote(bound);
         started = true;
-        if (!bound_)
-            return m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
+        if (!added)
+            return ReportFileError(added.path, added.reason);
     }
-    return !started || binder.Finish() || m_build.ReportFileError(binder.LastFailure().path, binder.LastFailure().reason);
+    if (!started)
+        return true;
+    const Binder::Result finished = binder.Finish();
+    return finished || ReportFileError(finished.path, finished.reason);
 }
 
 bool Layout::WriteScriptCopy(const std::string& path, const std::vector<std::string>& lines)
 {
     const platform::FileResult written = CScriptString(path).WriteScriptFile(lines, true);
     // The copy of an earlier build must never go out in place of this one.
-    return written || m_build.ReportFileError(path, written.error);
+    return written || ReportFileError(path, written.error);
 }
 
 bool Layout::CopyNobindFile(const std::string& src, const std::string& folder)
@@ -104,37 +140,56 @@ bool Layout::CopyNobindFile(const std::string& src, const std::string& folder)
     const std::string target = folder + "\\" + GetFileNameExt(src);
     Wrote(target);
     const platform::FileResult copied = CopyFileKeepTime(src, target);
-    return copied || m_build.ReportFileError(target, copied.error);
+    return copied || ReportFileError(target, copied.error);
 }
 
 void Layout::RemoveWritten()
 {
     for (const std::string& path : m_written)
         if (CScriptString(path).Exists())
-            m_build.m_files.remove(path);
+            m_context->Files().remove(path);
     m_written.clear();
+}
+
+bool Layout::ReportFileError(std::string_view path, const std::error_code& reason)
+{
+    // The file and the reason go into the text itself: every sink shows them.
+    std::string text = "File read/write error!\r\n" + std::string(path);
+    if (reason)
+        text += "\r\n(" + reason.message() + ")";
+    return Context().GiveUp({std::move(text), std::string(path), -1, reason}, ProgramTitle(),
+                            platform::MB_ICONEXCLAMATION);
+}
+
+bool Layout::CheckSystemFile(std::string_view path)
+{
+    if (CScriptString(path).Exists())
+        return true;
+    const std::string text = "Tarnwell system file \"" + std::string(path) +
+                             "\" doesn't exist in your working directory. please reinstall Tarnwell to this directory.";
+    return Context().GiveUp({text, std::string(path), -1, {}}, "Warning", platform::MB_ICONERROR);
 }
 
 void Layout::ReportCompletion(const std::string& folder)
 {
-    m_build.m_result.outcome = BuildOutcome::Completed;
-    if (!m_build.m_request.fromCommandLine)
-        MessageBox(FormatString(IDS_BUILD_COMPLETED, folder), LoadString(IDS_DONE), platform::MB_ICONEXCLAMATION);
+    m_result.outcome = BuildOutcome::Completed;
+    if (!In().fromCommandLine)
+        Context().Say(FormatString(IDS_BUILD_COMPLETED, folder), LoadString(IDS_DONE), platform::MB_ICONEXCLAMATION);
 }
 
 std::vector<std::string> Layout::RuntimeFiles() const
 {
-    const std::string programDir = platform::programFolder();
+    const std::string& programDir = In().runtimeFolder;
     std::vector<std::string> runtime;
-    if (HasWin16(m_build.m_request.targets)) {
+    if (HasWin16(In().targets)) {
         runtime.push_back(programDir + "eng16.zpk");
         runtime.push_back(programDir + "relay.exe");
-        if (m_build.m_removerSeen)
+        if (In().removerSeen)
             runtime.push_back(programDir + "rmv16.zpk");
     }
-    if (HasWin32(m_build.m_request.targets)) {
+    if (HasWin32(In().targets)) {
         runtime.push_back(programDir + "eng32.zpk");
-        if (m_build.m_removerSeen)
+        if (In().removerSeen)
             runtime.push_back(programDir + "rmv32.zpk");
     }
     return runtime;
@@ -142,31 +197,33 @@ std::vector<std::string> Layout::RuntimeFiles() const
 
 bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyList)
 {
-    const bool packs = m_build.m_request.mode == BuildMode::Internet;
-    const std::string folder = m_build.m_buildDir + (packs ? "Internet" : "Disks");
+    const bool packs = In().mode == BuildMode::Internet;
+    const std::string folder = In().buildDir + (packs ? "Internet" : "Disks");
     // A disk or pack must hold a part's header and first record, or a container split over
     // them would never end.
     constexpr auto smallest = static_cast<std::int64_t>(kZpkFirstDataOffset);
-    if (m_build.m_firstCapacity <= smallest || m_build.m_otherCapacity <= smallest) {
-        MessageBox(LoadString(IDS_INVALID_DISK_SIZE), ProgramTitle(), platform::MB_OK);
-        return false;
-    }
+    // Bytes still free on disk (pack) 1 and on every later one: nobind files beside them count.
+    std::int64_t firstCapacity = In().firstCapacity;
+    std::int64_t otherCapacity = In().otherCapacity;
+    if (firstCapacity <= smallest || otherCapacity <= smallest)
+        return Context().GiveUp({std::string(LoadString(IDS_INVALID_DISK_SIZE)), {}, -1, {}}, ProgramTitle(),
+                                platform::MB_OK);
     int n = 1;
-    const auto capacity = [&] { return n == 1 ? m_build.m_firstCapacity : m_build.m_otherCapacity; };
+    const auto capacity = [&] { return n == 1 ? firstCapacity : otherCapacity; };
     std::vector<std::string> packList;
     const auto bindAndNext = [&](bool insertLine) {
-        m_build.m_host.SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(n));
+        Context().SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(n));
         if (!BindDisk(packList, n))
             return false;
         ++n;
         if (insertLine)
             copyList.push_back(MakeInsertDiskLine(n));
         packList.clear();
-        return !m_build.m_stop;
+        return !Context().Stopped();
     };
 
-    for (std::size_t i = 0; i < m_build.m_lines.size(); ++i) {
-        const std::string& line = m_build.m_lines[i];
+    for (std::size_t i = 0; i < In().lines.size(); ++i) {
+        const std::string& line = In().lines[i];
         const CScriptString words(line);
         std::string zp;
         if (!GetZolpakedPath(line, zp)) {
@@ -178,7 +235,7 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         const bool nobind = words.HasWord("nobind");
         std::string from;
         words.GetOption("From", from);
-        const std::string src = from.empty() ? from : m_build.SourcePath(from);
+        const std::string src = from.empty() ? from : In().SourcePath(from);
         if (nobind && packs) {
             // Beside the packs, for the engine to fetch itself; it takes no room in a pack.
             if (!src.empty() && CScriptString(src).Exists() && !CopyNobindFile(src, folder))
@@ -188,14 +245,12 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
                 continue;
             if (CScriptString(src).Exists()) {
                 const std::int64_t size = CScriptString(src).GetFileLen();
-                if (size >= capacity()) {
-                    MessageBox("File " + src + " is too large to fit into one disk!", "Warning",
-                               platform::MB_ICONEXCLAMATION);
-                    return false;
-                }
+                if (size >= capacity())
+                    return Context().GiveUp({"File " + src + " is too large to fit into one disk!", src, -1, {}}, "Warning",
+                                            platform::MB_ICONEXCLAMATION);
                 if (!CopyNobindFile(src, folder))
                     return false;
-                (n == 1 ? m_build.m_firstCapacity : m_build.m_otherCapacity) -= size;
+                (n == 1 ? firstCapacity : otherCapacity) -= size;
             }
         }
         if (src.empty()) {
@@ -221,8 +276,8 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         }
 
         std::uint64_t lastSize = 0;
-        ZpkSplitter splitter(m_build.m_files);
-        const int parts = splitter.SplitContainer(zp, capacity() - used, m_build.m_otherCapacity, &lastSize);
+        ZpkSplitter splitter(Context().Files());
+        const int parts = splitter.SplitContainer(zp, capacity() - used, otherCapacity, &lastSize);
         if (parts == 0)
             return false;
         for (int k = 1; k <= parts; ++k)
@@ -235,17 +290,17 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         for (int k = 2; k <= parts; ++k) {
             part = SetPartDigit(part, k);
             packList.push_back(part);
-            if ((k < parts || i + 1 == m_build.m_lines.size()) && !bindAndNext(k < parts))
+            if ((k < parts || i + 1 == In().lines.size()) && !bindAndNext(k < parts))
                 return false;
         }
         used = static_cast<std::int64_t>(lastSize);
     }
     if (!packList.empty()) {
-        m_build.m_host.SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(n));
+        Context().SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(n));
         if (!BindDisk(packList, n))
             return false;
     }
-    return !m_build.m_stop;
+    return !Context().Stopped();
 }
 
 } // namespace halden

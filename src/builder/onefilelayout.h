@@ -11,9 +11,8 @@
 namespace halden {
 
 class OneFileLayout : public Layout {
-public:
-    using Layout::Layout;
-    bool Build() override;
+protected:
+    bool Lay() override;
 
 private:
     // Binds the stub, the script copy, the runtime files, the extra files and every FILE:

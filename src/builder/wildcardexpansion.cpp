@@ -222,8 +222,8 @@ void BuildPipeline::MakeMatchLine(const WildcardMatch& match, std::string line, 
         const std::string ext = names.TakeNext(base);
         if (ext.empty()) {
             // A folder line in its place would drop the file and let the build complete.
-            platform::MessageBox(AllArchiveNamesTaken(base), ProgramTitle(),
-                                 platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            GiveUp({AllArchiveNamesTaken(base), match.path, -1, {}}, ProgramTitle(),
+                   platform::MB_OK | platform::MB_ICONEXCLAMATION);
             Cancel();
             return;
         }

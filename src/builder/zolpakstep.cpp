@@ -94,35 +94,6 @@ std::string withoutLeadingBlanks(std::string_view line)
     return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
 }
 
-void showZolpakError(int id, std::string_view path, const std::error_code& reason = {})
-{
-    // The reason goes into the text itself: every sink shows it.
-    std::string text = std::string(LoadString(id)) + "\r\n" + std::string(path);
-    if (reason)
-        text += "\r\n(" + reason.message() + ")";
-    MessageBox(text, LoadString(IDS_ZOLPAK_ERROR), MB_OK);
-}
-
-// The message for a failed PackAddFile (or a header that could not be written), naming the
-// file it concerns and the system's reason.
-void showPackFailure(int result, std::string_view src, std::string_view out)
-{
-    switch (result) {
-    case PACK_ERR_OPEN:
-        showZolpakError(IDS_CANNOT_OPEN_FILE, src, LastFileError());
-        break;
-    case PACK_ERR_READ:
-        showZolpakError(IDS_READING_ERROR, src, LastFileError());
-        break;
-    case PACK_ERR_WRITE:
-        showZolpakError(IDS_WRITE_ERROR, out, LastFileError());
-        break;
-    default:
-        showZolpakError(IDS_CONTAINER_INCOMPLETE, out);
-        break;
-    }
-}
-
 // The container at `out` is a finished one of the source file alone, in the form the line asks
 // for (stored for nozolpak, imploded otherwise): name, size and time of its record agree with
 // the source, and its data equal the source's bytes exactly when it is stored. A stream of the
@@ -162,6 +133,33 @@ bool containerHolds(ContainerFiles& files, const std::string& out, const std::st
 
 } // namespace
 
+void BuildPipeline::ShowZolpakError(int id, std::string_view path, const std::error_code& reason)
+{
+    // The reason goes into the text itself: every sink shows it.
+    std::string text = std::string(LoadString(id)) + "\r\n" + std::string(path);
+    if (reason)
+        text += "\r\n(" + reason.message() + ")";
+    GiveUp({std::move(text), std::string(path), -1, reason}, LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+}
+
+void BuildPipeline::ShowPackFailure(int result, std::string_view src, std::string_view out)
+{
+    switch (result) {
+    case PACK_ERR_OPEN:
+        ShowZolpakError(IDS_CANNOT_OPEN_FILE, src, LastFileError());
+        break;
+    case PACK_ERR_READ:
+        ShowZolpakError(IDS_READING_ERROR, src, LastFileError());
+        break;
+    case PACK_ERR_WRITE:
+        ShowZolpakError(IDS_WRITE_ERROR, out, LastFileError());
+        break;
+    default:
+        ShowZolpakError(IDS_CONTAINER_INCOMPLETE, out);
+        break;
+    }
+}
+
 bool BuildPipeline::AskFileNotFound(std::string_view path)
 {
     if (UnattendedWithoutWindow()) {
@@ -187,8 +185,9 @@ bool BuildPipeline::RefuseUnwritableName(std::string_view path)
     const std::optional<std::string> refusal = CheckScriptValue(path);
     if (!refusal)
         return false;
-    MessageBox(std::string(LoadString(IDS_CANNOT_OPEN_FILE)) + "\r\n" + std::string(path) + "\r\n" + *refusal,
-               LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+    GiveUp({std::string(LoadString(IDS_CANNOT_OPEN_FILE)) + "\r\n" + std::string(path) + "\r\n" + *refusal,
+            std::string(path), -1, {}},
+           LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
     Cancel();
     return true;
 }
@@ -199,7 +198,7 @@ void BuildPipeline::ReportUnreadable(std::string_view path, const std::error_cod
     std::string text = std::string(LoadString(IDS_CANNOT_OPEN_FILE)) + "\r\n" + std::string(path);
     if (reason)
         text += "\r\n(" + reason.message() + ")";
-    MessageBox(text, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+    GiveUp({std::move(text), std::string(path), -1, reason}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
 }
 
 int BuildPipeline::ClassifyLine(std::string_view line)
@@ -218,7 +217,7 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
     if (m_tickCount == 0) {
         const CScriptString temp(m_buildDir + "Temp");
         if (temp.Exists() && m_request.rebuild)
-            DeleteBuildFiles(temp + "\\*.*");
+            DeleteBuildFiles(temp + "\\*.*", m_lines, m_sourceFolder);
         else
             platform::makeFolder(temp);
         if (m_copyBitmap)
@@ -373,11 +372,11 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         // A source that is the output itself is its own copy.
         const std::optional<platform::FileStatus> before = platform::fileStatus(src);
         if (const platform::FileResult copied = CopyFileKeepTime(src, out); !copied) {
-            showZolpakError(IDS_WRITE_ERROR, out, copied.error);
+            ShowZolpakError(IDS_WRITE_ERROR, out, copied.error);
             Cancel();
         } else if (!SameSource(src, before)) {
             DropStaleContainer(out, src);
-            MessageBox(std::string(kSourceChanged) + "\r\n" + src, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+            GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
             Cancel();
         } else {
             m_compressed[from] = *before;
@@ -408,14 +407,14 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     const std::string src = SourcePath(from);
     // Creating the container would empty the source it is to hold.
     if (platform::sameFile(src, out)) {
-        showZolpakError(IDS_OUTPUT_NAME_INVALID, out);
+        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out);
         Cancel();
         return;
     }
     ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
-        showZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
+        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
         Cancel();
         return;
     }
@@ -427,7 +426,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
         m_containerInWork.clear();
-        MessageBox(std::string(kSourceChanged) + "\r\n" + src, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+        GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
         Cancel();
         return;
     }
@@ -548,7 +547,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
     ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
     if (!output.Begin(out)) {
-        showZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
+        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
         Cancel();
         return false;
     }
@@ -559,7 +558,7 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
         if (!CScriptString(path).Exists()) {
             output.Discard();
             m_containerInWork.clear();
-            MessageBox("\"" + path + "\" doesn't exist!", "Error !", MB_ICONERROR);
+            GiveUp({"\"" + path + "\" doesn't exist!", path, -1, {}}, "Error !", MB_ICONERROR);
             Cancel();
             return false;
         }
@@ -587,7 +586,7 @@ int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result
     const std::string out = m_containerInWork;
     m_containerInWork.clear();
     if (result != PACK_OK)
-        showPackFailure(result, src, out);
+        ShowPackFailure(result, src, out);
     return result;
 }
 
@@ -596,18 +595,6 @@ ZpkWriter& BuildPipeline::Writer()
     if (!m_writer)
         m_writer = std::make_unique<ZpkWriter>(m_files, [this] { PumpMessages(); }, m_packAbort);
     return *m_writer;
-}
-
-void BuildPipeline::DeleteBuildFiles(const std::string& pattern)
-{
-    std::vector<std::string> sources;
-    for (const std::string& line : m_lines) {
-        std::string src;
-        if (platform::startsWithNoCase(withoutLeadingBlanks(line), "FILE:") && CScriptString(line).GetOption("From", src) &&
-            !src.empty())
-            sources.push_back(SourcePath(src));
-    }
-    CScriptString(pattern).DeleteFolderFiles(sources);
 }
 
 void BuildPipeline::DropStaleContainer(const std::string& out, const std::string& src)

@@ -15,7 +15,7 @@ namespace halden {
 
 Binder::Binder(ContainerFiles& files, std::function<void()> pump) : m_files(files), m_pump(std::move(pump)) {}
 
-bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound)
+Binder::Result Binder::BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound)
 {
     m_out.reset();
     m_failure = {};
@@ -50,41 +50,50 @@ bool Binder::BindStart(std::optional<std::string_view> stub, std::string_view fi
         return fail(bound);
     m_out = std::move(out);
     m_pump();
-    if (bindOne(first))
-        return true;
-    m_out.reset();
-    return false;
+    Result result = bindOne(first);
+    if (!result) {
+        m_out.reset();
+        m_failure = result;
+    }
+    return result;
 }
 
-bool Binder::BindAppend(std::string_view file)
+Binder::Result Binder::BindAppend(std::string_view file)
 {
     if (!m_out)
-        return false;
+        return notStarted();
     m_pump();
     return bindOne(file);
 }
 
-bool Binder::Finish()
+Binder::Result Binder::Finish()
 {
     if (!m_out)
-        return false;
-    SetLastFileError({});
-    const bool committed = m_out->commit();
+        return notStarted();
+    const platform::FileResult committed = m_out->commit();
     m_out.reset();
-    return committed || fail(m_path);
+    return committed ? Result{} : fail(m_path, committed.error);
 }
 
-bool Binder::fail(std::string_view path, std::error_code reason)
+Binder::Result Binder::fail(std::string_view path, std::error_code reason)
 {
     if (!reason)
         reason = LastFileError();
     if (!reason)
         reason = std::make_error_code(std::errc::io_error);
-    m_failure = {std::string(path), reason};
-    return false;
+    Result failed{std::string(path), reason};
+    if (!m_out)
+        m_failure = failed;
+    return failed;
 }
 
-bool Binder::bindOne(std::string_view file)
+Binder::Result Binder::notStarted() const
+{
+    // A bound file finished, or never started: no file is open to bind into.
+    return m_failure.reason ? m_failure : Result{m_path, std::make_error_code(std::errc::bad_file_descriptor)};
+}
+
+Binder::Result Binder::bindOne(std::string_view file)
 {
     SetLastFileError({});
     ContainerFile* const out = m_out.get();
@@ -134,7 +143,7 @@ bool Binder::bindOne(std::string_view file)
                        out->write(trailerBytes.data(), trailerBytes.size()) &&
                        (previous == 0 || (out->seek(previous) && out->write(link.data(), link.size())));
     if (!bound) {
-        fail(copied == CopyOutcome::ShortRead ? file : m_path);
+        const Result failed = fail(copied == CopyOutcome::ShortRead ? file : m_path);
         // Put the file back as it was: the old trailer at its place and nothing after it.
         if (out->truncate(p) && out->seek(p))
             out->write(oldTrailer.data(), oldTrailer.size());
@@ -142,8 +151,9 @@ bool Binder::bindOne(std::string_view file)
             const std::array<std::uint8_t, 4> none{};
             out->write(none.data(), none.size());
         }
+        return failed;
     }
-    return bound;
+    return {};
 }
 
 } // namespace halden

@@ -21,11 +21,12 @@ public:
     // Bound file paths longer than this are refused rather than cut.
     static constexpr std::size_t kPathMax = 127;
 
-    // Why the last call failed: the file it concerns (the bound file, the stub or the file
-    // being bound) and the system's reason.
-    struct Failure {
+    // What a call came to: on a failure the file it concerns (the bound file, the stub or the
+    // file being bound) and the system's reason, which is never empty then.
+    struct Result {
         std::string path;
         std::error_code reason;
+        explicit operator bool() const { return !reason; }
     };
 
     // Files are opened through `files`; `pump` lets window messages through once before each
@@ -35,33 +36,34 @@ public:
     // Starts the bound file for `bound` beside it under a temporary name, from the stub at
     // `stub` less its last 16 bytes, or from 16 zero bytes, ends it with an empty trailer and
     // binds `first`. The file takes the place of an old one at `bound` only at Finish: until
-    // then, and whatever fails, an old bound file stays as it was. False when any of it failed
-    // (see LastFailure); every BindAppend and Finish until the next BindStart then fails too.
-    bool BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound);
+    // then, and whatever fails, an old bound file stays as it was. A failure when any of it
+    // failed; every BindAppend and Finish until the next BindStart then fails with it too.
+    Result BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound);
 
     // Binds `file` to the end of the bound file of the last successful BindStart: its record
     // goes where the trailer stood, its bytes and a new trailer follow, and the previous record
-    // is linked to it. False, with the bound file as it was before the call, when the file
+    // is linked to it. A failure, with the bound file as it was before the call, when the file
     // cannot be read, its name or size cannot be recorded, or the bound file cannot be read or
     // written.
-    bool BindAppend(std::string_view file);
+    Result BindAppend(std::string_view file);
 
-    // Puts the complete bound file in place at the path BindStart named. False when nothing
+    // Puts the complete bound file in place at the path BindStart named. A failure when nothing
     // was started or the file could not be put there (the old one then stays).
-    bool Finish();
-
-    const Failure& LastFailure() const { return m_failure; }
+    Result Finish();
 
 private:
-    bool bindOne(std::string_view file);
-    // Records why `path` failed (the last file call's reason when `reason` is empty); false.
-    bool fail(std::string_view path, std::error_code reason = {});
+    Result bindOne(std::string_view file);
+    // Why `path` failed (the last file call's reason when `reason` is empty), kept as the
+    // failure of the bound file when it is the start's.
+    Result fail(std::string_view path, std::error_code reason = {});
+    // What BindAppend and Finish give with no bound file started: the start's failure.
+    Result notStarted() const;
 
     ContainerFiles& m_files;      // opens the stub, the bound file and the files to bind
     std::function<void()> m_pump; // lets window messages through between files
     std::string m_path;           // the bound file of the last BindStart
     std::unique_ptr<ReplacementFile> m_out; // its new file, while it is being bound
-    Failure m_failure;
+    Result m_failure;             // why the last BindStart failed
 };
 
 } // namespace halden

@@ -3,6 +3,8 @@
 // behind it that can fail a read or a write at a chosen byte. Paths are in Windows form.
 #pragma once
 
+#include "platform/filesystem.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -49,9 +51,9 @@ private:
 // output) stays as it was.
 class ReplacementFile : public ContainerFile {
 public:
-    // Puts the file in its target's place and closes it; false when that failed (the target
-    // is then as it was). No call may follow.
-    virtual bool commit() = 0;
+    // Puts the file in its target's place and closes it; the system's reason when that failed
+    // (the target is then as it was). No call may follow.
+    virtual platform::FileResult commit() = 0;
 };
 
 // The system's reason for the last call of this thread on a ContainerFiles or ContainerFile
@@ -93,7 +95,8 @@ public:
     // A new file that replaces `path` once committed (see ReplacementFile); nullptr on failure,
     // as for create (a read-only old file is refused, and stays).
     virtual std::unique_ptr<ReplacementFile> replace(std::string_view path) = 0;
-    virtual bool remove(std::string_view path) = 0;
+    // Deletes the file; the system's reason when it could not be deleted.
+    virtual platform::FileResult remove(std::string_view path) = 0;
     virtual FileFacts facts(std::string_view path) = 0;
 };
 

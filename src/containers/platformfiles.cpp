@@ -72,12 +72,12 @@ public:
         errno = 0;
         return m_file.truncate(size) || failed();
     }
-    bool commit() override
+    platform::FileResult commit() override
     {
         const platform::FileResult committed = m_file.commit();
         if (!committed)
             SetLastFileError(committed.error);
-        return static_cast<bool>(committed);
+        return committed;
     }
 
 private:
@@ -111,7 +111,7 @@ std::unique_ptr<ReplacementFile> PlatformFiles::replace(std::string_view path)
     return openAs(path, File::Mode::Replace);
 }
 
-bool PlatformFiles::remove(std::string_view path) { return static_cast<bool>(platform::deleteFile(path)); }
+platform::FileResult PlatformFiles::remove(std::string_view path) { return platform::deleteFile(path); }
 
 FileFacts PlatformFiles::facts(std::string_view path)
 {

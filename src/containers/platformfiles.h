@@ -13,7 +13,7 @@ public:
     std::unique_ptr<ContainerFile> create(std::string_view path) override;
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
     std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
-    bool remove(std::string_view path) override;
+    platform::FileResult remove(std::string_view path) override;
     // The attributes, the DOS date and time of the last write, and the file version of the
     // version resource, which counts only when its file type is known (not 0).
     FileFacts facts(std::string_view path) override;

@@ -7,8 +7,11 @@
 #include "platform/messagebox.h"
 #include "platform/stubfolder.h"
 #include "forms/commandids.h"
+#include "script/exitcodes.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -258,13 +261,13 @@ TEST(BuildSessionTest, ABuildsEndSetsTheRunTargetAndEndsTheCommandLineBuild)
         Batch after;
         const char* runTarget;
     } cases[] = {
-        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe", halden::BuildMode::Disks, "C:\\o\\"}, Batch::Completed,
+        {"command line, completed", Batch::Started, {BuildOutcome::Completed, 1, "C:\\o\\Disks\\a.exe", halden::BuildMode::Disks, "C:\\o\\", {}, false, {}}, Batch::Completed,
          "C:\\o\\Disks\\a.exe"},
-        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, "", halden::BuildMode::Disks, "C:\\o\\"},
+        {"command line, stopped: later builds are interactive", Batch::Started, {BuildOutcome::Stopped, 0, "", halden::BuildMode::Disks, "C:\\o\\", {}, false, {}},
          Batch::Interactive, "C:\\old.exe"},
-        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, "", halden::BuildMode::Disks, "C:\\o\\"}, Batch::Interactive,
+        {"command line, executable kept", Batch::Started, {BuildOutcome::Declined, 0, "", halden::BuildMode::Disks, "C:\\o\\", {}, false, {}}, Batch::Interactive,
          "C:\\old.exe"},
-        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe", halden::BuildMode::Disks, "C:\\o\\"},
+        {"interactive, stopped after binding began", Batch::Interactive, {BuildOutcome::Stopped, 1, "C:\\o\\a.exe", halden::BuildMode::Disks, "C:\\o\\", {}, false, {}},
          Batch::Interactive, "C:\\o\\a.exe"},
     };
     for (const auto& c : cases) {
@@ -274,6 +277,44 @@ TEST(BuildSessionTest, ABuildsEndSetsTheRunTargetAndEndsTheCommandLineBuild)
         builds.BuildEnded(c.result);
         EXPECT_EQ(builds.batch, c.after) << c.name;
         EXPECT_EQ(builds.runTarget, c.runTarget) << c.name;
+    }
+}
+
+// The end of a build started here reaches the document and the program through its result: the
+// disk count goes into the document, and the exit code the build asks for ends the program once
+// control is back in its event loop.
+TEST_F(DocCommandsTest, ABuildsResultCarriesTheDiskCountAndTheExitCode)
+{
+    builds.commandLine.fromCommandLine = true;
+    builds.commandLine.windowShown = false;
+    builds.disk1 = builds.diskn = 737280;
+    doc.SetAllLines({"TITLE: t"});
+    struct Case {
+        const char* name;
+        halden::BuildOutcome outcome;
+        int disks;
+        std::optional<int> exitCode;
+        std::vector<int> exits;
+    } cases[] = {
+        {"completed from the command line", halden::BuildOutcome::Completed, 3, halden::kExitCompleted, {1}},
+        {"kept the executable with nobody watching", halden::BuildOutcome::Declined, 0, halden::kExitNotOverwritten,
+         {1003}},
+        {"stopped in a window: the program stays", halden::BuildOutcome::Stopped, 2, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.SetDiskCount(7);
+        window.exits.clear();
+        builds.batch = BuildSession::Batch::Started;
+        commands.OnBatchBuild();
+        ASSERT_TRUE(window.ended);
+        halden::BuildResult result;
+        result.outcome = c.outcome;
+        result.diskCount = c.disks;
+        result.exitCode = c.exitCode;
+        window.ended(result);
+        EXPECT_EQ(doc.GetDiskCount(), c.disks);
+        EXPECT_EQ(window.exits, c.exits);
     }
 }
 

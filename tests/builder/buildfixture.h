@@ -11,6 +11,8 @@
 #include "containers/testinputs.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
 #include "script/scriptcopykey.h"
 #include "containers/zpkrecords.h"
 
@@ -38,8 +40,8 @@ struct RecordingHost : BuildHost {
     std::string status1, status2;
     int pumps = 0;
     std::function<void(int pump)> onPump;
-    std::vector<int> quits;
-    std::vector<int> terminations;
+    std::vector<int> quits;        // exit codes the program is to end with, in the order asked
+    std::vector<int> terminations; // of them, those to end it at once, inside a step
     int endedWith = -1;
     halden::BuildResult result; // of the last build ended
     bool cancelEnabled = true;
@@ -57,12 +59,18 @@ struct RecordingHost : BuildHost {
         if (onPump)
             onPump(pumps);
     }
-    void PostQuit(int code) override { quits.push_back(code); }
-    void TerminateProcess(int code) override { terminations.push_back(code); }
     void BuildEnded(const halden::BuildResult& ended) override
     {
+        if (ended.exitCode && !ended.exitAtOnce)
+            quits.push_back(*ended.exitCode);
         endedWith = ended.diskCount;
         result = ended;
+    }
+    // The program would end here; the recorder lets the build go on to its end.
+    void BuildAbandoned(const halden::BuildResult& abandoned) override
+    {
+        quits.push_back(*abandoned.exitCode);
+        terminations.push_back(*abandoned.exitCode);
     }
 };
 
@@ -93,6 +101,7 @@ struct Build : HostFolder {
         sinkScope.emplace(boxes);
         request = {};
         request.scriptPath = "C:\\Src\\setup.cfg";
+        withProgramSettings(request);
     }
     void TearDown() override
     {
@@ -100,6 +109,13 @@ struct Build : HostFolder {
         sinkScope.reset();
         HostFolder::TearDown();
         ::tzset();
+    }
+
+    // What the program puts into every request: its folder's runtime files and the runtime bitmap.
+    static void withProgramSettings(halden::BuildRequest& started)
+    {
+        started.runtimeFolder = programFolder();
+        started.setupBitmap = ProfileFile::program().getString("Setup", "Bitmap");
     }
 
     void source(const std::string& name, const std::string& bytes)

@@ -132,7 +132,7 @@ private:
         std::optional<std::uint64_t> tell() override { return m_file->tell(); }
         std::optional<std::uint64_t> size() override { return m_file->size(); }
         bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
-        bool commit() override { return m_file->commit(); }
+        halden::platform::FileResult commit() override { return m_file->commit(); }
 
     private:
         std::unique_ptr<halden::ReplacementFile> m_file;

@@ -296,3 +296,79 @@ TEST_F(Layouts, PacksAndDisksTooSmallForAPartAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// A layout on its own: what it reads comes in, what it says and asks goes out through a context
+// that records it, and its result comes back; no build runs around it.
+struct RecordingContext : halden::BuildContext {
+    explicit RecordingContext(halden::ContainerFiles& files) : files(files) {}
+    halden::ContainerFiles& Files() override { return files; }
+    int Say(std::string_view text, std::string_view, unsigned) override
+    {
+        said.emplace_back(text);
+        return halden::platform::IDOK;
+    }
+    bool GiveUp(halden::BuildError error, std::string_view, unsigned) override
+    {
+        said.push_back(error.text);
+        return false;
+    }
+    bool AskFileNotFound(std::string_view) override { return false; }
+    bool AskMissingFrom() override { return false; }
+    void SetStatus(halden::BuildHost::StatusLine, std::string_view) override {}
+    // Cancel pressed while the executable is being bound, when `cancelInside`.
+    void PumpMessages() override { stopped = stopped || cancelInside; }
+    bool Stopped() const override { return stopped; }
+
+    halden::ContainerFiles& files;
+    std::vector<std::string> said;
+    bool cancelInside = false;
+    bool stopped = false;
+};
+
+TEST_F(Build, ALayoutLaysItsInputOutAndRemovesWhatItWroteWhenStopped)
+{
+    makeHostFolder("Out/Temp");
+    const std::vector<std::string> lines = {"TITLE: \"Demo\""};
+    const std::unordered_map<std::string, halden::platform::FileStatus> compressed;
+    const halden::LayoutInput input{.mode = halden::BuildMode::Disks,
+                                    .targets = halden::BuildTargets::Win32,
+                                    .fromCommandLine = false,
+                                    .unattended = false,
+                                    .scriptPath = "C:\\Src\\setup.cfg",
+                                    .buildDir = "C:\\Out\\",
+                                    .sourceFolder = "C:\\Src\\",
+                                    .runtimeFolder = "C:\\Prog\\",
+                                    .lines = lines,
+                                    .compressed = compressed,
+                                    .removerSeen = false,
+                                    .askMissingFrom = true,
+                                    .firstCapacity = 1424560,
+                                    .otherCapacity = 1424560,
+                                    .nextRandom = {}};
+    struct Case {
+        const char* name;
+        bool cancelInside;
+        halden::BuildOutcome outcome;
+        bool executableStays;
+        std::size_t messages; // the completion box
+    };
+    const Case cases[] = {
+        {"completes", false, halden::BuildOutcome::Completed, true, 1},
+        {"stopped while binding: nothing stays that looks complete", true, halden::BuildOutcome::Running, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingContext context(files);
+        context.cancelInside = c.cancelInside;
+        const halden::LayoutResult laid = halden::Layout::For(input.mode)->Build(input, context);
+        EXPECT_EQ(laid.outcome, c.outcome);
+        EXPECT_EQ(laid.runTarget, "C:\\Out\\Disks\\setup.exe");
+        EXPECT_EQ(context.said.size(), c.messages);
+        EXPECT_EQ(exists("Out/Disks/setup.exe"), c.executableStays);
+        EXPECT_TRUE(boxes.boxes().empty()) << "every message goes through the context";
+    }
+}
+
+} // namespace

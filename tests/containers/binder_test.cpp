@@ -166,27 +166,29 @@ TEST_F(BinderFixture, FailuresAreResultsAndNeverTouchAStaleFile)
         EXPECT_FALSE(files.exists("C:\\Out\\NEW.BND")) << c.name << ": no half-made file stays";
         EXPECT_FALSE(binder.BindAppend("C:\\In\\B.TXT")) << c.name;
     }
-    EXPECT_FALSE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\" + std::string(125, 'P'))) << "path over 127";
-    EXPECT_EQ(binder.LastFailure().reason, std::make_error_code(std::errc::filename_too_long));
+    const Binder::Result tooLong = binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\" + std::string(125, 'P'));
+    EXPECT_FALSE(tooLong) << "path over 127";
+    EXPECT_EQ(tooLong.reason, std::make_error_code(std::errc::filename_too_long));
 
     // A file that cannot be read, or a disk that fills: false, the bound file as it was.
     ASSERT_TRUE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\Disk1.bnd"));
     const std::string before = files.pending("C:\\Out\\Disk1.bnd");
     // Each failure names its file and the system's reason.
-    const auto failedWith = [this](const char* path, std::errc reason) {
-        EXPECT_EQ(binder.LastFailure().path, path);
-        EXPECT_EQ(binder.LastFailure().reason, std::make_error_code(reason));
+    Binder::Result failed;
+    const auto failedWith = [&failed](const char* path, std::errc reason) {
+        EXPECT_EQ(failed.path, path);
+        EXPECT_EQ(failed.reason, std::make_error_code(reason));
     };
-    EXPECT_FALSE(binder.BindAppend("C:\\In\\NONE.TXT"));
+    EXPECT_FALSE(failed = binder.BindAppend("C:\\In\\NONE.TXT"));
     EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), before);
     failedWith("C:\\In\\NONE.TXT", std::errc::no_such_file_or_directory);
     files.entry("C:\\In\\B.TXT").failReadAt = 5000;
-    EXPECT_FALSE(binder.BindAppend("C:\\In\\B.TXT"));
+    EXPECT_FALSE(failed = binder.BindAppend("C:\\In\\B.TXT"));
     EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), before);
     failedWith("C:\\In\\B.TXT", std::errc::io_error);
     files.entry("C:\\In\\B.TXT").failReadAt = UINT64_MAX;
     files.limitPending("C:\\Out\\Disk1.bnd", before.size() + 4000);
-    EXPECT_FALSE(binder.BindAppend("C:\\In\\B.TXT"));
+    EXPECT_FALSE(failed = binder.BindAppend("C:\\In\\B.TXT"));
     EXPECT_EQ(files.pending("C:\\Out\\Disk1.bnd"), before);
     failedWith("C:\\Out\\Disk1.bnd", std::errc::no_space_on_device);
     // With room again the same file binds and links.
@@ -209,9 +211,12 @@ TEST_F(BinderFixture, AnOldBoundFileStaysUntilTheNewOneIsComplete)
     }
     EXPECT_EQ(files.bytes("C:\\Out\\SETUP.EXE"), "the last build's executable");
     files.setCreateWriteLimit(4000);
-    EXPECT_FALSE(binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\SETUP.EXE"));
-    EXPECT_EQ(binder.LastFailure().reason, std::make_error_code(std::errc::no_space_on_device));
-    EXPECT_FALSE(binder.Finish());
+    const Binder::Result full = binder.BindStart(std::nullopt, "C:\\In\\A.TXT", "C:\\Out\\SETUP.EXE");
+    EXPECT_FALSE(full);
+    EXPECT_EQ(full.reason, std::make_error_code(std::errc::no_space_on_device));
+    const Binder::Result finished = binder.Finish();
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(finished.reason, full.reason) << "every later call fails with the start's reason";
     EXPECT_EQ(files.bytes("C:\\Out\\SETUP.EXE"), "the last build's executable");
 }
 

@@ -86,10 +86,10 @@ public:
     std::optional<std::uint64_t> tell() override { return m_file.tell(); }
     std::optional<std::uint64_t> size() override { return m_file.size(); }
     bool truncate(std::uint64_t size) override { return m_file.truncate(size); }
-    bool commit() override
+    platform::FileResult commit() override
     {
         m_files.put(m_path, std::move(m_entry.bytes));
-        return true;
+        return {};
     }
 
 private:
@@ -186,7 +186,12 @@ std::unique_ptr<ReplacementFile> MemoryFiles::replace(std::string_view path)
     return std::make_unique<PendingFile>(*this, std::string(path), m_createLimit);
 }
 
-bool MemoryFiles::remove(std::string_view path) { return m_files.erase(key(path)) != 0; }
+platform::FileResult MemoryFiles::remove(std::string_view path)
+{
+    if (m_files.erase(key(path)) != 0)
+        return {};
+    return {std::make_error_code(std::errc::no_such_file_or_directory)};
+}
 
 FileFacts MemoryFiles::facts(std::string_view path)
 {

@@ -40,7 +40,7 @@ public:
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
     // A new file of its own until commit; refused and limited as create is.
     std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
-    bool remove(std::string_view path) override;
+    platform::FileResult remove(std::string_view path) override;
     FileFacts facts(std::string_view path) override;
 
 private:

@@ -1,9 +1,8 @@
 // The build window on Qt: the timers call the build, the build calls back for the status lines,
-// the animation, letting events through and the end of the window or of the program.
+// the animation, letting events through and the end of the build.
 #include "builder/dialogs/builddialog.h"
 
 #include "framework/qtext.h"
-#include "script/haldendoc.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -12,9 +11,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -39,9 +35,9 @@ QPixmap animationFrame(int bitmapId)
 
 int CBuildDialog::s_animationPosition = 2;
 
-CBuildDialog* CBuildDialog::Create(CHaldenDoc& document, QWidget* parent)
+CBuildDialog* CBuildDialog::Create(QWidget* parent)
 {
-    auto* dialog = new CBuildDialog(document, parent);
+    auto* dialog = new CBuildDialog(parent);
     if (!dialog->m_build) {
         delete dialog;
         return nullptr;
@@ -49,8 +45,7 @@ CBuildDialog* CBuildDialog::Create(CHaldenDoc& document, QWidget* parent)
     return dialog;
 }
 
-CBuildDialog::CBuildDialog(CHaldenDoc& document, QWidget* parent)
-    : QDialog(parent), m_document(document)
+CBuildDialog::CBuildDialog(QWidget* parent) : QDialog(parent)
 {
     m_build = halden::BuildPipeline::Create(*this, m_files);
     setWindowTitle("Building ...");
@@ -146,26 +141,20 @@ void CBuildDialog::PumpMessages()
     QCoreApplication::processEvents();
 }
 
-void CBuildDialog::PostQuit(int code)
-{
-    QCoreApplication::exit(code);
-}
-
-void CBuildDialog::TerminateProcess(int code)
-{
-    std::fflush(nullptr);
-    std::_Exit(code);
-}
-
 void CBuildDialog::BuildEnded(const halden::BuildResult& result)
 {
     m_stepTimer.stop();
     m_animationTimer.stop();
-    m_document.SetDiskCount(result.diskCount);
     if (m_ended)
         m_ended(result);
     // Closing deletes the window later, from the event loop, never under the tick that ends it.
     // Hidden first: a dialog closed while shown takes it for Cancel (reject) and stays.
     hide();
     close();
+}
+
+void CBuildDialog::BuildAbandoned(const halden::BuildResult& result)
+{
+    if (m_ended)
+        m_ended(result);
 }

@@ -1,7 +1,7 @@
 // CBuildDialog: the modeless "Building ..." window of a build. It owns the build (BuildPipeline)
 // and drives it with its two timers, one for the steps (kStepPeriod) and 900 ms for its
 // animation; it shows the two status lines and Cancel, and deletes itself when the build has
-// ended, handing the number of disks to the document and the result to whoever started it.
+// ended, handing the result to whoever started it.
 #pragma once
 
 #include "builder/buildhost.h"
@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class CHaldenDoc;
 class QLabel;
 class QPushButton;
 
@@ -37,11 +36,12 @@ public:
 
     using EndedHandler = std::function<void(const halden::BuildResult&)>;
 
-    // A build window for `document` (which must outlive it); nullptr while another build runs.
-    static CBuildDialog* Create(CHaldenDoc& document, QWidget* parent);
+    // A build window; nullptr while another build runs.
+    static CBuildDialog* Create(QWidget* parent);
 
     // As BuildPipeline::Configure; then Start shows the window and starts the timers. `ended`
-    // (may be empty) receives the result once the build has ended.
+    // (may be empty) receives the result once the build has ended, or when it was abandoned
+    // (exitAtOnce: the window stays, for the program to end).
     void Configure(const halden::BuildRequest& request);
     void Start(EndedHandler ended = {});
 
@@ -52,16 +52,15 @@ public:
     void reject() override;
 
 private:
-    CBuildDialog(CHaldenDoc& document, QWidget* parent);
+    explicit CBuildDialog(QWidget* parent);
 
     void SetCaption(std::string_view text) override;
     void SetStatus(StatusLine line, std::string_view text) override;
     void ShowStatus(StatusLine line, bool show) override;
     void EnableCancel(bool enable) override;
     void PumpMessages() override;
-    void PostQuit(int code) override;
-    void TerminateProcess(int code) override;
     void BuildEnded(const halden::BuildResult& result) override;
+    void BuildAbandoned(const halden::BuildResult& result) override;
 
     // Shows frame `bitmapId` (kFirstFrame on) of the animation.
     void ShowFrame(int bitmapId);
@@ -72,7 +71,6 @@ private:
     // The animation's next frame, 1 to kFrameCount, shared by every build of a run.
     static int s_animationPosition;
 
-    CHaldenDoc& m_document;
     halden::PlatformFiles m_files;
     std::unique_ptr<halden::BuildPipeline> m_build;
     QTimer m_stepTimer;

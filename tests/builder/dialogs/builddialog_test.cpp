@@ -1,12 +1,12 @@
-// The build window on the real widgets: it goes when its build has ended, handing the number of
-// disks to the document, and it is the only build window while it lives; its status lines show
-// whole.
+// The build window on the real widgets: it goes when its build has ended, handing the result
+// (the number of disks with it) to whoever started it, and it is the only build window while it
+// lives; its status lines show whole.
 #include "builder/dialogs/builddialog.h"
 #include "framework/qtext.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "strings/stringtable.h"
-#include "script/haldendoc.h"
 #include "script/scriptstring.h"
 #include "support/layoutcheck.h"
 
@@ -38,16 +38,15 @@ protected:
 TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
 {
     halden::platform::ScopedMessageSink sink(recorder);
-    halden::Vocabulary vocabulary;
-    CHaldenDoc document(vocabulary);
-    QPointer<CBuildDialog> dialog = CBuildDialog::Create(document, nullptr);
+    QPointer<CBuildDialog> dialog = CBuildDialog::Create(nullptr);
     ASSERT_FALSE(dialog.isNull());
-    EXPECT_EQ(CBuildDialog::Create(document, nullptr), nullptr);
+    EXPECT_EQ(CBuildDialog::Create(nullptr), nullptr);
     halden::BuildRequest request;
     request.lines = {"TITLE: \"Demo\""};
     request.buildDir = "C:\\out";
     request.firstCapacity = request.otherCapacity = 1424560;
     request.scriptPath = "C:\\demo.cfg";
+    request.runtimeFolder = halden::platform::programFolder();
     std::optional<halden::BuildResult> ended;
     dialog->Configure(request);
     dialog->Start([&ended](const halden::BuildResult& result) { ended = result; });
@@ -55,9 +54,10 @@ TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
     ASSERT_EQ(recorder.boxes().size(), 1u);
     EXPECT_EQ(recorder.boxes()[0].caption, "Error !");
     ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->diskCount, 0);
     EXPECT_EQ(ended->outcome, halden::BuildOutcome::Stopped);
     // The next build may start.
-    QPointer<CBuildDialog> next = CBuildDialog::Create(document, nullptr);
+    QPointer<CBuildDialog> next = CBuildDialog::Create(nullptr);
     EXPECT_FALSE(next.isNull());
     delete next;
 }
@@ -66,9 +66,7 @@ TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
 // show whole beside the animation and above Cancel.
 TEST_F(BuildDialogTest, StatusLinesPassTheLayoutCheck)
 {
-    halden::Vocabulary vocabulary;
-    CHaldenDoc document(vocabulary);
-    std::unique_ptr<CBuildDialog> dialog(CBuildDialog::Create(document, nullptr));
+    std::unique_ptr<CBuildDialog> dialog(CBuildDialog::Create(nullptr));
     ASSERT_NE(dialog, nullptr);
     const auto line = [&dialog](int id, int textId, const char* path) {
         const std::string text = std::string(halden::LoadString(textId)) + std::string(CScriptString(path).AbbreviatePath(35));
