@@ -28,10 +28,10 @@ function(halden_refuse_includes files pattern why)
 endfunction()
 
 # The core must build without Qt and without the program above it: no Qt header, and no header
-# of the application, the editors, the row views, the framework or a dialogs/ folder.
+# of the application, the editors, the row views, the framework, the forms or a dialogs/ folder.
 function(halden_guard_core files)
   halden_refuse_includes("${files}" "(Q[A-Za-z]+|Qt[A-Za-z]*/)" "halden_core must not use Qt")
-  halden_refuse_includes("${files}" "((app|editors|rowviews|framework)/|([^\">]*/)?dialogs/)"
+  halden_refuse_includes("${files}" "((app|editors|rowviews|framework|forms)/|([^\">]*/)?dialogs/)"
                          "halden_core must not use the program above it")
 endfunction()
 

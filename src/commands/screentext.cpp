@@ -3,7 +3,7 @@
 #include "commands/screentext.h"
 
 #include "platform/asciicase.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 #include "script/vocabulary.h"
 

@@ -4,7 +4,7 @@
 #include "commands/fieldcheck.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
-#include "res/animationforms.h"
+#include "forms/animationforms.h"
 
 using namespace halden;
 

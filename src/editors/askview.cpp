@@ -1,8 +1,8 @@
 // The Ask editor: the mode by its radio buttons, the fields of each mode, the two Browse buttons.
 #include "editors/askview.h"
 
-#include "res/askforms.h"
-#include "res/comboitems.h"
+#include "forms/askforms.h"
+#include "forms/comboitems.h"
 
 using namespace halden;
 

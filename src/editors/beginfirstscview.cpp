@@ -2,8 +2,8 @@
 // the exit message shows only its caption and text.
 #include "editors/beginfirstscview.h"
 
-#include "res/screentextforms.h"
-#include "res/stringtable.h"
+#include "forms/screentextforms.h"
+#include "strings/stringtable.h"
 
 using namespace halden;
 

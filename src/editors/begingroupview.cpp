@@ -2,7 +2,7 @@
 #include "editors/begingroupview.h"
 
 #include "framework/dataexchange.h"
-#include "res/groupforms.h"
+#include "forms/groupforms.h"
 
 #include <QAbstractButton>
 

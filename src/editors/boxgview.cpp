@@ -1,7 +1,7 @@
 // The box graphic editor over its command.
 #include "editors/boxgview.h"
 
-#include "res/intrographicforms.h"
+#include "forms/intrographicforms.h"
 
 using namespace halden;
 

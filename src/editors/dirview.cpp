@@ -3,7 +3,7 @@
 
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
-#include "res/dirforms.h"
+#include "forms/dirforms.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // The intro screen and intro sound editor over its command.
 #include "editors/introscreenview.h"
 
-#include "res/intrographicforms.h"
-#include "res/stringtable.h"
+#include "forms/intrographicforms.h"
+#include "strings/stringtable.h"
 
 using namespace halden;
 

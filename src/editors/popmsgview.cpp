@@ -1,8 +1,8 @@
 // The pop-up message editor.
 #include "editors/popmsgview.h"
 
-#include "res/comboitems.h"
-#include "res/screentextforms.h"
+#include "forms/comboitems.h"
+#include "forms/screentextforms.h"
 
 using namespace halden;
 

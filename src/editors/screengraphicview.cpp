@@ -1,7 +1,7 @@
 // The screen graphic editor over its command.
 #include "editors/screengraphicview.h"
 
-#include "res/intrographicforms.h"
+#include "forms/intrographicforms.h"
 
 using namespace halden;
 

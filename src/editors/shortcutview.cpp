@@ -3,7 +3,7 @@
 
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
-#include "res/programitemforms.h"
+#include "forms/programitemforms.h"
 
 #include <QComboBox>
 

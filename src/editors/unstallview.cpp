@@ -1,7 +1,7 @@
 // The uninstall editor over its command.
 #include "editors/unstallview.h"
 
-#include "res/groupuninstallforms.h"
+#include "forms/groupuninstallforms.h"
 
 using namespace halden;
 

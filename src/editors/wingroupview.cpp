@@ -1,7 +1,7 @@
 // The program group editor over its command.
 #include "editors/wingroupview.h"
 
-#include "res/groupuninstallforms.h"
+#include "forms/groupuninstallforms.h"
 
 using namespace halden;
 

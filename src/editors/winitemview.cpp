@@ -2,8 +2,8 @@
 #include "editors/winitemview.h"
 
 #include "framework/dataexchange.h"
-#include "res/programitemforms.h"
-#include "res/stringtable.h"
+#include "forms/programitemforms.h"
+#include "strings/stringtable.h"
 
 #include <QRadioButton>
 

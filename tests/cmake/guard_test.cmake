@@ -17,7 +17,7 @@ set(cases
   "a dialogs folder|src|#include \"builder/dialogs/builddialog.h\"\n||1"
   "dialogs at the top|src|#include <dialogs/any.h>\n||1"
   "core names that only look alike|src|#include \"script/appvalues.h\"\n#include \"builder/dialogstate.h\"\n||0"
-  "container on the platform|src/containers|#include \"platform/paths.h\"\n#include \"res/stringtable.h\"\n||0"
+  "container on the platform|src/containers|#include \"platform/paths.h\"\n#include \"strings/stringtable.h\"\n||0"
   "container on the script layer|src/containers|#include \"script/scriptstring.h\"\n||1"
   "container on the build|src/containers|#include \"part.h\"\n|#include \"builder/buildrequest.h\"\n|1"
   "container on Qt|src/containers|#include <QFile>\n||1"

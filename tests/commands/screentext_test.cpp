@@ -2,7 +2,7 @@
 // read with and without a body, the pop ID's form, the refusals, and how a stored block is typed.
 #include "commands/screentext.h"
 
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 #include "script/vocabulary.h"

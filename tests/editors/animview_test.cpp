@@ -4,7 +4,7 @@
 
 #include "editors/animview.h"
 #include "framework/filedialogs.h"
-#include "res/animationforms.h"
+#include "forms/animationforms.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "editorsession.h"
 
 #include "editors/begingroupview.h"
-#include "res/groupforms.h"
+#include "forms/groupforms.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

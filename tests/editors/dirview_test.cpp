@@ -4,7 +4,7 @@
 #include "editorsession.h"
 
 #include "editors/dirview.h"
-#include "res/dirforms.h"
+#include "forms/dirforms.h"
 
 #include <QComboBox>
 #include <QRadioButton>

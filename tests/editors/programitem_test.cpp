@@ -4,7 +4,7 @@
 
 #include "editors/shortcutview.h"
 #include "editors/winitemview.h"
-#include "res/programitemforms.h"
+#include "forms/programitemforms.h"
 
 #include <QComboBox>
 #include <QRadioButton>
