@@ -4,9 +4,7 @@
 // and its own handlers. No Q_OBJECT here: moc reads no templates (the editors may have theirs).
 #pragma once
 
-#include "editors/editortable.h"
 #include "editors/inputview.h"
-#include "framework/cmdtarget.h"
 
 #include <span>
 
@@ -19,13 +17,6 @@ struct FieldControl {
 };
 
 } // namespace halden
-
-// One row of an editor's message map: command `id` runs `handler`, a member of editor class T.
-template <class T>
-inline MessageMapEntry<CInputView> EditorCommand(int id, void (T::*handler)())
-{
-    return {id, static_cast<void (CInputView::*)()>(handler), nullptr};
-}
 
 template <class Codec>
 class CCommandEditor : public CInputView {
@@ -50,7 +41,7 @@ public:
     bool Validate() override
     {
         const std::optional<halden::Refusal> refusal = m_command.Validate();
-        return !refusal || ShowRefusal(halden::Refusal {refusal->message, ControlOf(refusal->control)});
+        return !refusal || ShowRefusal(refusal->message, ControlOf(refusal->field));
     }
 
     // The line, or for a codec that formats a block its begin line, body and end line.
@@ -64,25 +55,12 @@ public:
         }
     }
 
-    int GetHelpId() override { return halden::HelpContextOf(m_type); }
-
-    bool OnCmdMsg(int id) override
-    {
-        return DispatchCommand<CInputView>(*this, m_messageMap, id) || CInputView::OnCmdMsg(id);
-    }
-    bool HasCommandHandler(int id) const override
-    {
-        return MapHasCommand<CInputView>(m_messageMap, id) || CInputView::HasCommandHandler(id);
-    }
-
 protected:
     // The editor of form `templateId` whose controls show the codec's fields as `fields` says.
     CCommandEditor(int templateId, std::span<const halden::FieldControl> fields, QWidget* parent)
         : CInputView(templateId, parent), m_fields(fields)
     {
     }
-
-    void SetMessageMap(std::span<const MessageMapEntry<CInputView>> map) { m_messageMap = map; }
 
     // After Load's parse and after Reset, before the form shows the fields: the states that
     // follow from them (a radio mode, what is enabled).
@@ -103,5 +81,4 @@ private:
     }
 
     std::span<const halden::FieldControl> m_fields;
-    std::span<const MessageMapEntry<CInputView>> m_messageMap;
 };

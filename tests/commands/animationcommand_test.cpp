@@ -42,7 +42,7 @@ TEST(AnimationCommand, ValidateRefusals)
     EXPECT_EQ(leading.Format(), R"(ANIMATION: "a.bmp")");
     const AnimationCommand quote {"a\"b.bmp"};
     ASSERT_TRUE(quote.Validate());
-    EXPECT_EQ(quote.Validate()->control, AnimationCommand::Files);
+    EXPECT_EQ(quote.Validate()->field, AnimationCommand::Files);
 }
 
 TEST(AnimationCommand, BrowseAppendsOnLinesOfTheirOwn)

@@ -87,7 +87,7 @@ TEST(AskCommand, Refusals)
     ask.caption = "x\", bmpfile=\"C:\\private.doc";
     const auto refusal = ask.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, AskCommand::Caption);
+    EXPECT_EQ(refusal->field, AskCommand::Caption);
     EXPECT_EQ(refusal->message, "The text \"x\", bmpfile=\"C:\\private.doc\" holds a double quote, which a script "
                                 "line cannot hold inside a value. Please remove it.");
 

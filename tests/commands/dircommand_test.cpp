@@ -71,7 +71,7 @@ TEST(DirCommand, Validate)
     DirCommand quoted;
     quoted.caption = "a\"b";
     ASSERT_TRUE(quoted.Validate());
-    EXPECT_EQ(quoted.Validate()->control, DirCommand::Caption);
+    EXPECT_EQ(quoted.Validate()->field, DirCommand::Caption);
 }
 
 } // namespace

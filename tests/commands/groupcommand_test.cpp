@@ -133,7 +133,7 @@ TEST(GroupCommand, ValidateChecksAndPadsEveryNamedItem)
         const char* name;
         GroupCommand fields;
         const char* message;
-        int control;
+        int field;
     } cases[] = {
         {"no item 1", named({{2, "Two"}}), "", 0},
         {"a named item without an ID", named({{1, "One"}, {4, "Four"}}), "", 0},
@@ -154,7 +154,7 @@ TEST(GroupCommand, ValidateChecksAndPadsEveryNamedItem)
         const std::optional<Refusal> refusal = c.fields.Validate();
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(refusal->message, c.message) << c.name;
-        EXPECT_EQ(refusal->control, c.control) << c.name;
+        EXPECT_EQ(refusal->field, c.field) << c.name;
     }
 
     GroupCommand emptySubgroup = named({{1, "One"}});

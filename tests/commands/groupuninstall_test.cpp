@@ -40,7 +40,7 @@ TEST(WinGroupCommand, AQuoteIsRefusedOnItsEdit)
 {
     WinGroupCommand form;
     form.caption = "Say \"hi\"";
-    EXPECT_EQ(form.Validate().value_or(Refusal {}).control, WinGroupCommand::Caption);
+    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, WinGroupCommand::Caption);
 }
 
 TEST(UninstallCommand, WordsAndAnswer)

@@ -125,7 +125,7 @@ TEST(ScreenGraphicCommand, PositionIsLeftOutWhenCenterOrEmpty)
     }
     EXPECT_EQ(ScreenGraphicCommand().position, "center");
     EXPECT_EQ(ScreenGraphicCommand().Validate(), Refusal {});
-    EXPECT_EQ(ScreenGraphicCommand::Parse("SCREENGRAPHIC: \"x\"\"y.bmp\"").Validate().value_or(Refusal {}).control,
+    EXPECT_EQ(ScreenGraphicCommand::Parse("SCREENGRAPHIC: \"x\"\"y.bmp\"").Validate().value_or(Refusal {}).field,
               ScreenGraphicCommand::FileName);
 }
 

@@ -54,7 +54,7 @@ TEST(Winitem, Validate)
         const char* name;
         WinitemCommand fields;
         std::optional<std::string> message; // nothing: passes
-        int control;
+        int field;
     } cases[] = {
         {"no group", {.itemName = "I", .commandLine = "c.exe"}, "", 0},
         {"a group alone", {.group = "G"}, std::nullopt, 0},
@@ -76,7 +76,7 @@ TEST(Winitem, Validate)
         ASSERT_EQ(refusal.has_value(), c.message.has_value()) << c.name;
         if (refusal) {
             EXPECT_EQ(refusal->message, *c.message) << c.name;
-            EXPECT_EQ(refusal->control, c.control) << c.name;
+            EXPECT_EQ(refusal->field, c.field) << c.name;
         }
     }
 }

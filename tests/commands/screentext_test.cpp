@@ -107,10 +107,10 @@ TEST(ScreenTextBlock, Refusals)
     }
     ScreenTextBlock block = ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen);
     block.caption = "a\", bmpfile=\"C:\\secret.doc";
-    EXPECT_EQ(block.Validate()->control, ScreenTextBlock::Caption);
+    EXPECT_EQ(block.Validate()->field, ScreenTextBlock::Caption);
     block.caption = "(default)";
     block.title = "two\r\nlines";
-    EXPECT_EQ(block.Validate()->control, ScreenTextBlock::Title);
+    EXPECT_EQ(block.Validate()->field, ScreenTextBlock::Title);
 }
 
 TEST(PopMessageBlock, RecordsLoadAndStore)
@@ -168,10 +168,10 @@ TEST(PopMessageBlock, Refusals)
     EXPECT_EQ(pop.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", PopMessageBlock::FontSize}));
     pop.fontSize = "";
     pop.text = "Copying\r\nendpop is near";
-    EXPECT_EQ(pop.Validate()->control, PopMessageBlock::Text);
+    EXPECT_EQ(pop.Validate()->field, PopMessageBlock::Text);
     pop.text = "Copying";
     pop.fontName = "Ar\"ial";
-    EXPECT_EQ(pop.Validate()->control, PopMessageBlock::FontName);
+    EXPECT_EQ(pop.Validate()->field, PopMessageBlock::FontName);
 }
 
 // Stored, each block is typed as its command, its body rows as body, and it closes at its own
