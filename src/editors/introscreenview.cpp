@@ -51,13 +51,13 @@ void CIntroscreenView::Load(const CScriptString& text)
     CCommandEditor::Load(text);
 }
 
-void CIntroscreenView::OnFieldsReplaced() { m_command.variant = IntroVariantOfType(m_type); }
-
 void CIntroscreenView::OnLoaded() { UpdateAddButton(); }
 
 void CIntroscreenView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
+    if (pDX->m_bSaveAndValidate)
+        m_command.variant = IntroVariantOfType(m_type);
     DDX_Text(pDX, IDC_INTRO_FILE, m_command.fileName);
     DDX_Text(pDX, IDC_INTRO_WAIT, m_command.waitTime);
     DDX_Check(pDX, IDC_INTRO_FULL_SCREEN, m_command.fullScreen);

@@ -14,6 +14,7 @@ public:
     // A line that names a file but is no intro screen line shows the sound layout.
     void Load(const CScriptString& text) override;
     void OnInitialUpdate() override;
+    // The variant stored is the command type's.
     void DoDataExchange(CDataExchange* pDX) override;
 
     // The sound layout: the file label names a sound; the wait time and full screen are hidden.
@@ -22,7 +23,5 @@ public:
     void OnBrowse();
 
 private:
-    // The variant follows the command type, also after Reset.
-    void OnFieldsReplaced() override;
     void OnLoaded() override;
 };
