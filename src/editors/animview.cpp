@@ -2,9 +2,9 @@
 #include "editors/animview.h"
 
 #include "commands/fieldcheck.h"
+#include "forms/animationforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
-#include "forms/animationforms.h"
 
 using namespace halden;
 

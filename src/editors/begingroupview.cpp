@@ -1,8 +1,8 @@
 // The group block editor: its form over the group's fields and 24 items.
 #include "editors/begingroupview.h"
 
-#include "framework/dataexchange.h"
 #include "forms/groupforms.h"
+#include "framework/dataexchange.h"
 
 #include <QAbstractButton>
 

@@ -1,9 +1,9 @@
 // The directory editor: its form over the directory line's fields.
 #include "editors/dirview.h"
 
+#include "forms/dirforms.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
-#include "forms/dirforms.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

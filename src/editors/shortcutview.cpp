@@ -1,9 +1,9 @@
 // The shortcut editor: its form over the SHORTCUT: line's fields.
 #include "editors/shortcutview.h"
 
+#include "forms/programitemforms.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
-#include "forms/programitemforms.h"
 
 #include <QComboBox>
 

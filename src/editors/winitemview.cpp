@@ -1,8 +1,8 @@
 // The program item editor: its form over the WINITEM: line's fields.
 #include "editors/winitemview.h"
 
-#include "framework/dataexchange.h"
 #include "forms/programitemforms.h"
+#include "framework/dataexchange.h"
 #include "strings/stringtable.h"
 
 #include <QRadioButton>
