@@ -113,22 +113,19 @@ FileOperation OperationOf(CommandType type)
 
 Outcome Title(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    TitleCommand title;
-    title.Parse(record);
-    return FormLine(type, title);
+    return FormLine(type, TitleCommand::Parse(record));
 }
 
 Outcome ScreenText(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    ScreenTextBlock block = ScreenTextBlock::Defaults(ScreenTextVariantOfType(type));
-    block.Parse(record);
+    ScreenTextBlock block = ScreenTextBlock::Parse(record);
+    block.variant = ScreenTextVariantOfType(type);
     return TextBlock(type, block);
 }
 
 Outcome Directory(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    const DirCommand fields = ParseDirLine(record);
-    return Line(type, !ValidateDir(fields), FormatDirLine(fields));
+    return FormLine(type, DirCommand::Parse(record));
 }
 
 // The single layout: a record of one row.
@@ -143,58 +140,49 @@ Outcome File(CommandType type, const CScriptString& record, const std::vector<st
 
 Outcome WindowsItem(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    WinitemCommand fields = ParseWinitemLine(record);
-    const bool passed = !ValidateWinitem(fields);
-    return Line(type, passed, FormatWinitemLine(fields));
+    return FormLine(type, WinitemCommand::Parse(record));
 }
 
 Outcome Uninstall(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    return Line(type, true, UninstallForm::Parse(record).Format());
+    return FormLine(type, UninstallCommand::Parse(record));
 }
 
 Outcome Animation(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    AnimationCommand fields = ParseAnimationLine(record);
-    const bool passed = !ValidateAnimation(fields);
-    return Line(type, passed, FormatAnimationLine(fields));
+    return FormLine(type, AnimationCommand::Parse(record));
 }
 
 Outcome Intro(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    IntroForm form = IntroForm::Parse(record);
-    const bool passed = !form.Validate(IntroVariantOfType(type));
-    return Line(type, passed, form.Format(IntroVariantOfType(type)));
+    IntroCommand form = IntroCommand::Parse(record);
+    form.variant = IntroVariantOfType(type);
+    return FormLine(type, form);
 }
 
 Outcome ScreenColor(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A line with nothing after its colon leaves the fields the editor showed: its defaults.
-    ScreenColorCommand color;
-    color.Parse(record);
-    return FormLine(type, color);
+    return FormLine(type, ScreenColorCommand::Parse(record));
 }
 
 Outcome Ask(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    AskCommand ask;
-    ask.Parse(record);
+    // A line without an Ask ID leaves the list's choice: a new editor's.
+    AskCommand ask = AskCommand::Parse(record);
+    if (ask.askId.empty())
+        ask.askId = AskCommand().askId;
     return FormLine(type, ask);
 }
 
 Outcome Group(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    GroupCommand fields = ParseGroupRecord(record);
-    const bool passed = !ValidateGroup(fields);
-    const GroupBlock block = FormatGroupBlock(fields);
-    return Block(type, passed, block.begin, block.body, block.end);
+    return TextBlock(type, GroupCommand::Parse(record));
 }
 
 Outcome PopMessage(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    PopMessageBlock block;
-    block.Parse(record);
-    return TextBlock(type, block);
+    return TextBlock(type, PopMessageBlock::Parse(record));
 }
 
 Outcome Prompt(CommandType type, const CScriptString& record, const std::vector<std::string>&)
@@ -231,8 +219,7 @@ Outcome Registry(CommandType type, const CScriptString& record, const std::vecto
 
 Outcome Shortcut(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    const ShortcutCommand fields = ParseShortcutLine(record);
-    return Line(type, !ValidateShortcut(fields), FormatShortcutLine(fields));
+    return FormLine(type, ShortcutCommand::Parse(record));
 }
 
 // The IF editor stores the line of the kind it loaded, with that kind's type.
@@ -280,7 +267,7 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("IntroScreen"), Intro},
     {CommandTypeOf("IntroSound"), Intro},
     {CommandTypeOf("ScreenColor"), ScreenColor},
-    {CommandTypeOf("ScreenGraphic"), ParsedLine<ScreenGraphicForm>},
+    {CommandTypeOf("ScreenGraphic"), ParsedLine<ScreenGraphicCommand>},
     {CommandTypeOf("Ask"), Ask},
     {CommandTypeOf("Group"), Group},
     {CommandTypeOf("InsertDisk"), LoadedLine<InsertDiskForm>},
@@ -299,7 +286,7 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("Regserver"), Operation},
     {CommandTypeOf("Rename"), Operation},
     {CommandTypeOf("Shortcut"), Shortcut},
-    {CommandTypeOf("WinGroup"), ParsedLine<WinGroupForm>},
+    {CommandTypeOf("WinGroup"), ParsedLine<WinGroupCommand>},
     {CommandTypeOf("If $ASKn$"), If},
     {CommandTypeOf("If $SYSn$"), If},
     {CommandTypeOf("If CPU()"), If},

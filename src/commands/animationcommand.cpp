@@ -38,7 +38,7 @@ std::vector<std::string> namesOf(std::string_view text)
 
 } // namespace
 
-AnimationCommand ParseAnimationLine(std::string_view line)
+AnimationCommand AnimationCommand::Parse(std::string_view line)
 {
     AnimationCommand fields;
     const std::size_t colon = line.find(':');
@@ -50,21 +50,20 @@ AnimationCommand ParseAnimationLine(std::string_view line)
     return fields;
 }
 
-std::optional<Refusal> ValidateAnimation(AnimationCommand& fields)
+std::optional<Refusal> AnimationCommand::Validate() const
 {
-    fields.files = std::string(TrimLeftWhiteSpace(fields.files));
-    if (fields.files.empty())
+    if (TrimLeftWhiteSpace(files).empty())
         return Refusal {};
-    for (const std::string& name : namesOf(fields.files))
-        if (auto refusal = CheckScriptValues({{name, IDC_ANIMATION_FILES}}))
+    for (const std::string& name : namesOf(files))
+        if (auto refusal = CheckScriptValues({{name, Files}}))
             return refusal;
     return std::nullopt;
 }
 
-std::string FormatAnimationLine(const AnimationCommand& fields)
+std::string AnimationCommand::Format() const
 {
     std::string line = "ANIMATION: ";
-    const std::vector<std::string> names = namesOf(fields.files);
+    const std::vector<std::string> names = namesOf(files);
     for (std::size_t i = 0; i < names.size(); ++i)
         line += (i == 0 ? "\"" : ", \"") + names[i] + '"';
     return line;

@@ -18,49 +18,41 @@ std::string option(const CScriptString& line, std::string_view name)
 
 } // namespace
 
-void AskCommand::Reset()
+AskCommand AskCommand::Parse(std::string_view text)
 {
-    const AskMode keep = mode;
-    *this = AskCommand();
-    mode = keep;
-}
-
-void AskCommand::Parse(std::string_view text)
-{
+    AskCommand ask;
     const CScriptString line(std::string {text});
     // The digit after "ASK"; a line such as ASK10: gives its first digit.
     const std::string_view trimmed = TrimLeftWhiteSpace(text);
-    if (trimmed.size() > 3 && trimmed[3] >= '1' && trimmed[3] <= '9')
-        askId = std::string(1, trimmed[3]);
+    const bool digit = trimmed.size() > 3 && trimmed[3] >= '1' && trimmed[3] <= '9';
+    ask.askId = digit ? std::string(1, trimmed[3]) : std::string();
 
-    mode = line.HasWord(kYesNoWord) ? AskMode::YesNo : AskMode::UserEntry;
-    if (mode == AskMode::UserEntry)
-        line.GetArg(0, suggested);
-
-    this->text = option(line, "text");
+    ask.mode = line.HasWord(kYesNoWord) ? AskMode::YesNo : AskMode::UserEntry;
+    ask.text = option(line, "text");
     if (std::string box = option(line, "textbox"); !box.empty())
-        this->text = std::move(box);
-    textFile = option(line, "txtfile");
-    bitmapFile = option(line, "bmpfile");
-    caption = option(line, "caption");
-    if (mode == AskMode::UserEntry) {
-        prompt = option(line, "prompt");
-        yesPrompt.clear();
-        noPrompt.clear();
+        ask.text = std::move(box);
+    ask.textFile = option(line, "txtfile");
+    ask.bitmapFile = option(line, "bmpfile");
+    ask.caption = option(line, "caption");
+    if (ask.mode == AskMode::UserEntry) {
+        line.GetArg(0, ask.suggested);
+        ask.prompt = option(line, "prompt");
+        ask.yesPrompt.clear();
+        ask.noPrompt.clear();
     } else {
-        yesPrompt = option(line, "YesPrompt");
-        noPrompt = option(line, "NoPrompt");
-        prompt.clear();
-        suggested.clear();
+        ask.yesPrompt = option(line, "YesPrompt");
+        ask.noPrompt = option(line, "NoPrompt");
+        ask.suggested.clear();
     }
 
-    ShowDefault(bitmapFile);
-    ShowDefault(caption);
-    ShowDefault(yesPrompt);
-    ShowDefault(noPrompt);
-    ShowNone(suggested);
-    ShowNone(this->text);
-    ShowNone(textFile);
+    ShowDefault(ask.bitmapFile);
+    ShowDefault(ask.caption);
+    ShowDefault(ask.yesPrompt);
+    ShowDefault(ask.noPrompt);
+    ShowNone(ask.suggested);
+    ShowNone(ask.text);
+    ShowNone(ask.textFile);
+    return ask;
 }
 
 AskCommand AskCommand::Stored() const
@@ -106,26 +98,26 @@ std::optional<Refusal> AskCommand::Validate() const
     if (userEntry && prompt.empty())
         return Refusal {};
     const AskCommand s = Stored();
-    struct Field {
+    struct Value {
         const std::string& value;
-        int control;
+        Field field;
         bool written;
         bool multiLine;
     };
-    const Field fields[] = {
-        {s.suggested, IDC_ASK_SUGGESTED, userEntry, false},
-        {s.prompt, IDC_ASK_PROMPT, userEntry, false},
-        {s.caption, IDC_ASK_CAPTION, true, false},
-        {s.text, IDC_ASK_TEXT, true, true},
-        {s.textFile, IDC_ASK_TEXTFILE, true, false},
-        {s.bitmapFile, IDC_ASK_BITMAP, true, false},
-        {s.yesPrompt, IDC_ASK_YESPROMPT, !userEntry, false},
-        {s.noPrompt, IDC_ASK_NOPROMPT, !userEntry, false},
+    const Value values[] = {
+        {s.suggested, Suggested, userEntry, false},
+        {s.prompt, Prompt, userEntry, false},
+        {s.caption, Caption, true, false},
+        {s.text, Text, true, true},
+        {s.textFile, TextFile, true, false},
+        {s.bitmapFile, BitmapFile, true, false},
+        {s.yesPrompt, YesPrompt, !userEntry, false},
+        {s.noPrompt, NoPrompt, !userEntry, false},
     };
-    for (const Field& field : fields)
-        if (field.written)
-            if (std::optional<std::string> message = CheckScriptValue(field.value, field.multiLine))
-                return Refusal {std::move(*message), field.control};
+    for (const Value& value : values)
+        if (value.written)
+            if (std::optional<std::string> message = CheckScriptValue(value.value, value.multiLine))
+                return Refusal {std::move(*message), value.field};
     return std::nullopt;
 }
 

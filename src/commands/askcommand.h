@@ -11,22 +11,12 @@
 
 namespace halden {
 
-// Control ids of the Ask form that a refusal focuses.
-constexpr int IDC_ASK_SUGGESTED = 1039;
-constexpr int IDC_ASK_PROMPT = 1041;
-constexpr int IDC_ASK_BITMAP = 1002;
-constexpr int IDC_ASK_TEXT = 1283;
-constexpr int IDC_ASK_CAPTION = 1284;
-constexpr int IDC_ASK_TEXTFILE = 1288;
-constexpr int IDC_ASK_YESPROMPT = 1859;
-constexpr int IDC_ASK_NOPROMPT = 1860;
-
 enum class AskMode { UserEntry, YesNo };
 
 // The form's fields as it shows them: an empty optional field shows its placeholder.
 struct AskCommand {
     AskMode mode = AskMode::UserEntry;
-    std::string askId = "1";              // "1" ... "9"
+    std::string askId = "1";              // "1" ... "9"; empty: the line named none
     std::string caption = "(default)";
     std::string prompt;                   // User entry only
     std::string suggested = "(none)";     // User entry only
@@ -36,13 +26,13 @@ struct AskCommand {
     std::string textFile = "(none)";
     std::string bitmapFile = "(default)";
 
-    // Every field but the mode back to its default (the mode stays as the form shows it).
-    void Reset();
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, Suggested, Prompt, Caption, Text, TextFile, BitmapFile, YesPrompt, NoPrompt };
 
     // The fields from one ASK line: the mode from the word Yesno among its arguments (any case),
-    // the Ask ID from the digit after the keyword (any other character leaves it), a non-empty
+    // the Ask ID from the digit after the keyword (empty after any other character), a non-empty
     // "textbox" option before "text", and only the prompts of the line's own mode.
-    void Parse(std::string_view line);
+    static AskCommand Parse(std::string_view line);
 
     // ASKn: "suggested", prompt="..." (User entry) or ASKn: Yesno (Yes/No), then caption, text,
     // txtfile, bmpfile, YesPrompt and NoPrompt (Yes/No only) when not empty. A field that holds

@@ -5,7 +5,7 @@
 
 namespace halden {
 
-DirCommand ParseDirLine(std::string_view text)
+DirCommand DirCommand::Parse(std::string_view text)
 {
     const CScriptString line(TrimLeftWhiteSpace(text));
     DirCommand fields;
@@ -36,36 +36,36 @@ DirCommand ParseDirLine(std::string_view text)
     return fields;
 }
 
-std::optional<Refusal> ValidateDir(const DirCommand& fields)
+std::optional<Refusal> DirCommand::Validate() const
 {
-    if (fields.text.empty())
+    if (text.empty())
         return Refusal {};
-    return CheckScriptValues({{fields.suggestedDir, IDC_DIR_SUGGESTED},
-                              {fields.minDiskSpace, IDC_DIR_MIN_DISK},
-                              {fields.diskSpaceUnit, IDC_DIR_DISK_UNIT},
-                              {fields.prompt, IDC_DIR_PROMPT},
-                              {fields.caption, IDC_DIR_CAPTION},
-                              {fields.text, IDC_DIR_TEXT, true},
-                              {fields.bmpFile, IDC_DIR_BITMAP},
-                              {fields.folderPrompt, IDC_DIR_FOLDER_PROMPT}});
+    return CheckScriptValues({{suggestedDir, SuggestedDir},
+                              {minDiskSpace, MinDiskSpace},
+                              {diskSpaceUnit, DiskSpaceUnit},
+                              {prompt, Prompt},
+                              {caption, Caption},
+                              {text, Text, true},
+                              {bmpFile, BmpFile},
+                              {folderPrompt, FolderPrompt}});
 }
 
-std::string FormatDirLine(const DirCommand& fields)
+std::string DirCommand::Format() const
 {
-    std::string line = fields.isDefaultDir ? "DEFAULTDIR: " : "DIR" + fields.dirNumber + ": ";
-    line += '"' + fields.suggestedDir + '"';
-    if (!fields.minDiskSpace.empty())
-        line += ", mindisk=" + fields.minDiskSpace + std::string(TrimWhiteSpace(fields.diskSpaceUnit));
-    AppendQuotedOption(line, "prompt", fields.prompt);
-    if (fields.noAskDrive)
+    std::string line = isDefaultDir ? "DEFAULTDIR: " : "DIR" + dirNumber + ": ";
+    line += '"' + suggestedDir + '"';
+    if (!minDiskSpace.empty())
+        line += ", mindisk=" + minDiskSpace + std::string(TrimWhiteSpace(diskSpaceUnit));
+    AppendQuotedOption(line, "prompt", prompt);
+    if (noAskDrive)
         line += ", noaskdrive";
-    if (fields.noAskDir)
+    if (noAskDir)
         line += ", noaskdir";
-    AppendQuotedOption(line, "caption", fields.caption);
+    AppendQuotedOption(line, "caption", caption);
     // The text is written even when empty.
-    line += ", text=\"" + fields.text + '"';
-    AppendQuotedOption(line, "bmpfile", fields.bmpFile);
-    AppendQuotedOption(line, "folderprompt", fields.folderPrompt);
+    line += ", text=\"" + text + '"';
+    AppendQuotedOption(line, "bmpfile", bmpFile);
+    AppendQuotedOption(line, "folderprompt", folderPrompt);
     return line;
 }
 

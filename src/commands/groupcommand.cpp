@@ -59,10 +59,13 @@ void takeTextLines(std::string_view& body, std::string& into)
 
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-void padToTwo(std::string& id)
+// An ID as it is written: trimmed, one digit padded to two.
+std::string writtenId(std::string_view id)
 {
-    if (id.size() == 1)
-        id.insert(0, "0");
+    std::string written(TrimWhiteSpace(id));
+    if (written.size() == 1)
+        written.insert(0, "0");
+    return written;
 }
 
 void appendLines(std::string& body, const std::string& lines)
@@ -84,7 +87,7 @@ std::array<GroupItem, kGroupItemCount> GroupCommand::DefaultItems()
     return items;
 }
 
-GroupCommand ParseGroupRecord(std::string_view text)
+GroupCommand GroupCommand::Parse(std::string_view text)
 {
     GroupCommand fields;
     const CScriptString begin(firstLine(text));
@@ -128,49 +131,48 @@ GroupCommand ParseGroupRecord(std::string_view text)
     return fields;
 }
 
-std::optional<Refusal> ValidateGroup(GroupCommand& fields)
+std::optional<Refusal> GroupCommand::Validate() const
 {
-    if (fields.isSubgroup) {
-        if (fields.subgroupId.empty())
-            fields.subgroupId = "00";
-        if (auto refusal = CheckIntegerField(fields.subgroupId, IDC_GROUP_SUBGROUP_ID, 0, 99))
+    if (isSubgroup) {
+        std::string id = subgroupId.empty() ? "00" : subgroupId;
+        if (auto refusal = CheckIntegerField(id, SubgroupId, 0, 99))
             return refusal;
-        padToTwo(fields.subgroupId);
     }
-    if (fields.items[0].name.empty())
+    if (items[0].name.empty())
         return Refusal {};
     for (int k = 1; k <= kGroupItemCount; ++k) {
-        GroupItem& item = fields.items[k - 1];
+        const GroupItem& item = items[k - 1];
         if (item.name.empty())
             continue;
         if (withoutBlanks(item.id).empty())
             return Refusal {};
-        if (auto refusal = CheckIntegerField(item.id, GroupItemIdId(k), 0, 99))
+        std::string id = item.id;
+        if (auto refusal = CheckIntegerField(id, ItemIdField(k), 0, 99))
             return refusal;
-        padToTwo(item.id);
     }
-    return CheckScriptValues({{fields.caption, IDC_GROUP_CAPTION}, {fields.bmpFile, IDC_GROUP_BITMAP}});
+    return CheckScriptValues({{caption, Caption}, {bmpFile, BmpFile}});
 }
 
-GroupBlock FormatGroupBlock(const GroupCommand& fields)
+BlockText GroupCommand::Format() const
 {
-    GroupBlock block;
+    BlockText block;
     block.begin = "BEGINGROUP ";
-    if (fields.exclusive)
+    if (exclusive)
         block.begin += "EXCLUSIVE";
-    if (fields.isSubgroup && fields.subgroupId.size() > 1)
-        block.begin += (fields.exclusive ? ", " : "") + fields.subgroupId;
-    AppendQuotedOption(block.begin, "caption", fields.caption);
-    AppendQuotedOption(block.begin, "bmpfile", fields.bmpFile);
+    const std::string subgroup = writtenId(subgroupId.empty() ? "00" : subgroupId);
+    if (isSubgroup && subgroup.size() > 1)
+        block.begin += (exclusive ? ", " : "") + subgroup;
+    AppendQuotedOption(block.begin, "caption", caption);
+    AppendQuotedOption(block.begin, "bmpfile", bmpFile);
 
-    appendLines(block.body, fields.prompt);
+    appendLines(block.body, prompt);
     bool selectionWritten = false;
-    for (const GroupItem& item : fields.items) {
+    for (const GroupItem& item : items) {
         if (item.name.empty())
             continue;
-        const bool selected = item.selected && !(fields.exclusive && selectionWritten);
+        const bool selected = item.selected && !(exclusive && selectionWritten);
         selectionWritten = selectionWritten || selected;
-        block.body += item.id + " [" + (selected ? "x" : " ") + "] " + item.name + std::string(kCrLf);
+        block.body += writtenId(item.id) + " [" + (selected ? "x" : " ") + "] " + item.name + std::string(kCrLf);
         appendLines(block.body, item.text);
     }
     if (block.body.ends_with(kCrLf))

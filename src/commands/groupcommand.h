@@ -10,6 +10,7 @@
 //   ENDGROUP
 #pragma once
 
+#include "commands/blocktext.h"
 #include "commands/fieldcheck.h"
 
 #include <array>
@@ -20,20 +21,6 @@
 namespace halden {
 
 inline constexpr int kGroupItemCount = 24;
-
-// Controls of the group form; item k (1 to 24) has its own four.
-inline constexpr int IDC_GROUP_CAPTION = 1284;
-inline constexpr int IDC_GROUP_PROMPT = 1069;
-inline constexpr int IDC_GROUP_BITMAP = 1205;
-inline constexpr int IDC_GROUP_BROWSE = 1016;
-inline constexpr int IDC_GROUP_SUBGROUP = 1810;
-inline constexpr int IDC_GROUP_SUBGROUP_ID = 1720;
-inline constexpr int IDC_GROUP_CHECK_BOX = 1227;
-inline constexpr int IDC_GROUP_RADIO_BUTTON = 1228;
-constexpr int GroupItemNameId(int k) { return 1750 + k; }
-constexpr int GroupItemIdId(int k) { return 1720 + k; }
-constexpr int GroupItemSelectedId(int k) { return 1810 + k; }
-constexpr int GroupItemTextId(int k) { return 1780 + k; }
 
 struct GroupItem {
     std::string name {}; // an item without a name is not written
@@ -52,30 +39,29 @@ struct GroupCommand {
     bool exclusive = false; // radio buttons rather than check boxes
     std::array<GroupItem, kGroupItemCount> items = DefaultItems();
 
+    // The fields a refusal names: item k's ID is ItemIdField(k).
+    enum Field : int { NoField = 0, Caption, BmpFile, SubgroupId, FirstItemId };
+    static constexpr int ItemIdField(int k) { return FirstItemId + k - 1; }
+
     // Item k has the ID k in two digits.
     static std::array<GroupItem, kGroupItemCount> DefaultItems();
+
+    // A record's text (begin line and body rows joined with CR LF, without the end row) read
+    // into fresh fields. EXCLUSIVE counts as the first argument only; the subgroup ID is the
+    // next argument when it starts with a digit. Body lines before the first item line form the
+    // prompt; an item line is up to three digits, " [", x or a blank, "] " and the name; the
+    // lines after it are its text.
+    static GroupCommand Parse(std::string_view text);
+
+    // Refused without a message: item 1 without a name, or a named item without an ID. A
+    // subgroup ID (00 when empty) and the ID of every named item must be 0 to 99 (the integer
+    // check's message, naming that ID).
+    std::optional<Refusal> Validate() const;
+
+    // The block: the begin line, the prompt and each named item with its text (an empty prompt
+    // or text writes no row), "ENDGROUP". The IDs are written trimmed and in two digits; with
+    // radio buttons only the first selected item is written selected.
+    BlockText Format() const;
 };
-
-// A record's text (begin line and body rows joined with CR LF, without the end row) read into
-// fresh fields: nothing of an earlier group survives, also when the text is a begin line alone.
-// EXCLUSIVE counts as the first argument only; the subgroup ID is the next argument when it
-// starts with a digit. Body lines before the first item line form the prompt; an item line is
-// up to three digits, " [", x or a blank, "] " and the name; the lines after it are its text.
-GroupCommand ParseGroupRecord(std::string_view text);
-
-// Validate. Refused without a message: item 1 without a name, or a named item without an ID.
-// A subgroup ID (00 when empty) and the ID of every named item must be 0 to 99 (the integer
-// check's message, the focus on that ID) and are padded to two digits.
-std::optional<Refusal> ValidateGroup(GroupCommand& fields);
-
-struct GroupBlock {
-    std::string begin;
-    std::string body; // rows separated by CR LF
-    std::string end;
-};
-// The block: the begin line, the prompt and each named item with its text (an empty prompt or
-// text writes no row), "ENDGROUP". With radio buttons only the first selected item is written
-// selected.
-GroupBlock FormatGroupBlock(const GroupCommand& fields);
 
 } // namespace halden

@@ -3,63 +3,70 @@
 
 #include "commands/commandline.h"
 #include "platform/asciicase.h"
+#include "script/scriptstring.h"
 
 namespace halden {
 
-WinGroupForm WinGroupForm::Parse(const CScriptString& line)
+WinGroupCommand WinGroupCommand::Parse(std::string_view text)
 {
-    WinGroupForm form;
-    line.GetArg(0, form.m_groupName);
-    line.GetOption("prompt", form.m_prompt);
-    line.GetOption("caption", form.m_caption);
-    ShowNone(form.m_groupName);
-    ShowDefault(form.m_prompt);
-    ShowDefault(form.m_caption);
-    return form;
+    const CScriptString line(text);
+    WinGroupCommand command;
+    line.GetArg(0, command.groupName);
+    line.GetOption("prompt", command.prompt);
+    line.GetOption("caption", command.caption);
+    ShowNone(command.groupName);
+    ShowDefault(command.prompt);
+    ShowDefault(command.caption);
+    return command;
 }
 
-std::optional<Refusal> WinGroupForm::Validate()
+WinGroupCommand WinGroupCommand::Stored() const
 {
-    StripNone(m_groupName);
-    StripDefault(m_prompt);
-    StripDefault(m_caption);
-    return CheckScriptValues({{m_groupName, kGroupNameId}, {m_prompt, kPromptId}, {m_caption, kCaptionId}});
+    WinGroupCommand stored = *this;
+    StripNone(stored.groupName);
+    StripDefault(stored.prompt);
+    StripDefault(stored.caption);
+    return stored;
 }
 
-std::string WinGroupForm::Format() const
+std::optional<Refusal> WinGroupCommand::Validate() const
 {
-    std::string name = m_groupName, prompt = m_prompt, caption = m_caption;
-    StripNone(name);
-    StripDefault(prompt);
-    StripDefault(caption);
+    const WinGroupCommand s = Stored();
+    return CheckScriptValues({{s.groupName, GroupName}, {s.prompt, Prompt}, {s.caption, Caption}});
+}
+
+std::string WinGroupCommand::Format() const
+{
+    const WinGroupCommand s = Stored();
     CommandLineWriter line("WINGROUP");
-    line.Quoted(name);
-    if (!prompt.empty())
-        line.QuotedOption("prompt", prompt);
-    if (!caption.empty())
-        line.QuotedOption("caption", caption);
+    line.Quoted(s.groupName);
+    if (!s.prompt.empty())
+        line.QuotedOption("prompt", s.prompt);
+    if (!s.caption.empty())
+        line.QuotedOption("caption", s.caption);
     return line.Line();
 }
 
-UninstallForm UninstallForm::Parse(const CScriptString& line)
+UninstallCommand UninstallCommand::Parse(std::string_view text)
 {
-    UninstallForm form;
-    form.m_makeIcon = line.HasWord("makeicon");
-    form.m_removeGroup = line.HasWord("removegroup");
+    const CScriptString line(text);
+    UninstallCommand command;
+    command.makeIcon = line.HasWord("makeicon");
+    command.removeGroup = line.HasWord("removegroup");
     std::string first;
     if (line.GetArg(0, first) && !platform::equalsNoCase(first, "makeicon")
         && !platform::equalsNoCase(first, "removegroup"))
-        form.m_answer = first;
-    return form;
+        command.answer = first;
+    return command;
 }
 
-std::string UninstallForm::Format() const
+std::string UninstallCommand::Format() const
 {
     CommandLineWriter line("UNINSTALL");
-    line.Item(m_answer);
-    if (m_makeIcon)
+    line.Item(answer);
+    if (makeIcon)
         line.Item("makeicon");
-    if (m_removeGroup)
+    if (removeGroup)
         line.Item("removegroup");
     return line.Line();
 }

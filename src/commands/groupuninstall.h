@@ -6,46 +6,48 @@
 
 #include "commands/fieldcheck.h"
 #include "strings/stringtable.h"
-#include "script/scriptstring.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace halden {
 
-struct WinGroupForm {
-    static constexpr int kGroupNameId = 1073;
-    static constexpr int kPromptId = 1069;
-    static constexpr int kCaptionId = 1284;
+struct WinGroupCommand {
+    std::string groupName = std::string(LoadString(IDS_NONE));
+    std::string prompt = std::string(LoadString(IDS_DEFAULT));
+    std::string caption = std::string(LoadString(IDS_DEFAULT));
 
-    std::string m_groupName = std::string(LoadString(IDS_NONE));
-    std::string m_prompt = std::string(LoadString(IDS_DEFAULT));
-    std::string m_caption = std::string(LoadString(IDS_DEFAULT));
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, GroupName, Prompt, Caption };
 
     // The group name is argument 0, prompt= and caption= the options; empty ones show their
     // placeholders.
-    static WinGroupForm Parse(const CScriptString& line);
+    static WinGroupCommand Parse(std::string_view line);
     // The placeholders stand for empty values; each value must fit a quoted value.
-    std::optional<Refusal> Validate();
+    std::optional<Refusal> Validate() const;
     // WINGROUP: "name" (two double quotes when empty)[, prompt="..."][, caption="..."].
     std::string Format() const;
+
+private:
+    // The fields as they are written: a placeholder stands for an empty field.
+    WinGroupCommand Stored() const;
 };
 
-struct UninstallForm {
-    static constexpr int kMakeIconId = 1592;
-    static constexpr int kRemoveGroupId = 1593;
-
+struct UninstallCommand {
     // The first argument as loaded ("yes", or another answer a script gave): Modify writes it
     // back unchanged, a new line says yes.
-    std::string m_answer = "yes";
-    bool m_makeIcon = true;
-    bool m_removeGroup = false;
+    std::string answer = "yes";
+    bool makeIcon = true;
+    bool removeGroup = false;
+
+    // No field is ever refused.
+    enum Field : int { NoField = 0 };
 
     // The boxes from the words makeicon and removegroup in any case; the first argument is kept
     // unless it is missing or one of those words.
-    static UninstallForm Parse(const CScriptString& line);
-    // The form's Reset: a new line says yes; the boxes keep what they show.
-    void Reset() { m_answer = "yes"; }
+    static UninstallCommand Parse(std::string_view line);
+    std::optional<Refusal> Validate() const { return std::nullopt; }
     // UNINSTALL: <answer>[, makeicon][, removegroup].
     std::string Format() const;
 };

@@ -13,6 +13,12 @@ constexpr int kMaxWaitSeconds = 60;
 
 bool beginsWithDigit(std::string_view text) { return !text.empty() && text[0] >= '0' && text[0] <= '9'; }
 
+std::string_view withoutLeadingBlanks(std::string_view name)
+{
+    const std::size_t first = name.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view() : name.substr(first);
+}
+
 } // namespace
 
 IntroVariant IntroVariantOfType(CommandType type)
@@ -20,98 +26,108 @@ IntroVariant IntroVariantOfType(CommandType type)
     return type == CommandType::IntroScreen ? IntroVariant::Screen : IntroVariant::Sound;
 }
 
-IntroForm IntroForm::Parse(const CScriptString& line)
+IntroCommand IntroCommand::Parse(std::string_view text)
 {
-    IntroForm form;
-    form.m_waitTime.clear();
-    if (line.GetArg(0, form.m_fileName) && !ShowsSoundLayout(line)) {
+    const CScriptString line(text);
+    IntroCommand command;
+    command.variant = platform::startsWithNoCase(TrimLeftWhiteSpace(text), "INTROSOUND") ? IntroVariant::Sound
+                                                                                          : IntroVariant::Screen;
+    command.waitTime.clear();
+    if (line.GetArg(0, command.fileName) && !ShowsSoundLayout(line)) {
         std::string arg;
         for (int index = 1; index <= 2 && line.GetArg(index, arg); ++index) {
             if (beginsWithDigit(arg))
-                form.m_waitTime = arg;
+                command.waitTime = arg;
             else if (platform::equalsNoCase(arg, "full"))
-                form.m_fullScreen = true;
+                command.fullScreen = true;
         }
         std::string option;
         if (line.GetOption("waittime", option) && !option.empty())
-            form.m_waitTime = option;
+            command.waitTime = option;
     }
-    ShowDefault(form.m_waitTime);
-    return form;
+    ShowDefault(command.waitTime);
+    return command;
 }
 
-bool IntroForm::ShowsSoundLayout(const CScriptString& line)
+bool IntroCommand::ShowsSoundLayout(const CScriptString& line)
 {
     std::string file;
     return line.GetArg(0, file) && line.FindNoCase("introscreen") < 0;
 }
 
-std::optional<Refusal> IntroForm::Validate(IntroVariant variant)
+std::optional<Refusal> IntroCommand::Validate() const
 {
-    if (m_fileName.empty())
+    if (fileName.empty())
         return Refusal {};
     if (variant == IntroVariant::Screen) {
-        StripDefault(m_waitTime);
-        if (std::optional<Refusal> refusal = CheckIntegerField(m_waitTime, kWaitTimeId, 0, kMaxWaitSeconds))
+        std::string wait = waitTime;
+        StripDefault(wait);
+        if (std::optional<Refusal> refusal = CheckIntegerField(wait, WaitTime, 0, kMaxWaitSeconds))
             return refusal;
     }
-    return CheckScriptValues({{m_fileName, kFileNameId}});
+    return CheckScriptValues({{fileName, FileName}});
 }
 
-std::string IntroForm::Format(IntroVariant variant) const
+std::string IntroCommand::Format() const
 {
     if (variant == IntroVariant::Sound)
-        return CommandLineWriter("INTROSOUND").Quoted(m_fileName).Line();
+        return CommandLineWriter("INTROSOUND").Quoted(fileName).Line();
     CommandLineWriter line("INTROSCREEN");
-    line.Quoted(m_fileName);
-    std::string wait = m_waitTime;
+    line.Quoted(fileName);
+    std::string wait = waitTime;
     StripDefault(wait);
+    wait = TrimWhiteSpace(wait);
     if (!wait.empty())
         line.Option("waittime", wait);
-    if (m_fullScreen)
+    if (fullScreen)
         line.Item("full");
     return line.Line();
 }
 
-ScreenGraphicForm ScreenGraphicForm::Parse(const CScriptString& line)
+ScreenGraphicCommand ScreenGraphicCommand::Parse(std::string_view text)
 {
-    ScreenGraphicForm form;
-    line.GetArg(0, form.m_fileName);
-    line.GetArg(1, form.m_position);
-    return form;
+    const CScriptString line(text);
+    ScreenGraphicCommand command;
+    line.GetArg(0, command.fileName);
+    line.GetArg(1, command.position);
+    return command;
 }
 
-std::optional<Refusal> ScreenGraphicForm::Validate() const
+std::optional<Refusal> ScreenGraphicCommand::Validate() const
 {
-    if (m_fileName.empty())
+    if (fileName.empty())
         return Refusal {};
-    return CheckScriptValues({{m_fileName, kFileNameId}});
+    return CheckScriptValues({{fileName, FileName}});
 }
 
-std::string ScreenGraphicForm::Format() const
+std::string ScreenGraphicCommand::Format() const
 {
     CommandLineWriter line("SCREENGRAPHIC");
-    line.Quoted(m_fileName);
-    if (!m_position.empty() && m_position != "center")
-        line.Item(m_position);
+    line.Quoted(fileName);
+    if (!position.empty() && position != "center")
+        line.Item(position);
     return line.Line();
 }
 
-BoxGraphicForm BoxGraphicForm::Parse(const CScriptString& line)
+BoxGraphicCommand BoxGraphicCommand::Parse(std::string_view text)
 {
-    BoxGraphicForm form;
-    line.GetArg(0, form.m_fileName);
-    return form;
+    const CScriptString line(text);
+    BoxGraphicCommand command;
+    line.GetArg(0, command.fileName);
+    return command;
 }
 
-std::optional<Refusal> BoxGraphicForm::Validate()
+std::optional<Refusal> BoxGraphicCommand::Validate() const
 {
-    m_fileName.erase(0, m_fileName.find_first_not_of(' '));
-    if (m_fileName.empty())
+    const std::string_view name = withoutLeadingBlanks(fileName);
+    if (name.empty())
         return Refusal {};
-    return CheckScriptValues({{m_fileName, kFileNameId}});
+    return CheckScriptValues({{name, FileName}});
 }
 
-std::string BoxGraphicForm::Format() const { return CommandLineWriter("BOXGRAPHIC").Quoted(m_fileName).Line(); }
+std::string BoxGraphicCommand::Format() const
+{
+    return CommandLineWriter("BOXGRAPHIC").Quoted(withoutLeadingBlanks(fileName)).Line();
+}
 
 } // namespace halden

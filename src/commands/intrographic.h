@@ -21,29 +21,30 @@ enum class IntroVariant { Screen, Sound };
 // IntroScreen when the type's name is "IntroScreen" without regard to case, IntroSound otherwise.
 IntroVariant IntroVariantOfType(CommandType type);
 
-struct IntroForm {
-    static constexpr int kFileNameId = 1002;
-    static constexpr int kWaitTimeId = 1004;
-    static constexpr int kFullScreenId = 1079;
+struct IntroCommand {
+    IntroVariant variant = IntroVariant::Screen;
+    std::string fileName;
+    std::string waitTime = std::string(LoadString(IDS_DEFAULT)); // seconds, or the placeholder
+    bool fullScreen = false;
 
-    std::string m_fileName;
-    std::string m_waitTime = std::string(LoadString(IDS_DEFAULT)); // seconds, or the placeholder
-    bool m_fullScreen = false;
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, FileName, WaitTime };
 
-    // The line's fields: the file is the first argument; a line that names a file and holds
-    // "introscreen" anywhere also gives its wait time (an argument 1 or 2 that begins with a
-    // digit, overridden by a non-empty waittime= option) and "full" (argument 1 or 2). An
-    // empty wait time shows the placeholder.
-    static IntroForm Parse(const CScriptString& line);
+    // The line's fields: the variant from its keyword, the file from the first argument; a line
+    // that names a file and holds "introscreen" anywhere also gives its wait time (an argument 1
+    // or 2 that begins with a digit, overridden by a non-empty waittime= option) and "full"
+    // (argument 1 or 2). An empty wait time shows the placeholder.
+    static IntroCommand Parse(std::string_view line);
     // The loaded line names a file but is no intro screen line: the form shows the sound layout.
     static bool ShowsSoundLayout(const CScriptString& line);
 
     // No file: refused without a message. The wait time (IntroScreen only: the sound layout
-    // hides it) loses its placeholder and must be an integer 0..60; the file name must fit a
+    // hides it) without its placeholder must be an integer 0..60; the file name must fit a
     // quoted value.
-    std::optional<Refusal> Validate(IntroVariant variant);
-    // INTROSCREEN: "file"[, waittime=N][, full] or INTROSOUND: "file".
-    std::string Format(IntroVariant variant) const;
+    std::optional<Refusal> Validate() const;
+    // INTROSCREEN: "file"[, waittime=N][, full] or INTROSOUND: "file"; the wait time written
+    // trimmed, without its placeholder.
+    std::string Format() const;
 };
 
 // The background screen's positions, in the order of the drop-down list.
@@ -52,30 +53,32 @@ inline constexpr std::array<std::string_view, 10> ScreenGraphicPositions = {
     "middleleft", "middleright", "bottomleft", "bottommiddle", "bottomright",
 };
 
-struct ScreenGraphicForm {
-    static constexpr int kFileNameId = 1002;
-    static constexpr int kPositionId = 1093;
+struct ScreenGraphicCommand {
+    std::string fileName;
+    std::string position = "center";
 
-    std::string m_fileName;
-    std::string m_position = "center";
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, FileName };
 
     // File and position are arguments 0 and 1; a line without a position gives an empty one.
-    static ScreenGraphicForm Parse(const CScriptString& line);
+    static ScreenGraphicCommand Parse(std::string_view line);
     // No file: refused without a message; the file name must fit a quoted value.
     std::optional<Refusal> Validate() const;
     // SCREENGRAPHIC: "file"[, position], the position left out when empty or exactly "center".
     std::string Format() const;
 };
 
-struct BoxGraphicForm {
-    static constexpr int kFileNameId = 1295;
+struct BoxGraphicCommand {
+    std::string fileName;
 
-    std::string m_fileName;
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, FileName };
 
-    static BoxGraphicForm Parse(const CScriptString& line);
-    // Leading blanks go; no file is refused without a message.
-    std::optional<Refusal> Validate();
-    // BOXGRAPHIC: "file".
+    static BoxGraphicCommand Parse(std::string_view line);
+    // No file (leading blanks do not count) is refused without a message; the file name must
+    // fit a quoted value.
+    std::optional<Refusal> Validate() const;
+    // BOXGRAPHIC: "file", without the file's leading blanks.
     std::string Format() const;
 };
 

@@ -15,7 +15,7 @@ constexpr std::string_view kEnterData = "Please enter data in:\n"
 
 } // namespace
 
-WinitemCommand ParseWinitemLine(std::string_view text)
+WinitemCommand WinitemCommand::Parse(std::string_view text)
 {
     const CScriptString line(text);
     WinitemCommand fields;
@@ -34,52 +34,64 @@ WinitemCommand ParseWinitemLine(std::string_view text)
     return fields;
 }
 
-std::optional<Refusal> ValidateWinitem(WinitemCommand& fields)
+WinitemCommand WinitemCommand::Stored() const
 {
-    if (fields.group.empty())
-        return Refusal {};
-    if (fields.mode == ItemMode::Remove) {
-        fields.commandLine.clear();
-        fields.parameters.clear();
-        fields.workDir.clear();
-        fields.iconFile.clear();
-        fields.iconIndex.clear();
+    WinitemCommand stored = *this;
+    if (mode == ItemMode::Remove) {
+        stored.commandLine.clear();
+        stored.parameters.clear();
+        stored.workDir.clear();
+        stored.iconFile.clear();
+        stored.iconIndex.clear();
     } else {
-        if (fields.commandLine.empty() != fields.itemName.empty())
-            return Refusal {std::string(kEnterData), 0};
-        if (auto refusal = CheckIntegerField(fields.iconIndex, IDC_WINITEM_ICON_INDEX, 0, 32767))
-            return refusal;
-        const bool extras = !fields.parameters.empty() || !fields.workDir.empty() || !fields.iconFile.empty();
-        if (extras && fields.commandLine.empty())
-            return Refusal {std::string(kEnterData), 0};
-        if (fields.iconIndex == "1")
-            fields.iconIndex.clear();
+        stored.iconIndex = TrimWhiteSpace(iconIndex);
+        if (stored.iconIndex == "1")
+            stored.iconIndex.clear();
     }
-    return CheckScriptValues({{fields.group, IDC_WINITEM_GROUP},
-                              {fields.commandLine, IDC_WINITEM_COMMAND_LINE},
-                              {fields.itemName, IDC_WINITEM_ITEM_NAME},
-                              {fields.workDir, IDC_WINITEM_WORK_DIR},
-                              {fields.iconFile, IDC_WINITEM_ICON_FILE},
-                              {fields.parameters, IDC_WINITEM_PARAMETERS}});
+    return stored;
 }
 
-std::string FormatWinitemLine(const WinitemCommand& fields)
+std::optional<Refusal> WinitemCommand::Validate() const
 {
-    std::string line = "WINITEM: \"" + fields.group + "\", \"" + fields.commandLine + "\", \"" + fields.itemName + '"';
-    AppendQuotedOption(line, "dir", fields.workDir);
-    AppendQuotedOption(line, "icon", fields.iconFile);
-    AppendOption(line, "iconindex", fields.iconIndex);
-    AppendQuotedOption(line, "para", fields.parameters);
-    if (fields.mode == ItemMode::Replace)
+    if (group.empty())
+        return Refusal {};
+    if (mode != ItemMode::Remove) {
+        if (commandLine.empty() != itemName.empty())
+            return Refusal {std::string(kEnterData), NoField};
+        std::string index = iconIndex;
+        if (auto refusal = CheckIntegerField(index, IconIndex, 0, 32767))
+            return refusal;
+        const bool extras = !parameters.empty() || !workDir.empty() || !iconFile.empty();
+        if (extras && commandLine.empty())
+            return Refusal {std::string(kEnterData), NoField};
+    }
+    const WinitemCommand s = Stored();
+    return CheckScriptValues({{s.group, Group},
+                              {s.commandLine, CommandLine},
+                              {s.itemName, ItemName},
+                              {s.workDir, WorkDir},
+                              {s.iconFile, IconFile},
+                              {s.parameters, Parameters}});
+}
+
+std::string WinitemCommand::Format() const
+{
+    const WinitemCommand s = Stored();
+    std::string line = "WINITEM: \"" + s.group + "\", \"" + s.commandLine + "\", \"" + s.itemName + '"';
+    AppendQuotedOption(line, "dir", s.workDir);
+    AppendQuotedOption(line, "icon", s.iconFile);
+    AppendOption(line, "iconindex", s.iconIndex);
+    AppendQuotedOption(line, "para", s.parameters);
+    if (mode == ItemMode::Replace)
         line += ", replace";
-    else if (fields.mode == ItemMode::Remove)
+    else if (mode == ItemMode::Remove)
         line += ", remove";
-    if (fields.allUsers)
+    if (allUsers)
         line += ", allusers";
     return line;
 }
 
-ShortcutCommand ParseShortcutLine(std::string_view text)
+ShortcutCommand ShortcutCommand::Parse(std::string_view text)
 {
     const CScriptString line(text);
     ShortcutCommand fields;
@@ -96,28 +108,28 @@ ShortcutCommand ParseShortcutLine(std::string_view text)
     return fields;
 }
 
-std::optional<Refusal> ValidateShortcut(const ShortcutCommand& fields)
+std::optional<Refusal> ShortcutCommand::Validate() const
 {
-    if (fields.commandLine.empty() || fields.shortcutName.empty())
+    if (commandLine.empty() || shortcutName.empty())
         return Refusal {};
-    return CheckScriptValues({{fields.commandLine, IDC_SHORTCUT_COMMAND_LINE},
-                              {fields.shortcutName, IDC_SHORTCUT_NAME},
-                              {fields.parameters, IDC_SHORTCUT_PARAMETERS},
-                              {fields.startDir, IDC_SHORTCUT_START_DIR},
-                              {fields.iconFile, IDC_SHORTCUT_ICON_FILE},
-                              {fields.iconIndex, IDC_SHORTCUT_ICON_INDEX}});
+    return CheckScriptValues({{commandLine, CommandLine},
+                              {shortcutName, ShortcutName},
+                              {parameters, Parameters},
+                              {startDir, StartDir},
+                              {iconFile, IconFile},
+                              {iconIndex, IconIndex}});
 }
 
-std::string FormatShortcutLine(const ShortcutCommand& fields)
+std::string ShortcutCommand::Format() const
 {
-    std::string line = "SHORTCUT: \"" + fields.commandLine + "\", \"" + fields.shortcutName + '"';
-    AppendQuotedOption(line, "para", fields.parameters);
-    AppendQuotedOption(line, "dir", fields.startDir);
-    AppendQuotedOption(line, "icon", fields.iconFile);
-    AppendQuotedOption(line, "iconindex", fields.iconIndex);
-    if (!fields.window.empty())
-        line += ", " + fields.window;
-    if (fields.allUsers)
+    std::string line = "SHORTCUT: \"" + commandLine + "\", \"" + shortcutName + '"';
+    AppendQuotedOption(line, "para", parameters);
+    AppendQuotedOption(line, "dir", startDir);
+    AppendQuotedOption(line, "icon", iconFile);
+    AppendQuotedOption(line, "iconindex", iconIndex);
+    if (!window.empty())
+        line += ", " + window;
+    if (allUsers)
         line += ", allusers";
     return line;
 }

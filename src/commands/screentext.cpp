@@ -2,6 +2,7 @@
 // stored.
 #include "commands/screentext.h"
 
+#include "platform/asciicase.h"
 #include "strings/stringtable.h"
 #include "script/scriptstring.h"
 #include "script/vocabulary.h"
@@ -14,6 +15,7 @@ constexpr auto npos = std::string_view::npos;
 
 struct ScreenVariantRow {
     ScreenTextVariant variant;
+    std::string_view name; // the keyword, without BEGIN
     CommandType type;
     std::string_view beginKeyword;
     std::string_view endLine;
@@ -21,9 +23,9 @@ struct ScreenVariantRow {
 };
 
 constexpr ScreenVariantRow kScreenVariants[] = {
-    {ScreenTextVariant::FirstScreen, CommandTypeOf("FirstScreen"), "BEGINFIRSTSCREEN ", "ENDFIRSTSCREEN", 0},
-    {ScreenTextVariant::LastScreen, CommandTypeOf("LastScreen"), "BEGINLASTSCREEN ", "ENDLASTSCREEN", 1},
-    {ScreenTextVariant::ExitMessage, CommandTypeOf("ExitMessage"), "EXITMESSAGE ", "EXIT", 2},
+    {ScreenTextVariant::FirstScreen, "FirstScreen", CommandTypeOf("FirstScreen"), "BEGINFIRSTSCREEN ", "ENDFIRSTSCREEN", 0},
+    {ScreenTextVariant::LastScreen, "LastScreen", CommandTypeOf("LastScreen"), "BEGINLASTSCREEN ", "ENDLASTSCREEN", 1},
+    {ScreenTextVariant::ExitMessage, "ExitMessage", CommandTypeOf("ExitMessage"), "EXITMESSAGE ", "EXIT", 2},
 };
 constexpr int kPopBlock = 5;
 constexpr std::string_view kPopEndLine = "EndPop";
@@ -51,7 +53,7 @@ std::pair<std::string_view, std::string_view> splitRecord(std::string_view recor
 // A body row that begins with the block's end keyword would end the block there, and the rows
 // after it would be read as commands; a row that ends with backslash and n inside an open quote
 // would be joined with the next one when the script is read again.
-std::optional<Refusal> checkBody(std::string_view body, int block, std::string_view endLine, int control)
+std::optional<Refusal> checkBody(std::string_view body, int block, std::string_view endLine, int field)
 {
     while (true) {
         const std::size_t pair = body.find("\r\n");
@@ -60,12 +62,12 @@ std::optional<Refusal> checkBody(std::string_view body, int block, std::string_v
             return Refusal {"The line \"" + std::string(row) + "\" of the text begins with " + std::string(endLine)
                                 + ", which ends the text in the script; the lines after it would be read as "
                                   "commands. Please change that line.",
-                            control};
+                            field};
         const bool continued = row.ends_with("\\n");
         if (continued && CScriptString(std::string(row.substr(0, row.size() - 2))).IsInsideQuotes())
             return Refusal {"The line \"" + std::string(row) + "\" of the text ends with \\n after an open "
                                 "quote, which the script reads as joined to the next line. Please change that line.",
-                            control};
+                            field};
         if (pair == npos)
             return std::nullopt;
         body.remove_prefix(pair + 2);
@@ -121,25 +123,25 @@ ScreenTextBlock ScreenTextBlock::Defaults(ScreenTextVariant variant)
     return block;
 }
 
-void ScreenTextBlock::Reset()
+ScreenTextBlock ScreenTextBlock::Parse(std::string_view record)
 {
-    const ScreenTextVariant keep = variant;
-    *this = ScreenTextBlock();
-    variant = keep;
-}
-
-void ScreenTextBlock::Parse(std::string_view record)
-{
-    Reset();
+    ScreenTextBlock block;
     const auto [begin, body] = splitRecord(record);
+    std::string_view keyword = TrimLeftWhiteSpace(begin);
+    if (platform::startsWithNoCase(keyword, "BEGIN"))
+        keyword.remove_prefix(5);
+    for (const ScreenVariantRow& row : kScreenVariants)
+        if (platform::startsWithNoCase(keyword, row.name))
+            block.variant = row.variant;
     const CScriptString line(std::string {begin});
-    title = option(line, "title");
-    caption = option(line, "caption");
-    bitmapFile = option(line, "bmpfile");
-    text = body;
-    ShowDefault(bitmapFile);
-    ShowDefault(caption);
-    ShowNone(title);
+    block.title = option(line, "title");
+    block.caption = option(line, "caption");
+    block.bitmapFile = option(line, "bmpfile");
+    block.text = body;
+    ShowDefault(block.bitmapFile);
+    ShowDefault(block.caption);
+    ShowNone(block.title);
+    return block;
 }
 
 ScreenTextBlock ScreenTextBlock::Stored() const
@@ -174,20 +176,20 @@ std::optional<Refusal> ScreenTextBlock::Validate() const
     if (text.empty())
         return Refusal {};
     const ScreenVariantRow& row = rowOf(variant);
-    if (auto refusal = checkBody(text, row.block, row.endLine, IDC_SCREEN_TEXT))
+    if (auto refusal = checkBody(text, row.block, row.endLine, Text))
         return refusal;
     const ScreenTextBlock s = Stored();
-    return CheckScriptValues(
-        {{s.title, IDC_SCREEN_TITLE}, {s.caption, IDC_SCREEN_CAPTION}, {s.bitmapFile, IDC_SCREEN_BITMAP}});
+    return CheckScriptValues({{s.title, Title}, {s.caption, Caption}, {s.bitmapFile, BitmapFile}});
 }
 
 // ---------------------------------------------------------------- pop-up message
 
-void PopMessageBlock::Reset() { *this = PopMessageBlock(); }
-
-void PopMessageBlock::Parse(std::string_view record)
+PopMessageBlock PopMessageBlock::Parse(std::string_view record)
 {
-    Reset();
+    PopMessageBlock pop;
+    int& popId = pop.popId;
+    std::string& fontName = pop.fontName;
+    std::string& fontSize = pop.fontSize;
     const auto [begin, body] = splitRecord(record);
     const CScriptString line(std::string {begin});
     std::string argument;
@@ -211,9 +213,10 @@ void PopMessageBlock::Parse(std::string_view record)
         fontName = std::move(name);
     if (std::string size = option(line, "fontsize"); !size.empty())
         fontSize = std::move(size);
-    text = body;
+    pop.text = body;
     ShowDefault(fontName);
     ShowDefault(fontSize);
+    return pop;
 }
 
 PopMessageBlock PopMessageBlock::Stored() const
@@ -241,11 +244,11 @@ std::optional<Refusal> PopMessageBlock::Validate() const
     if (text.empty())
         return Refusal {};
     PopMessageBlock s = Stored();
-    if (auto refusal = CheckIntegerField(s.fontSize, IDC_POP_FONTSIZE, 0, 32767))
+    if (auto refusal = CheckIntegerField(s.fontSize, FontSize, 0, 32767))
         return refusal;
-    if (auto refusal = checkBody(text, kPopBlock, kPopEndLine, IDC_POP_TEXT))
+    if (auto refusal = checkBody(text, kPopBlock, kPopEndLine, Text))
         return refusal;
-    return CheckScriptValues({{s.fontName, IDC_POP_FONTNAME}});
+    return CheckScriptValues({{s.fontName, FontName}});
 }
 
 } // namespace halden

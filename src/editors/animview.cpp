@@ -1,48 +1,44 @@
 // The animation editor: its form over the ANIMATION: line's names.
 #include "editors/animview.h"
 
-#include "editors/editortable.h"
 #include "commands/fieldcheck.h"
+#include "forms/animationforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
 
-#include <QPlainTextEdit>
-
 using namespace halden;
 
-CAnimView::CAnimView(QWidget* parent) : CInputView(183, parent)
-{
-    if (auto* files = qobject_cast<QPlainTextEdit*>(GetDlgItem(IDC_ANIMATION_FILES)))
-        connect(files, &QPlainTextEdit::textChanged, this, &CAnimView::UpdateAddButton);
-}
+namespace {
 
-int CAnimView::GetHelpId() { return HelpContextOf(CommandTypeOf("Animation")); }
+constexpr FieldControl kFields[] = {
+    {AnimationCommand::Files, IDC_ANIMATION_FILES},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_ANIMATION_BROWSE, &CAnimView::OnBrowse),
+};
+
+} // namespace
+
+CAnimView::CAnimView(QWidget* parent) : CCommandEditor(IDD_ANIMATION, kFields, parent)
+{
+    SetMessageMap(kMessageMap);
+    OnEditChange(IDC_ANIMATION_FILES, [this] { UpdateAddButton(); });
+}
 
 void CAnimView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_ANIMATION_FILES, m_fields.files);
+    DDX_Text(pDX, IDC_ANIMATION_FILES, m_command.files);
 }
 
 void CAnimView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(false);
+    EnableDlgItem(IDOK, false);
 }
 
-void CAnimView::Load(const CScriptString& text)
-{
-    m_fields = ParseAnimationLine(text);
-    UpdateData(false);
-    UpdateAddButton();
-}
-
-void CAnimView::Reset() { m_fields = AnimationCommand {}; }
-
-bool CAnimView::Validate() { return ShowRefusal(ValidateAnimation(m_fields)); }
-
-void CAnimView::Store() { StoreLine(FormatAnimationLine(m_fields), m_type); }
+void CAnimView::OnLoaded() { UpdateAddButton(); }
 
 void CAnimView::OnBrowse()
 {
@@ -64,22 +60,4 @@ void CAnimView::OnBrowse()
     UpdateAddButton();
 }
 
-void CAnimView::UpdateAddButton()
-{
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(!GetDlgItemText(IDC_ANIMATION_FILES).empty());
-}
-
-bool CAnimView::OnCmdMsg(int id)
-{
-    if (id == IDC_ANIMATION_BROWSE) {
-        OnBrowse();
-        return true;
-    }
-    return CInputView::OnCmdMsg(id);
-}
-
-bool CAnimView::HasCommandHandler(int id) const
-{
-    return id == IDC_ANIMATION_BROWSE || CInputView::HasCommandHandler(id);
-}
+void CAnimView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_ANIMATION_FILES).empty()); }

@@ -3,26 +3,19 @@
 #pragma once
 
 #include "commands/animationcommand.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CAnimView : public CInputView {
+class CAnimView : public CCommandEditor<halden::AnimationCommand> {
     Q_OBJECT
 public:
     explicit CAnimView(QWidget* parent = nullptr);
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     void OnBrowse();
     void UpdateAddButton();
 
 private:
-    halden::AnimationCommand m_fields;
+    void OnLoaded() override;
 };

@@ -1,43 +1,47 @@
 // The Ask editor: the mode by its radio buttons, the fields of each mode, the two Browse buttons.
 #include "editors/askview.h"
 
-#include "editors/editortable.h"
+#include "forms/askforms.h"
 #include "forms/comboitems.h"
 
-using halden::AskMode;
+using namespace halden;
 
 namespace {
 
-constexpr int IDC_USERENTRY = 1228;
-constexpr int IDC_YESNO = 1229;
-constexpr int IDC_ASKID = 1671;
-constexpr int IDC_BROWSE_BITMAP = 1016;
-constexpr int IDC_BROWSE_TEXTFILE = 1902;
+constexpr FieldControl kFields[] = {
+    {AskCommand::Suggested, IDC_ASK_SUGGESTED},   {AskCommand::Prompt, IDC_ASK_PROMPT},
+    {AskCommand::Caption, IDC_ASK_CAPTION},       {AskCommand::Text, IDC_ASK_TEXT},
+    {AskCommand::TextFile, IDC_ASK_TEXTFILE},     {AskCommand::BitmapFile, IDC_ASK_BITMAP},
+    {AskCommand::YesPrompt, IDC_ASK_YESPROMPT},   {AskCommand::NoPrompt, IDC_ASK_NOPROMPT},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_ASK_USERENTRY, &CAskView::OnUserEntry),
+    EditorCommand(IDC_ASK_YESNO, &CAskView::OnYesNo),
+    EditorCommand(IDC_ASK_BROWSE_BITMAP, &CAskView::OnBrowseBitmap),
+    EditorCommand(IDC_ASK_BROWSE_TEXTFILE, &CAskView::OnBrowseTextFile),
+};
 
 // Labels and fields enabled in one mode only.
-constexpr int kUserEntryControls[] = {1059, halden::IDC_ASK_PROMPT, 1060, halden::IDC_ASK_SUGGESTED};
-constexpr int kYesNoControls[] = {1281, halden::IDC_ASK_TEXTFILE, IDC_BROWSE_TEXTFILE, 1062,
-                                  halden::IDC_ASK_YESPROMPT, 1160, halden::IDC_ASK_NOPROMPT};
-
-constexpr MessageMapEntry<CAskView> kMessageMap[] = {
-    {IDC_USERENTRY, &CAskView::OnUserEntry, nullptr},
-    {IDC_YESNO, &CAskView::OnYesNo, nullptr},
-    {IDC_BROWSE_BITMAP, &CAskView::OnBrowseBitmap, nullptr},
-    {IDC_BROWSE_TEXTFILE, &CAskView::OnBrowseTextFile, nullptr},
-};
+constexpr int kUserEntryControls[] = {IDC_ASK_PROMPT_LABEL, IDC_ASK_PROMPT, IDC_ASK_SUGGESTED_LABEL,
+                                      IDC_ASK_SUGGESTED};
+constexpr int kYesNoControls[] = {IDC_ASK_TEXTFILE_LABEL,  IDC_ASK_TEXTFILE,       IDC_ASK_BROWSE_TEXTFILE,
+                                  IDC_ASK_YESPROMPT_LABEL, IDC_ASK_YESPROMPT,      IDC_ASK_NOPROMPT_LABEL,
+                                  IDC_ASK_NOPROMPT};
 
 } // namespace
 
-CAskView::CAskView(QWidget* parent) : CInputView(112, parent)
+CAskView::CAskView(QWidget* parent) : CCommandEditor(IDD_ASK, kFields, parent)
 {
-    SetComboItems(IDC_ASKID, halden::AskIdItems);
-    OnEditChange(halden::IDC_ASK_PROMPT, [this] { UpdateAddButton(); });
+    SetMessageMap(kMessageMap);
+    SetComboItems(IDC_ASK_ID, AskIdItems);
+    OnEditChange(IDC_ASK_PROMPT, [this] { UpdateAddButton(); });
 }
 
-void CAskView::SetMode(int mode)
+void CAskView::SetMode(AskMode mode)
 {
-    const bool userEntry = mode == 1;
-    CheckRadioButton(IDC_USERENTRY, userEntry ? IDC_USERENTRY : IDC_YESNO);
+    const bool userEntry = mode == AskMode::UserEntry;
+    CheckRadioButton(IDC_ASK_USERENTRY, userEntry ? IDC_ASK_USERENTRY : IDC_ASK_YESNO);
     for (int id : kUserEntryControls)
         EnableDlgItem(id, userEntry);
     for (int id : kYesNoControls)
@@ -46,81 +50,67 @@ void CAskView::SetMode(int mode)
 
 void CAskView::UpdateAddButton()
 {
-    EnableDlgItem(halden::IDOK, CheckedMode() == AskMode::YesNo || !GetDlgItemText(halden::IDC_ASK_PROMPT).empty());
+    EnableDlgItem(IDOK, CheckedMode() == AskMode::YesNo || !GetDlgItemText(IDC_ASK_PROMPT).empty());
 }
 
 AskMode CAskView::CheckedMode() const
 {
-    return GetCheckedRadioButton(IDC_USERENTRY) == IDC_YESNO ? AskMode::YesNo : AskMode::UserEntry;
+    return GetCheckedRadioButton(IDC_ASK_USERENTRY) == IDC_ASK_YESNO ? AskMode::YesNo : AskMode::UserEntry;
 }
 
 void CAskView::OnUserEntry()
 {
-    SetMode(1);
+    SetMode(AskMode::UserEntry);
     UpdateAddButton();
 }
 
 void CAskView::OnYesNo()
 {
-    SetMode(2);
+    SetMode(AskMode::YesNo);
     UpdateAddButton();
 }
 
-void CAskView::OnBrowseBitmap() { BrowseFileInto(halden::IDC_ASK_BITMAP, "Bitmap Files", "bmp"); }
+void CAskView::OnBrowseBitmap() { BrowseFileInto(IDC_ASK_BITMAP, "Bitmap Files", "bmp"); }
 
-void CAskView::OnBrowseTextFile() { BrowseFileInto(halden::IDC_ASK_TEXTFILE, "Text Files", "txt"); }
+void CAskView::OnBrowseTextFile() { BrowseFileInto(IDC_ASK_TEXTFILE, "Text Files", "txt"); }
 
 void CAskView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    SetMode(1);
-    EnableDlgItem(halden::IDOK, false);
+    SetMode(AskMode::UserEntry);
+    EnableDlgItem(IDOK, false);
 }
 
 void CAskView::Load(const CScriptString& text)
 {
-    m_ask.Parse(text);
-    SetMode(m_ask.mode == AskMode::YesNo ? 2 : 1);
-    UpdateData(false);
+    m_heldAskId = m_command.askId;
+    CCommandEditor::Load(text);
+}
+
+void CAskView::OnFieldsReplaced()
+{
+    if (m_command.askId.empty())
+        m_command.askId = m_heldAskId;
+}
+
+void CAskView::OnLoaded()
+{
+    SetMode(m_command.mode);
     UpdateAddButton();
 }
-
-void CAskView::Reset()
-{
-    m_ask.Reset();
-}
-
-bool CAskView::Validate()
-{
-    m_ask.mode = CheckedMode();
-    return ShowRefusal(m_ask.Validate());
-}
-
-void CAskView::Store()
-{
-    m_ask.mode = CheckedMode();
-    StoreLine(m_ask.Format(), m_type);
-}
-
-int CAskView::GetHelpId() { return halden::HelpContextOf(m_type); }
 
 void CAskView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_ASKID, m_ask.askId);
-    DDX_Text(pDX, halden::IDC_ASK_CAPTION, m_ask.caption);
-    DDX_Text(pDX, halden::IDC_ASK_PROMPT, m_ask.prompt);
-    DDX_Text(pDX, halden::IDC_ASK_SUGGESTED, m_ask.suggested);
-    DDX_Text(pDX, halden::IDC_ASK_YESPROMPT, m_ask.yesPrompt);
-    DDX_Text(pDX, halden::IDC_ASK_NOPROMPT, m_ask.noPrompt);
-    DDX_Text(pDX, halden::IDC_ASK_TEXT, m_ask.text);
-    DDX_Text(pDX, halden::IDC_ASK_TEXTFILE, m_ask.textFile);
-    DDX_Text(pDX, halden::IDC_ASK_BITMAP, m_ask.bitmapFile);
-}
-
-bool CAskView::OnCmdMsg(int id) { return DispatchCommand<CAskView>(*this, kMessageMap, id) || CInputView::OnCmdMsg(id); }
-
-bool CAskView::HasCommandHandler(int id) const
-{
-    return MapHasCommand<CAskView>(kMessageMap, id) || CInputView::HasCommandHandler(id);
+    if (pDX->m_bSaveAndValidate)
+        m_command.mode = CheckedMode();
+    DDX_CBString(pDX, IDC_ASK_ID, m_command.askId);
+    DDX_Text(pDX, IDC_ASK_CAPTION, m_command.caption);
+    DDX_Text(pDX, IDC_ASK_PROMPT, m_command.prompt);
+    DDX_Text(pDX, IDC_ASK_SUGGESTED, m_command.suggested);
+    DDX_Text(pDX, IDC_ASK_YESPROMPT, m_command.yesPrompt);
+    DDX_Text(pDX, IDC_ASK_NOPROMPT, m_command.noPrompt);
+    DDX_Text(pDX, IDC_ASK_TEXT, m_command.text);
+    DDX_Text(pDX, IDC_ASK_TEXTFILE, m_command.textFile);
+    DDX_Text(pDX, IDC_ASK_BITMAP, m_command.bitmapFile);
 }

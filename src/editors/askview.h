@@ -3,15 +3,15 @@
 #pragma once
 
 #include "commands/askcommand.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CAskView : public CInputView {
+class CAskView : public CCommandEditor<halden::AskCommand> {
     Q_OBJECT
 public:
     explicit CAskView(QWidget* parent = nullptr);
 
-    // 1 User entry, 2 Yes/No: checks its radio button and enables the fields of that mode.
-    void SetMode(int mode);
+    // Checks the mode's radio button and enables the fields of that mode.
+    void SetMode(halden::AskMode mode);
     // Button 1: in User entry only with a prompt.
     void UpdateAddButton();
 
@@ -21,19 +21,18 @@ public:
     void OnBrowseTextFile();
 
     // CInputView
-    void OnInitialUpdate() override;
+    // A line without an Ask ID keeps the one the editor held.
     void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
+    void OnInitialUpdate() override;
+    // The mode is the one the radio buttons show (Reset leaves it to them).
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
 private:
     // The mode the radio buttons show, which is what Store writes.
     halden::AskMode CheckedMode() const;
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 
-    halden::AskCommand m_ask;
+    // During Load: the Ask ID held before it.
+    std::string m_heldAskId;
 };

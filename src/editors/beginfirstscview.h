@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/screentext.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CBeginfirstscView : public CInputView {
+class CBeginfirstscView : public CCommandEditor<halden::ScreenTextBlock> {
     Q_OBJECT
 public:
     explicit CBeginfirstscView(QWidget* parent = nullptr);
@@ -16,15 +16,10 @@ public:
 
     // CInputView
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
 private:
-    halden::ScreenTextBlock m_block;
+    // The variant follows the command type, also after Reset.
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 };

@@ -1,39 +1,57 @@
 // The group block editor: its form over the group's fields and 24 items.
 #include "editors/begingroupview.h"
 
-#include "editors/editortable.h"
+#include "forms/groupforms.h"
 #include "framework/dataexchange.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
+
+#include <array>
 
 using namespace halden;
 
 namespace {
 
-constexpr int kSubgroupIdLabel = 1301;
+static_assert(kGroupFormItems == kGroupItemCount);
+
+// The group's own fields, then item k's ID on its row.
+constexpr std::array<FieldControl, 3 + kGroupItemCount> fieldControls()
+{
+    std::array<FieldControl, 3 + kGroupItemCount> fields = {{
+        {GroupCommand::Caption, IDC_GROUP_CAPTION},
+        {GroupCommand::BmpFile, IDC_GROUP_BITMAP},
+        {GroupCommand::SubgroupId, IDC_GROUP_SUBGROUP_ID},
+    }};
+    for (int k = 1; k <= kGroupItemCount; ++k)
+        fields[2 + k] = {GroupCommand::ItemIdField(k), GroupItemIdId(k)};
+    return fields;
+}
+constexpr auto kFields = fieldControls();
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_GROUP_SUBGROUP, &CBegingroupView::OnSubgroup),
+    EditorCommand(IDC_GROUP_BROWSE, &CBegingroupView::OnBrowseBitmap),
+};
 
 } // namespace
 
-CBegingroupView::CBegingroupView(QWidget* parent) : CInputView(140, parent)
+CBegingroupView::CBegingroupView(QWidget* parent) : CCommandEditor(IDD_GROUP, kFields, parent)
 {
+    SetMessageMap(kMessageMap);
     ShowPlaceholders();
-    if (auto* firstName = qobject_cast<QLineEdit*>(GetDlgItem(GroupItemNameId(1))))
-        connect(firstName, &QLineEdit::textChanged, this, &CBegingroupView::UpdateAddButton);
+    OnEditChange(GroupItemNameId(1), [this] { UpdateAddButton(); });
 }
-
-int CBegingroupView::GetHelpId() { return HelpContextOf(CommandTypeOf("Group")); }
 
 void CBegingroupView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_GROUP_CAPTION, m_fields.caption);
-    DDX_Text(pDX, IDC_GROUP_PROMPT, m_fields.prompt);
-    DDX_Text(pDX, IDC_GROUP_BITMAP, m_fields.bmpFile);
-    DDX_Check(pDX, IDC_GROUP_SUBGROUP, m_fields.isSubgroup);
-    DDX_Text(pDX, IDC_GROUP_SUBGROUP_ID, m_fields.subgroupId);
+    DDX_Text(pDX, IDC_GROUP_CAPTION, m_command.caption);
+    DDX_Text(pDX, IDC_GROUP_PROMPT, m_command.prompt);
+    DDX_Text(pDX, IDC_GROUP_BITMAP, m_command.bmpFile);
+    DDX_Check(pDX, IDC_GROUP_SUBGROUP, m_command.isSubgroup);
+    DDX_Text(pDX, IDC_GROUP_SUBGROUP_ID, m_command.subgroupId);
     for (int k = 1; k <= kGroupItemCount; ++k) {
-        GroupItem& item = m_fields.items[k - 1];
+        GroupItem& item = m_command.items[k - 1];
         DDX_Text(pDX, GroupItemNameId(k), item.name);
         DDX_Text(pDX, GroupItemIdId(k), item.id);
         DDX_Check(pDX, GroupItemSelectedId(k), item.selected);
@@ -44,27 +62,25 @@ void CBegingroupView::DoDataExchange(CDataExchange* pDX)
 void CBegingroupView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    m_fields.exclusive = false;
+    m_command.exclusive = false;
     ShowExclusive();
     EnableSubgroupId();
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(false);
+    EnableDlgItem(IDOK, false);
 }
 
 void CBegingroupView::ShowPlaceholders()
 {
-    ShowDefault(m_fields.caption);
-    ShowDefault(m_fields.bmpFile);
-    ShowNone(m_fields.prompt);
-    for (GroupItem& item : m_fields.items)
+    ShowDefault(m_command.caption);
+    ShowDefault(m_command.bmpFile);
+    ShowNone(m_command.prompt);
+    for (GroupItem& item : m_command.items)
         ShowNone(item.text);
 }
 
-void CBegingroupView::Load(const CScriptString& text)
+void CBegingroupView::OnFieldsReplaced() { ShowPlaceholders(); }
+
+void CBegingroupView::OnLoaded()
 {
-    m_fields = ParseGroupRecord(text);
-    ShowPlaceholders();
-    UpdateData(false);
     ShowExclusive();
     EnableSubgroupId();
     UpdateAddButton();
@@ -72,73 +88,43 @@ void CBegingroupView::Load(const CScriptString& text)
 
 void CBegingroupView::Reset()
 {
-    const bool subgroup = m_fields.isSubgroup;
-    m_fields = GroupCommand {};
-    m_fields.isSubgroup = subgroup;
-    ShowPlaceholders();
+    const bool subgroup = m_command.isSubgroup;
+    CCommandEditor::Reset();
+    m_command.isSubgroup = subgroup;
 }
 
 bool CBegingroupView::Validate()
 {
     if (auto* radio = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_GROUP_RADIO_BUTTON)))
-        m_fields.exclusive = radio->isChecked();
-    StripDefault(m_fields.caption);
-    StripDefault(m_fields.bmpFile);
-    StripNone(m_fields.prompt);
-    for (GroupItem& item : m_fields.items)
+        m_command.exclusive = radio->isChecked();
+    StripDefault(m_command.caption);
+    StripDefault(m_command.bmpFile);
+    StripNone(m_command.prompt);
+    for (GroupItem& item : m_command.items)
         StripNone(item.text);
-    return ShowRefusal(ValidateGroup(m_fields));
-}
-
-void CBegingroupView::Store()
-{
-    const GroupBlock block = FormatGroupBlock(m_fields);
-    StoreBlock(block.begin, block.body, block.end, m_type);
+    return CCommandEditor::Validate();
 }
 
 void CBegingroupView::ShowExclusive()
 {
-    const int id = m_fields.exclusive ? IDC_GROUP_RADIO_BUTTON : IDC_GROUP_CHECK_BOX;
+    const int id = m_command.exclusive ? IDC_GROUP_RADIO_BUTTON : IDC_GROUP_CHECK_BOX;
     if (auto* radio = qobject_cast<QAbstractButton*>(GetDlgItem(id)))
         radio->setChecked(true);
 }
 
 void CBegingroupView::EnableSubgroupId()
 {
-    for (int id : {IDC_GROUP_SUBGROUP_ID, kSubgroupIdLabel})
-        if (QWidget* control = GetDlgItem(id))
-            control->setEnabled(m_fields.isSubgroup);
+    for (int id : {IDC_GROUP_SUBGROUP_ID, IDC_GROUP_SUBGROUP_ID_LABEL})
+        EnableDlgItem(id, m_command.isSubgroup);
 }
 
 void CBegingroupView::OnSubgroup()
 {
     if (auto* check = qobject_cast<QAbstractButton*>(GetDlgItem(IDC_GROUP_SUBGROUP)))
-        m_fields.isSubgroup = check->isChecked();
+        m_command.isSubgroup = check->isChecked();
     EnableSubgroupId();
 }
 
 void CBegingroupView::OnBrowseBitmap() { BrowseFileInto(IDC_GROUP_BITMAP, "Bitmap Files", "bmp"); }
 
-void CBegingroupView::UpdateAddButton()
-{
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(!GetDlgItemText(GroupItemNameId(1)).empty());
-}
-
-bool CBegingroupView::OnCmdMsg(int id)
-{
-    if (id == IDC_GROUP_SUBGROUP) {
-        OnSubgroup();
-        return true;
-    }
-    if (id == IDC_GROUP_BROWSE) {
-        OnBrowseBitmap();
-        return true;
-    }
-    return CInputView::OnCmdMsg(id);
-}
-
-bool CBegingroupView::HasCommandHandler(int id) const
-{
-    return id == IDC_GROUP_SUBGROUP || id == IDC_GROUP_BROWSE || CInputView::HasCommandHandler(id);
-}
+void CBegingroupView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(GroupItemNameId(1)).empty()); }

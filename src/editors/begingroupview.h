@@ -4,22 +4,19 @@
 #pragma once
 
 #include "commands/groupcommand.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CBegingroupView : public CInputView {
+class CBegingroupView : public CCommandEditor<halden::GroupCommand> {
     Q_OBJECT
 public:
     explicit CBegingroupView(QWidget* parent = nullptr);
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
+    // The subgroup box keeps what it shows.
     void Reset() override;
+    // The kind the radio buttons show and the fields without their placeholders are checked.
     bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     void OnSubgroup();
     void OnBrowseBitmap();
@@ -30,6 +27,6 @@ private:
     void EnableSubgroupId();
     void ShowExclusive();
     void ShowPlaceholders();
-
-    halden::GroupCommand m_fields;
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 };

@@ -1,44 +1,31 @@
-// The box graphic editor over its core form.
+// The box graphic editor over its command.
 #include "editors/boxgview.h"
 
+#include "forms/intrographicforms.h"
+
+using namespace halden;
 
 namespace {
 
-constexpr int kBrowseId = 1016;
+constexpr FieldControl kFields[] = {
+    {BoxGraphicCommand::FileName, IDC_BOXGRAPHIC_FILE},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_BOXGRAPHIC_BROWSE, &CBoxgview::OnBrowse),
+};
 
 } // namespace
 
-CBoxgview::CBoxgview(QWidget* parent) : CInputView(184, parent) {}
-
-void CBoxgview::Reset() { m_form = {}; }
-
-void CBoxgview::Load(const CScriptString& text)
+CBoxgview::CBoxgview(QWidget* parent) : CCommandEditor(IDD_BOXGRAPHIC, kFields, parent)
 {
-    m_form = halden::BoxGraphicForm::Parse(text);
-    UpdateData(false);
+    SetMessageMap(kMessageMap);
 }
-
-bool CBoxgview::Validate() { return ShowRefusal(m_form.Validate()); }
-
-void CBoxgview::Store() { StoreLine(m_form.Format(), m_type); }
 
 void CBoxgview::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, halden::BoxGraphicForm::kFileNameId, m_form.m_fileName);
+    DDX_Text(pDX, IDC_BOXGRAPHIC_FILE, m_command.fileName);
 }
 
-void CBoxgview::OnBrowse()
-{
-    BrowseFileInto(halden::BoxGraphicForm::kFileNameId, "Bitmap Files", "bmp");
-}
-
-bool CBoxgview::OnCmdMsg(int id)
-{
-    if (id != kBrowseId)
-        return CInputView::OnCmdMsg(id);
-    OnBrowse();
-    return true;
-}
-
-bool CBoxgview::HasCommandHandler(int id) const { return id == kBrowseId || CInputView::HasCommandHandler(id); }
+void CBoxgview::OnBrowse() { BrowseFileInto(IDC_BOXGRAPHIC_FILE, "Bitmap Files", "bmp"); }

@@ -3,22 +3,17 @@
 #pragma once
 
 #include "commands/dircommand.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CDirView : public CInputView {
+class CDirView : public CCommandEditor<halden::DirCommand> {
     Q_OBJECT
 public:
     explicit CDirView(QWidget* parent = nullptr);
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
-    void Reset() override;
+    // The kind the radio buttons show and the fields without their placeholders are checked.
     bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     void OnDefaultDir();
     void OnOtherDir();
@@ -29,6 +24,7 @@ private:
     // Checks the radio button of the kind the fields hold; the number is for Other dir only.
     void ShowDirKind();
     void ShowPlaceholders();
-
-    halden::DirCommand m_fields;
+    // The radio buttons show the kind that Add would store.
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 };

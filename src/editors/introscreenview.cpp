@@ -1,82 +1,73 @@
-// The intro screen and intro sound editor over its core form.
+// The intro screen and intro sound editor over its command.
 #include "editors/introscreenview.h"
 
-#include "editors/editortable.h"
+#include "forms/intrographicforms.h"
 #include "strings/stringtable.h"
+
+using namespace halden;
 
 namespace {
 
-constexpr int kFileLabelId = 1059, kWaitLabelId = 1060, kSecondsId = 1061, kBrowseId = 1016;
+constexpr FieldControl kFields[] = {
+    {IntroCommand::FileName, IDC_INTRO_FILE},
+    {IntroCommand::WaitTime, IDC_INTRO_WAIT},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_INTRO_BROWSE, &CIntroscreenView::OnBrowse),
+};
 
 } // namespace
 
-CIntroscreenView::CIntroscreenView(QWidget* parent) : CInputView(104, parent)
+CIntroscreenView::CIntroscreenView(QWidget* parent) : CCommandEditor(IDD_INTROSCREEN, kFields, parent)
 {
-    OnEditChange(halden::IntroForm::kFileNameId, [this] { UpdateAddButton(); });
+    SetMessageMap(kMessageMap);
+    OnEditChange(IDC_INTRO_FILE, [this] { UpdateAddButton(); });
 }
 
 void CIntroscreenView::ShowSoundLayout()
 {
-    SetDlgItemText(kFileLabelId, "Sound file &name:");
-    for (int id : {halden::IntroForm::kFullScreenId, kWaitLabelId, kSecondsId, halden::IntroForm::kWaitTimeId})
+    SetDlgItemText(IDC_INTRO_FILE_LABEL, "Sound file &name:");
+    for (int id : {IDC_INTRO_FULL_SCREEN, IDC_INTRO_WAIT_LABEL, IDC_INTRO_SECONDS_LABEL, IDC_INTRO_WAIT})
         ShowDlgItem(id, false);
 }
 
 void CIntroscreenView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    if (Variant() == halden::IntroVariant::Sound) {
+    if (IntroVariantOfType(m_type) == IntroVariant::Sound) {
         ShowSoundLayout();
-        SetDlgItemText(halden::IDC_DESCRIPTION, std::string(halden::LoadString(IDS_DESC_INTROSOUND)));
+        SetDlgItemText(IDC_DESCRIPTION, std::string(LoadString(IDS_DESC_INTROSOUND)));
     }
-    EnableDlgItem(halden::IDOK, false);
+    EnableDlgItem(IDOK, false);
 }
 
-void CIntroscreenView::UpdateAddButton()
-{
-    EnableDlgItem(halden::IDOK, !GetDlgItemText(halden::IntroForm::kFileNameId).empty());
-}
-
-void CIntroscreenView::Reset() { m_form = {}; }
+void CIntroscreenView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_INTRO_FILE).empty()); }
 
 void CIntroscreenView::Load(const CScriptString& text)
 {
-    m_form = halden::IntroForm::Parse(text);
-    if (halden::IntroForm::ShowsSoundLayout(text))
+    if (IntroCommand::ShowsSoundLayout(text))
         ShowSoundLayout();
-    UpdateData(false);
-    UpdateAddButton();
+    CCommandEditor::Load(text);
 }
 
-bool CIntroscreenView::Validate() { return ShowRefusal(m_form.Validate(Variant())); }
-
-void CIntroscreenView::Store() { StoreLine(m_form.Format(Variant()), m_type); }
-
-int CIntroscreenView::GetHelpId() { return halden::HelpContextOf(m_type); }
+void CIntroscreenView::OnLoaded() { UpdateAddButton(); }
 
 void CIntroscreenView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, halden::IntroForm::kFileNameId, m_form.m_fileName);
-    DDX_Text(pDX, halden::IntroForm::kWaitTimeId, m_form.m_waitTime);
-    DDX_Check(pDX, halden::IntroForm::kFullScreenId, m_form.m_fullScreen);
+    if (pDX->m_bSaveAndValidate)
+        m_command.variant = IntroVariantOfType(m_type);
+    DDX_Text(pDX, IDC_INTRO_FILE, m_command.fileName);
+    DDX_Text(pDX, IDC_INTRO_WAIT, m_command.waitTime);
+    DDX_Check(pDX, IDC_INTRO_FULL_SCREEN, m_command.fullScreen);
 }
 
 void CIntroscreenView::OnBrowse()
 {
-    if (Variant() == halden::IntroVariant::Sound)
-        BrowseFileInto(halden::IntroForm::kFileNameId, "Sound Files", "wav");
+    if (IntroVariantOfType(m_type) == IntroVariant::Sound)
+        BrowseFileInto(IDC_INTRO_FILE, "Sound Files", "wav");
     else
-        BrowseFileInto(halden::IntroForm::kFileNameId, "Bitmap Files", "bmp");
+        BrowseFileInto(IDC_INTRO_FILE, "Bitmap Files", "bmp");
     UpdateAddButton();
 }
-
-bool CIntroscreenView::OnCmdMsg(int id)
-{
-    if (id != kBrowseId)
-        return CInputView::OnCmdMsg(id);
-    OnBrowse();
-    return true;
-}
-
-bool CIntroscreenView::HasCommandHandler(int id) const { return id == kBrowseId || CInputView::HasCommandHandler(id); }

@@ -4,22 +4,18 @@
 #pragma once
 
 #include "commands/intrographic.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CIntroscreenView : public CInputView {
+class CIntroscreenView : public CCommandEditor<halden::IntroCommand> {
     Q_OBJECT
 public:
     explicit CIntroscreenView(QWidget* parent = nullptr);
 
+    // A line that names a file but is no intro screen line shows the sound layout.
     void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void OnInitialUpdate() override;
+    // The variant stored is the command type's.
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     // The sound layout: the file label names a sound; the wait time and full screen are hidden.
     void ShowSoundLayout();
@@ -27,7 +23,5 @@ public:
     void OnBrowse();
 
 private:
-    halden::IntroVariant Variant() const { return halden::IntroVariantOfType(m_type); }
-
-    halden::IntroForm m_form;
+    void OnLoaded() override;
 };

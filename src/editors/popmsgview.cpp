@@ -1,47 +1,42 @@
 // The pop-up message editor.
 #include "editors/popmsgview.h"
 
-#include "editors/editortable.h"
 #include "forms/comboitems.h"
+#include "forms/screentextforms.h"
 
-CPopmsgView::CPopmsgView(QWidget* parent) : CInputView(142, parent)
+using namespace halden;
+
+namespace {
+
+constexpr FieldControl kFields[] = {
+    {PopMessageBlock::FontName, IDC_POP_FONTNAME},
+    {PopMessageBlock::FontSize, IDC_POP_FONTSIZE},
+    {PopMessageBlock::Text, IDC_POP_TEXT},
+};
+
+} // namespace
+
+CPopmsgView::CPopmsgView(QWidget* parent) : CCommandEditor(IDD_POPMESSAGE, kFields, parent)
 {
-    SetComboItems(halden::IDC_POP_FONTNAME, halden::FontNameItems);
-    OnEditChange(halden::IDC_POP_TEXT, [this] { UpdateAddButton(); });
+    SetComboItems(IDC_POP_FONTNAME, FontNameItems);
+    OnEditChange(IDC_POP_TEXT, [this] { UpdateAddButton(); });
 }
 
-void CPopmsgView::UpdateAddButton() { EnableDlgItem(halden::IDOK, !GetDlgItemText(halden::IDC_POP_TEXT).empty()); }
+void CPopmsgView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_POP_TEXT).empty()); }
 
 void CPopmsgView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    EnableDlgItem(halden::IDOK, false);
+    EnableDlgItem(IDOK, false);
 }
 
-void CPopmsgView::Load(const CScriptString& text)
-{
-    m_block.Parse(text);
-    UpdateData(false);
-    UpdateAddButton();
-}
-
-void CPopmsgView::Reset() { m_block.Reset(); }
-
-bool CPopmsgView::Validate() { return ShowRefusal(m_block.Validate()); }
-
-void CPopmsgView::Store()
-{
-    const halden::BlockText block = m_block.Format();
-    StoreBlock(block.begin, block.body, block.end, m_type);
-}
-
-int CPopmsgView::GetHelpId() { return halden::HelpContextOf(m_type); }
+void CPopmsgView::OnLoaded() { UpdateAddButton(); }
 
 void CPopmsgView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, halden::IDC_POP_ID, m_block.popId);
-    DDX_CBString(pDX, halden::IDC_POP_FONTNAME, m_block.fontName);
-    DDX_Text(pDX, halden::IDC_POP_FONTSIZE, m_block.fontSize);
-    DDX_Text(pDX, halden::IDC_POP_TEXT, m_block.text);
+    DDX_Text(pDX, IDC_POP_ID, m_command.popId);
+    DDX_CBString(pDX, IDC_POP_FONTNAME, m_command.fontName);
+    DDX_Text(pDX, IDC_POP_FONTSIZE, m_command.fontSize);
+    DDX_Text(pDX, IDC_POP_TEXT, m_command.text);
 }

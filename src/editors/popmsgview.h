@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/screentext.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CPopmsgView : public CInputView {
+class CPopmsgView : public CCommandEditor<halden::PopMessageBlock> {
     Q_OBJECT
 public:
     explicit CPopmsgView(QWidget* parent = nullptr);
@@ -15,13 +15,8 @@ public:
 
     // CInputView
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    halden::PopMessageBlock m_block;
+    void OnLoaded() override;
 };

@@ -1,68 +1,48 @@
-// The screen graphic editor over its core form.
+// The screen graphic editor over its command.
 #include "editors/screengraphicview.h"
 
-#include "editors/editortable.h"
+#include "forms/intrographicforms.h"
+
+using namespace halden;
 
 namespace {
 
-constexpr int kBrowseId = 1016;
+constexpr FieldControl kFields[] = {
+    {ScreenGraphicCommand::FileName, IDC_SCREENGRAPHIC_FILE},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_SCREENGRAPHIC_BROWSE, &CScreengraphicView::OnBrowse),
+};
 
 } // namespace
 
-CScreengraphicView::CScreengraphicView(QWidget* parent) : CInputView(133, parent)
+CScreengraphicView::CScreengraphicView(QWidget* parent) : CCommandEditor(IDD_SCREENGRAPHIC, kFields, parent)
 {
-    SetComboItems(halden::ScreenGraphicForm::kPositionId, halden::ScreenGraphicPositions);
-    OnEditChange(halden::ScreenGraphicForm::kFileNameId, [this] { UpdateAddButton(); });
+    SetMessageMap(kMessageMap);
+    SetComboItems(IDC_SCREENGRAPHIC_POSITION, ScreenGraphicPositions);
+    OnEditChange(IDC_SCREENGRAPHIC_FILE, [this] { UpdateAddButton(); });
 }
 
 void CScreengraphicView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    EnableDlgItem(halden::IDOK, false);
+    EnableDlgItem(IDOK, false);
 }
 
-void CScreengraphicView::UpdateAddButton()
-{
-    EnableDlgItem(halden::IDOK, !GetDlgItemText(halden::ScreenGraphicForm::kFileNameId).empty());
-}
+void CScreengraphicView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_SCREENGRAPHIC_FILE).empty()); }
 
-void CScreengraphicView::Reset() { m_form = {}; }
-
-void CScreengraphicView::Load(const CScriptString& text)
-{
-    m_form = halden::ScreenGraphicForm::Parse(text);
-    UpdateData(false);
-    UpdateAddButton();
-}
-
-bool CScreengraphicView::Validate() { return ShowRefusal(m_form.Validate()); }
-
-void CScreengraphicView::Store() { StoreLine(m_form.Format(), m_type); }
-
-int CScreengraphicView::GetHelpId() { return halden::HelpContextOf(m_type); }
+void CScreengraphicView::OnLoaded() { UpdateAddButton(); }
 
 void CScreengraphicView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, halden::ScreenGraphicForm::kFileNameId, m_form.m_fileName);
-    DDX_CBStringOrNone(pDX, halden::ScreenGraphicForm::kPositionId, m_form.m_position);
+    DDX_Text(pDX, IDC_SCREENGRAPHIC_FILE, m_command.fileName);
+    DDX_CBStringOrNone(pDX, IDC_SCREENGRAPHIC_POSITION, m_command.position);
 }
 
 void CScreengraphicView::OnBrowse()
 {
-    BrowseFileInto(halden::ScreenGraphicForm::kFileNameId, "Bitmap Files", "bmp");
+    BrowseFileInto(IDC_SCREENGRAPHIC_FILE, "Bitmap Files", "bmp");
     UpdateAddButton();
-}
-
-bool CScreengraphicView::OnCmdMsg(int id)
-{
-    if (id != kBrowseId)
-        return CInputView::OnCmdMsg(id);
-    OnBrowse();
-    return true;
-}
-
-bool CScreengraphicView::HasCommandHandler(int id) const
-{
-    return id == kBrowseId || CInputView::HasCommandHandler(id);
 }

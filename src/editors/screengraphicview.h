@@ -3,26 +3,19 @@
 #pragma once
 
 #include "commands/intrographic.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CScreengraphicView : public CInputView {
+class CScreengraphicView : public CCommandEditor<halden::ScreenGraphicCommand> {
     Q_OBJECT
 public:
     explicit CScreengraphicView(QWidget* parent = nullptr);
 
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     void UpdateAddButton();
     void OnBrowse();
 
 private:
-    halden::ScreenGraphicForm m_form;
+    void OnLoaded() override;
 };

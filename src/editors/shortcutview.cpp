@@ -1,38 +1,44 @@
 // The shortcut editor: its form over the SHORTCUT: line's fields.
 #include "editors/shortcutview.h"
 
-#include "editors/editortable.h"
+#include "forms/programitemforms.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 using namespace halden;
 
-CShortcutView::CShortcutView(QWidget* parent) : CInputView(185, parent)
+namespace {
+
+constexpr FieldControl kFields[] = {
+    {ShortcutCommand::CommandLine, IDC_SHORTCUT_COMMAND_LINE}, {ShortcutCommand::ShortcutName, IDC_SHORTCUT_NAME},
+    {ShortcutCommand::Parameters, IDC_SHORTCUT_PARAMETERS},    {ShortcutCommand::StartDir, IDC_SHORTCUT_START_DIR},
+    {ShortcutCommand::IconFile, IDC_SHORTCUT_ICON_FILE},       {ShortcutCommand::IconIndex, IDC_SHORTCUT_ICON_INDEX},
+};
+
+} // namespace
+
+CShortcutView::CShortcutView(QWidget* parent) : CCommandEditor(IDD_SHORTCUT, kFields, parent)
 {
     ShowPlaceholders();
     for (int id : {IDC_SHORTCUT_COMMAND_LINE, IDC_SHORTCUT_NAME})
-        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
-            connect(edit, &QLineEdit::textChanged, this, &CShortcutView::UpdateAddButton);
+        OnEditChange(id, [this] { UpdateAddButton(); });
 }
-
-int CShortcutView::GetHelpId() { return HelpContextOf(CommandTypeOf("Shortcut")); }
 
 void CShortcutView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SHORTCUT_COMMAND_LINE, m_fields.commandLine);
-    DDX_Text(pDX, IDC_SHORTCUT_NAME, m_fields.shortcutName);
-    DDX_Text(pDX, IDC_SHORTCUT_PARAMETERS, m_fields.parameters);
-    DDX_Text(pDX, IDC_SHORTCUT_START_DIR, m_fields.startDir);
-    DDX_Text(pDX, IDC_SHORTCUT_ICON_FILE, m_fields.iconFile);
-    DDX_Text(pDX, IDC_SHORTCUT_ICON_INDEX, m_fields.iconIndex);
-    DDX_CBString(pDX, IDC_SHORTCUT_WINDOW, m_fields.window);
-    int personal = m_fields.allUsers ? 0 : 1;
+    DDX_Text(pDX, IDC_SHORTCUT_COMMAND_LINE, m_command.commandLine);
+    DDX_Text(pDX, IDC_SHORTCUT_NAME, m_command.shortcutName);
+    DDX_Text(pDX, IDC_SHORTCUT_PARAMETERS, m_command.parameters);
+    DDX_Text(pDX, IDC_SHORTCUT_START_DIR, m_command.startDir);
+    DDX_Text(pDX, IDC_SHORTCUT_ICON_FILE, m_command.iconFile);
+    DDX_Text(pDX, IDC_SHORTCUT_ICON_INDEX, m_command.iconIndex);
+    DDX_CBString(pDX, IDC_SHORTCUT_WINDOW, m_command.window);
+    int personal = m_command.allUsers ? 0 : 1;
     DDX_Radio(pDX, IDC_ALL_USERS, personal);
-    m_fields.allUsers = personal == 0;
+    m_command.allUsers = personal == 0;
     if (!pDX->m_bSaveAndValidate)
         ShowWindowState();
 }
@@ -43,48 +49,39 @@ void CShortcutView::OnInitialUpdate()
         for (const char* state : {"maximized", "minimized", "normal"})
             window->addItem(toQString(state));
     CInputView::OnInitialUpdate();
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(false);
+    EnableDlgItem(IDOK, false);
 }
 
 void CShortcutView::ShowWindowState()
 {
-    if (auto* window = qobject_cast<QComboBox*>(GetDlgItem(IDC_SHORTCUT_WINDOW)); window && m_fields.window.empty())
+    if (auto* window = qobject_cast<QComboBox*>(GetDlgItem(IDC_SHORTCUT_WINDOW)); window && m_command.window.empty())
         window->setCurrentIndex(-1);
 }
 
 void CShortcutView::ShowPlaceholders()
 {
-    for (std::string* field : {&m_fields.parameters, &m_fields.startDir, &m_fields.iconFile, &m_fields.iconIndex})
+    for (std::string* field : {&m_command.parameters, &m_command.startDir, &m_command.iconFile, &m_command.iconIndex})
         ShowNone(*field);
 }
 
-void CShortcutView::Load(const CScriptString& text)
-{
-    m_fields = ParseShortcutLine(text);
-    ShowPlaceholders();
-    UpdateData(false);
-    UpdateAddButton();
-}
+void CShortcutView::OnFieldsReplaced() { ShowPlaceholders(); }
+
+void CShortcutView::OnLoaded() { UpdateAddButton(); }
 
 void CShortcutView::Reset()
 {
-    m_fields.commandLine.clear();
-    m_fields.shortcutName.clear();
+    m_command.commandLine.clear();
+    m_command.shortcutName.clear();
 }
 
 bool CShortcutView::Validate()
 {
-    for (std::string* field : {&m_fields.parameters, &m_fields.startDir, &m_fields.iconFile, &m_fields.iconIndex})
+    for (std::string* field : {&m_command.parameters, &m_command.startDir, &m_command.iconFile, &m_command.iconIndex})
         StripNone(*field);
-    return ShowRefusal(ValidateShortcut(m_fields));
+    return CCommandEditor::Validate();
 }
-
-void CShortcutView::Store() { StoreLine(FormatShortcutLine(m_fields), m_type); }
 
 void CShortcutView::UpdateAddButton()
 {
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(!GetDlgItemText(IDC_SHORTCUT_COMMAND_LINE).empty()
-                          && !GetDlgItemText(IDC_SHORTCUT_NAME).empty());
+    EnableDlgItem(IDOK, !GetDlgItemText(IDC_SHORTCUT_COMMAND_LINE).empty() && !GetDlgItemText(IDC_SHORTCUT_NAME).empty());
 }

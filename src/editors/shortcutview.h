@@ -3,27 +3,25 @@
 #pragma once
 
 #include "commands/programitem.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CShortcutView : public CInputView {
+class CShortcutView : public CCommandEditor<halden::ShortcutCommand> {
     Q_OBJECT
 public:
     explicit CShortcutView(QWidget* parent = nullptr);
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
+    // Only the command line and the name are cleared; the other fields keep what they show.
     void Reset() override;
+    // The fields without their placeholders are checked.
     bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
-
     void UpdateAddButton();
 
 private:
     void ShowPlaceholders();
     // An empty window state shows as no selection.
     void ShowWindowState();
-
-    halden::ShortcutCommand m_fields;
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 };

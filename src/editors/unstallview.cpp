@@ -1,34 +1,24 @@
-// The uninstall editor over its core form.
+// The uninstall editor over its command.
 #include "editors/unstallview.h"
 
-#include "editors/editortable.h"
+#include "forms/groupuninstallforms.h"
 
-CUnstallView::CUnstallView(QWidget* parent) : CInputView(137, parent) {}
+using namespace halden;
+
+CUnstallView::CUnstallView(QWidget* parent) : CCommandEditor(IDD_UNINSTALL, {}, parent) {}
 
 void CUnstallView::OnInitialUpdate()
 {
-    m_form.m_makeIcon = true;
-    m_form.m_removeGroup = false;
+    m_command.makeIcon = true;
+    m_command.removeGroup = false;
     CInputView::OnInitialUpdate();
 }
 
-void CUnstallView::Reset() { m_form.Reset(); }
-
-void CUnstallView::Load(const CScriptString& text)
-{
-    m_form = halden::UninstallForm::Parse(text);
-    UpdateData(false);
-}
-
-bool CUnstallView::Validate() { return true; }
-
-void CUnstallView::Store() { StoreLine(m_form.Format(), m_type); }
-
-int CUnstallView::GetHelpId() { return halden::HelpContextOf(m_type); }
+void CUnstallView::Reset() { m_command.answer = UninstallCommand().answer; }
 
 void CUnstallView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Check(pDX, halden::UninstallForm::kMakeIconId, m_form.m_makeIcon);
-    DDX_Check(pDX, halden::UninstallForm::kRemoveGroupId, m_form.m_removeGroup);
+    DDX_Check(pDX, IDC_UNINSTALL_MAKE_ICON, m_command.makeIcon);
+    DDX_Check(pDX, IDC_UNINSTALL_REMOVE_GROUP, m_command.removeGroup);
 }

@@ -1,28 +1,26 @@
-// The program group editor over its core form.
+// The program group editor over its command.
 #include "editors/wingroupview.h"
 
-#include "editors/editortable.h"
+#include "forms/groupuninstallforms.h"
 
-CWinGroupView::CWinGroupView(QWidget* parent) : CInputView(199, parent) {}
+using namespace halden;
 
-void CWinGroupView::Reset() { m_form = {}; }
+namespace {
 
-void CWinGroupView::Load(const CScriptString& text)
-{
-    m_form = halden::WinGroupForm::Parse(text);
-    UpdateData(false);
-}
+constexpr FieldControl kFields[] = {
+    {WinGroupCommand::GroupName, IDC_WINGROUP_NAME},
+    {WinGroupCommand::Prompt, IDC_WINGROUP_PROMPT},
+    {WinGroupCommand::Caption, IDC_WINGROUP_CAPTION},
+};
 
-bool CWinGroupView::Validate() { return ShowRefusal(m_form.Validate()); }
+} // namespace
 
-void CWinGroupView::Store() { StoreLine(m_form.Format(), m_type); }
-
-int CWinGroupView::GetHelpId() { return halden::HelpContextOf(m_type); }
+CWinGroupView::CWinGroupView(QWidget* parent) : CCommandEditor(IDD_WINGROUP, kFields, parent) {}
 
 void CWinGroupView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, halden::WinGroupForm::kGroupNameId, m_form.m_groupName);
-    DDX_Text(pDX, halden::WinGroupForm::kPromptId, m_form.m_prompt);
-    DDX_Text(pDX, halden::WinGroupForm::kCaptionId, m_form.m_caption);
+    DDX_Text(pDX, IDC_WINGROUP_NAME, m_command.groupName);
+    DDX_Text(pDX, IDC_WINGROUP_PROMPT, m_command.prompt);
+    DDX_Text(pDX, IDC_WINGROUP_CAPTION, m_command.caption);
 }

@@ -3,20 +3,12 @@
 #pragma once
 
 #include "commands/groupuninstall.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CWinGroupView : public CInputView {
+class CWinGroupView : public CCommandEditor<halden::WinGroupCommand> {
     Q_OBJECT
 public:
     explicit CWinGroupView(QWidget* parent = nullptr);
 
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
-
-private:
-    halden::WinGroupForm m_form;
 };

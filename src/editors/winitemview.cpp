@@ -1,49 +1,63 @@
 // The program item editor: its form over the WINITEM: line's fields.
 #include "editors/winitemview.h"
 
-#include "editors/editortable.h"
+#include "forms/programitemforms.h"
 #include "framework/dataexchange.h"
 #include "strings/stringtable.h"
 
-#include <QLineEdit>
 #include <QRadioButton>
 
 using namespace halden;
 
 namespace {
 
-// The fields of Add and Replace, and their labels.
-constexpr int kCommandFields[] = {IDC_WINITEM_COMMAND_LINE, IDC_WINITEM_PARAMETERS, IDC_WINITEM_WORK_DIR,
-                                  IDC_WINITEM_ICON_FILE, IDC_WINITEM_ICON_INDEX, 1136, 1059, 1060, 1061, 1062};
+constexpr FieldControl kFields[] = {
+    {WinitemCommand::Group, IDC_WINITEM_GROUP},           {WinitemCommand::ItemName, IDC_WINITEM_ITEM_NAME},
+    {WinitemCommand::CommandLine, IDC_WINITEM_COMMAND_LINE}, {WinitemCommand::Parameters, IDC_WINITEM_PARAMETERS},
+    {WinitemCommand::WorkDir, IDC_WINITEM_WORK_DIR},      {WinitemCommand::IconFile, IDC_WINITEM_ICON_FILE},
+    {WinitemCommand::IconIndex, IDC_WINITEM_ICON_INDEX},
+};
 
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_WINITEM_ADD, &CWinitemView::OnModeChange),
+    EditorCommand(IDC_WINITEM_REPLACE, &CWinitemView::OnModeChange),
+    EditorCommand(IDC_WINITEM_REMOVE, &CWinitemView::OnModeChange),
+};
+
+// The fields of Add and Replace, and their labels.
+constexpr int kCommandFields[] = {IDC_WINITEM_COMMAND_LINE,       IDC_WINITEM_PARAMETERS,
+                                  IDC_WINITEM_WORK_DIR,           IDC_WINITEM_ICON_FILE,
+                                  IDC_WINITEM_ICON_INDEX,         IDC_WINITEM_COMMAND_LINE_LABEL,
+                                  IDC_WINITEM_PARAMETERS_LABEL,   IDC_WINITEM_WORK_DIR_LABEL,
+                                  IDC_WINITEM_ICON_FILE_LABEL,    IDC_WINITEM_ICON_INDEX_LABEL};
+
+// In the order of ItemMode.
 constexpr int kModeButtons[] = {IDC_WINITEM_ADD, IDC_WINITEM_REPLACE, IDC_WINITEM_REMOVE};
 
 } // namespace
 
-CWinitemView::CWinitemView(QWidget* parent) : CInputView(138, parent)
+CWinitemView::CWinitemView(QWidget* parent) : CCommandEditor(IDD_WINITEM, kFields, parent)
 {
-    m_fields.group = LoadString(IDS_GROUP_NAME);
+    SetMessageMap(kMessageMap);
+    m_command.group = LoadString(IDS_GROUP_NAME);
     ShowPlaceholders();
     for (int id : {IDC_WINITEM_GROUP, IDC_WINITEM_ITEM_NAME, IDC_WINITEM_COMMAND_LINE})
-        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
-            connect(edit, &QLineEdit::textChanged, this, &CWinitemView::UpdateAddButton);
+        OnEditChange(id, [this] { UpdateAddButton(); });
 }
-
-int CWinitemView::GetHelpId() { return HelpContextOf(CommandTypeOf("WindowsItem")); }
 
 void CWinitemView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_WINITEM_GROUP, m_fields.group);
-    DDX_Text(pDX, IDC_WINITEM_ITEM_NAME, m_fields.itemName);
-    DDX_Text(pDX, IDC_WINITEM_COMMAND_LINE, m_fields.commandLine);
-    DDX_Text(pDX, IDC_WINITEM_PARAMETERS, m_fields.parameters);
-    DDX_Text(pDX, IDC_WINITEM_WORK_DIR, m_fields.workDir);
-    DDX_Text(pDX, IDC_WINITEM_ICON_FILE, m_fields.iconFile);
-    DDX_Text(pDX, IDC_WINITEM_ICON_INDEX, m_fields.iconIndex);
-    int personal = m_fields.allUsers ? 0 : 1;
+    DDX_Text(pDX, IDC_WINITEM_GROUP, m_command.group);
+    DDX_Text(pDX, IDC_WINITEM_ITEM_NAME, m_command.itemName);
+    DDX_Text(pDX, IDC_WINITEM_COMMAND_LINE, m_command.commandLine);
+    DDX_Text(pDX, IDC_WINITEM_PARAMETERS, m_command.parameters);
+    DDX_Text(pDX, IDC_WINITEM_WORK_DIR, m_command.workDir);
+    DDX_Text(pDX, IDC_WINITEM_ICON_FILE, m_command.iconFile);
+    DDX_Text(pDX, IDC_WINITEM_ICON_INDEX, m_command.iconIndex);
+    int personal = m_command.allUsers ? 0 : 1;
     DDX_Radio(pDX, IDC_ALL_USERS, personal);
-    m_fields.allUsers = personal == 0;
+    m_command.allUsers = personal == 0;
 }
 
 void CWinitemView::OnInitialUpdate()
@@ -54,40 +68,35 @@ void CWinitemView::OnInitialUpdate()
 
 void CWinitemView::ShowPlaceholders()
 {
-    for (std::string* field : {&m_fields.itemName, &m_fields.commandLine, &m_fields.parameters, &m_fields.workDir,
-                               &m_fields.iconFile, &m_fields.iconIndex})
+    for (std::string* field : {&m_command.itemName, &m_command.commandLine, &m_command.parameters, &m_command.workDir,
+                               &m_command.iconFile, &m_command.iconIndex})
         ShowNone(*field);
 }
 
-void CWinitemView::Load(const CScriptString& text)
+void CWinitemView::OnFieldsReplaced() { ShowPlaceholders(); }
+
+void CWinitemView::OnLoaded()
 {
-    Reset();
-    m_fields = ParseWinitemLine(text);
-    ShowPlaceholders();
-    SetMode(m_fields.mode);
-    UpdateData(false);
+    SetMode(m_command.mode);
     UpdateAddButton();
 }
 
 void CWinitemView::Reset()
 {
-    const bool allUsers = m_fields.allUsers;
-    m_fields = WinitemCommand {};
-    m_fields.allUsers = allUsers;
-    ShowPlaceholders();
+    const bool allUsers = m_command.allUsers;
+    CCommandEditor::Reset();
+    m_command.allUsers = allUsers;
 }
 
 bool CWinitemView::Validate()
 {
-    m_fields.mode = Mode();
+    m_command.mode = Mode();
     // The icon index keeps a placeholder: "(none)" is no number and is refused.
     for (std::string* field :
-         {&m_fields.itemName, &m_fields.commandLine, &m_fields.parameters, &m_fields.workDir, &m_fields.iconFile})
+         {&m_command.itemName, &m_command.commandLine, &m_command.parameters, &m_command.workDir, &m_command.iconFile})
         StripNone(*field);
-    return ShowRefusal(ValidateWinitem(m_fields));
+    return CCommandEditor::Validate();
 }
-
-void CWinitemView::Store() { StoreLine(FormatWinitemLine(m_fields), m_type); }
 
 ItemMode CWinitemView::Mode() const
 {
@@ -107,8 +116,7 @@ void CWinitemView::SetMode(ItemMode mode)
 void CWinitemView::EnableForMode(ItemMode mode)
 {
     for (int id : kCommandFields)
-        if (QWidget* control = GetDlgItem(id))
-            control->setEnabled(mode != ItemMode::Remove);
+        EnableDlgItem(id, mode != ItemMode::Remove);
 }
 
 void CWinitemView::OnModeChange()
@@ -124,21 +132,5 @@ void CWinitemView::UpdateAddButton()
                            ? holdsText(IDC_WINITEM_GROUP)
                            : holdsText(IDC_WINITEM_GROUP) && holdsText(IDC_WINITEM_ITEM_NAME)
                                  && holdsText(IDC_WINITEM_COMMAND_LINE);
-    if (QWidget* apply = GetDlgItem(IDOK))
-        apply->setEnabled(ready);
-}
-
-bool CWinitemView::OnCmdMsg(int id)
-{
-    if (id == IDC_WINITEM_ADD || id == IDC_WINITEM_REPLACE || id == IDC_WINITEM_REMOVE) {
-        OnModeChange();
-        return true;
-    }
-    return CInputView::OnCmdMsg(id);
-}
-
-bool CWinitemView::HasCommandHandler(int id) const
-{
-    return id == IDC_WINITEM_ADD || id == IDC_WINITEM_REPLACE || id == IDC_WINITEM_REMOVE
-           || CInputView::HasCommandHandler(id);
+    EnableDlgItem(IDOK, ready);
 }

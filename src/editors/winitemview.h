@@ -3,22 +3,19 @@
 #pragma once
 
 #include "commands/programitem.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CWinitemView : public CInputView {
+class CWinitemView : public CCommandEditor<halden::WinitemCommand> {
     Q_OBJECT
 public:
     explicit CWinitemView(QWidget* parent = nullptr);
 
     void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
+    // The All Users / Personal pair keeps what it shows.
     void Reset() override;
+    // The mode the radio buttons show and the fields without their placeholders are checked.
     bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     // The item mode's radio button was clicked.
     void OnModeChange();
@@ -30,6 +27,6 @@ private:
     // The command-line fields are for Add and Replace only.
     void EnableForMode(halden::ItemMode mode);
     void ShowPlaceholders();
-
-    halden::WinitemCommand m_fields;
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 };

@@ -1,7 +1,6 @@
 // The animation editor's form.
 #include "forms/formtemplate.h"
-
-#include "commands/animationcommand.h"
+#include "forms/animationforms.h"
 
 namespace halden {
 
@@ -22,7 +21,7 @@ constexpr ControlTemplate kForm183[] = {
 };
 
 constexpr FormTemplate kForms[] = {
-    {183, FormW, 240, kForm183},
+    {IDD_ANIMATION, FormW, 240, kForm183},
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 // The directory editor's form.
 #include "forms/formtemplate.h"
-
-#include "commands/dircommand.h"
+#include "forms/dirforms.h"
 
 namespace halden {
 
@@ -39,7 +38,7 @@ constexpr ControlTemplate kForm118[] = {
 };
 
 constexpr FormTemplate kForms[] = {
-    {118, FormW, 372, kForm118},
+    {IDD_DIR, FormW, 372, kForm118},
 };
 
 } // namespace

@@ -1,8 +1,7 @@
 // The group block editor's form: the group's own fields, then 24 item rows of the same shape,
 // one below the other in a tall form.
 #include "forms/formtemplate.h"
-
-#include "commands/groupcommand.h"
+#include "forms/groupforms.h"
 
 #include <array>
 
@@ -16,9 +15,9 @@ constexpr int kHead = 14;   // controls above the items
 constexpr int kPerItem = 7; // controls of one item row
 constexpr int kItemsTop = 214;
 constexpr int kItemHeight = 80;
-constexpr int kFormHeight = kItemsTop + kGroupItemCount * kItemHeight;
+constexpr int kFormHeight = kItemsTop + kGroupFormItems * kItemHeight;
 
-constexpr const char* kItemNameCaptions[kGroupItemCount] = {
+constexpr const char* kItemNameCaptions[kGroupFormItems] = {
     "Item name &1:",  "Item name &2:",  "Item name &3:",  "Item name &4:",  "Item name &5:",
     "Item name &6:",  "Item name &7:",  "Item name &8:",  "Item name &9:",  "Item name 1&0:",
     "Item name 1&1:", "Item name 1&2:", "Item name 1&3:", "Item name 1&4:", "Item name 1&5:",
@@ -27,9 +26,9 @@ constexpr const char* kItemNameCaptions[kGroupItemCount] = {
 };
 
 // 140: BEGINGROUP ... ENDGROUP.
-constexpr std::array<ControlTemplate, kHead + kGroupItemCount * kPerItem> groupForm()
+constexpr std::array<ControlTemplate, kHead + kGroupFormItems * kPerItem> groupForm()
 {
-    std::array<ControlTemplate, kHead + kGroupItemCount * kPerItem> controls = {{
+    std::array<ControlTemplate, kHead + kGroupFormItems * kPerItem> controls = {{
         {IDC_DESCRIPTION, ControlKind::Label,
          "Offer the end-user some choices. Each option is associated with a group #.",
          DescX, DescY, DescW, DescH},
@@ -41,14 +40,14 @@ constexpr std::array<ControlTemplate, kHead + kGroupItemCount * kPerItem> groupF
         {IDC_GROUP_BITMAP, ControlKind::Edit, "", 180, 146, 260, 22},
         {IDC_GROUP_BROWSE, ControlKind::Button, "&Browse", ButtonX, 145, ButtonW, 24},
         {IDC_GROUP_SUBGROUP, ControlKind::Check, "S&ubgroup", 15, 180, 100, 20},
-        {1301, ControlKind::Label, "of group I&D:", 120, 181, 100, 20},
+        {IDC_GROUP_SUBGROUP_ID_LABEL, ControlKind::Label, "of group I&D:", 120, 181, 100, 20},
         {IDC_GROUP_SUBGROUP_ID, ControlKind::Edit, "", 225, 178, 40, 22},
         {IDC_GROUP_CHECK_BOX, ControlKind::Radio, "Chec&k box", 290, 180, 110, 20, CF_GROUP},
         {IDC_GROUP_RADIO_BUTTON, ControlKind::Radio, "&Radio button", 405, 180, 140, 20},
         {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH, CF_DISABLED},
     }};
     std::size_t at = kHead;
-    for (int k = 1; k <= kGroupItemCount; ++k) {
+    for (int k = 1; k <= kGroupFormItems; ++k) {
         const int y = kItemsTop + (k - 1) * kItemHeight;
         controls[at++] = {IDC_STATIC, ControlKind::Label, kItemNameCaptions[k - 1], 15, y + 2, 100, 20};
         controls[at++] = {GroupItemNameId(k), ControlKind::Edit, "", 120, y, 200, 22};
@@ -64,7 +63,7 @@ constexpr std::array<ControlTemplate, kHead + kGroupItemCount * kPerItem> groupF
 constexpr auto kForm140 = groupForm();
 
 constexpr FormTemplate kForms[] = {
-    {140, FormW, kFormHeight, kForm140},
+    {IDD_GROUP, FormW, kFormHeight, kForm140},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The program group and uninstall forms.
 #include "forms/formtemplate.h"
+#include "forms/groupuninstallforms.h"
 
 namespace halden {
 
@@ -13,12 +14,12 @@ constexpr ControlTemplate kForm199[] = {
      "Let the user browse and choose a Windows group to create new icon(s) in. Enter a default "
      "group name here.",
      DescX, DescY, DescW, DescH},
-    {1059, ControlKind::Label, "[Suggested group &name:]", 15, 54, 180, 20},
-    {1073, ControlKind::Edit, "", 200, 50, 235, 24},
-    {1060, ControlKind::Label, "[&Prompt:]", 15, 88, 180, 20},
-    {1069, ControlKind::Edit, "", 200, 84, 235, 24},
-    {1200, ControlKind::Label, "[&Caption:]", 15, 122, 180, 20},
-    {1284, ControlKind::Edit, "", 200, 118, 235, 24},
+    {IDC_WINGROUP_NAME_LABEL, ControlKind::Label, "[Suggested group &name:]", 15, 54, 180, 20},
+    {IDC_WINGROUP_NAME, ControlKind::Edit, "", 200, 50, 235, 24},
+    {IDC_WINGROUP_PROMPT_LABEL, ControlKind::Label, "[&Prompt:]", 15, 88, 180, 20},
+    {IDC_WINGROUP_PROMPT, ControlKind::Edit, "", 200, 84, 235, 24},
+    {IDC_WINGROUP_CAPTION_LABEL, ControlKind::Label, "[&Caption:]", 15, 122, 180, 20},
+    {IDC_WINGROUP_CAPTION, ControlKind::Edit, "", 200, 118, 235, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -27,14 +28,14 @@ constexpr ControlTemplate kForm137[] = {
     {IDC_DESCRIPTION, ControlKind::Label,
      "Specify whether an 'uninstall' program is to be created for the end-user.",
      DescX, DescY, DescW, DescH},
-    {1592, ControlKind::Check, "&Create uninstall icon", 15, 50, 300, 24},
-    {1593, ControlKind::Check, "&Remove group(s) during uninstall", 15, 84, 300, 24},
+    {IDC_UNINSTALL_MAKE_ICON, ControlKind::Check, "&Create uninstall icon", 15, 50, 300, 24},
+    {IDC_UNINSTALL_REMOVE_GROUP, ControlKind::Check, "&Remove group(s) during uninstall", 15, 84, 300, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
 constexpr FormTemplate kForms[] = {
-    {199, FormW, FormH, kForm199},
-    {137, FormW, FormH, kForm137},
+    {IDD_WINGROUP, FormW, FormH, kForm199},
+    {IDD_UNINSTALL, FormW, FormH, kForm137},
 };
 
 } // namespace

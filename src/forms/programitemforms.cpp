@@ -1,7 +1,6 @@
 // The forms of the program item and shortcut editors.
 #include "forms/formtemplate.h"
-
-#include "commands/programitem.h"
+#include "forms/programitemforms.h"
 
 namespace halden {
 
@@ -17,15 +16,15 @@ constexpr ControlTemplate kForm138[] = {
     {IDC_WINITEM_GROUP, ControlKind::VarEdit, "", 170, 50, 270, 22},
     {IDC_STATIC, ControlKind::Label, "[&Item name:]", 15, 78, 150, 20},
     {IDC_WINITEM_ITEM_NAME, ControlKind::VarEdit, "", 170, 76, 270, 22},
-    {1136, ControlKind::Label, "[&Command line:]", 15, 104, 150, 20},
+    {IDC_WINITEM_COMMAND_LINE_LABEL, ControlKind::Label, "[&Command line:]", 15, 104, 150, 20},
     {IDC_WINITEM_COMMAND_LINE, ControlKind::VarEdit, "", 170, 102, 270, 22},
-    {1059, ControlKind::Label, "[&Parameter(s):]", 15, 130, 150, 20},
+    {IDC_WINITEM_PARAMETERS_LABEL, ControlKind::Label, "[&Parameter(s):]", 15, 130, 150, 20},
     {IDC_WINITEM_PARAMETERS, ControlKind::VarEdit, "", 170, 128, 270, 22},
-    {1060, ControlKind::Label, "[&Working directory:]", 15, 156, 150, 20},
+    {IDC_WINITEM_WORK_DIR_LABEL, ControlKind::Label, "[&Working directory:]", 15, 156, 150, 20},
     {IDC_WINITEM_WORK_DIR, ControlKind::VarEdit, "", 170, 154, 270, 22},
-    {1061, ControlKind::Label, "[Icon &file name:]", 15, 182, 150, 20},
+    {IDC_WINITEM_ICON_FILE_LABEL, ControlKind::Label, "[Icon &file name:]", 15, 182, 150, 20},
     {IDC_WINITEM_ICON_FILE, ControlKind::VarEdit, "", 170, 180, 270, 22},
-    {1062, ControlKind::Label, "[Icon i&ndex:]", 15, 208, 150, 20},
+    {IDC_WINITEM_ICON_INDEX_LABEL, ControlKind::Label, "[Icon i&ndex:]", 15, 208, 150, 20},
     {IDC_WINITEM_ICON_INDEX, ControlKind::Edit, "", 170, 206, 80, 22},
     {IDC_WINITEM_ADD, ControlKind::Radio, "A&dd", 15, 240, 100, 20, CF_GROUP},
     {IDC_WINITEM_REPLACE, ControlKind::Radio, "Rep&lace", 120, 240, 100, 20},
@@ -60,8 +59,8 @@ constexpr ControlTemplate kForm185[] = {
 };
 
 constexpr FormTemplate kForms[] = {
-    {138, FormW, 300, kForm138},
-    {185, FormW, 280, kForm185},
+    {IDD_WINITEM, FormW, 300, kForm138},
+    {IDD_SHORTCUT, FormW, 280, kForm185},
 };
 
 } // namespace

@@ -25,24 +25,24 @@ TEST(AnimationCommand, NamesToTheLineAndBack)
          "\"c:\\my, art\\a.bmp\"\r\nb.bmp\r\n"},
     };
     for (const Case& c : cases) {
-        AnimationCommand fields {c.files};
-        EXPECT_FALSE(ValidateAnimation(fields)) << c.name;
-        EXPECT_EQ(FormatAnimationLine(fields), c.line) << c.name;
-        EXPECT_EQ(ParseAnimationLine(c.line).files, c.loaded) << c.name;
+        const AnimationCommand fields {c.files};
+        EXPECT_FALSE(fields.Validate()) << c.name;
+        EXPECT_EQ(fields.Format(), c.line) << c.name;
+        EXPECT_EQ(AnimationCommand::Parse(c.line).files, c.loaded) << c.name;
     }
 }
 
 TEST(AnimationCommand, ValidateRefusals)
 {
-    AnimationCommand blank {" \r\n\r\n"};
-    ASSERT_TRUE(ValidateAnimation(blank));
-    EXPECT_EQ(ValidateAnimation(blank)->message, "");
-    AnimationCommand leading {"\r\n a.bmp"};
-    EXPECT_FALSE(ValidateAnimation(leading));
-    EXPECT_EQ(leading.files, "a.bmp");
-    AnimationCommand quote {"a\"b.bmp"};
-    ASSERT_TRUE(ValidateAnimation(quote));
-    EXPECT_EQ(ValidateAnimation(quote)->control, IDC_ANIMATION_FILES);
+    const AnimationCommand blank {" \r\n\r\n"};
+    ASSERT_TRUE(blank.Validate());
+    EXPECT_EQ(blank.Validate()->message, "");
+    const AnimationCommand leading {"\r\n a.bmp"};
+    EXPECT_FALSE(leading.Validate());
+    EXPECT_EQ(leading.Format(), R"(ANIMATION: "a.bmp")");
+    const AnimationCommand quote {"a\"b.bmp"};
+    ASSERT_TRUE(quote.Validate());
+    EXPECT_EQ(quote.Validate()->field, AnimationCommand::Files);
 }
 
 TEST(AnimationCommand, BrowseAppendsOnLinesOfTheirOwn)

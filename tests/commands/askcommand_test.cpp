@@ -2,7 +2,6 @@
 // written for each mode, the refusals, and a multi-line text across save and reopen.
 #include "commands/askcommand.h"
 
-#include "parsed.h"
 #include "platform/hostfolder.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
@@ -12,8 +11,6 @@
 
 namespace halden {
 namespace {
-
-using testing::parsed;
 
 TEST(AskCommand, LinesStoreBackUnchanged)
 {
@@ -29,8 +26,8 @@ TEST(AskCommand, LinesStoreBackUnchanged)
     };
     Vocabulary vocabulary;
     for (const char* line : lines) {
-        EXPECT_EQ(parsed<AskCommand>(line).Format(), line);
-        EXPECT_FALSE(parsed<AskCommand>(line).Validate()) << line;
+        EXPECT_EQ(AskCommand::Parse(line).Format(), line);
+        EXPECT_FALSE(AskCommand::Parse(line).Validate()) << line;
         EXPECT_EQ(vocabulary.classify(line), CommandType::Ask) << line;
     }
 }
@@ -51,9 +48,9 @@ TEST(AskCommand, LoadKeepsTheLinesOwnModeAndShowsPlaceholders)
         {"leading blanks", R"(   ASK7: "", prompt="p")", R"(ASK7: "", prompt="p")"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parsed<AskCommand>(c.line).Format(), c.stored) << c.name;
+        EXPECT_EQ(AskCommand::Parse(c.line).Format(), c.stored) << c.name;
 
-    const AskCommand yesNo = parsed<AskCommand>("ASK2: Yesno");
+    const AskCommand yesNo = AskCommand::Parse("ASK2: Yesno");
     EXPECT_EQ(yesNo.mode, AskMode::YesNo);
     EXPECT_EQ(yesNo.suggested, "(none)");
     EXPECT_EQ(yesNo.prompt, "");
@@ -63,10 +60,8 @@ TEST(AskCommand, LoadKeepsTheLinesOwnModeAndShowsPlaceholders)
     EXPECT_EQ(yesNo.bitmapFile, "(default)");
     EXPECT_EQ(yesNo.yesPrompt, "(default)");
 
-    AskCommand kept;
-    kept.askId = "6";
-    kept.Parse("ASKX: Yesno"); // no digit: the list keeps its choice
-    EXPECT_EQ(kept.askId, "6");
+    // No digit: no Ask ID, and the editor's list keeps its choice.
+    EXPECT_EQ(AskCommand::Parse("ASKX: Yesno").askId, "");
 }
 
 TEST(AskCommand, DefaultsWriteOnlyWhatTheModeNeeds)
@@ -80,11 +75,6 @@ TEST(AskCommand, DefaultsWriteOnlyWhatTheModeNeeds)
     ask.mode = AskMode::YesNo;
     EXPECT_EQ(ask.Format(), R"(ASK1: Yesno, txtfile="C:\t.txt", YesPrompt="never in User entry")");
 
-    ask.caption = "x";
-    ask.Reset();
-    EXPECT_EQ(ask.mode, AskMode::YesNo); // Reset leaves the mode to the radio buttons
-    EXPECT_EQ(ask.caption, "(default)");
-    EXPECT_EQ(ask.prompt, "");
 }
 
 TEST(AskCommand, Refusals)
@@ -97,7 +87,7 @@ TEST(AskCommand, Refusals)
     ask.caption = "x\", bmpfile=\"C:\\private.doc";
     const auto refusal = ask.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, IDC_ASK_CAPTION);
+    EXPECT_EQ(refusal->field, AskCommand::Caption);
     EXPECT_EQ(refusal->message, "The text \"x\", bmpfile=\"C:\\private.doc\" holds a double quote, which a script "
                                 "line cannot hold inside a value. Please remove it.");
 
@@ -108,7 +98,7 @@ TEST(AskCommand, Refusals)
     ask.suggested = "a\r\nb";
     EXPECT_EQ(ask.Validate(),
               (Refusal {"A line break cannot be stored in this field. Please enter the text on one line.",
-                        IDC_ASK_SUGGESTED}));
+                        AskCommand::Suggested}));
     ask.suggested = "(none)";
     ask.noPrompt = "\"not written in User entry\"";
     EXPECT_EQ(ask.Validate(), std::nullopt);
@@ -134,7 +124,7 @@ TEST_F(AskScript, AMultiLineTextIsOneRowAfterSaveAndReopen)
     ASSERT_EQ(reopened.GetLineCount(), 2);
     EXPECT_EQ(reopened.LineTypes()[0], CommandType::Ask);
     EXPECT_EQ(FindSyntaxError(reopened.Lines(), reopened.LineTypes()), -1);
-    EXPECT_EQ(parsed<AskCommand>(reopened.Lines()[0]).text, ask.text);
+    EXPECT_EQ(AskCommand::Parse(reopened.Lines()[0]).text, ask.text);
 }
 
 } // namespace

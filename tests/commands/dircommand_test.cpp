@@ -13,8 +13,8 @@ const std::string kDefaultText = "The software will install onto your system in 
 TEST(DirCommand, DefaultsStoreTheDefaultDirLine)
 {
     const DirCommand fields;
-    EXPECT_FALSE(ValidateDir(fields));
-    EXPECT_EQ(FormatDirLine(fields), "DEFAULTDIR: \"c:\\MyApp\", text=\"" + kDefaultText + "\"");
+    EXPECT_FALSE(fields.Validate());
+    EXPECT_EQ(fields.Format(), "DEFAULTDIR: \"c:\\MyApp\", text=\"" + kDefaultText + "\"");
 }
 
 TEST(DirCommand, LinesStoreBackAsTheyWereRead)
@@ -26,8 +26,8 @@ TEST(DirCommand, LinesStoreBackAsTheyWereRead)
         "DEFAULTDIR: \"c:\\a\", text=\"line one\r\nline two\"",
     };
     for (const char* line : lines) {
-        const DirCommand fields = ParseDirLine(line);
-        EXPECT_EQ(FormatDirLine(fields), line);
+        const DirCommand fields = DirCommand::Parse(line);
+        EXPECT_EQ(fields.Format(), line);
     }
 }
 
@@ -50,7 +50,7 @@ TEST(DirCommand, ReadsTheFields)
         {"a digit in a later option only", R"(DEFAULTDIR: "C:\D", caption="Disk 2")", true, "2", "C:\\D", "", ""},
     };
     for (const Case& c : cases) {
-        const DirCommand fields = ParseDirLine(c.line);
+        const DirCommand fields = DirCommand::Parse(c.line);
         EXPECT_EQ(fields.isDefaultDir, c.isDefault) << c.name;
         EXPECT_EQ(fields.dirNumber, c.number) << c.name;
         EXPECT_EQ(fields.suggestedDir, c.folder) << c.name;
@@ -58,20 +58,20 @@ TEST(DirCommand, ReadsTheFields)
         EXPECT_EQ(fields.diskSpaceUnit, c.unit) << c.name;
     }
     // The words count also after an empty folder.
-    EXPECT_TRUE(ParseDirLine(R"(DIR3: "", noaskdrive, text="T")").noAskDrive);
-    EXPECT_EQ(FormatDirLine(ParseDirLine(R"(DIR2: "C:\D", mindisk=500 , text="T")")), R"(DIR2: "C:\D", mindisk=500, text="T")");
+    EXPECT_TRUE(DirCommand::Parse(R"(DIR3: "", noaskdrive, text="T")").noAskDrive);
+    EXPECT_EQ(DirCommand::Parse(R"(DIR2: "C:\D", mindisk=500 , text="T")").Format(), R"(DIR2: "C:\D", mindisk=500, text="T")");
 }
 
 TEST(DirCommand, Validate)
 {
     DirCommand noText;
     noText.text.clear();
-    ASSERT_TRUE(ValidateDir(noText));
-    EXPECT_EQ(ValidateDir(noText)->message, "");
+    ASSERT_TRUE(noText.Validate());
+    EXPECT_EQ(noText.Validate()->message, "");
     DirCommand quoted;
     quoted.caption = "a\"b";
-    ASSERT_TRUE(ValidateDir(quoted));
-    EXPECT_EQ(ValidateDir(quoted)->control, IDC_DIR_CAPTION);
+    ASSERT_TRUE(quoted.Validate());
+    EXPECT_EQ(quoted.Validate()->field, DirCommand::Caption);
 }
 
 } // namespace

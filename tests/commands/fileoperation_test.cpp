@@ -95,11 +95,11 @@ TEST(FileOperationCommand, AQuoteInAnyArgumentIsRefusedOnItsEdit)
     form.m_args = {"text", "C:\\a\".txt", "1"};
     const std::optional<Refusal> refusal = form.Validate(FileOperation::AddText);
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, 1002);
+    EXPECT_EQ(refusal->field, 1002);
     EXPECT_EQ(refusal->message, "The text \"C:\\a\".txt\" holds a double quote, which a script line cannot hold "
                                 "inside a value. Please remove it.");
     form.m_args = {"old", "new\"", ""};
-    EXPECT_EQ(form.Validate(FileOperation::Rename).value_or(Refusal {}).control, 1087);
+    EXPECT_EQ(form.Validate(FileOperation::Rename).value_or(Refusal {}).field, 1087);
 }
 
 } // namespace

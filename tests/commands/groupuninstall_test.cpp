@@ -25,22 +25,22 @@ TEST(WinGroupCommand, LinesLoadAndStoreBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        WinGroupForm form = WinGroupForm::Parse(c.line);
-        EXPECT_EQ(form.m_groupName, c.name);
-        EXPECT_EQ(form.m_prompt, c.prompt);
-        EXPECT_EQ(form.m_caption, c.caption);
+        const WinGroupCommand form = WinGroupCommand::Parse(c.line);
+        EXPECT_EQ(form.groupName, c.name);
+        EXPECT_EQ(form.prompt, c.prompt);
+        EXPECT_EQ(form.caption, c.caption);
         EXPECT_FALSE(form.Validate());
         EXPECT_EQ(form.Format(), c.line);
         EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::WinGroup);
     }
-    EXPECT_EQ(WinGroupForm().Format(), "WINGROUP: \"\"");
+    EXPECT_EQ(WinGroupCommand().Format(), "WINGROUP: \"\"");
 }
 
 TEST(WinGroupCommand, AQuoteIsRefusedOnItsEdit)
 {
-    WinGroupForm form;
-    form.m_caption = "Say \"hi\"";
-    EXPECT_EQ(form.Validate().value_or(Refusal {}).control, 1284);
+    WinGroupCommand form;
+    form.caption = "Say \"hi\"";
+    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, WinGroupCommand::Caption);
 }
 
 TEST(UninstallCommand, WordsAndAnswer)
@@ -62,9 +62,9 @@ TEST(UninstallCommand, WordsAndAnswer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const UninstallForm form = UninstallForm::Parse(c.line);
-        EXPECT_EQ(form.m_makeIcon, c.makeIcon);
-        EXPECT_EQ(form.m_removeGroup, c.removeGroup);
+        const UninstallCommand form = UninstallCommand::Parse(c.line);
+        EXPECT_EQ(form.makeIcon, c.makeIcon);
+        EXPECT_EQ(form.removeGroup, c.removeGroup);
         EXPECT_EQ(form.Format(), c.stored ? c.stored : c.line);
         EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::UnInstall);
     }
@@ -72,9 +72,9 @@ TEST(UninstallCommand, WordsAndAnswer)
 
 TEST(UninstallCommand, ANewLineSaysYes)
 {
-    EXPECT_EQ(UninstallForm().Format(), "UNINSTALL: yes, makeicon");
-    UninstallForm form = UninstallForm::Parse("UNINSTALL: no");
-    form.Reset();
+    EXPECT_EQ(UninstallCommand().Format(), "UNINSTALL: yes, makeicon");
+    UninstallCommand form = UninstallCommand::Parse("UNINSTALL: no");
+    form.answer = UninstallCommand().answer;
     EXPECT_EQ(form.Format(), "UNINSTALL: yes");
 }
 

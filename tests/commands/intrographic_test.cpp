@@ -50,14 +50,14 @@ TEST(IntroCommand, LinesLoadAndStoreBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const IntroForm form = IntroForm::Parse(c.line);
-        EXPECT_EQ(form.m_fileName, c.file);
-        EXPECT_EQ(form.m_waitTime, c.wait);
-        EXPECT_EQ(form.m_fullScreen, c.full);
-        EXPECT_EQ(IntroForm::ShowsSoundLayout(c.line), c.soundLayout);
-        IntroForm stored = form;
-        EXPECT_EQ(stored.Validate(c.variant).has_value(), *c.file == 0); // no file: refused
-        const std::string line = stored.Format(c.variant);
+        const IntroCommand form = IntroCommand::Parse(c.line);
+        EXPECT_EQ(form.variant, c.variant);
+        EXPECT_EQ(form.fileName, c.file);
+        EXPECT_EQ(form.waitTime, c.wait);
+        EXPECT_EQ(form.fullScreen, c.full);
+        EXPECT_EQ(IntroCommand::ShowsSoundLayout(c.line), c.soundLayout);
+        EXPECT_EQ(form.Validate().has_value(), *c.file == 0); // no file: refused
+        const std::string line = form.Format();
         EXPECT_EQ(line, c.stored ? c.stored : c.line);
         Vocabulary vocabulary;
         EXPECT_EQ(vocabulary.classify(line), c.variant == IntroVariant::Screen ? kIntroScreen : kIntroSound);
@@ -69,35 +69,38 @@ TEST(IntroCommand, ValidateRefuses)
     struct Case {
         const char* name;
         IntroVariant variant;
-        IntroForm form;
+        const char* fileName;
+        const char* waitTime;
         std::optional<Refusal> refusal;
     } cases[] = {
-        {"no file, silently", IntroVariant::Screen, {"", "5", false}, Refusal {}},
-        {"wait time 61", IntroVariant::Screen, {"a.bmp", "61", false},
-         Refusal {"Please enter an integer between 0 and 60.", 1004}},
-        {"wait time not a number", IntroVariant::Screen, {"a.bmp", "5s", false},
-         Refusal {"Please enter an integer between 0 and 60.", 1004}},
-        {"wait time 60", IntroVariant::Screen, {"a.bmp", "60", false}, std::nullopt},
-        {"empty wait time", IntroVariant::Screen, {"a.bmp", "", false}, std::nullopt},
-        {"the hidden wait time of a sound is not checked", IntroVariant::Sound, {"a.wav", "99x", false},
-         std::nullopt},
-        {"a quote in the file name", IntroVariant::Sound, {"a\".wav", "", false},
+        {"no file, silently", IntroVariant::Screen, "", "5", Refusal {}},
+        {"wait time 61", IntroVariant::Screen, "a.bmp", "61",
+         Refusal {"Please enter an integer between 0 and 60.", IntroCommand::WaitTime}},
+        {"wait time not a number", IntroVariant::Screen, "a.bmp", "5s",
+         Refusal {"Please enter an integer between 0 and 60.", IntroCommand::WaitTime}},
+        {"wait time 60", IntroVariant::Screen, "a.bmp", "60", std::nullopt},
+        {"empty wait time", IntroVariant::Screen, "a.bmp", "", std::nullopt},
+        {"the hidden wait time of a sound is not checked", IntroVariant::Sound, "a.wav", "99x", std::nullopt},
+        {"a quote in the file name", IntroVariant::Sound, "a\".wav", "",
          Refusal {"The text \"a\".wav\" holds a double quote, which a script line cannot hold inside a value. "
                   "Please remove it.",
-                  1002}},
+                  IntroCommand::FileName}},
     };
-    for (Case& c : cases)
-        EXPECT_EQ(c.form.Validate(c.variant), c.refusal) << c.name;
+    for (const Case& c : cases) {
+        const IntroCommand form {.variant = c.variant, .fileName = c.fileName, .waitTime = c.waitTime};
+        EXPECT_EQ(form.Validate(), c.refusal) << c.name;
+    }
 }
 
 TEST(IntroCommand, PlaceholderAndEmptyWaitTimeWriteNoOption)
 {
-    IntroForm form;
-    form.m_fileName = "a.bmp";
-    EXPECT_EQ(form.m_waitTime, "(default)");
-    EXPECT_FALSE(form.Validate(IntroVariant::Screen));
-    EXPECT_EQ(form.m_waitTime, "");
-    EXPECT_EQ(form.Format(IntroVariant::Screen), "INTROSCREEN: \"a.bmp\"");
+    IntroCommand form;
+    form.fileName = "a.bmp";
+    EXPECT_EQ(form.waitTime, "(default)");
+    EXPECT_FALSE(form.Validate());
+    EXPECT_EQ(form.Format(), "INTROSCREEN: \"a.bmp\"");
+    form.waitTime = "";
+    EXPECT_EQ(form.Format(), "INTROSCREEN: \"a.bmp\"");
 }
 
 TEST(ScreenGraphicCommand, PositionIsLeftOutWhenCenterOrEmpty)
@@ -115,26 +118,27 @@ TEST(ScreenGraphicCommand, PositionIsLeftOutWhenCenterOrEmpty)
         {"SCREENGRAPHIC: \"back.bmp\", Center", "Center", nullptr},
     };
     for (const Case& c : cases) {
-        const ScreenGraphicForm form = ScreenGraphicForm::Parse(c.line);
-        EXPECT_EQ(form.m_fileName, "back.bmp") << c.line;
-        EXPECT_EQ(form.m_position, c.position) << c.line;
+        const ScreenGraphicCommand form = ScreenGraphicCommand::Parse(c.line);
+        EXPECT_EQ(form.fileName, "back.bmp") << c.line;
+        EXPECT_EQ(form.position, c.position) << c.line;
         EXPECT_EQ(form.Format(), c.stored ? c.stored : c.line);
         EXPECT_EQ(Vocabulary().classify(form.Format()), kScreenGraphic);
     }
-    EXPECT_EQ(ScreenGraphicForm().m_position, "center");
-    EXPECT_EQ(ScreenGraphicForm().Validate(), Refusal {});
-    EXPECT_EQ(ScreenGraphicForm::Parse("SCREENGRAPHIC: \"x\"\"y.bmp\"").Validate().value_or(Refusal {}).control, 1002);
+    EXPECT_EQ(ScreenGraphicCommand().position, "center");
+    EXPECT_EQ(ScreenGraphicCommand().Validate(), Refusal {});
+    EXPECT_EQ(ScreenGraphicCommand::Parse("SCREENGRAPHIC: \"x\"\"y.bmp\"").Validate().value_or(Refusal {}).field,
+              ScreenGraphicCommand::FileName);
 }
 
 TEST(BoxGraphicCommand, LeadingBlanksGoAndAnEmptyNameIsRefused)
 {
-    BoxGraphicForm form = BoxGraphicForm::Parse("BOXGRAPHIC: \"box.bmp\"");
-    EXPECT_EQ(form.m_fileName, "box.bmp");
+    BoxGraphicCommand form = BoxGraphicCommand::Parse("BOXGRAPHIC: \"box.bmp\"");
+    EXPECT_EQ(form.fileName, "box.bmp");
     EXPECT_EQ(form.Format(), "BOXGRAPHIC: \"box.bmp\"");
-    form.m_fileName = "  box.bmp";
+    form.fileName = "  box.bmp";
     EXPECT_FALSE(form.Validate());
     EXPECT_EQ(form.Format(), "BOXGRAPHIC: \"box.bmp\"");
-    form.m_fileName = "   ";
+    form.fileName = "   ";
     EXPECT_EQ(form.Validate(), Refusal {});
 }
 

@@ -15,9 +15,9 @@ TEST(Winitem, LinesStoreBackAsTheyWereRead)
         R"(WINITEM: "MyApp", "", "", replace)",
     };
     for (const char* line : lines) {
-        WinitemCommand fields = ParseWinitemLine(line);
-        EXPECT_FALSE(ValidateWinitem(fields)) << line;
-        EXPECT_EQ(FormatWinitemLine(fields), line);
+        const WinitemCommand fields = WinitemCommand::Parse(line);
+        EXPECT_FALSE(fields.Validate()) << line;
+        EXPECT_EQ(fields.Format(), line);
     }
 }
 
@@ -38,13 +38,13 @@ TEST(Winitem, ReadsModeWordsAndOptionsInAnyCase)
          "C:\\w", "4"},
     };
     for (const Case& c : cases) {
-        const WinitemCommand fields = ParseWinitemLine(c.line);
+        const WinitemCommand fields = WinitemCommand::Parse(c.line);
         EXPECT_EQ(fields.mode, c.mode) << c.name;
         EXPECT_EQ(fields.allUsers, c.allUsers) << c.name;
         EXPECT_EQ(fields.workDir, c.workDir) << c.name;
         EXPECT_EQ(fields.iconIndex, c.iconIndex) << c.name;
     }
-    EXPECT_EQ(ParseWinitemLine(R"(WINITEM: "G", "c.exe", "I", PARA="x")").parameters, "x");
+    EXPECT_EQ(WinitemCommand::Parse(R"(WINITEM: "G", "c.exe", "I", PARA="x")").parameters, "x");
 }
 
 TEST(Winitem, Validate)
@@ -54,7 +54,7 @@ TEST(Winitem, Validate)
         const char* name;
         WinitemCommand fields;
         std::optional<std::string> message; // nothing: passes
-        int control;
+        int field;
     } cases[] = {
         {"no group", {.itemName = "I", .commandLine = "c.exe"}, "", 0},
         {"a group alone", {.group = "G"}, std::nullopt, 0},
@@ -62,34 +62,34 @@ TEST(Winitem, Validate)
         {"a command line without an item name", {.group = "G", .commandLine = "c"}, enterData, 0},
         {"parameters without both", {.group = "G", .parameters = "/s"}, enterData, 0},
         {"icon index past the range", {.group = "G", .iconIndex = "32768"},
-         "Please enter an integer between 0 and 32767.", IDC_WINITEM_ICON_INDEX},
+         "Please enter an integer between 0 and 32767.", WinitemCommand::IconIndex},
         {"icon index still showing its placeholder", {.group = "G", .iconIndex = "(none)"},
-         "Please enter an integer between 0 and 32767.", IDC_WINITEM_ICON_INDEX},
+         "Please enter an integer between 0 and 32767.", WinitemCommand::IconIndex},
         {"remove mode needs no command line", {.group = "G", .itemName = "I", .iconIndex = "x", .mode = ItemMode::Remove},
          std::nullopt, 0},
         {"a quote in the item name", {.group = "G", .itemName = "a\"b", .commandLine = "c"},
          "The text \"a\"b\" holds a double quote, which a script line cannot hold inside a value. Please remove it.",
-         IDC_WINITEM_ITEM_NAME},
+         WinitemCommand::ItemName},
     };
-    for (Case& c : cases) {
-        const std::optional<Refusal> refusal = ValidateWinitem(c.fields);
+    for (const Case& c : cases) {
+        const std::optional<Refusal> refusal = c.fields.Validate();
         ASSERT_EQ(refusal.has_value(), c.message.has_value()) << c.name;
         if (refusal) {
             EXPECT_EQ(refusal->message, *c.message) << c.name;
-            EXPECT_EQ(refusal->control, c.control) << c.name;
+            EXPECT_EQ(refusal->field, c.field) << c.name;
         }
     }
 }
 
 TEST(Winitem, IconIndexOneIsNotWritten)
 {
-    WinitemCommand fields {.group = "G", .itemName = "I", .commandLine = "c.exe", .mode = ItemMode::Add};
-    ASSERT_FALSE(ValidateWinitem(fields));
-    EXPECT_EQ(FormatWinitemLine(fields), R"(WINITEM: "G", "c.exe", "I")");
-    WinitemCommand removed {.group = "G", .itemName = "I", .commandLine = "c.exe", .workDir = "w",
+    const WinitemCommand fields {.group = "G", .itemName = "I", .commandLine = "c.exe", .mode = ItemMode::Add};
+    ASSERT_FALSE(fields.Validate());
+    EXPECT_EQ(fields.Format(), R"(WINITEM: "G", "c.exe", "I")");
+    const WinitemCommand removed {.group = "G", .itemName = "I", .commandLine = "c.exe", .workDir = "w",
                             .mode = ItemMode::Remove, .allUsers = true};
-    ASSERT_FALSE(ValidateWinitem(removed));
-    EXPECT_EQ(FormatWinitemLine(removed), R"(WINITEM: "G", "", "I", remove, allusers)");
+    ASSERT_FALSE(removed.Validate());
+    EXPECT_EQ(removed.Format(), R"(WINITEM: "G", "", "I", remove, allusers)");
 }
 
 TEST(Shortcut, LinesStoreBackAsTheyWereRead)
@@ -100,9 +100,9 @@ TEST(Shortcut, LinesStoreBackAsTheyWereRead)
         R"(SHORTCUT: "c.exe", "C", minimized)",
     };
     for (const char* line : lines) {
-        const ShortcutCommand fields = ParseShortcutLine(line);
-        EXPECT_FALSE(ValidateShortcut(fields)) << line;
-        EXPECT_EQ(FormatShortcutLine(fields), line);
+        const ShortcutCommand fields = ShortcutCommand::Parse(line);
+        EXPECT_FALSE(fields.Validate()) << line;
+        EXPECT_EQ(fields.Format(), line);
     }
 }
 
@@ -121,13 +121,13 @@ TEST(Shortcut, ReadsOptionsAndWindowState)
         {"minimized before maximized", R"(SHORTCUT: "c", "n", maximized, minimized)", "", "minimized", ""},
     };
     for (const Case& c : cases) {
-        const ShortcutCommand fields = ParseShortcutLine(c.line);
+        const ShortcutCommand fields = ShortcutCommand::Parse(c.line);
         EXPECT_EQ(fields.iconIndex, c.iconIndex) << c.name;
         EXPECT_EQ(fields.window, c.window) << c.name;
         EXPECT_EQ(fields.parameters, c.parameters) << c.name;
     }
-    EXPECT_TRUE(ValidateShortcut({.commandLine = "c"}).has_value());
-    EXPECT_EQ(ValidateShortcut({.shortcutName = "n"})->message, "");
+    EXPECT_TRUE(ShortcutCommand {.commandLine = "c"}.Validate().has_value());
+    EXPECT_EQ(ShortcutCommand {.shortcutName = "n"}.Validate()->message, "");
 }
 
 } // namespace

@@ -82,9 +82,9 @@ TEST(PromptLine, AnEmptyTextOrAQuoteIsRefused)
     EXPECT_EQ(PromptLine::Parse("CancelPrompt:").Validate(), (Refusal {{}, IDC_PROMPT_TEXT}));
     const std::optional<Refusal> quote = PromptLine {"CancelPrompt:", "say \"no\""}.Validate();
     ASSERT_TRUE(quote);
-    EXPECT_EQ(quote->control, IDC_PROMPT_TEXT);
+    EXPECT_EQ(quote->field, IDC_PROMPT_TEXT);
     EXPECT_NE(quote->message.find("double quote"), std::string::npos);
-    EXPECT_EQ(CheckPromptText("a\"b", 1263)->control, 1263);
+    EXPECT_EQ(CheckPromptText("a\"b", 1263)->field, 1263);
 }
 
 } // namespace

@@ -113,12 +113,12 @@ TEST(RunAtCommand, Refusals)
     command.dllVariables = "a\"b";
     const auto refusal = command.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, IDC_RUNAT_DLLVARIABLES);
+    EXPECT_EQ(refusal->field, IDC_RUNAT_DLLVARIABLES);
     EXPECT_FALSE(refusal->message.empty());
     command.isDll = false; // the DLL fields are not written for the EXE kind
     EXPECT_EQ(command.Validate(), std::nullopt);
     command.commandLine = "C:\\a\r\nRUNATEXIT: \"rm\"";
-    EXPECT_EQ(command.Validate()->control, IDC_RUNAT_COMMANDLINE);
+    EXPECT_EQ(command.Validate()->field, IDC_RUNAT_COMMANDLINE);
 }
 
 // A loaded parameter after para is written back as it was loaded while the field is untouched:
@@ -139,7 +139,7 @@ TEST(RunAtCommand, AQuoteInAnyLoadedParameterIsRefused)
         const RunAtCommand command = parsed<RunAtCommand>(c.line);
         const auto refusal = command.Validate();
         ASSERT_TRUE(refusal) << c.name << ": " << command.Format();
-        EXPECT_EQ(refusal->control, IDC_RUNAT_DLLVARIABLES) << c.name;
+        EXPECT_EQ(refusal->field, IDC_RUNAT_DLLVARIABLES) << c.name;
         EXPECT_FALSE(refusal->message.empty()) << c.name;
     }
 }

@@ -2,7 +2,6 @@
 // read with and without a body, the pop ID's form, the refusals, and how a stored block is typed.
 #include "commands/screentext.h"
 
-#include "parsed.h"
 #include "strings/stringtable.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
@@ -14,8 +13,6 @@
 
 namespace halden {
 namespace {
-
-using testing::parsed;
 
 std::string record(const BlockText& block) { return block.body.empty() ? block.begin : block.begin + "\r\n" + block.body; }
 
@@ -32,9 +29,8 @@ TEST(ScreenTextBlock, RecordsStoreBackUnchanged)
         {ScreenTextVariant::ExitMessage, {"EXITMESSAGE ", "Setup ends here: Windows is too old.", "EXIT"}},
     };
     for (const auto& c : cases) {
-        ScreenTextBlock block;
-        block.variant = c.variant;
-        block.Parse(record(c.block));
+        const ScreenTextBlock block = ScreenTextBlock::Parse(record(c.block));
+        EXPECT_EQ(block.variant, c.variant) << c.block.begin;
         EXPECT_EQ(block.Format(), c.block) << c.block.begin;
     }
 }
@@ -61,16 +57,15 @@ TEST(ScreenTextBlock, DefaultsAndVariants)
     EXPECT_EQ(ScreenTextVariantOfType(CommandTypeOf("Title")), ScreenTextVariant::FirstScreen);
 
     // The exit message hides title and bitmap, but a loaded record keeps them.
-    ScreenTextBlock exit;
-    exit.variant = ScreenTextVariant::ExitMessage;
-    exit.Parse("EXITMESSAGE title=\"T\", bmpfile=\"b.bmp\"\r\nBye.");
+    const ScreenTextBlock exit = ScreenTextBlock::Parse("EXITMESSAGE title=\"T\", bmpfile=\"b.bmp\"\r\nBye.");
+    EXPECT_EQ(exit.variant, ScreenTextVariant::ExitMessage);
     EXPECT_EQ(exit.Format(), (BlockText {"EXITMESSAGE title=\"T\", bmpfile=\"b.bmp\"", "Bye.", "EXIT"}));
 }
 
 TEST(ScreenTextBlock, ARecordWithoutBodyResetsTheFieldsAndReadsItsBeginLine)
 {
-    ScreenTextBlock block = parsed<ScreenTextBlock>("BEGINFIRSTSCREEN title=\"Old\", caption=\"Old\"\r\nOld text");
-    block.Parse("BEGINFIRSTSCREEN bmpfile=\"C:\\new.bmp\"");
+    ScreenTextBlock block = ScreenTextBlock::Parse("BEGINFIRSTSCREEN title=\"Old\", caption=\"Old\"\r\nOld text");
+    block = ScreenTextBlock::Parse("BEGINFIRSTSCREEN bmpfile=\"C:\\new.bmp\"");
     EXPECT_EQ(block.title, "(none)");
     EXPECT_EQ(block.caption, "(default)");
     EXPECT_EQ(block.bitmapFile, "C:\\new.bmp");
@@ -106,23 +101,23 @@ TEST(ScreenTextBlock, Refusals)
         block.variant = c.variant;
         block.text = c.text;
         if (c.message)
-            EXPECT_EQ(block.Validate(), (Refusal {c.message, IDC_SCREEN_TEXT})) << c.name;
+            EXPECT_EQ(block.Validate(), (Refusal {c.message, ScreenTextBlock::Text})) << c.name;
         else
             EXPECT_EQ(block.Validate(), std::nullopt) << c.name;
     }
     ScreenTextBlock block = ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen);
     block.caption = "a\", bmpfile=\"C:\\secret.doc";
-    EXPECT_EQ(block.Validate()->control, IDC_SCREEN_CAPTION);
+    EXPECT_EQ(block.Validate()->field, ScreenTextBlock::Caption);
     block.caption = "(default)";
     block.title = "two\r\nlines";
-    EXPECT_EQ(block.Validate()->control, IDC_SCREEN_TITLE);
+    EXPECT_EQ(block.Validate()->field, ScreenTextBlock::Title);
 }
 
 TEST(PopMessageBlock, RecordsLoadAndStore)
 {
     const BlockText stored = {"POPMESSAGE 01, fontname=\"Arial\", fontsize=12", "Copying files...\r\nPlease wait.",
                               "EndPop"};
-    EXPECT_EQ(parsed<PopMessageBlock>(record(stored)).Format(), stored);
+    EXPECT_EQ(PopMessageBlock::Parse(record(stored)).Format(), stored);
 
     struct Case {
         int id;
@@ -152,13 +147,13 @@ TEST(PopMessageBlock, RecordsLoadAndStore)
         {"no body", "POPMESSAGE 07, fontsize=9", 7, "(default)", "9"},
     };
     for (const Read& r : reads) {
-        const PopMessageBlock pop = parsed<PopMessageBlock>(r.record);
+        const PopMessageBlock pop = PopMessageBlock::Parse(r.record);
         EXPECT_EQ(pop.popId, r.id) << r.name;
         EXPECT_EQ(pop.fontName, r.fontName) << r.name;
         EXPECT_EQ(pop.fontSize, r.fontSize) << r.name;
     }
-    PopMessageBlock reused = parsed<PopMessageBlock>(record(stored));
-    reused.Parse("POPMESSAGE 07");
+    PopMessageBlock reused = PopMessageBlock::Parse(record(stored));
+    reused = PopMessageBlock::Parse("POPMESSAGE 07");
     EXPECT_EQ(reused.text, "");
     EXPECT_EQ(reused.fontName, "(default)");
 }
@@ -170,13 +165,13 @@ TEST(PopMessageBlock, Refusals)
     pop.text = "Copying";
     EXPECT_EQ(pop.Validate(), std::nullopt);
     pop.fontSize = "40000";
-    EXPECT_EQ(pop.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", IDC_POP_FONTSIZE}));
+    EXPECT_EQ(pop.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", PopMessageBlock::FontSize}));
     pop.fontSize = "";
     pop.text = "Copying\r\nendpop is near";
-    EXPECT_EQ(pop.Validate()->control, IDC_POP_TEXT);
+    EXPECT_EQ(pop.Validate()->field, PopMessageBlock::Text);
     pop.text = "Copying";
     pop.fontName = "Ar\"ial";
-    EXPECT_EQ(pop.Validate()->control, IDC_POP_FONTNAME);
+    EXPECT_EQ(pop.Validate()->field, PopMessageBlock::FontName);
 }
 
 // Stored, each block is typed as its command, its body rows as body, and it closes at its own

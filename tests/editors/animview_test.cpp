@@ -4,6 +4,7 @@
 
 #include "editors/animview.h"
 #include "framework/filedialogs.h"
+#include "forms/animationforms.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "editors/askview.h"
 
 #include "editorsession.h"
+#include "formdriver.h"
 #include "framework/filedialogs.h"
 #include "platform/paths.h"
 
@@ -16,6 +17,26 @@ using halden::testing::scriptBytes;
 constexpr CommandType kAsk = CommandTypeOf("Ask");
 
 struct AskView : EditorSession {};
+
+// Back in Add mode the fields are new but the radio buttons keep the mode; a line without an Ask
+// ID keeps the one the editor held.
+TEST(AskEditor, ResetKeepsTheModeAndALineWithoutAnIdKeepsTheHeldOne)
+{
+    editortests::FormDriver form;
+    form.Pick(kAsk);
+    form.Click(1229); // Yes/No
+    form.Type(1284, "x");
+    form.Apply();
+    form.ReturnToAddMode();
+    EXPECT_TRUE(form.Checked(1229));
+    EXPECT_EQ(form.Text(1284), "(default)");
+    EXPECT_EQ(form.Text(1041), "");
+    form.Edit("ASK6: Yesno");
+    form.Edit("ASKX: Yesno");
+    EXPECT_EQ(form.Text(1671), "6");
+    form.Apply();
+    EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"ASK6: Yesno"}));
+}
 
 TEST_F(AskView, APickedQuestionIsAddedSavedAndOpenedAgainAsOneRow)
 {

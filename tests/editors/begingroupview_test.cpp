@@ -4,6 +4,7 @@
 #include "editorsession.h"
 
 #include "editors/begingroupview.h"
+#include "forms/groupforms.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

@@ -4,6 +4,7 @@
 #include "editorsession.h"
 
 #include "editors/dirview.h"
+#include "forms/dirforms.h"
 
 #include <QComboBox>
 #include <QRadioButton>

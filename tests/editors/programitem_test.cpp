@@ -4,6 +4,7 @@
 
 #include "editors/shortcutview.h"
 #include "editors/winitemview.h"
+#include "forms/programitemforms.h"
 
 #include <QComboBox>
 #include <QRadioButton>
