@@ -1,28 +1,108 @@
-// CFileOpView: what the six file-operation editors share: one to three required edits, each
-// taking variables, that are the command's quoted arguments, and button 1 enabled only while
-// every one holds text. Each command's class names its operation and form.
+// CFileOpView: the six file-operation editors, one to three required edits, each taking
+// variables, that are the command's quoted arguments, and button 1 enabled only while every one
+// holds text. Each command's editor is CFileOpView of its operation.
 #pragma once
 
 #include "commands/fileoperation.h"
+#include "editors/editortable.h"
 #include "editors/inputview.h"
+#include "res/fileoperationforms.h"
 
+#include <array>
+#include <cstddef>
+
+namespace halden {
+
+// An operation's form and the edits of its arguments in line order.
+struct FileOperationFormRow {
+    int templateId;
+    std::array<int, 3> edits;
+};
+
+inline constexpr std::array<FileOperationFormRow, 6> FileOperationFormRows = {{
+    {IDD_SHOWREADME, {IDC_SHOWREADME_FILE, 0, 0}},
+    {IDD_RENAME, {IDC_RENAME_OLD, IDC_RENAME_NEW, 0}},
+    {IDD_ADDTEXT, {IDC_ADDTEXT_TEXT, IDC_ADDTEXT_FILE, IDC_ADDTEXT_POSITION}},
+    {IDD_DELETE, {IDC_DELETE_FILE, 0, 0}},
+    {IDD_COPY, {IDC_COPY_FROM, IDC_COPY_TO, 0}},
+    {IDD_REGSERVER, {IDC_REGSERVER_FILE, 0, 0}},
+}};
+
+} // namespace halden
+
+template <halden::FileOperation Operation>
 class CFileOpView : public CInputView {
-    Q_OBJECT
 public:
-    CFileOpView(halden::FileOperation operation, int templateId, QWidget* parent);
+    using Command = halden::FileOperationCommand<Operation>;
 
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
-    void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    explicit CFileOpView(QWidget* parent = nullptr) : CInputView(Form().templateId, parent)
+    {
+        for (int i = 0; i < Command::Row().argumentCount; ++i)
+            OnEditChange(Edit(i), [this] { UpdateAddButton(); });
+    }
+
+    void Load(const CScriptString& text) override
+    {
+        m_command = Command::Parse(text);
+        UpdateData(false);
+        UpdateAddButton();
+    }
+
+    // REGSERVER: returning to Add mode keeps the component named last.
+    void Reset() override
+    {
+        if constexpr (Operation != halden::FileOperation::Regserver)
+            m_command = {};
+    }
+
+    bool Validate() override
+    {
+        std::optional<halden::Refusal> refusal = m_command.Validate();
+        if (refusal && refusal->control != Command::NoField)
+            refusal->control = Edit(refusal->control - Command::Argument1);
+        return ShowRefusal(refusal);
+    }
+
+    void Store() override { StoreLine(m_command.Format(), m_type); }
+    int GetHelpId() override { return halden::HelpContextOf(m_type); }
+
+    void OnInitialUpdate() override
+    {
+        CInputView::OnInitialUpdate();
+        UpdateAddButton();
+    }
+
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CInputView::DoDataExchange(pDX);
+        for (int i = 0; i < Command::Row().argumentCount; ++i)
+            DDX_Text(pDX, Edit(i), m_command.m_args[static_cast<std::size_t>(i)]);
+        if constexpr (Command::Row().replaceWord)
+            DDX_Check(pDX, halden::IDC_ADDTEXT_REPLACE, m_command.m_replace);
+    }
 
     // Button 1 is enabled exactly when no required edit is empty.
-    void UpdateAddButton();
+    void UpdateAddButton()
+    {
+        Command shown;
+        for (int i = 0; i < Command::Row().argumentCount; ++i)
+            shown.m_args[static_cast<std::size_t>(i)] = GetDlgItemText(Edit(i));
+        EnableDlgItem(halden::IDOK, shown.Complete());
+    }
 
 private:
-    const halden::FileOperation m_operation;
-    halden::FileOperationForm m_form;
+    static constexpr const halden::FileOperationFormRow& Form()
+    {
+        return halden::FileOperationFormRows[static_cast<std::size_t>(Operation)];
+    }
+    static int Edit(int argument) { return Form().edits[static_cast<std::size_t>(argument)]; }
+
+    Command m_command;
 };
+
+using CShowreadmeView = CFileOpView<halden::FileOperation::ShowReadme>;
+using CRenameView = CFileOpView<halden::FileOperation::Rename>;
+using CAddtextView = CFileOpView<halden::FileOperation::AddText>;
+using CDeleteView = CFileOpView<halden::FileOperation::Delete>;
+using CCopyView = CFileOpView<halden::FileOperation::Copy>;
+using CRegservView = CFileOpView<halden::FileOperation::Regserver>;

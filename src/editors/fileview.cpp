@@ -6,6 +6,7 @@
 #include "framework/dirpickerdialog.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
+#include "res/fileforms.h"
 #include "script/haldendoc.h"
 
 #include <QComboBox>
@@ -13,18 +14,32 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace halden;
 
 namespace {
 
-constexpr int kFileNameLabel = 1136;
-constexpr int kSourceOnDiskLabel = 1137;
-constexpr int kSingleLayout[] = {kFileNameLabel, IDC_FILE_NAME, kSourceOnDiskLabel, IDC_FILE_SOURCE_ON_DISK};
+constexpr int kSingleLayout[] = {IDC_FILE_NAME_LABEL, IDC_FILE_NAME, IDC_FILE_SOURCE_ON_DISK_LABEL,
+                                 IDC_FILE_SOURCE_ON_DISK};
+
+// The fields a refusal names, with their controls.
+constexpr std::pair<int, int> kFields[] = {
+    {FileCommand::FileName, IDC_FILE_NAME},
+    {FileCommand::SourceOnDisk, IDC_FILE_SOURCE_ON_DISK},
+    {FileCommand::Source, IDC_FILE_SOURCE},
+    {FileCommand::Destination, IDC_FILE_DESTINATION},
+    {FileCommand::Attribute, IDC_FILE_ATTRIBUTE},
+    {FileCommand::GroupIds, IDC_FILE_GROUP_ID},
+    {FileCommand::PopId, IDC_FILE_POP_ID},
+    {FileCommand::PopBitmap, IDC_FILE_POP_BITMAP},
+    {FileCommand::Sound, IDC_FILE_SOUND},
+    {FileCommand::Entries, IDC_FILE_LIST},
+};
 
 } // namespace
 
-CFileView::CFileView(QWidget* parent) : CInputView(146, parent)
+CFileView::CFileView(QWidget* parent) : CInputView(IDD_FILE, parent)
 {
     if (QListWidget* list = FileList()) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -156,6 +171,12 @@ bool CFileView::Validate()
     std::optional<Refusal> refusal = ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows);
     if (!refusal && !m_singleFile && doc)
         refusal = CheckFileListNames(m_fields, Entries(), ListCountedRows(*doc, ListReplacedRows(*doc)));
+    if (refusal)
+        for (const auto& [field, control] : kFields)
+            if (field == refusal->control) {
+                refusal->control = control;
+                break;
+            }
     return ShowRefusal(refusal);
 }
 

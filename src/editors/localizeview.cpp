@@ -3,6 +3,7 @@
 
 #include "editors/editortable.h"
 #include "framework/dialogunits.h"
+#include "res/promptforms.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -13,8 +14,6 @@ using namespace halden; // the prompt table and the form's control ids
 
 namespace {
 
-constexpr int kFormId = 174;
-
 bool isPromptCheck(int id)
 {
     return std::any_of(PromptKeywords.begin(), PromptKeywords.end(),
@@ -23,7 +22,7 @@ bool isPromptCheck(int id)
 
 } // namespace
 
-CLocalizeView::CLocalizeView(QWidget* parent) : CInputView(kFormId, parent)
+CLocalizeView::CLocalizeView(QWidget* parent) : CInputView(IDD_PROMPTS, parent)
 {
     // A prompt's text has no length limit of the script's; the edits take any length.
     auto unlimited = [this](int id) {
@@ -59,7 +58,7 @@ void CLocalizeView::ShowAllPrompts(bool all)
     // The Modify layout is the first row alone: the form is cut below it, so nothing scrolls.
     const QWidget* firstRow = GetDlgItem(IDC_PROMPT_TEXT);
     verticalScrollBar()->setValue(0);
-    const FormTemplate& form = *FindFormTemplate(kFormId);
+    const FormTemplate& form = *FindFormTemplate(IDD_PROMPTS);
     const int height = halden::FormUnitsToPixels(*FormPage(), QRect(0, 0, form.width, form.height)).height();
     FormPage()->setFixedHeight(all ? height : firstRow->geometry().bottom() + 12);
     UpdateApply();
@@ -77,8 +76,13 @@ int CLocalizeView::GetHelpId() { return HelpContextOf(m_type); }
 
 bool CLocalizeView::Validate()
 {
-    if (!IsAddMode())
-        return ShowRefusal(m_line.Validate());
+    if (!IsAddMode()) {
+        std::optional<Refusal> refusal = m_line.Validate();
+        if (refusal && refusal->control == PromptLine::Text)
+            refusal->control = IDC_PROMPT_TEXT;
+        return ShowRefusal(refusal);
+    }
+    // The Add layout names each prompt's text by its edit.
     for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
         if (m_checked[i] && !ShowRefusal(CheckPromptText(m_texts[i], PromptKeywords[i].editId)))
             return false;

@@ -7,6 +7,7 @@
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
+#include "res/registryforms.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -18,18 +19,33 @@ using namespace halden; // the block's types and the form's control ids
 
 namespace {
 
-constexpr int IDC_REG_LIST = 1122;
-constexpr int IDC_REG_ADDVALUE = 1123;
-constexpr int IDC_REG_MODIFYVALUE = 1124;
-constexpr int IDC_REG_DELETEVALUE = 1135;
-constexpr int IDC_REG_BROWSE = 1016;
-constexpr int IDC_REG_OPERATIONMODE = 1126; // then 1127 rename and 1128 delete
-constexpr int IDC_REG_DATAVALUELABEL = 1137;
-constexpr int IDC_REG_NEWNAMELABEL = 1138;
+// The fields a refusal names, with their controls: the key's and the value's.
+constexpr std::pair<int, int> kKeyFields[] = {
+    {RegistryBlock::Action, IDC_REG_ACTION},
+    {RegistryBlock::KeyPath, IDC_REG_KEY},
+};
+constexpr std::pair<int, int> kValueFields[] = {
+    {RegistryValue::ValueName, IDC_REG_VALUENAME},
+    {RegistryValue::DataValue, IDC_REG_DATAVALUE},
+    {RegistryValue::NewName, IDC_REG_NEWNAME},
+};
+
+// The refusal naming the control of its field instead.
+template <std::size_t N>
+std::optional<Refusal> onControl(std::optional<Refusal> refusal, const std::pair<int, int> (&fields)[N])
+{
+    if (refusal)
+        for (const auto& [field, control] : fields)
+            if (field == refusal->control) {
+                refusal->control = control;
+                break;
+            }
+    return refusal;
+}
 
 } // namespace
 
-CRegView::CRegView(QWidget* parent) : CInputView(141, parent)
+CRegView::CRegView(QWidget* parent) : CInputView(IDD_REGISTRY, parent)
 {
     SetComboItems(IDC_REG_ACTION, RegistryActions);
     SetComboItems(IDC_REG_DATATYPE, RegistryDataTypes);
@@ -93,7 +109,7 @@ std::vector<std::string> CRegView::ValueRows() const
 
 bool CRegView::Validate()
 {
-    return ShowRefusal(RegistryBlock {m_action, m_keyPath, {}}.Validate());
+    return ShowRefusal(onControl(RegistryBlock {m_action, m_keyPath, {}}.Validate(), kKeyFields));
 }
 
 void CRegView::Store()
@@ -170,7 +186,7 @@ bool CRegView::ReadValueFields()
 {
     CDataExchange read(this, true);
     ExchangeValueFields(&read);
-    return !read.Failed() && ShowRefusal(m_value.Validate());
+    return !read.Failed() && ShowRefusal(onControl(m_value.Validate(), kValueFields));
 }
 
 bool CRegView::OnCmdMsg(int id)
@@ -181,8 +197,8 @@ bool CRegView::OnCmdMsg(int id)
     case IDC_REG_DELETEVALUE: OnDeleteValue(); return true;
     case IDC_REG_BROWSE: OnBrowse(); return true;
     case IDC_REG_OPERATIONMODE: SetValueMode(ValueMode::Operation); return true;
-    case IDC_REG_OPERATIONMODE + 1: SetValueMode(ValueMode::Rename); return true;
-    case IDC_REG_OPERATIONMODE + 2: SetValueMode(ValueMode::Delete); return true;
+    case IDC_REG_RENAMEMODE: SetValueMode(ValueMode::Rename); return true;
+    case IDC_REG_DELETEMODE: SetValueMode(ValueMode::Delete); return true;
     default: return CInputView::OnCmdMsg(id);
     }
 }
@@ -190,7 +206,7 @@ bool CRegView::OnCmdMsg(int id)
 bool CRegView::HasCommandHandler(int id) const
 {
     constexpr int handled[] = {IDC_REG_ADDVALUE, IDC_REG_MODIFYVALUE, IDC_REG_DELETEVALUE, IDC_REG_BROWSE,
-                               IDC_REG_OPERATIONMODE, IDC_REG_OPERATIONMODE + 1, IDC_REG_OPERATIONMODE + 2};
+                               IDC_REG_OPERATIONMODE, IDC_REG_RENAMEMODE, IDC_REG_DELETEMODE};
     return std::find(std::begin(handled), std::end(handled), id) != std::end(handled)
            || CInputView::HasCommandHandler(id);
 }
@@ -205,7 +221,7 @@ void CRegView::OnAddValue()
         AfxMessageBox(*missing, platform::MB_OK);
         return;
     }
-    if (!ShowRefusal(m_value.Validate()))
+    if (!ShowRefusal(onControl(m_value.Validate(), kValueFields)))
         return;
     ValueList()->addItem(toQString(m_value.Format()));
 }

@@ -1,11 +1,11 @@
 // The forms of the IF conditions (177) and of ELSE (144) and ENDIF (145). Every IF kind has its
 // group of controls on form 177, each group standing at the form input origin, hidden and
 // disabled: the IF editor shows the group of the kind it edits (the groups are listed by kind in
-// commands/ifcondition.cpp). Radio pairs stand next to each other in tab order, so that each
-// pair is one group.
-#include "res/formtemplate.h"
+// res/ifforms.h). Radio pairs stand next to each other in tab order, so that each pair is one
+// group.
+#include "res/ifforms.h"
 
-#include "commands/ifcondition.h"
+#include "res/formtemplate.h"
 
 namespace halden {
 
@@ -154,9 +154,9 @@ constexpr ControlTemplate kForm145[] = {
 };
 
 constexpr FormTemplate kForms[] = {
-    {144, FormW, FormH, kForm144},
-    {145, FormW, FormH, kForm145},
-    {177, FormW, kIfFormH, kForm177},
+    {IDD_ELSE, FormW, FormH, kForm144},
+    {IDD_ENDIF, FormW, FormH, kForm145},
+    {IDD_IF, FormW, kIfFormH, kForm177},
 };
 
 } // namespace

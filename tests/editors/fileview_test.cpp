@@ -5,6 +5,7 @@
 
 #include "editors/fileview.h"
 #include "framework/filedialogs.h"
+#include "res/fileforms.h"
 #include "script/scriptstring.h"
 
 #include <QListWidget>

@@ -5,6 +5,7 @@
 
 #include "app/splitter2.h"
 #include "commands/ifcondition.h"
+#include "res/ifforms.h"
 #include "editors/inputview.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
