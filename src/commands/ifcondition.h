@@ -1,5 +1,5 @@
 // The IF conditions: the fifteen kinds of IF line as data (type name, key, description; the
-// help context is HelpContextOf the type, the form's group of controls res/ifforms.h), the fields
+// help context is HelpContextOf the type, the form's group of controls forms/ifforms.h), the fields
 // of the IF form with their defaults and pick lists, and the reader, checks and writer of every
 // kind's line. CIfView is this struct with a window.
 //
@@ -30,8 +30,8 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
-#include "res/stringtable.h"
 #include "script/commandtables.h"
+#include "strings/stringtable.h"
 
 #include <array>
 #include <cstddef>

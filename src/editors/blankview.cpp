@@ -1,6 +1,6 @@
 // The empty form: template 148, which has no controls.
 #include "editors/blankview.h"
 
-#include "res/blankforms.h"
+#include "forms/blankforms.h"
 
 CBlankView::CBlankView(QWidget* parent) : CInputView(halden::IDD_BLANK, parent) {}

@@ -6,7 +6,7 @@
 #include "commands/fileoperation.h"
 #include "editors/editortable.h"
 #include "editors/inputview.h"
-#include "res/fileoperationforms.h"
+#include "forms/fileoperationforms.h"
 
 #include <array>
 #include <cstddef>

@@ -3,10 +3,10 @@
 
 #include "editors/editortable.h"
 #include "editors/filelist.h"
-#include "framework/dirpickerdialog.h"
+#include "forms/fileforms.h"
 #include "framework/dataexchange.h"
+#include "framework/dirpickerdialog.h"
 #include "framework/qtext.h"
-#include "res/fileforms.h"
 #include "script/haldendoc.h"
 
 #include <QComboBox>

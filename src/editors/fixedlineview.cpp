@@ -2,8 +2,8 @@
 #include "editors/fixedlineview.h"
 
 #include "editors/editortable.h"
-#include "res/blankforms.h"
-#include "res/ifforms.h"
+#include "forms/blankforms.h"
+#include "forms/ifforms.h"
 
 CFixedLineView::CFixedLineView(int type, int templateId, std::string_view line, bool loadedRowKeepsApply,
                                QWidget* parent)

@@ -4,11 +4,11 @@
 
 #include "editors/editortable.h"
 #include "editors/keypicker.h"
+#include "forms/ifforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
-#include "res/ifforms.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

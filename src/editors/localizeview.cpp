@@ -2,8 +2,8 @@
 #include "editors/localizeview.h"
 
 #include "editors/editortable.h"
+#include "forms/promptforms.h"
 #include "framework/dialogunits.h"
-#include "res/promptforms.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

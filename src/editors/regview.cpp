@@ -3,11 +3,11 @@
 
 #include "editors/editortable.h"
 #include "editors/keypicker.h"
+#include "forms/registryforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
-#include "res/registryforms.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,8 +2,8 @@
 #include "editors/runatstartview.h"
 
 #include "editors/editortable.h"
-#include "res/runatforms.h"
-#include "res/stringtable.h"
+#include "forms/runatforms.h"
+#include "strings/stringtable.h"
 
 #include <utility>
 

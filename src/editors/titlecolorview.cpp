@@ -1,7 +1,7 @@
 // The title colour editor: Title or Subtitle, a colour by name or by RGB.
 #include "editors/titlecolorview.h"
 
-#include "res/comboitems.h"
+#include "forms/comboitems.h"
 
 namespace {
 

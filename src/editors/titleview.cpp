@@ -3,7 +3,7 @@
 #include "editors/titleview.h"
 
 #include "editors/editortable.h"
-#include "res/comboitems.h"
+#include "forms/comboitems.h"
 
 namespace {
 

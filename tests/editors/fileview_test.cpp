@@ -4,8 +4,8 @@
 #include "editorsession.h"
 
 #include "editors/fileview.h"
+#include "forms/fileforms.h"
 #include "framework/filedialogs.h"
-#include "res/fileforms.h"
 #include "script/scriptstring.h"
 
 #include <QListWidget>

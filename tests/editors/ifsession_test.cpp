@@ -5,8 +5,8 @@
 
 #include "app/splitter2.h"
 #include "commands/ifcondition.h"
-#include "res/ifforms.h"
 #include "editors/inputview.h"
+#include "forms/ifforms.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
 

@@ -6,10 +6,10 @@
 #include "editors/fixedlineview.h"
 #include "editors/ifview.h"
 #include "editors/keypicker.h"
+#include "forms/formtemplate.h"
+#include "forms/ifforms.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "res/formtemplate.h"
-#include "res/ifforms.h"
 #include "script/haldendoc.h"
 #include "support/layoutcheck.h"
 
