@@ -103,9 +103,7 @@ Outcome TextBlock(int type, Text block)
 
 Outcome Title(int type, const CScriptString& record, const std::vector<std::string>&)
 {
-    TitleCommand title;
-    title.Parse(record);
-    return FormLine(type, title);
+    return FormLine(type, TitleCommand::Parse(record));
 }
 
 Outcome ScreenText(int type, const CScriptString& record, const std::vector<std::string>&)
@@ -160,9 +158,7 @@ Outcome Intro(int type, const CScriptString& record, const std::vector<std::stri
 Outcome ScreenColor(int type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A line with nothing after its colon leaves the fields the editor showed: its defaults.
-    ScreenColorCommand color;
-    color.Parse(record);
-    return FormLine(type, color);
+    return FormLine(type, ScreenColorCommand::Parse(record));
 }
 
 Outcome Ask(int type, const CScriptString& record, const std::vector<std::string>&)

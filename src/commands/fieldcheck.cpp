@@ -89,10 +89,10 @@ std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLi
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max)
+std::optional<Refusal> CheckIntegerField(std::string& value, int field, int min, int max)
 {
-    if (std::optional<std::string> message = CheckInteger(field, min, max))
-        return Refusal {std::move(*message), control};
+    if (std::optional<std::string> message = CheckInteger(value, min, max))
+        return Refusal {std::move(*message), field};
     return std::nullopt;
 }
 
@@ -100,7 +100,7 @@ std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fiel
 {
     for (const ScriptField& field : fields)
         if (std::optional<std::string> message = CheckScriptValue(field.value, field.multiLine))
-            return Refusal {std::move(*message), field.control};
+            return Refusal {std::move(*message), field.field};
     return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 // The checks every command editor runs on its fields before it stores a line: the two numeric
 // validators and the rule that a value written into a line may not change the line's meaning.
 // Each returns the message to show when it refuses, nothing when the field passes; the Qt editor
-// shows the message and puts the focus on the field.
+// shows the message and puts the focus on the control that shows the field.
 #pragma once
 
 #include <initializer_list>
@@ -11,11 +11,12 @@
 
 namespace halden {
 
-// What an editor's Validate refuses with: the message to show (empty: only the beep) and the
-// control that gets the focus with its text selected (0: none).
+// What a command's Validate refuses with: the message to show (empty: only the beep) and the
+// field refused, one of the command's own Field values (0: none). The editor focuses the control
+// that shows that field, its text selected.
 struct Refusal {
     std::string message;
-    int control = 0;
+    int field = 0;
     bool operator==(const Refusal&) const = default;
 };
 
@@ -34,19 +35,19 @@ std::optional<std::string> CheckNumber(const std::string& field, float min, floa
 // writes as backslash-n continuations (a prompt, an Ask text, a screen's body).
 std::optional<std::string> CheckScriptValue(std::string_view value, bool multiLine = false);
 
-// CheckInteger as a refusal focusing `control`.
-std::optional<Refusal> CheckIntegerField(std::string& field, int control, int min, int max);
+// CheckInteger of `value` as a refusal naming `field`.
+std::optional<Refusal> CheckIntegerField(std::string& value, int field, int min, int max);
 
-// A value an editor writes into a line, the control it came from and whether it may hold
-// line breaks (see CheckScriptValue).
+// A value a command writes into a line, the field it came from and whether it may hold line
+// breaks (see CheckScriptValue).
 struct ScriptField {
     std::string_view value;
-    int control = 0;
+    int field = 0;
     bool multiLine = false;
 };
 
 // The first of `fields`, in the order given, that CheckScriptValue refuses, as a refusal
-// focusing its control.
+// naming its field.
 std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fields);
 
 // Placeholders of the forms: an empty field shows "(default)" or "(none)" (strings 20001 and

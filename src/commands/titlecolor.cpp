@@ -40,12 +40,12 @@ long long leadingNumber(std::string_view text)
     return value;
 }
 
-std::optional<Refusal> checkComponent(std::string value, int control)
+std::optional<Refusal> checkComponent(std::string value, int field)
 {
     // Blanks alone are no number: trimmed away, they would leave the component empty in the line.
     if (!value.empty() && TrimWhiteSpace(value).empty())
         value = "?";
-    return CheckIntegerField(value, control, 0, 255);
+    return CheckIntegerField(value, field, 0, 255);
 }
 
 std::string trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
@@ -54,11 +54,15 @@ std::string trimmed(std::string_view text) { return std::string(TrimWhiteSpace(t
 
 // ---------------------------------------------------------------- title
 
-void TitleCommand::Reset() { *this = TitleCommand(); }
-
-void TitleCommand::Parse(std::string_view line)
+TitleCommand TitleCommand::Parse(std::string_view line)
 {
-    Reset();
+    TitleCommand title;
+    title.parseFrom(line);
+    return title;
+}
+
+void TitleCommand::parseFrom(std::string_view line)
+{
     subtitle = platform::startsWithNoCase(TrimLeftWhiteSpace(line), "SUBTITLE");
     CScriptString(std::string {line}).GetArg(0, text);
 
@@ -131,30 +135,36 @@ std::optional<Refusal> TitleCommand::Validate() const
     if (rgbMode) {
         if (red.empty() || green.empty() || blue.empty())
             return Refusal {};
-        for (auto [value, control] : {std::pair {&red, IDC_RED}, {&green, IDC_GREEN}, {&blue, IDC_BLUE}})
-            if (auto refusal = checkComponent(*value, control))
+        for (auto [value, field] : {std::pair {&red, Red}, {&green, Green}, {&blue, Blue}})
+            if (auto refusal = checkComponent(*value, field))
                 return refusal;
     }
     TitleCommand s = Stored();
-    if (auto refusal = CheckIntegerField(s.fontSize, IDC_TITLE_FONTSIZE, 0, 32767))
+    if (auto refusal = CheckIntegerField(s.fontSize, FontSize, 0, 32767))
         return refusal;
-    return CheckScriptValues({{text, IDC_TITLE_TEXT}, {s.fontName, IDC_TITLE_FONTNAME}});
+    return CheckScriptValues({{text, Text}, {s.fontName, FontName}});
 }
 
 // ---------------------------------------------------------------- screen colour
 
-bool ScreenColorCommand::Parse(std::string_view line)
+bool ScreenColorCommand::HoldsColors(std::string_view line)
 {
     const std::size_t colon = line.find(':');
-    if (colon == npos || colon + 1 == line.size())
-        return false;
-    std::string_view rest = TrimLeftWhiteSpace(line.substr(colon + 1));
-    rgbMode = rest.find('(') != npos;
-    if (!rgbMode) {
+    return colon != npos && colon + 1 != line.size();
+}
+
+ScreenColorCommand ScreenColorCommand::Parse(std::string_view line)
+{
+    ScreenColorCommand color;
+    if (!HoldsColors(line))
+        return color;
+    std::string_view rest = TrimLeftWhiteSpace(line.substr(line.find(':') + 1));
+    color.rgbMode = rest.find('(') != npos;
+    if (!color.rgbMode) {
         const std::size_t comma = rest.find(',');
-        topColor = comma == npos ? std::string() : trimmed(rest.substr(0, comma));
-        bottomColor = trimmed(comma == npos ? rest : rest.substr(comma + 1));
-        return true;
+        color.topColor = comma == npos ? std::string() : trimmed(rest.substr(0, comma));
+        color.bottomColor = trimmed(comma == npos ? rest : rest.substr(comma + 1));
+        return color;
     }
     // Cut step by step: after a "(" red up to ",", green up to ",", blue up to ")"; a missing
     // piece is empty.
@@ -165,8 +175,8 @@ bool ScreenColorCommand::Parse(std::string_view line)
         return piece;
     };
     const std::array<std::array<std::string*, 3>, 2> colours = {{
-        {&topRed, &topGreen, &topBlue},
-        {&bottomRed, &bottomGreen, &bottomBlue},
+        {&color.topRed, &color.topGreen, &color.topBlue},
+        {&color.bottomRed, &color.bottomGreen, &color.bottomBlue},
     }};
     for (const auto& rgb : colours) {
         const std::size_t open = rest.find('(');
@@ -175,7 +185,7 @@ bool ScreenColorCommand::Parse(std::string_view line)
         *rgb[1] = cut(',');
         *rgb[2] = cut(')');
     }
-    return true;
+    return color;
 }
 
 std::string ScreenColorCommand::Format() const
@@ -191,32 +201,33 @@ std::optional<Refusal> ScreenColorCommand::Validate() const
     if (!rgbMode)
         return topColor.empty() && bottomColor.empty() ? std::optional<Refusal>(Refusal {}) : std::nullopt;
     const std::pair<const std::string*, int> values[] = {
-        {&topRed, IDC_RED},          {&topGreen, IDC_GREEN},          {&topBlue, IDC_BLUE},
-        {&bottomRed, IDC_BOTTOM_RED}, {&bottomGreen, IDC_BOTTOM_GREEN}, {&bottomBlue, IDC_BOTTOM_BLUE},
+        {&topRed, TopRed},       {&topGreen, TopGreen},       {&topBlue, TopBlue},
+        {&bottomRed, BottomRed}, {&bottomGreen, BottomGreen}, {&bottomBlue, BottomBlue},
     };
-    for (const auto& [value, control] : values)
+    for (const auto& [value, field] : values)
         if (value->empty())
             return Refusal {};
-    for (const auto& [value, control] : values)
-        if (auto refusal = checkComponent(*value, control))
+    for (const auto& [value, field] : values)
+        if (auto refusal = checkComponent(*value, field))
             return refusal;
     return std::nullopt;
 }
 
 // ---------------------------------------------------------------- title colour
 
-void TitleColorCommand::Parse(std::string_view line)
+TitleColorCommand TitleColorCommand::Parse(std::string_view line)
 {
-    colorName.clear();
-    rgbText.clear();
-    rgbMode = line.find('(') != npos;
-    if (rgbMode) {
+    TitleColorCommand color;
+    color.colorName.clear();
+    color.rgbMode = line.find('(') != npos;
+    if (color.rgbMode) {
         const std::size_t colon = line.find(':');
-        rgbText = colon == npos ? std::string() : std::string(TrimLeftWhiteSpace(line.substr(colon + 1)));
+        color.rgbText = colon == npos ? std::string() : std::string(TrimLeftWhiteSpace(line.substr(colon + 1)));
     } else {
-        CScriptString(std::string {line}).GetArg(0, colorName);
+        CScriptString(std::string {line}).GetArg(0, color.colorName);
     }
-    subtitle = !platform::startsWithNoCase(TrimLeftWhiteSpace(line), "TITLECOLOR");
+    color.subtitle = !platform::startsWithNoCase(TrimLeftWhiteSpace(line), "TITLECOLOR");
+    return color;
 }
 
 std::string TitleColorCommand::Format() const
@@ -236,8 +247,7 @@ std::optional<Refusal> TitleColorCommand::Validate() const
 {
     if (rgbMode ? !IsValidRgb(rgbText) : colorName.empty())
         return Refusal {};
-    return rgbMode ? CheckScriptValues({{rgbText, IDC_TITLECOLOR_RGB}})
-                   : CheckScriptValues({{colorName, IDC_TITLECOLOR_NAME}});
+    return rgbMode ? CheckScriptValues({{rgbText, RgbText}}) : CheckScriptValues({{colorName, ColorName}});
 }
 
 bool IsValidRgb(std::string_view text)

@@ -13,18 +13,6 @@
 
 namespace halden {
 
-constexpr int IDC_TITLE_TEXT = 1076;
-constexpr int IDC_TITLE_FONTNAME = 1073;
-constexpr int IDC_TITLE_FONTSIZE = 1097;
-constexpr int IDC_RED = 1261; // the title's red, green and blue; the screen's top colour
-constexpr int IDC_GREEN = 1262;
-constexpr int IDC_BLUE = 1263;
-constexpr int IDC_BOTTOM_RED = 1264;
-constexpr int IDC_BOTTOM_GREEN = 1265;
-constexpr int IDC_BOTTOM_BLUE = 1266;
-constexpr int IDC_TITLECOLOR_NAME = 1100;
-constexpr int IDC_TITLECOLOR_RGB = 1101;
-
 struct TitleCommand {
     bool subtitle = false;               // radio buttons Title / Subtitle
     std::string text = std::string(LoadString(IDS_TITLE_TEXT));
@@ -39,13 +27,14 @@ struct TitleCommand {
     bool underline = false;
     bool bold = false;
 
-    // Every field back to its default.
-    void Reset();
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, Text, FontName, FontSize, Red, Green, Blue };
 
-    // The fields from one title line (after Reset): SUBTITLE when the line begins with it in any
-    // case; the font, size, style words and colour only from the options after the title's text,
-    // so a word inside the text sets nothing. color=(r,g,b) is by RGB, color=name by name.
-    void Parse(std::string_view line);
+    // The fields from one title line, the others at their defaults: SUBTITLE when the line begins
+    // with it in any case; the font, size, style words and colour only from the options after the
+    // title's text, so a word inside the text sets nothing. color=(r,g,b) is by RGB, color=name
+    // by name.
+    static TitleCommand Parse(std::string_view line);
 
     // TITLE: "text" or SUBTITLE: "text", then fontname, fontsize (when above 0), italic,
     // underline, bold and color= (a name unquoted, RGB as (r,g,b) without blanks).
@@ -57,6 +46,7 @@ struct TitleCommand {
     std::optional<Refusal> Validate() const;
 
 private:
+    void parseFrom(std::string_view line);
     // The fields as they are written: placeholders stand for empty fields, numbers trimmed.
     TitleCommand Stored() const;
 };
@@ -72,10 +62,15 @@ struct ScreenColorCommand {
     std::string bottomGreen = "0";
     std::string bottomBlue = "0";
 
-    // The fields from a SCREENCOLOR: line; false, changing nothing, when nothing follows its colon.
-    // With a "(" the six RGB values as they stand; otherwise the names before and after the first
-    // comma (without a comma the top colour is empty and the whole rest is the bottom colour).
-    bool Parse(std::string_view line);
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, TopRed, TopGreen, TopBlue, BottomRed, BottomGreen, BottomBlue };
+
+    // False when nothing follows the line's colon: such a line sets no field.
+    static bool HoldsColors(std::string_view line);
+    // The fields from a SCREENCOLOR: line, the defaults when it holds no colours. With a "(" the
+    // six RGB values as they stand; otherwise the names before and after the first comma (without
+    // a comma the top colour is empty and the whole rest is the bottom colour).
+    static ScreenColorCommand Parse(std::string_view line);
 
     // SCREENCOLOR: top, bottom or SCREENCOLOR: (r,g,b), (r,g,b) with the values trimmed.
     std::string Format() const;
@@ -91,9 +86,12 @@ struct TitleColorCommand {
     std::string colorName = "CYAN";
     std::string rgbText;
 
-    // Both texts emptied, then by RGB (the text after the colon) when the line holds "(", by name
-    // (the first argument) otherwise; Subtitle unless the line begins with TITLECOLOR.
-    void Parse(std::string_view line);
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, ColorName, RgbText };
+
+    // By RGB (the text after the colon) when the line holds "(", by name (the first argument)
+    // otherwise, the other text empty; Subtitle unless the line begins with TITLECOLOR.
+    static TitleColorCommand Parse(std::string_view line);
 
     // TITLECOLOR: or SUBTITLECOLOR: and the name, or the RGB text in parentheses.
     std::string Format() const;

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "commands/fileoperation.h"
-#include "editors/editortable.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 #include "forms/fileoperationforms.h"
 
 #include <array>
@@ -31,54 +30,37 @@ inline constexpr std::array<FileOperationFormRow, 6> FileOperationFormRows = {{
 } // namespace halden
 
 template <halden::FileOperation Operation>
-class CFileOpView : public CInputView {
+class CFileOpView : public CCommandEditor<halden::FileOperationCommand<Operation>> {
 public:
     using Command = halden::FileOperationCommand<Operation>;
+    using Base = CCommandEditor<Command>;
 
-    explicit CFileOpView(QWidget* parent = nullptr) : CInputView(Form().templateId, parent)
+    explicit CFileOpView(QWidget* parent = nullptr) : Base(Form().templateId, kFields, parent)
     {
         for (int i = 0; i < Command::Row().argumentCount; ++i)
-            OnEditChange(Edit(i), [this] { UpdateAddButton(); });
-    }
-
-    void Load(const CScriptString& text) override
-    {
-        m_command = Command::Parse(text);
-        UpdateData(false);
-        UpdateAddButton();
+            this->OnEditChange(Edit(i), [this] { UpdateAddButton(); });
     }
 
     // REGSERVER: returning to Add mode keeps the component named last.
     void Reset() override
     {
         if constexpr (Operation != halden::FileOperation::Regserver)
-            m_command = {};
+            Base::Reset();
     }
-
-    bool Validate() override
-    {
-        std::optional<halden::Refusal> refusal = m_command.Validate();
-        if (refusal && refusal->control != Command::NoField)
-            refusal->control = Edit(refusal->control - Command::Argument1);
-        return ShowRefusal(refusal);
-    }
-
-    void Store() override { StoreLine(m_command.Format(), m_type); }
-    int GetHelpId() override { return halden::HelpContextOf(m_type); }
 
     void OnInitialUpdate() override
     {
-        CInputView::OnInitialUpdate();
+        Base::OnInitialUpdate();
         UpdateAddButton();
     }
 
     void DoDataExchange(CDataExchange* pDX) override
     {
-        CInputView::DoDataExchange(pDX);
+        Base::DoDataExchange(pDX);
         for (int i = 0; i < Command::Row().argumentCount; ++i)
-            DDX_Text(pDX, Edit(i), m_command.m_args[static_cast<std::size_t>(i)]);
+            DDX_Text(pDX, Edit(i), this->m_command.m_args[static_cast<std::size_t>(i)]);
         if constexpr (Command::Row().replaceWord)
-            DDX_Check(pDX, halden::IDC_ADDTEXT_REPLACE, m_command.m_replace);
+            DDX_Check(pDX, halden::IDC_ADDTEXT_REPLACE, this->m_command.m_replace);
     }
 
     // Button 1 is enabled exactly when no required edit is empty.
@@ -86,18 +68,24 @@ public:
     {
         Command shown;
         for (int i = 0; i < Command::Row().argumentCount; ++i)
-            shown.m_args[static_cast<std::size_t>(i)] = GetDlgItemText(Edit(i));
-        EnableDlgItem(halden::IDOK, shown.Complete());
+            shown.m_args[static_cast<std::size_t>(i)] = this->GetDlgItemText(Edit(i));
+        this->EnableDlgItem(halden::IDOK, shown.Complete());
     }
 
 private:
+    void OnLoaded() override { UpdateAddButton(); }
+
     static constexpr const halden::FileOperationFormRow& Form()
     {
         return halden::FileOperationFormRows[static_cast<std::size_t>(Operation)];
     }
-    static int Edit(int argument) { return Form().edits[static_cast<std::size_t>(argument)]; }
+    static constexpr int Edit(int argument) { return Form().edits[static_cast<std::size_t>(argument)]; }
 
-    Command m_command;
+    static constexpr halden::FieldControl kFields[] = {
+        {Command::Argument1, Edit(0)},
+        {Command::Argument2, Edit(1)},
+        {Command::Argument3, Edit(2)},
+    };
 };
 
 using CShowreadmeView = CFileOpView<halden::FileOperation::ShowReadme>;

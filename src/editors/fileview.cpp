@@ -1,7 +1,7 @@
 // The FILE editor: the form over the FILE: line's fields, its two layouts and its list.
 #include "editors/fileview.h"
 
-#include "editors/editortable.h"
+#include "editors/commandeditor.h"
 #include "editors/filelist.h"
 #include "forms/fileforms.h"
 #include "framework/dataexchange.h"
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 using namespace halden;
 
@@ -24,7 +23,7 @@ constexpr int kSingleLayout[] = {IDC_FILE_NAME_LABEL, IDC_FILE_NAME, IDC_FILE_SO
                                  IDC_FILE_SOURCE_ON_DISK};
 
 // The fields a refusal names, with their controls.
-constexpr std::pair<int, int> kFields[] = {
+constexpr FieldControl kFields[] = {
     {FileCommand::FileName, IDC_FILE_NAME},
     {FileCommand::SourceOnDisk, IDC_FILE_SOURCE_ON_DISK},
     {FileCommand::Source, IDC_FILE_SOURCE},
@@ -37,10 +36,19 @@ constexpr std::pair<int, int> kFields[] = {
     {FileCommand::Entries, IDC_FILE_LIST},
 };
 
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_FILE_SELECT_FILES, &CFileView::OnSelectFiles),
+    EditorCommand(IDC_FILE_SELECT_DIRECTORY, &CFileView::OnSelectDirectory),
+    EditorCommand(IDC_FILE_DELETE, &CFileView::OnDeleteFiles),
+    EditorCommand(IDC_FILE_BROWSE_POP_BITMAP, &CFileView::OnBrowsePopBitmap),
+    EditorCommand(IDC_FILE_BROWSE_SOUND, &CFileView::OnBrowseSound),
+};
+
 } // namespace
 
 CFileView::CFileView(QWidget* parent) : CInputView(IDD_FILE, parent)
 {
+    SetMessageMap(kMessageMap);
     if (QListWidget* list = FileList()) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(list, &QListWidget::itemSelectionChanged, this, &CFileView::OnFileListSelChange);
@@ -53,8 +61,6 @@ CFileView::CFileView(QWidget* parent) : CInputView(IDD_FILE, parent)
             attribute->addItem(toQString(item));
     Reset();
 }
-
-int CFileView::GetHelpId() { return HelpContextOf(CommandTypeOf("File")); }
 
 QListWidget* CFileView::FileList() const { return qobject_cast<QListWidget*>(GetDlgItem(IDC_FILE_LIST)); }
 
@@ -171,13 +177,7 @@ bool CFileView::Validate()
     std::optional<Refusal> refusal = ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows);
     if (!refusal && !m_singleFile && doc)
         refusal = CheckFileListNames(m_fields, Entries(), ListCountedRows(*doc, ListReplacedRows(*doc)));
-    if (refusal)
-        for (const auto& [field, control] : kFields)
-            if (field == refusal->control) {
-                refusal->control = control;
-                break;
-            }
-    return ShowRefusal(refusal);
+    return !refusal || ShowRefusal(refusal->message, ControlOf(kFields, refusal->field));
 }
 
 std::vector<int> CFileView::ListReplacedRows(const CHaldenDoc& doc) const
@@ -286,27 +286,3 @@ void CFileView::OnFileListSelChange()
 void CFileView::OnBrowsePopBitmap() { BrowseFileInto(IDC_FILE_POP_BITMAP, "Bitmap Files", "bmp"); }
 
 void CFileView::OnBrowseSound() { BrowseFileInto(IDC_FILE_SOUND, "Sound Files", "wav"); }
-
-bool CFileView::OnCmdMsg(int id)
-{
-    switch (id) {
-    case IDC_FILE_SELECT_FILES: OnSelectFiles(); return true;
-    case IDC_FILE_SELECT_DIRECTORY: OnSelectDirectory(); return true;
-    case IDC_FILE_DELETE: OnDeleteFiles(); return true;
-    case IDC_FILE_BROWSE_POP_BITMAP: OnBrowsePopBitmap(); return true;
-    case IDC_FILE_BROWSE_SOUND: OnBrowseSound(); return true;
-    default: return CInputView::OnCmdMsg(id);
-    }
-}
-
-bool CFileView::HasCommandHandler(int id) const
-{
-    switch (id) {
-    case IDC_FILE_SELECT_FILES:
-    case IDC_FILE_SELECT_DIRECTORY:
-    case IDC_FILE_DELETE:
-    case IDC_FILE_BROWSE_POP_BITMAP:
-    case IDC_FILE_BROWSE_SOUND: return true;
-    default: return CInputView::HasCommandHandler(id);
-    }
-}

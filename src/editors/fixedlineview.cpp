@@ -20,8 +20,6 @@ void CFixedLineView::Load(const CScriptString&)
     TakeApplyButtonAway();
 }
 
-int CFixedLineView::GetHelpId() { return halden::HelpContextOf(m_type); }
-
 void CFixedLineView::Store() { StoreLine(m_line, m_type); }
 
 CElseView::CElseView(QWidget* parent) : CFixedLineView(CommandTypeOf("Else"), halden::IDD_ELSE, "ELSE", false, parent) {}

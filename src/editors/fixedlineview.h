@@ -12,7 +12,6 @@ class CFixedLineView : public CInputView {
 public:
     // A loaded row of ELSE or ENDIF has nothing to change: button 1 goes away until the next Add.
     void Load(const CScriptString& text) override;
-    int GetHelpId() override;
     void Store() override;
 
 protected:

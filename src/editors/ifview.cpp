@@ -134,10 +134,21 @@ int ControlOf(int named)
     return 0;
 }
 
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_WIN_IS, &CIfView::OnWinIs),
+    EditorCommand(IDC_WIN_RANGE, &CIfView::OnWinRange),
+    EditorCommand(IDC_DOS_IS, &CIfView::OnDosIs),
+    EditorCommand(IDC_DOS_RANGE, &CIfView::OnDosRange),
+    EditorCommand(IDC_SEARCH_IN_FILE, &CIfView::OnSearchIn),
+    EditorCommand(IDC_SEARCH_IN_REGISTRY, &CIfView::OnSearchIn),
+    EditorCommand(IDC_SEARCH_BROWSE, &CIfView::OnBrowse),
+};
+
 } // namespace
 
 CIfView::CIfView(QWidget* parent) : CInputView(IDD_IF, parent)
 {
+    SetMessageMap(kMessageMap);
     for (const PickList& list : kPickLists)
         if (auto* box = qobject_cast<QComboBox*>(GetDlgItem(list.id)))
             for (std::string_view item : list.items)
@@ -332,15 +343,13 @@ void CIfView::Load(const CScriptString& text)
 
 void CIfView::Reset() { m_if.Reset(); }
 
-int CIfView::GetHelpId() { return halden::HelpContextOf(m_type); }
-
 bool CIfView::Validate()
 {
     const std::optional<halden::Refusal> refusal = m_if.Validate();
     if (!refusal)
         return true;
     if (!refusal->message.empty())
-        refuse(refusal->message, ControlOf(refusal->control));
+        ShowRefusal(refusal->message, ControlOf(refusal->field));
     return false;
 }
 
@@ -362,43 +371,8 @@ void CIfView::OnBrowse()
         SetDlgItemText(IDC_SEARCH_KEY, path);
 }
 
-bool CIfView::OnCmdMsg(int id)
+void CIfView::OnSearchIn()
 {
-    switch (id) {
-    case IDC_WIN_IS:
-    case IDC_WIN_RANGE:
-        SetWinVerMode(id == IDC_WIN_IS ? 0 : 1);
-        return true;
-    case IDC_DOS_IS:
-    case IDC_DOS_RANGE:
-        SetDosVerMode(id == IDC_DOS_IS ? 0 : 1);
-        return true;
-    case IDC_SEARCH_IN_FILE:
-    case IDC_SEARCH_IN_REGISTRY: {
-        const auto* inFile = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_SEARCH_IN_FILE));
-        SetSearchMode(inFile && inFile->isChecked() ? 0 : 1);
-        return true;
-    }
-    case IDC_SEARCH_BROWSE:
-        OnBrowse();
-        return true;
-    default:
-        return CInputView::OnCmdMsg(id);
-    }
-}
-
-bool CIfView::HasCommandHandler(int id) const
-{
-    switch (id) {
-    case IDC_WIN_IS:
-    case IDC_WIN_RANGE:
-    case IDC_DOS_IS:
-    case IDC_DOS_RANGE:
-    case IDC_SEARCH_IN_FILE:
-    case IDC_SEARCH_IN_REGISTRY:
-    case IDC_SEARCH_BROWSE:
-        return true;
-    default:
-        return CInputView::HasCommandHandler(id);
-    }
+    const auto* inFile = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_SEARCH_IN_FILE));
+    SetSearchMode(inFile && inFile->isChecked() ? 0 : 1);
 }

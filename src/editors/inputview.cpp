@@ -3,6 +3,7 @@
 #include "editors/inputview.h"
 
 #include "commands/fieldcheck.h"
+#include "editors/editortable.h"
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"
@@ -50,6 +51,11 @@ QWidget* makeVariableControl(const halden::ControlTemplate& control, QWidget* pa
     return nullptr;
 }
 
+// Button 1 and Enter, after the editor's own handlers.
+constexpr MessageMapEntry<CInputView> kBaseMap[] = {
+    {halden::IDOK, &CInputView::OnApply, nullptr},
+};
+
 } // namespace
 
 CInputView::CInputView(int templateId, QWidget* parent)
@@ -71,7 +77,7 @@ void CInputView::ResetForm()
     UpdateData(false);
 }
 
-int CInputView::GetHelpId() { return 0; }
+int CInputView::GetHelpId() { return halden::HelpContextOf(m_type); }
 
 bool CInputView::Validate() { return true; }
 
@@ -90,13 +96,13 @@ void CInputView::OnApply()
 
 bool CInputView::OnCmdMsg(int id)
 {
-    if (id != halden::IDOK)
-        return false;
-    OnApply();
-    return true;
+    return DispatchCommand<CInputView>(*this, m_messageMap, id) || DispatchCommand<CInputView>(*this, kBaseMap, id);
 }
 
-bool CInputView::HasCommandHandler(int id) const { return id == halden::IDOK; }
+bool CInputView::HasCommandHandler(int id) const
+{
+    return MapHasCommand<CInputView>(m_messageMap, id) || MapHasCommand<CInputView>(kBaseMap, id);
+}
 
 void CInputView::SetModeCaption(bool add)
 {
@@ -176,19 +182,20 @@ bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min,
 
 bool CInputView::ShowRefusal(const std::optional<halden::Refusal>& refusal)
 {
-    if (!refusal)
-        return true;
-    if (!refusal->message.empty())
-        AfxMessageBox(refusal->message, halden::platform::MB_OK);
-    FocusField(refusal->control);
+    return !refusal || ShowRefusal(refusal->message, refusal->field);
+}
+
+bool CInputView::ShowRefusal(const std::string& message, int ctrlId)
+{
+    if (!message.empty())
+        AfxMessageBox(message, halden::platform::MB_OK);
+    FocusField(ctrlId);
     return false;
 }
 
 bool CInputView::refuse(const std::optional<std::string>& message, int ctrlId)
 {
-    if (!message)
-        return true;
-    return ShowRefusal(halden::Refusal {*message, ctrlId});
+    return !message || ShowRefusal(*message, ctrlId);
 }
 
 void CInputView::FocusField(int ctrlId)

@@ -13,6 +13,7 @@
 #include <QRect>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,8 +48,7 @@ public:
     // An editor whose Add mode has a layout of its own (the Prompts check boxes, the FILE
     // list) shows it; called when a palette pick or a return to Add mode puts it in Add mode.
     virtual void ShowAddLayout() {}
-    // Help context of the editor; 0 opens the help contents. Every editor answers
-    // halden::HelpContextOf(its type) (editors/editortable.h).
+    // Help context of the editor: halden::HelpContextOf(its type); 0 opens the help contents.
     virtual int GetHelpId();
     // The members are fit to store; false refuses (OnApply then beeps).
     virtual bool Validate();
@@ -92,8 +92,11 @@ public:
     void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
 
     // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
-    // none), focuses its control and returns false.
+    // none), focuses the control its field names (a check given the control as its field) and
+    // returns false.
     bool ShowRefusal(const std::optional<halden::Refusal>& refusal);
+    // Shows `message` unless it is empty, focuses control `ctrlId` (when not 0) and returns false.
+    bool ShowRefusal(const std::string& message, int ctrlId);
 
     // Moves control `id` by minus `refRect`'s top-left corner (screen coordinates) and then to
     // the form input origin (15, 50), keeping its size; enables and shows it.
@@ -107,6 +110,10 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 protected:
+    // The editor's own command handlers (a table of EditorCommand rows that outlives the
+    // editor), asked before button 1's; OnCmdMsg and HasCommandHandler both read it.
+    void SetMessageMap(std::span<const MessageMapEntry<CInputView>> map) { m_messageMap = map; }
+
     // A loaded row with nothing to modify: button 1 goes out of sight, disabled, until the
     // next SetModeCaption for Add.
     void TakeApplyButtonAway();
@@ -122,8 +129,17 @@ private:
     // Puts the focus on a refused field, its whole text selected.
     void FocusField(int ctrlId);
 
+    std::span<const MessageMapEntry<CInputView>> m_messageMap;
     CHaldenDoc* m_document = nullptr;
     QFont m_descFont;
     bool m_fontMade = false;
     std::string m_addCaption;
 };
+
+// One row of an editor's message map: command `id` runs `handler`, a member of editor class T.
+// (Not constant: the compiler folds no cast of a member pointer to its base.)
+template <class T>
+MessageMapEntry<CInputView> EditorCommand(int id, void (T::*handler)())
+{
+    return {id, static_cast<void (CInputView::*)()>(handler), nullptr};
+}

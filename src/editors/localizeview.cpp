@@ -14,16 +14,21 @@ using namespace halden; // the prompt table and the form's control ids
 
 namespace {
 
-bool isPromptCheck(int id)
-{
-    return std::any_of(PromptKeywords.begin(), PromptKeywords.end(),
-                       [id](const PromptKeyword& prompt) { return prompt.checkBoxId == id; });
-}
+constexpr FieldControl kFields[] = {{PromptLine::Text, IDC_PROMPT_TEXT}};
+
+// Every prompt's check box sets button 1's state anew.
+const std::array<MessageMapEntry<CInputView>, PromptCount> kMessageMap = [] {
+    std::array<MessageMapEntry<CInputView>, PromptCount> map {};
+    for (std::size_t i = 0; i < PromptCount; ++i)
+        map[i] = EditorCommand(PromptKeywords[i].checkBoxId, &CLocalizeView::UpdateApply);
+    return map;
+}();
 
 } // namespace
 
-CLocalizeView::CLocalizeView(QWidget* parent) : CInputView(IDD_PROMPTS, parent)
+CLocalizeView::CLocalizeView(QWidget* parent) : CCommandEditor(IDD_PROMPTS, kFields, parent)
 {
+    SetMessageMap(kMessageMap);
     // A prompt's text has no length limit of the script's; the edits take any length.
     auto unlimited = [this](int id) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
@@ -42,7 +47,7 @@ void CLocalizeView::OnInitialUpdate()
         for (const PromptKeyword& prompt : PromptKeywords)
             SetDlgItemText(prompt.editId, std::string(prompt.defaultText));
     }
-    CInputView::OnInitialUpdate();
+    CCommandEditor::OnInitialUpdate();
     UpdateApply();
 }
 
@@ -67,21 +72,13 @@ void CLocalizeView::ShowAllPrompts(bool all)
 void CLocalizeView::Load(const CScriptString& text)
 {
     ShowAllPrompts(false);
-    m_line = PromptLine::Parse(text);
-    UpdateData(false);
-    UpdateApply();
+    CCommandEditor::Load(text);
 }
-
-int CLocalizeView::GetHelpId() { return HelpContextOf(m_type); }
 
 bool CLocalizeView::Validate()
 {
-    if (!IsAddMode()) {
-        std::optional<Refusal> refusal = m_line.Validate();
-        if (refusal && refusal->control == PromptLine::Text)
-            refusal->control = IDC_PROMPT_TEXT;
-        return ShowRefusal(refusal);
-    }
+    if (!IsAddMode())
+        return CCommandEditor::Validate();
     // The Add layout names each prompt's text by its edit.
     for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
         if (m_checked[i] && !ShowRefusal(CheckPromptText(m_texts[i], PromptKeywords[i].editId)))
@@ -92,7 +89,7 @@ bool CLocalizeView::Validate()
 void CLocalizeView::Store()
 {
     if (!IsAddMode()) {
-        StoreLine(m_line.Format(), m_type);
+        CCommandEditor::Store();
         return;
     }
     for (const std::string& line : PromptAddLines(m_checked, m_texts))
@@ -101,10 +98,10 @@ void CLocalizeView::Store()
 
 void CLocalizeView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
+    CCommandEditor::DoDataExchange(pDX);
     if (!m_allPrompts) {
-        DDX_Text(pDX, IDC_PROMPT_KEYWORD, m_line.keyword);
-        DDX_Text(pDX, IDC_PROMPT_TEXT, m_line.text);
+        DDX_Text(pDX, IDC_PROMPT_KEYWORD, m_command.keyword);
+        DDX_Text(pDX, IDC_PROMPT_TEXT, m_command.text);
         return;
     }
     // The Add layout's controls hold the user's checks and texts themselves: they are read,
@@ -118,16 +115,6 @@ void CLocalizeView::DoDataExchange(CDataExchange* pDX)
             DDX_Text(pDX, PromptKeywords[i].editId, m_texts[i]);
     }
 }
-
-bool CLocalizeView::OnCmdMsg(int id)
-{
-    if (!isPromptCheck(id))
-        return CInputView::OnCmdMsg(id);
-    UpdateApply();
-    return true;
-}
-
-bool CLocalizeView::HasCommandHandler(int id) const { return isPromptCheck(id) || CInputView::HasCommandHandler(id); }
 
 void CLocalizeView::UpdateApply()
 {

@@ -2,37 +2,46 @@
 // editor.
 #include "editors/screencolorview.h"
 
-#include "editors/editortable.h"
 #include "forms/comboitems.h"
+#include "forms/titleforms.h"
 
 namespace {
 
-constexpr int IDC_COLORNAME = 1021;
-constexpr int IDC_RGBVALUE = 1025;
-constexpr int IDC_TOPCOLOR = 1014;
-constexpr int IDC_BOTTOMCOLOR = 1017;
+using namespace halden;
 
-constexpr int kByNameControls[] = {IDC_TOPCOLOR, IDC_BOTTOMCOLOR, 1059, 1060};
-constexpr int kByRgbControls[] = {1061, 1062, 1136, 1137, 1216, 1138, 1139, 1027, halden::IDC_RED, halden::IDC_GREEN,
-                                  halden::IDC_BLUE, halden::IDC_BOTTOM_RED, halden::IDC_BOTTOM_GREEN,
-                                  halden::IDC_BOTTOM_BLUE};
+constexpr int kByNameControls[] = {IDC_TOP_COLOR, IDC_BOTTOM_COLOR, IDC_TOP_COLOR_LABEL, IDC_BOTTOM_COLOR_LABEL};
+constexpr int kByRgbControls[] = {
+    IDC_TOP_RGB_LABEL,    IDC_BOTTOM_RGB_LABEL,   IDC_TOP_RED_LABEL, IDC_TOP_GREEN_LABEL, IDC_TOP_BLUE_LABEL,
+    IDC_BOTTOM_RED_LABEL, IDC_BOTTOM_GREEN_LABEL, IDC_BOTTOM_BLUE_LABEL, IDC_RED,         IDC_GREEN,
+    IDC_BLUE,             IDC_BOTTOM_RED,         IDC_BOTTOM_GREEN,      IDC_BOTTOM_BLUE,
+};
 
-constexpr MessageMapEntry<CScreencolorView> kMessageMap[] = {
-    {IDC_COLORNAME, &CScreencolorView::OnColorName, nullptr},
-    {IDC_RGBVALUE, &CScreencolorView::OnRgbValue, nullptr},
+constexpr FieldControl kFields[] = {
+    {ScreenColorCommand::TopRed, IDC_RED},
+    {ScreenColorCommand::TopGreen, IDC_GREEN},
+    {ScreenColorCommand::TopBlue, IDC_BLUE},
+    {ScreenColorCommand::BottomRed, IDC_BOTTOM_RED},
+    {ScreenColorCommand::BottomGreen, IDC_BOTTOM_GREEN},
+    {ScreenColorCommand::BottomBlue, IDC_BOTTOM_BLUE},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_SCREEN_BYNAME, &CScreencolorView::OnColorName),
+    EditorCommand(IDC_SCREEN_BYRGB, &CScreencolorView::OnRgbValue),
 };
 
 } // namespace
 
-CScreencolorView::CScreencolorView(QWidget* parent) : CInputView(106, parent)
+CScreencolorView::CScreencolorView(QWidget* parent) : CCommandEditor(IDD_SCREENCOLOR, kFields, parent)
 {
-    SetComboItems(IDC_TOPCOLOR, halden::ScreenColorItems);
-    SetComboItems(IDC_BOTTOMCOLOR, halden::ScreenColorItems);
+    SetMessageMap(kMessageMap);
+    SetComboItems(IDC_TOP_COLOR, ScreenColorItems);
+    SetComboItems(IDC_BOTTOM_COLOR, ScreenColorItems);
 }
 
 void CScreencolorView::SetColorMode(bool byName)
 {
-    CheckRadioButton(IDC_COLORNAME, byName ? IDC_COLORNAME : IDC_RGBVALUE);
+    CheckRadioButton(IDC_SCREEN_BYNAME, byName ? IDC_SCREEN_BYNAME : IDC_SCREEN_BYRGB);
     for (int id : kByNameControls)
         EnableDlgItem(id, byName);
     for (int id : kByRgbControls)
@@ -46,53 +55,31 @@ void CScreencolorView::OnRgbValue() { SetColorMode(false); }
 void CScreencolorView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    SetColorMode(!m_color.rgbMode);
+    OnFieldsReplaced();
 }
 
 void CScreencolorView::Load(const CScriptString& text)
 {
-    if (!m_color.Parse(text))
-        return;
-    SetColorMode(!m_color.rgbMode);
-    UpdateData(false);
+    if (ScreenColorCommand::HoldsColors(text))
+        CCommandEditor::Load(text);
 }
 
-void CScreencolorView::Reset()
-{
-    m_color = halden::ScreenColorCommand();
-    // Reset goes with showing the fields: the radio buttons show the mode Store will use.
-    SetColorMode(true);
-}
-
-bool CScreencolorView::Validate() { return ShowRefusal(m_color.Validate()); }
-
-void CScreencolorView::Store() { StoreLine(m_color.Format(), m_type); }
-
-int CScreencolorView::GetHelpId() { return halden::HelpContextOf(m_type); }
+// Reset goes with showing the fields: the radio buttons show the mode Store will use.
+void CScreencolorView::OnFieldsReplaced() { SetColorMode(!m_command.rgbMode); }
 
 void CScreencolorView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    int rgb = m_color.rgbMode ? 1 : 0;
-    DDX_Radio(pDX, IDC_COLORNAME, rgb);
-    m_color.rgbMode = rgb == 1;
+    int rgb = m_command.rgbMode ? 1 : 0;
+    DDX_Radio(pDX, IDC_SCREEN_BYNAME, rgb);
+    m_command.rgbMode = rgb == 1;
     // An empty name is no colour of that end (one colour, not a fade), never the list's first.
-    DDX_CBStringOrNone(pDX, IDC_TOPCOLOR, m_color.topColor);
-    DDX_CBStringOrNone(pDX, IDC_BOTTOMCOLOR, m_color.bottomColor);
-    DDX_Text(pDX, halden::IDC_RED, m_color.topRed);
-    DDX_Text(pDX, halden::IDC_GREEN, m_color.topGreen);
-    DDX_Text(pDX, halden::IDC_BLUE, m_color.topBlue);
-    DDX_Text(pDX, halden::IDC_BOTTOM_RED, m_color.bottomRed);
-    DDX_Text(pDX, halden::IDC_BOTTOM_GREEN, m_color.bottomGreen);
-    DDX_Text(pDX, halden::IDC_BOTTOM_BLUE, m_color.bottomBlue);
-}
-
-bool CScreencolorView::OnCmdMsg(int id)
-{
-    return DispatchCommand<CScreencolorView>(*this, kMessageMap, id) || CInputView::OnCmdMsg(id);
-}
-
-bool CScreencolorView::HasCommandHandler(int id) const
-{
-    return MapHasCommand<CScreencolorView>(kMessageMap, id) || CInputView::HasCommandHandler(id);
+    DDX_CBStringOrNone(pDX, IDC_TOP_COLOR, m_command.topColor);
+    DDX_CBStringOrNone(pDX, IDC_BOTTOM_COLOR, m_command.bottomColor);
+    DDX_Text(pDX, IDC_RED, m_command.topRed);
+    DDX_Text(pDX, IDC_GREEN, m_command.topGreen);
+    DDX_Text(pDX, IDC_BLUE, m_command.topBlue);
+    DDX_Text(pDX, IDC_BOTTOM_RED, m_command.bottomRed);
+    DDX_Text(pDX, IDC_BOTTOM_GREEN, m_command.bottomGreen);
+    DDX_Text(pDX, IDC_BOTTOM_BLUE, m_command.bottomBlue);
 }

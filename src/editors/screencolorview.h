@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/titlecolor.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CScreencolorView : public CInputView {
+class CScreencolorView : public CCommandEditor<halden::ScreenColorCommand> {
     Q_OBJECT
 public:
     explicit CScreencolorView(QWidget* parent = nullptr);
@@ -18,15 +18,10 @@ public:
 
     // CInputView
     void OnInitialUpdate() override;
+    // A line with nothing after its colon leaves the form as it is.
     void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
 private:
-    halden::ScreenColorCommand m_color;
+    void OnFieldsReplaced() override;
 };

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "commands/titlecolor.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CTitlecolorView : public CInputView {
+class CTitlecolorView : public CCommandEditor<halden::TitleColorCommand> {
     Q_OBJECT
 public:
     explicit CTitlecolorView(QWidget* parent = nullptr);
@@ -21,13 +21,8 @@ public:
 
     // CInputView
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
-    bool Validate() override;
-    void Store() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
 private:
-    halden::TitleColorCommand m_color;
+    void OnFieldsReplaced() override;
 };

@@ -2,19 +2,23 @@
 // into the command before it is checked and stored, and every change of mode goes through them.
 #include "editors/titleview.h"
 
-#include "editors/editortable.h"
 #include "forms/comboitems.h"
+#include "forms/titleforms.h"
 
 namespace {
 
-constexpr int IDC_TITLE = 1098;
-constexpr int IDC_COLORNAME = 1102;
-constexpr int IDC_RGB = 1103;
-constexpr int IDC_COLORLIST = 1100;
+using halden::TitleCommand;
+using namespace halden;
 
-constexpr MessageMapEntry<CTitleView> kMessageMap[] = {
-    {IDC_COLORNAME, &CTitleView::OnColorName, nullptr},
-    {IDC_RGB, &CTitleView::OnRgb, nullptr},
+constexpr FieldControl kFields[] = {
+    {TitleCommand::Text, IDC_TITLE_TEXT}, {TitleCommand::FontName, IDC_TITLE_FONTNAME},
+    {TitleCommand::FontSize, IDC_TITLE_FONTSIZE}, {TitleCommand::Red, IDC_RED},
+    {TitleCommand::Green, IDC_GREEN}, {TitleCommand::Blue, IDC_BLUE},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_TITLE_BYNAME, &CTitleView::OnColorName),
+    EditorCommand(IDC_TITLE_BYRGB, &CTitleView::OnRgb),
 };
 
 // The check boxes, exchanged through an int as the framework's check exchange wants.
@@ -27,22 +31,23 @@ void exchangeCheck(CDataExchange* pDX, int id, bool& value)
 
 } // namespace
 
-CTitleView::CTitleView(QWidget* parent) : CInputView(135, parent)
+CTitleView::CTitleView(QWidget* parent) : CCommandEditor(IDD_TITLE, kFields, parent)
 {
-    SetComboItems(IDC_COLORLIST, halden::TitleColorItems);
-    SetComboItems(halden::IDC_TITLE_FONTNAME, halden::FontNameItems);
-    OnEditChange(halden::IDC_TITLE_TEXT, [this] { UpdateAddButton(); });
+    SetMessageMap(kMessageMap);
+    SetComboItems(IDC_TITLECOLOR_NAME, TitleColorItems);
+    SetComboItems(IDC_TITLE_FONTNAME, FontNameItems);
+    OnEditChange(IDC_TITLE_TEXT, [this] { UpdateAddButton(); });
 }
 
 void CTitleView::SetColorMode(bool byName)
 {
-    CheckRadioButton(IDC_COLORNAME, byName ? IDC_COLORNAME : IDC_RGB);
-    EnableDlgItem(IDC_COLORLIST, byName);
-    for (int id : {1059, 1060, 1061, halden::IDC_RED, halden::IDC_GREEN, halden::IDC_BLUE})
+    CheckRadioButton(IDC_TITLE_BYNAME, byName ? IDC_TITLE_BYNAME : IDC_TITLE_BYRGB);
+    EnableDlgItem(IDC_TITLECOLOR_NAME, byName);
+    for (int id : {IDC_RED_LABEL, IDC_GREEN_LABEL, IDC_BLUE_LABEL, IDC_RED, IDC_GREEN, IDC_BLUE})
         EnableDlgItem(id, !byName);
 }
 
-void CTitleView::UpdateAddButton() { EnableDlgItem(halden::IDOK, !GetDlgItemText(halden::IDC_TITLE_TEXT).empty()); }
+void CTitleView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_TITLE_TEXT).empty()); }
 
 void CTitleView::OnColorName() { SetColorMode(true); }
 
@@ -51,55 +56,32 @@ void CTitleView::OnRgb() { SetColorMode(false); }
 void CTitleView::OnInitialUpdate()
 {
     CInputView::OnInitialUpdate();
-    SetColorMode(!m_title.rgbMode);
-    UpdateAddButton();
+    OnFieldsReplaced();
+    OnLoaded();
 }
 
-void CTitleView::Load(const CScriptString& text)
-{
-    m_title.Parse(text);
-    SetColorMode(!m_title.rgbMode);
-    UpdateData(false);
-    UpdateAddButton();
-}
+// Reset goes with showing the fields: the radio buttons show the mode Store will use.
+void CTitleView::OnFieldsReplaced() { SetColorMode(!m_command.rgbMode); }
 
-void CTitleView::Reset()
-{
-    m_title.Reset();
-    // Reset goes with showing the fields: the radio buttons show the mode Store will use.
-    SetColorMode(!m_title.rgbMode);
-}
-
-bool CTitleView::Validate() { return ShowRefusal(m_title.Validate()); }
-
-void CTitleView::Store() { StoreLine(m_title.Format(), m_type); }
-
-int CTitleView::GetHelpId() { return halden::HelpContextOf(m_type); }
+void CTitleView::OnLoaded() { UpdateAddButton(); }
 
 void CTitleView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    int subtitle = m_title.subtitle ? 1 : 0;
-    DDX_Radio(pDX, IDC_TITLE, subtitle);
-    m_title.subtitle = subtitle == 1;
-    DDX_Text(pDX, halden::IDC_TITLE_TEXT, m_title.text);
-    int rgb = m_title.rgbMode ? 1 : 0;
-    DDX_Radio(pDX, IDC_COLORNAME, rgb);
-    m_title.rgbMode = rgb == 1;
-    DDX_CBString(pDX, IDC_COLORLIST, m_title.colorName);
-    DDX_Text(pDX, halden::IDC_RED, m_title.red);
-    DDX_Text(pDX, halden::IDC_GREEN, m_title.green);
-    DDX_Text(pDX, halden::IDC_BLUE, m_title.blue);
-    DDX_CBString(pDX, halden::IDC_TITLE_FONTNAME, m_title.fontName);
-    DDX_Text(pDX, halden::IDC_TITLE_FONTSIZE, m_title.fontSize);
-    exchangeCheck(pDX, 1094, m_title.italic);
-    exchangeCheck(pDX, 1095, m_title.underline);
-    exchangeCheck(pDX, 1096, m_title.bold);
-}
-
-bool CTitleView::OnCmdMsg(int id) { return DispatchCommand<CTitleView>(*this, kMessageMap, id) || CInputView::OnCmdMsg(id); }
-
-bool CTitleView::HasCommandHandler(int id) const
-{
-    return MapHasCommand<CTitleView>(kMessageMap, id) || CInputView::HasCommandHandler(id);
+    int subtitle = m_command.subtitle ? 1 : 0;
+    DDX_Radio(pDX, IDC_TITLE_LINE, subtitle);
+    m_command.subtitle = subtitle == 1;
+    DDX_Text(pDX, IDC_TITLE_TEXT, m_command.text);
+    int rgb = m_command.rgbMode ? 1 : 0;
+    DDX_Radio(pDX, IDC_TITLE_BYNAME, rgb);
+    m_command.rgbMode = rgb == 1;
+    DDX_CBString(pDX, IDC_TITLECOLOR_NAME, m_command.colorName);
+    DDX_Text(pDX, IDC_RED, m_command.red);
+    DDX_Text(pDX, IDC_GREEN, m_command.green);
+    DDX_Text(pDX, IDC_BLUE, m_command.blue);
+    DDX_CBString(pDX, IDC_TITLE_FONTNAME, m_command.fontName);
+    DDX_Text(pDX, IDC_TITLE_FONTSIZE, m_command.fontSize);
+    exchangeCheck(pDX, IDC_TITLE_ITALIC, m_command.italic);
+    exchangeCheck(pDX, IDC_TITLE_UNDERLINE, m_command.underline);
+    exchangeCheck(pDX, IDC_TITLE_BOLD, m_command.bold);
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "commands/titlecolor.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CTitleView : public CInputView {
+class CTitleView : public CCommandEditor<halden::TitleCommand> {
     Q_OBJECT
 public:
     explicit CTitleView(QWidget* parent = nullptr);
@@ -20,15 +20,9 @@ public:
 
     // CInputView
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
 private:
-    halden::TitleCommand m_title;
+    void OnFieldsReplaced() override;
+    void OnLoaded() override;
 };

@@ -42,7 +42,7 @@ TEST(AnimationCommand, ValidateRefusals)
     EXPECT_EQ(leading.files, "a.bmp");
     AnimationCommand quote {"a\"b.bmp"};
     ASSERT_TRUE(ValidateAnimation(quote));
-    EXPECT_EQ(ValidateAnimation(quote)->control, IDC_ANIMATION_FILES);
+    EXPECT_EQ(ValidateAnimation(quote)->field, IDC_ANIMATION_FILES);
 }
 
 TEST(AnimationCommand, BrowseAppendsOnLinesOfTheirOwn)

@@ -97,7 +97,7 @@ TEST(AskCommand, Refusals)
     ask.caption = "x\", bmpfile=\"C:\\private.doc";
     const auto refusal = ask.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, IDC_ASK_CAPTION);
+    EXPECT_EQ(refusal->field, IDC_ASK_CAPTION);
     EXPECT_EQ(refusal->message, "The text \"x\", bmpfile=\"C:\\private.doc\" holds a double quote, which a script "
                                 "line cannot hold inside a value. Please remove it.");
 

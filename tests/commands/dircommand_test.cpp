@@ -71,7 +71,7 @@ TEST(DirCommand, Validate)
     DirCommand quoted;
     quoted.caption = "a\"b";
     ASSERT_TRUE(ValidateDir(quoted));
-    EXPECT_EQ(ValidateDir(quoted)->control, IDC_DIR_CAPTION);
+    EXPECT_EQ(ValidateDir(quoted)->field, IDC_DIR_CAPTION);
 }
 
 } // namespace

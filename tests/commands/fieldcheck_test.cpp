@@ -53,7 +53,7 @@ TEST(FieldCheck, TheFirstRefusedFieldFocusesItsControl)
     EXPECT_FALSE(CheckScriptValues({{"a", 1}, {"one\r\ntwo", 2, true}}));
     const std::optional<Refusal> refusal = CheckScriptValues({{"a", 1}, {"one\r\ntwo", 2}, {"x\"y", 3}});
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, 2);
+    EXPECT_EQ(refusal->field, 2);
     EXPECT_EQ(refusal->message, CheckScriptValue("one\r\ntwo").value_or(""));
 }
 

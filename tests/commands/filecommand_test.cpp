@@ -117,7 +117,7 @@ TEST(FileCommand, ValidateRefusals)
         const std::optional<Refusal> refusal = ValidateFile(c.fields, c.single, c.entries, {});
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(refusal->message, c.message) << c.name;
-        EXPECT_EQ(refusal->control, c.control) << c.name;
+        EXPECT_EQ(refusal->field, c.control) << c.name;
     }
 }
 
@@ -216,7 +216,7 @@ TEST(FileCommand, DecimalArchiveNamesNeverRepeatATen)
     const std::optional<Refusal> refusal = ValidateFile(fields, true, 0, full);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message, "All archive names of APP are taken (APP.000 to APP.990). Please give the file another name.");
-    EXPECT_EQ(refusal->control, FileCommand::FileName);
+    EXPECT_EQ(refusal->field, FileCommand::FileName);
     // A name that keeps its own number needs none of them.
     FileCommand kept {.fileName = "APP.500", .sourceOnDisk = "C:\\x\\app.exe"};
     EXPECT_FALSE(ValidateFile(kept, true, 0, full));
@@ -237,7 +237,7 @@ TEST(FileCommand, ListLayoutRefusesAnEntryWithoutAFreeArchiveName)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message,
               "All archive names of README are taken (README.000 to README.ZZ0). Please give the file another name.");
-    EXPECT_EQ(refusal->control, FileCommand::Entries);
+    EXPECT_EQ(refusal->field, FileCommand::Entries);
     // Folders, and files that keep their own names, need no archive name.
     EXPECT_FALSE(CheckFileListNames(fields, std::vector<std::string> {"C:\\a\\other.txt", "C:\\a\\dir\\"}, full));
     const FileCommand noBind {.destination = "$DEFAULTDIR$", .noBind = true};

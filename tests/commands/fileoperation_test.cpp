@@ -120,12 +120,12 @@ TEST(FileOperationCommand, AQuoteInAnyArgumentIsRefusedOnItsEdit)
     addText.m_args = {"text", "C:\\a\".txt", "1"};
     const std::optional<Refusal> refusal = addText.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, addText.Argument2); // the file name
+    EXPECT_EQ(refusal->field, addText.Argument2); // the file name
     EXPECT_EQ(refusal->message, "The text \"C:\\a\".txt\" holds a double quote, which a script line cannot hold "
                                 "inside a value. Please remove it.");
     FileOperationCommand<FileOperation::Rename> rename;
     rename.m_args = {"old", "new\"", ""};
-    EXPECT_EQ(rename.Validate().value_or(Refusal {}).control, rename.Argument2); // the new name
+    EXPECT_EQ(rename.Validate().value_or(Refusal {}).field, rename.Argument2); // the new name
 }
 
 } // namespace

@@ -154,7 +154,7 @@ TEST(GroupCommand, ValidateChecksAndPadsEveryNamedItem)
         const std::optional<Refusal> refusal = ValidateGroup(c.fields);
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(refusal->message, c.message) << c.name;
-        EXPECT_EQ(refusal->control, c.control) << c.name;
+        EXPECT_EQ(refusal->field, c.control) << c.name;
     }
 
     GroupCommand emptySubgroup = named({{1, "One"}});

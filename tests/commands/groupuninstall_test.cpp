@@ -40,7 +40,7 @@ TEST(WinGroupCommand, AQuoteIsRefusedOnItsEdit)
 {
     WinGroupForm form;
     form.m_caption = "Say \"hi\"";
-    EXPECT_EQ(form.Validate().value_or(Refusal {}).control, 1284);
+    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, 1284);
 }
 
 TEST(UninstallCommand, WordsAndAnswer)

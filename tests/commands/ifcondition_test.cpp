@@ -468,7 +468,7 @@ TEST(IfCondition, ChecksOfButtonOne)
         ASSERT_EQ(refusal.has_value(), c.message.has_value()) << c.name;
         if (refusal) {
             EXPECT_EQ(refusal->message, *c.message) << c.name;
-            EXPECT_EQ(refusal->control, c.controlId) << c.name;
+            EXPECT_EQ(refusal->field, c.controlId) << c.name;
             if (c.kind == K::Group) {
                 EXPECT_EQ(condition.groupList, before.groupList) << c.name << ": the list stays as typed";
             }

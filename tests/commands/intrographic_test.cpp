@@ -122,7 +122,7 @@ TEST(ScreenGraphicCommand, PositionIsLeftOutWhenCenterOrEmpty)
     }
     EXPECT_EQ(ScreenGraphicForm().m_position, "center");
     EXPECT_EQ(ScreenGraphicForm().Validate(), Refusal {});
-    EXPECT_EQ(ScreenGraphicForm::Parse("SCREENGRAPHIC: \"x\"\"y.bmp\"").Validate().value_or(Refusal {}).control, 1002);
+    EXPECT_EQ(ScreenGraphicForm::Parse("SCREENGRAPHIC: \"x\"\"y.bmp\"").Validate().value_or(Refusal {}).field, 1002);
 }
 
 TEST(BoxGraphicCommand, LeadingBlanksGoAndAnEmptyNameIsRefused)

@@ -70,7 +70,7 @@ TEST(OneKeyword, OverwriteFontNameAndBackupLines)
     FontNameForm quoted;
     quoted.m_fontName = "Odd\"Font";
     ASSERT_TRUE(quoted.Validate());
-    EXPECT_EQ(quoted.Validate()->control, FontNameForm::kFontNameId);
+    EXPECT_EQ(quoted.Validate()->field, FontNameForm::kFontNameId);
     EXPECT_NE(quoted.Validate()->message.find("double quote"), std::string::npos);
 }
 
@@ -131,14 +131,14 @@ TEST(OneKeyword, InsertDiskWritesTheLabelOnlyAfterADiskNumber)
     EXPECT_EQ(labelOnly.m_label, "SETUP1");
     const std::optional<Refusal> refused = labelOnly.Validate();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->control, InsertDiskForm::kDiskId);
+    EXPECT_EQ(refused->field, InsertDiskForm::kDiskId);
     EXPECT_FALSE(refused->message.empty());
 
     InsertDiskForm quote;
     quote.m_label = "a\"b";
     quote.m_disk = "1";
     ASSERT_TRUE(quote.Validate());
-    EXPECT_EQ(quote.Validate()->control, InsertDiskForm::kLabelId);
+    EXPECT_EQ(quote.Validate()->field, InsertDiskForm::kLabelId);
 }
 
 } // namespace

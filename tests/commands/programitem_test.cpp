@@ -76,7 +76,7 @@ TEST(Winitem, Validate)
         ASSERT_EQ(refusal.has_value(), c.message.has_value()) << c.name;
         if (refusal) {
             EXPECT_EQ(refusal->message, *c.message) << c.name;
-            EXPECT_EQ(refusal->control, c.control) << c.name;
+            EXPECT_EQ(refusal->field, c.control) << c.name;
         }
     }
 }

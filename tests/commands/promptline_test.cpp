@@ -82,9 +82,9 @@ TEST(PromptLine, AnEmptyTextOrAQuoteIsRefused)
     EXPECT_EQ(PromptLine::Parse("CancelPrompt:").Validate(), (Refusal {{}, PromptLine::Text}));
     const std::optional<Refusal> quote = PromptLine {"CancelPrompt:", "say \"no\""}.Validate();
     ASSERT_TRUE(quote);
-    EXPECT_EQ(quote->control, PromptLine::Text);
+    EXPECT_EQ(quote->field, PromptLine::Text);
     EXPECT_NE(quote->message.find("double quote"), std::string::npos);
-    EXPECT_EQ(CheckPromptText("a\"b", 1263)->control, 1263);
+    EXPECT_EQ(CheckPromptText("a\"b", 1263)->field, 1263);
 }
 
 } // namespace

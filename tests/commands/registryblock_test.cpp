@@ -84,7 +84,7 @@ TEST(RegistryValue, AQuoteInANameOrValueIsRefused)
         value.dataValue = c.data;
         value.newName = c.newName;
         const std::optional<Refusal> refused = value.Validate();
-        EXPECT_EQ(refused ? refused->control : 0, c.control) << c.name << c.data << c.newName;
+        EXPECT_EQ(refused ? refused->field : 0, c.control) << c.name << c.data << c.newName;
         if (refused) {
             EXPECT_NE(refused->message.find("double quote"), std::string::npos);
         }
@@ -121,7 +121,7 @@ TEST(RegistryBlock, StoringNeedsAnActionAndAKeyPathWithoutQuotes)
     EXPECT_EQ(block.Validate(), (Refusal {{}, RegistryBlock::KeyPath}));
     block.keyPath = "HKEY_USERS\\a\"b";
     ASSERT_TRUE(block.Validate());
-    EXPECT_EQ(block.Validate()->control, RegistryBlock::KeyPath);
+    EXPECT_EQ(block.Validate()->field, RegistryBlock::KeyPath);
     EXPECT_FALSE(block.Validate()->message.empty());
 }
 

@@ -110,12 +110,12 @@ TEST(RunAtCommand, Refusals)
     command.dllVariables = "a\"b";
     const auto refusal = command.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, RunAtCommand::DllVariables);
+    EXPECT_EQ(refusal->field, RunAtCommand::DllVariables);
     EXPECT_FALSE(refusal->message.empty());
     command.isDll = false; // the DLL fields are not written for the EXE kind
     EXPECT_EQ(command.Validate(), std::nullopt);
     command.commandLine = "C:\\a\r\nRUNATEXIT: \"rm\"";
-    EXPECT_EQ(command.Validate()->control, RunAtCommand::CommandLine);
+    EXPECT_EQ(command.Validate()->field, RunAtCommand::CommandLine);
 }
 
 // A loaded parameter after para is written back as it was loaded while the field is untouched:
@@ -136,7 +136,7 @@ TEST(RunAtCommand, AQuoteInAnyLoadedParameterIsRefused)
         const RunAtCommand command = RunAtCommand::Parse(c.line);
         const auto refusal = command.Validate();
         ASSERT_TRUE(refusal) << c.name << ": " << command.Format();
-        EXPECT_EQ(refusal->control, RunAtCommand::DllVariables) << c.name;
+        EXPECT_EQ(refusal->field, RunAtCommand::DllVariables) << c.name;
         EXPECT_FALSE(refusal->message.empty()) << c.name;
     }
 }

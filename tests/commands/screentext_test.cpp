@@ -112,10 +112,10 @@ TEST(ScreenTextBlock, Refusals)
     }
     ScreenTextBlock block = ScreenTextBlock::Defaults(ScreenTextVariant::FirstScreen);
     block.caption = "a\", bmpfile=\"C:\\secret.doc";
-    EXPECT_EQ(block.Validate()->control, IDC_SCREEN_CAPTION);
+    EXPECT_EQ(block.Validate()->field, IDC_SCREEN_CAPTION);
     block.caption = "(default)";
     block.title = "two\r\nlines";
-    EXPECT_EQ(block.Validate()->control, IDC_SCREEN_TITLE);
+    EXPECT_EQ(block.Validate()->field, IDC_SCREEN_TITLE);
 }
 
 TEST(PopMessageBlock, RecordsLoadAndStore)
@@ -173,10 +173,10 @@ TEST(PopMessageBlock, Refusals)
     EXPECT_EQ(pop.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", IDC_POP_FONTSIZE}));
     pop.fontSize = "";
     pop.text = "Copying\r\nendpop is near";
-    EXPECT_EQ(pop.Validate()->control, IDC_POP_TEXT);
+    EXPECT_EQ(pop.Validate()->field, IDC_POP_TEXT);
     pop.text = "Copying";
     pop.fontName = "Ar\"ial";
-    EXPECT_EQ(pop.Validate()->control, IDC_POP_FONTNAME);
+    EXPECT_EQ(pop.Validate()->field, IDC_POP_FONTNAME);
 }
 
 // Stored, each block is typed as its command, its body rows as body, and it closes at its own

@@ -159,7 +159,7 @@ TEST(ConfigCommand, ButtonAndRefusals)
     ConfigForm quoted;
     quoted.m_addLine = "SET A=\"b\"";
     EXPECT_TRUE(quoted.Complete());
-    EXPECT_EQ(quoted.Validate().value_or(Refusal {}).control, 1048);
+    EXPECT_EQ(quoted.Validate().value_or(Refusal {}).field, 1048);
 }
 
 TEST(IniFileCommand, LinesLoadAndStoreBack)
@@ -212,7 +212,7 @@ TEST(IniFileCommand, RequiredTextsAndQuotes)
     EXPECT_TRUE(form.Complete());
     EXPECT_EQ(form.Format(), "INIFILE: \"s\", \"e\", \"\", \"f.ini\"");
     form.m_value = "a\"b";
-    EXPECT_EQ(form.Validate().value_or(Refusal {}).control, 1076);
+    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, 1076);
 }
 
 } // namespace

@@ -88,19 +88,19 @@ TEST(TitleCommand, Refusals)
     title.rgbMode = true;
     title.green = "256";
     title.blue = "300";
-    EXPECT_EQ(title.Validate(), (Refusal {"Please enter an integer between 0 and 255.", IDC_GREEN}));
+    EXPECT_EQ(title.Validate(), (Refusal {"Please enter an integer between 0 and 255.", TitleCommand::Green}));
     title.green = "";
     EXPECT_EQ(title.Validate(), Refusal {});
 
     title = TitleCommand();
     title.fontSize = "40000";
-    EXPECT_EQ(title.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", IDC_TITLE_FONTSIZE}));
+    EXPECT_EQ(title.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", TitleCommand::FontSize}));
     title.fontSize = "";
     title.text = "say \"hi\"";
-    EXPECT_EQ(title.Validate()->control, IDC_TITLE_TEXT);
+    EXPECT_EQ(title.Validate()->field, TitleCommand::Text);
     title.text = "ok";
     title.fontName = "Arial\"";
-    EXPECT_EQ(title.Validate()->control, IDC_TITLE_FONTNAME);
+    EXPECT_EQ(title.Validate()->field, TitleCommand::FontName);
 }
 
 TEST(ScreenColorCommand, LinesLoadAndStore)
@@ -126,11 +126,10 @@ TEST(ScreenColorCommand, LinesLoadAndStore)
     EXPECT_EQ(blanks.bottomRed, "4 ");
     EXPECT_EQ(blanks.bottomBlue, "6 ");
 
-    ScreenColorCommand kept;
-    kept.topColor = "green";
-    EXPECT_FALSE(kept.Parse("SCREENCOLOR:"));
-    EXPECT_FALSE(kept.Parse("SCREENCOLOR"));
-    EXPECT_EQ(kept.topColor, "green");
+    // Nothing after the colon: a line that sets no field (the editor keeps what it shows).
+    EXPECT_FALSE(ScreenColorCommand::HoldsColors("SCREENCOLOR:"));
+    EXPECT_FALSE(ScreenColorCommand::HoldsColors("SCREENCOLOR"));
+    EXPECT_EQ(ScreenColorCommand::Parse("SCREENCOLOR:").topColor, "blue");
     EXPECT_EQ(ScreenColorCommand().Format(), "SCREENCOLOR: blue, black");
 }
 
@@ -143,13 +142,13 @@ TEST(ScreenColorCommand, Refusals)
     EXPECT_EQ(color.Validate(), Refusal {});
 
     color = parsed<ScreenColorCommand>("SCREENCOLOR: (0,0,255), (0,256,0)");
-    EXPECT_EQ(color.Validate(), (Refusal {"Please enter an integer between 0 and 255.", IDC_BOTTOM_GREEN}));
+    EXPECT_EQ(color.Validate(), (Refusal {"Please enter an integer between 0 and 255.", ScreenColorCommand::BottomGreen}));
     color.topBlue = "";
     EXPECT_EQ(color.Validate(), Refusal {});
     EXPECT_EQ(parsed<ScreenColorCommand>("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )").Validate(), std::nullopt);
     // A value of blanks is no number: written trimmed it would leave an empty component.
     EXPECT_EQ(parsed<ScreenColorCommand>("SCREENCOLOR: (0, ,255), (0,0,0)").Validate(),
-              (Refusal {"Please enter an integer between 0 and 255.", IDC_GREEN}));
+              (Refusal {"Please enter an integer between 0 and 255.", ScreenColorCommand::TopGreen}));
 }
 
 TEST(TitleColorCommand, LinesLoadStoreAndCheck)
@@ -175,7 +174,7 @@ TEST(TitleColorCommand, LinesLoadStoreAndCheck)
     bare.rgbText = "1,2,3";
     EXPECT_EQ(bare.Validate(), Refusal {});
     bare.rgbText = "(1,2,3)\", x";
-    EXPECT_EQ(bare.Validate()->control, IDC_TITLECOLOR_RGB);
+    EXPECT_EQ(bare.Validate()->field, TitleColorCommand::RgbText);
     bare.rgbMode = false;
     bare.colorName.clear();
     EXPECT_EQ(bare.Validate(), Refusal {});
