@@ -104,11 +104,11 @@ constexpr int kWinIsControls[] = {IDC_WIN_OPERATOR, IDC_WIN_VERSION};
 constexpr int kWinRangeControls[] = {IDC_WIN_LOWEST, IDC_WIN_TO, IDC_WIN_HIGHEST};
 constexpr int kDosIsControls[] = {IDC_DOS_OPERATOR, IDC_DOS_VERSION};
 constexpr int kDosRangeControls[] = {IDC_DOS_TO, IDC_DOS_LOWEST, IDC_DOS_HIGHEST};
-constexpr int kSearchFileControls[] = {1254, IDC_SEARCH_STRING, IDC_SEARCH_FILE, 1252, 1253,
-                                       IDC_SEARCH_SKIP, 1192, IDC_SEARCH_AFTER, 1198,
-                                       IDC_SEARCH_BEFORE};
-constexpr int kSearchRegistryControls[] = {2026, IDC_SEARCH_KEY, IDC_SEARCH_BROWSE, 2027,
-                                           IDC_SEARCH_VALUE_NAME, 2028, IDC_SEARCH_RECORD};
+constexpr int kSearchFileControls[] = {IDC_SEARCH_STRING_LABEL, IDC_SEARCH_STRING, IDC_SEARCH_FILE,
+    IDC_SEARCH_FILE_LABEL, IDC_SEARCH_SKIP_LABEL, IDC_SEARCH_SKIP, IDC_SEARCH_AFTER_LABEL, IDC_SEARCH_AFTER,
+    IDC_SEARCH_BEFORE_LABEL, IDC_SEARCH_BEFORE};
+constexpr int kSearchRegistryControls[] = {IDC_SEARCH_KEY_LABEL, IDC_SEARCH_KEY, IDC_SEARCH_BROWSE,
+    IDC_SEARCH_VALUE_NAME_LABEL, IDC_SEARCH_VALUE_NAME, IDC_SEARCH_RECORD_LABEL, IDC_SEARCH_RECORD};
 
 constexpr std::string_view kUnknownLine = "CFG file error!";
 
