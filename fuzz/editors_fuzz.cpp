@@ -101,16 +101,6 @@ Outcome TextBlock(CommandType type, Text block)
     return Block(type, passed, text.begin, text.body, text.end);
 }
 
-// The file operation whose keyword is the type's name.
-FileOperation OperationOf(CommandType type)
-{
-    const std::string_view name = CommandTypeNames[RowIndexOf(type)];
-    const auto named = [name](const FileOperationRow& r) { return platform::equalsNoCase(r.keyword, name); };
-    const auto row = std::find_if(FileOperationRows.begin(), FileOperationRows.end(), named);
-    FUZZ_CHECK(row != FileOperationRows.end());
-    return static_cast<FileOperation>(row - FileOperationRows.begin());
-}
-
 Outcome Title(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     return FormLine(type, TitleCommand::Parse(record));
@@ -190,11 +180,11 @@ Outcome Prompt(CommandType type, const CScriptString& record, const std::vector<
     return FormLine(type, PromptLine::Parse(record));
 }
 
-Outcome Operation(CommandType type, const CScriptString& record, const std::vector<std::string>&)
+template <FileOperation Operation>
+Outcome FileOperationLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
-    const FileOperation operation = OperationOf(type);
-    const FileOperationForm form = FileOperationForm::Parse(operation, record);
-    return Line(type, !form.Validate(operation), form.Format(operation));
+    const auto command = FileOperationCommand<Operation>::Parse(record);
+    return Line(type, !command.Validate(), command.Format());
 }
 
 Outcome Backup(CommandType type, const CScriptString&, const std::vector<std::string>&)
@@ -225,11 +215,11 @@ Outcome Shortcut(CommandType type, const CScriptString& record, const std::vecto
 // The IF editor stores the line of the kind it loaded, with that kind's type.
 Outcome If(int, const CScriptString& record, const std::vector<std::string>&)
 {
-    IfCondition condition;
-    if (!condition.Load(record))
+    const std::optional<IfCondition> condition = IfCondition::Parse(record);
+    if (!condition)
         return std::nullopt;
-    const bool passed = !condition.Validate();
-    return Line(KindInfo(condition.kind).type, passed, condition.Format());
+    const bool passed = !condition->Validate();
+    return Line(KindInfo(condition->kind).type, passed, condition->Normalized().Format());
 }
 
 template <const char* Row>
@@ -244,8 +234,7 @@ constexpr char kBlankLine[] = " ";
 // The RUNAT editors store with the type of the keyword they loaded.
 Outcome RunAt(int, const CScriptString& record, const std::vector<std::string>&)
 {
-    RunAtCommand runAt;
-    runAt.Parse(record);
+    const RunAtCommand runAt = RunAtCommand::Parse(record);
     return FormLine(RunAtTypeOf(runAt.variant), runAt);
 }
 
@@ -273,18 +262,18 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("InsertDisk"), LoadedLine<InsertDiskForm>},
     {CommandTypeOf("PopMessage"), PopMessage},
     {CommandTypeOf("Prompts"), Prompt},
-    {CommandTypeOf("ShowReadme"), Operation},
-    {CommandTypeOf("AddText"), Operation},
+    {CommandTypeOf("ShowReadme"), FileOperationLine<FileOperation::ShowReadme>},
+    {CommandTypeOf("AddText"), FileOperationLine<FileOperation::AddText>},
     {CommandTypeOf("Autoexec"), ParsedLine<AutoexecForm>},
     {CommandTypeOf("Backup"), Backup},
     {CommandTypeOf("Config"), ParsedLine<ConfigForm>},
-    {CommandTypeOf("Copy"), Operation},
-    {CommandTypeOf("Delete"), Operation},
+    {CommandTypeOf("Copy"), FileOperationLine<FileOperation::Copy>},
+    {CommandTypeOf("Delete"), FileOperationLine<FileOperation::Delete>},
     {CommandTypeOf("IniFile"), ParsedLine<IniFileForm>},
     {CommandTypeOf("Reboot"), Unchecked<RebootForm>},
     {CommandTypeOf("Registry"), Registry},
-    {CommandTypeOf("Regserver"), Operation},
-    {CommandTypeOf("Rename"), Operation},
+    {CommandTypeOf("Regserver"), FileOperationLine<FileOperation::Regserver>},
+    {CommandTypeOf("Rename"), FileOperationLine<FileOperation::Rename>},
     {CommandTypeOf("Shortcut"), Shortcut},
     {CommandTypeOf("WinGroup"), ParsedLine<WinGroupCommand>},
     {CommandTypeOf("If $ASKn$"), If},

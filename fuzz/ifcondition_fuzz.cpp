@@ -12,20 +12,19 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string line(reinterpret_cast<const char*>(data), size);
-    halden::IfCondition condition;
-    const bool known = condition.Load(line);
-    FUZZ_CHECK(known == halden::KindOfLine(line).has_value());
-    if (!known)
+    const std::optional<halden::IfCondition> condition = halden::IfCondition::Parse(line);
+    FUZZ_CHECK(condition.has_value() == halden::KindOfLine(line).has_value());
+    if (!condition)
         return 0;
-    FUZZ_CHECK(condition.kind == *halden::KindOfLine(line));
-    if (condition.Validate())
+    FUZZ_CHECK(condition->kind == *halden::KindOfLine(line));
+    if (condition->Validate())
         return 0;
-    const std::string written = condition.Format();
+    const std::string written = condition->Normalized().Format();
     FUZZ_CHECK(written.rfind("IF ", 0) == 0);
-    halden::IfCondition again;
-    FUZZ_CHECK(again.Load(written));
-    FUZZ_CHECK(again.kind == condition.kind);
-    FUZZ_CHECK(!again.Validate());
-    FUZZ_CHECK(again.Format() == written);
+    const std::optional<halden::IfCondition> again = halden::IfCondition::Parse(written);
+    FUZZ_CHECK(again.has_value());
+    FUZZ_CHECK(again->kind == condition->kind);
+    FUZZ_CHECK(!again->Validate());
+    FUZZ_CHECK(again->Normalized().Format() == written);
     return 0;
 }

@@ -139,7 +139,7 @@ CScriptString shortPathOf(const std::string& entry)
 
 bool IsFileRow(std::string_view row) { return platform::startsWithNoCase(TrimLeftWhiteSpace(row), "FILE:"); }
 
-FileCommand ParseFileLine(std::string_view text)
+FileCommand FileCommand::Parse(std::string_view text)
 {
     const CScriptString line(text);
     FileCommand fields;
@@ -187,16 +187,16 @@ FileRecord LoadFileRecord(std::string_view text)
         std::optional<std::string> from = ListedSourceOf(rows[i]);
         // A list entry holds no name: a wildcard row's pattern would become *.*, every file and
         // folder below its From= folder.
-        if (!from || hasWildcard(ParseFileLine(rows[i]).fileName))
+        if (!from || hasWildcard(FileCommand::Parse(rows[i]).fileName))
             continue;
         if (record.entries.empty())
-            record.fields = ParseFileLine(rows[i]);
+            record.fields = FileCommand::Parse(rows[i]);
         record.entries.push_back(std::move(*from));
         record.listedRows.push_back(static_cast<int>(i));
     }
     record.singleFile = record.entries.empty();
     if (record.singleFile)
-        record.fields = ParseFileLine(rows.front());
+        record.fields = FileCommand::Parse(rows.front());
     return record;
 }
 
@@ -222,7 +222,7 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
         rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         if (TrimWhiteSpace(piece).empty())
             continue;
-        if (auto refusal = CheckIntegerField(piece, IDC_FILE_GROUP_ID, 0, 99))
+        if (auto refusal = CheckIntegerField(piece, FileCommand::GroupIds, 0, 99))
             return refusal;
         if (piece.size() == 1)
             piece.insert(0, "0");
@@ -230,24 +230,25 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
     }
     fields.groupIds = groups;
 
-    if (auto refusal = CheckIntegerField(fields.popId, IDC_FILE_POP_ID, 0, 99))
+    if (auto refusal = CheckIntegerField(fields.popId, FileCommand::PopId, 0, 99))
         return refusal;
     if (fields.popId.size() == 1)
         fields.popId.insert(0, "0");
 
-    if (auto refusal = CheckScriptValues({{fields.source, IDC_FILE_SOURCE},
-                                          {fields.destination, IDC_FILE_DESTINATION},
-                                          {fields.attribute, IDC_FILE_ATTRIBUTE},
-                                          {fields.popBitmap, IDC_FILE_POP_BITMAP},
-                                          {fields.sound, IDC_FILE_SOUND}}))
+    if (auto refusal = CheckScriptValues({{fields.source, FileCommand::Source},
+                                          {fields.destination, FileCommand::Destination},
+                                          {fields.attribute, FileCommand::Attribute},
+                                          {fields.popBitmap, FileCommand::PopBitmap},
+                                          {fields.sound, FileCommand::Sound}}))
         return refusal;
     if (!singleFile)
         return std::nullopt;
-    if (auto refusal = CheckScriptValues({{fields.fileName, IDC_FILE_NAME}, {fields.sourceOnDisk, IDC_FILE_SOURCE_ON_DISK}}))
+    if (auto refusal = CheckScriptValues(
+            {{fields.fileName, FileCommand::FileName}, {fields.sourceOnDisk, FileCommand::SourceOnDisk}}))
         return refusal;
     if (numbersName(fields) && !DecimalArchiveName(nameWithoutExt(fields.fileName), rows)) {
         const std::string base = upperAscii(nameWithoutExt(fields.fileName));
-        return Refusal {AllArchiveNamesTaken(base, ".990"), IDC_FILE_NAME};
+        return Refusal {AllArchiveNamesTaken(base, ".990"), FileCommand::FileName};
     }
     return std::nullopt;
 }
@@ -324,7 +325,7 @@ std::optional<Refusal> CheckFileListNames(const FileCommand& fields, std::span<c
     formatFileList(fields, entries, rows, &exhausted);
     if (exhausted.empty())
         return std::nullopt;
-    return Refusal {AllArchiveNamesTaken(exhausted), IDC_FILE_LIST};
+    return Refusal {AllArchiveNamesTaken(exhausted), FileCommand::Entries};
 }
 
 std::optional<std::string> DecimalArchiveName(std::string_view base, std::span<const std::string> rows)

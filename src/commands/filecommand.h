@@ -13,30 +13,6 @@
 
 namespace halden {
 
-// Controls of the FILE form.
-inline constexpr int IDC_FILE_NAME = 1002;
-inline constexpr int IDC_FILE_SOURCE_ON_DISK = 1207;
-inline constexpr int IDC_FILE_SOURCE = 1202;
-inline constexpr int IDC_FILE_DESTINATION = 1206;
-inline constexpr int IDC_FILE_OVERWRITE = 1199;
-inline constexpr int IDC_FILE_ATTRIBUTE = 1201;
-inline constexpr int IDC_FILE_GROUP_ID = 1158;
-inline constexpr int IDC_FILE_POP_ID = 1203;
-inline constexpr int IDC_FILE_POP_BITMAP = 1205;
-inline constexpr int IDC_FILE_SOUND = 1204;
-inline constexpr int IDC_FILE_BROWSE_POP_BITMAP = 1016;
-inline constexpr int IDC_FILE_BROWSE_SOUND = 1023;
-inline constexpr int IDC_FILE_TEMP = 1673;
-inline constexpr int IDC_FILE_NO_ZOLPAK = 1674;
-inline constexpr int IDC_FILE_NO_BIND = 1675;
-inline constexpr int IDC_FILE_NO_UNINSTALL = 1676;
-inline constexpr int IDC_FILE_SELF_REGISTER = 1677;
-inline constexpr int IDC_FILE_FONT = 1856;
-inline constexpr int IDC_FILE_LIST = 211;
-inline constexpr int IDC_FILE_SELECT_FILES = 113;
-inline constexpr int IDC_FILE_SELECT_DIRECTORY = 1701;
-inline constexpr int IDC_FILE_DELETE = 1229;
-
 // The FILE editor's fields, without the form's placeholders: an empty text is an option that is
 // not written.
 struct FileCommand {
@@ -56,12 +32,18 @@ struct FileCommand {
     bool noUninstall = false;
     bool selfRegister = false;
     bool font = false;
-};
 
-// A FILE: line read: the target split at its last backslash into destination and name, the
-// options and the six words. The group list is read from group= (found as any option is) up to
-// the first text that is not blanks, commas and digits, so an unquoted 01, 02 stays whole.
-FileCommand ParseFileLine(std::string_view line);
+    // The fields a refusal names; Entries is the list layout's list of source files.
+    enum Field : int {
+        NoField = 0, FileName, SourceOnDisk, Source, Destination, Attribute, GroupIds, PopId, PopBitmap, Sound,
+        Entries,
+    };
+
+    // A FILE: line read: the target split at its last backslash into destination and name, the
+    // options and the six words. The group list is read from group= (found as any option is) up
+    // to the first text that is not blanks, commas and digits, so an unquoted 01, 02 stays whole.
+    static FileCommand Parse(std::string_view line);
+};
 
 // A row of the FILE: command, in any case and indentation (the build reads them all).
 bool IsFileRow(std::string_view row);
@@ -84,10 +66,11 @@ FileRecord LoadFileRecord(std::string_view text);
 // The list layout's order: paths sorted without regard to case, as the list shows them.
 bool FileEntryLess(std::string_view a, std::string_view b);
 
-// Validate. Refused without a message: the single layout without a file name, the list layout
-// without an entry. The group list is checked piece by piece (0 to 99; empty pieces dropped,
-// one digit padded to two, joined with ", "), then the pop ID (0 to 99, padded); each with the
-// integer check's message and the focus on its field. A value that a script line cannot hold is
+// Validate, the fields as the script's rows and the layout find them. Refused without a message:
+// the single layout without a file name, the list layout without an entry. The group list is
+// checked piece by piece (0 to 99; empty pieces dropped, one digit padded to two, joined with
+// ", "), then the pop ID (0 to 99, padded); each with the integer check's message, naming its
+// field. A value that a script line cannot hold is
 // refused with its message. `rows` are the script's rows: in the single layout a name that is to
 // be numbered needs a free archive extension, and a refusal says when none is left.
 std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::size_t entryCount,
@@ -106,7 +89,8 @@ std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::strin
 std::vector<std::string> FormatFileList(const FileCommand& fields, std::span<const std::string> entries,
                                         std::span<const std::string> rows);
 // The list layout's refusal of a store whose file entry finds every archive name of its base
-// taken (its line would be a folder line and the file lost), as FormatFileList counts them.
+// taken (its line would be a folder line and the file lost), as FormatFileList counts them; it
+// names the entries.
 std::optional<Refusal> CheckFileListNames(const FileCommand& fields, std::span<const std::string> entries,
                                           std::span<const std::string> rows);
 

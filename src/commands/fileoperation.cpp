@@ -3,53 +3,61 @@
 
 #include "commands/commandline.h"
 #include "platform/asciicase.h"
+#include "script/scriptstring.h"
 
 namespace halden {
 
-FileOperationForm FileOperationForm::Parse(FileOperation operation, const CScriptString& line)
+template <FileOperation Operation>
+FileOperationCommand<Operation> FileOperationCommand<Operation>::Parse(std::string_view text)
 {
-    const FileOperationRow& row = RowOf(operation);
-    FileOperationForm form;
-    for (int i = 0; i < row.argumentCount; ++i)
-        line.GetArg(i, form.m_args[static_cast<std::size_t>(i)]);
-    if (row.replaceWord) {
+    const CScriptString line {std::string(text)};
+    FileOperationCommand command;
+    for (int i = 0; i < Row().argumentCount; ++i)
+        line.GetArg(i, command.m_args[static_cast<std::size_t>(i)]);
+    if (Row().replaceWord) {
         std::string word;
-        line.GetArg(row.argumentCount, word);
-        form.m_replace = platform::equalsNoCase(word, "replace");
+        line.GetArg(Row().argumentCount, word);
+        command.m_replace = platform::equalsNoCase(word, "replace");
     }
-    return form;
+    return command;
 }
 
-bool FileOperationForm::Complete(FileOperation operation) const
+template <FileOperation Operation>
+bool FileOperationCommand<Operation>::Complete() const
 {
-    for (int i = 0; i < RowOf(operation).argumentCount; ++i)
+    for (int i = 0; i < Row().argumentCount; ++i)
         if (m_args[static_cast<std::size_t>(i)].empty())
             return false;
     return true;
 }
 
-std::optional<Refusal> FileOperationForm::Validate(FileOperation operation) const
+template <FileOperation Operation>
+std::optional<Refusal> FileOperationCommand<Operation>::Validate() const
 {
-    if (!Complete(operation))
+    if (!Complete())
         return Refusal {};
-    const FileOperationRow& row = RowOf(operation);
-    for (int i = 0; i < row.argumentCount; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (std::optional<Refusal> refusal = CheckScriptValues({{m_args[at], row.controls[at]}}))
+    for (int i = 0; i < Row().argumentCount; ++i)
+        if (std::optional<Refusal> refusal = CheckScriptValues({{m_args[static_cast<std::size_t>(i)], Argument1 + i}}))
             return refusal;
-    }
     return std::nullopt;
 }
 
-std::string FileOperationForm::Format(FileOperation operation) const
+template <FileOperation Operation>
+std::string FileOperationCommand<Operation>::Format() const
 {
-    const FileOperationRow& row = RowOf(operation);
-    CommandLineWriter line(row.keyword);
-    for (int i = 0; i < row.argumentCount; ++i)
+    CommandLineWriter line(Row().keyword);
+    for (int i = 0; i < Row().argumentCount; ++i)
         line.Quoted(m_args[static_cast<std::size_t>(i)]);
-    if (row.replaceWord && m_replace)
+    if (Row().replaceWord && m_replace)
         line.Item("replace");
     return line.Line();
 }
+
+template struct FileOperationCommand<FileOperation::ShowReadme>;
+template struct FileOperationCommand<FileOperation::Rename>;
+template struct FileOperationCommand<FileOperation::AddText>;
+template struct FileOperationCommand<FileOperation::Delete>;
+template struct FileOperationCommand<FileOperation::Copy>;
+template struct FileOperationCommand<FileOperation::Regserver>;
 
 } // namespace halden

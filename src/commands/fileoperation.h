@@ -1,10 +1,9 @@
 // The file-operation commands without their forms: SHOWREADME:, RENAME:, ADDTEXT:, DELETE:, COPY:
 // and REGSERVER:. Each is one to three quoted arguments, all required (ADDTEXT adds the word
-// replace), so one form struct and a row per command serve the six editors.
+// replace), so one codec over a row per command serves the six editors.
 #pragma once
 
 #include "commands/fieldcheck.h"
-#include "script/scriptstring.h"
 
 #include <array>
 #include <optional>
@@ -15,23 +14,20 @@ namespace halden {
 
 enum class FileOperation { ShowReadme, Rename, AddText, Delete, Copy, Regserver };
 
-// One command of the family: its keyword and the edits of its arguments in line order.
+// One command of the family: its keyword and how many arguments its line has.
 struct FileOperationRow {
     std::string_view keyword;
     int argumentCount;
-    std::array<int, 3> controls; // edit of argument 0, 1, 2
-    bool replaceWord;            // ADDTEXT: ", replace" after the arguments, check box 1035
+    bool replaceWord; // ADDTEXT: ", replace" after the arguments
 };
 
-inline constexpr int kReplaceId = 1035;
-
 inline constexpr std::array<FileOperationRow, 6> FileOperationRows = {{
-    {"SHOWREADME", 1, {1002, 0, 0}, false},
-    {"RENAME", 2, {1086, 1087, 0}, false},
-    {"ADDTEXT", 3, {1030, 1002, 1033}, true}, // text, file name, position
-    {"DELETE", 1, {1072, 0, 0}, false},
-    {"COPY", 2, {1921, 1922, 0}, false},
-    {"REGSERVER", 1, {1288, 0, 0}, false},
+    {"SHOWREADME", 1, false},
+    {"RENAME", 2, false},
+    {"ADDTEXT", 3, true}, // text, file name, position
+    {"DELETE", 1, false},
+    {"COPY", 2, false},
+    {"REGSERVER", 1, false},
 }};
 
 constexpr const FileOperationRow& RowOf(FileOperation operation)
@@ -39,22 +35,28 @@ constexpr const FileOperationRow& RowOf(FileOperation operation)
     return FileOperationRows[static_cast<std::size_t>(operation)];
 }
 
-struct FileOperationForm {
+template <FileOperation Operation>
+struct FileOperationCommand {
     // The arguments in line order: SHOWREADME, DELETE and REGSERVER the file name; RENAME the old
     // and new name; COPY the source and target; ADDTEXT the text, the file name and the position.
     std::array<std::string, 3> m_args;
     bool m_replace = false; // ADDTEXT only
 
+    // The fields a refusal names: the arguments in line order.
+    enum Field : int { NoField = 0, Argument1, Argument2, Argument3 };
+
+    static constexpr const FileOperationRow& Row() { return RowOf(Operation); }
+
     // Every argument is read on its own (an empty or missing one leaves its field empty, never
     // a value of the record shown before); ADDTEXT's fourth argument checks Replace when it is
     // the word replace in any case.
-    static FileOperationForm Parse(FileOperation operation, const CScriptString& line);
+    static FileOperationCommand Parse(std::string_view line);
     // Button 1 is enabled exactly when every argument holds text.
-    bool Complete(FileOperation operation) const;
+    bool Complete() const;
     // An empty argument is refused without a message; each must fit a quoted value.
-    std::optional<Refusal> Validate(FileOperation operation) const;
+    std::optional<Refusal> Validate() const;
     // The keyword, the quoted arguments and, for ADDTEXT, ", replace" when checked.
-    std::string Format(FileOperation operation) const;
+    std::string Format() const;
 };
 
 } // namespace halden

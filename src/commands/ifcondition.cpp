@@ -23,49 +23,24 @@ constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kOperatorChars = "><=";
 constexpr char dq = '"';
 
-// The form's groups, each in the order it is moved; the first is the reference control, except
-// for Search, which is placed by its radio 2024.
-constexpr int kAskControls[] = {1138, IDC_ASK_VARIABLE, IDC_ASK_OPERATOR, IDC_ASK_VALUE};
-constexpr int kSysControls[] = {1255, IDC_SYS_VARIABLE, IDC_SYS_OPERATOR, IDC_SYS_VALUE};
-constexpr int kCpuControls[] = {1059, IDC_CPU_OPERATOR, IDC_CPU_PROCESSOR};
-constexpr int kDiskControls[] = {1060, IDC_DISK_DRIVE, 1155, IDC_DISK_OPERATOR, IDC_DISK_AMOUNT, IDC_DISK_UNIT};
-constexpr int kDosControls[] = {1571,          IDC_DOS_IS, IDC_DOS_OPERATOR, IDC_DOS_VERSION,
-                                IDC_DOS_RANGE, IDC_DOS_TO, IDC_DOS_LOWEST,   IDC_DOS_HIGHEST};
-constexpr int kFileVerControls[] = {1852, IDC_FILEVER_FILE, 1853, IDC_FILEVER_OPERATOR, IDC_FILEVER_DATE_CHOICE,
-                                    1855, IDC_FILEVER_DATE, IDC_FILEVER_VERSION_CHOICE, 1854, IDC_FILEVER_VERSION};
-constexpr int kFindModemControls[] = {1286};
-constexpr int kGroupControls[] = {1136, IDC_GROUP_LIST};
-constexpr int kIsFileControls[] = {1241, IDC_ISFILE_NAME, 1242, IDC_ISFILE_DIR};
-constexpr int kLocateControls[] = {1243, IDC_LOCATE_FILE, 1160, IDC_LOCATE_WHERE, 1163};
-constexpr int kMemoryControls[] = {1179, IDC_MEMORY_OPERATOR, IDC_MEMORY_AMOUNT, IDC_MEMORY_UNIT, 1181};
-constexpr int kSearchControls[] = {
-    1254, IDC_SEARCH_STRING, IDC_SEARCH_FILE, 1252, 1253, IDC_SEARCH_SKIP, 1192, IDC_SEARCH_AFTER, 1198,
-    IDC_SEARCH_BEFORE, IDC_SEARCH_IN_FILE, IDC_SEARCH_IN_REGISTRY, 2026, IDC_SEARCH_KEY, IDC_SEARCH_BROWSE,
-    2027, IDC_SEARCH_VALUE_NAME, 2028, IDC_SEARCH_RECORD};
-constexpr int kSoundCardControls[] = {1285};
-constexpr int kVideoControls[] = {1188, IDC_VIDEO_OPERATOR, IDC_VIDEO_COLORS, IDC_VIDEO_H, IDC_VIDEO_V, 1189,
-                                  1190, 1244, 1245, 1573, 1581};
-constexpr int kWinVerControls[] = {1140,          IDC_WIN_IS,     IDC_WIN_OPERATOR, IDC_WIN_VERSION,
-                                   IDC_WIN_RANGE, IDC_WIN_LOWEST, IDC_WIN_TO,       IDC_WIN_HIGHEST};
-
 using K = ConditionKind;
 using V = VariableButtonUse;
 constexpr std::array<ConditionKindInfo, ConditionKindCount> kKinds = {{
-    {K::Ask, CommandTypeOf("If $ASKn$"), "$ask", 20101, V::Hidden, 1138, kAskControls},
-    {K::Sys, CommandTypeOf("If $SYSn$"), "$sys", 20102, V::Hidden, 1255, kSysControls},
-    {K::Cpu, CommandTypeOf("If CPU()"), "cpu(", 20103, V::Hidden, 1059, kCpuControls},
-    {K::DiskSpace, CommandTypeOf("If DiskSpace()"), "disk", 20104, V::InPlace, 1060, kDiskControls},
-    {K::DosVer, CommandTypeOf("If DOSVer()"), "dosv", 20105, V::Hidden, 1571, kDosControls},
-    {K::FileVer, CommandTypeOf("If FileVer()"), "file", 20115, V::InPlace, 1852, kFileVerControls},
-    {K::FindModem, CommandTypeOf("If FindModem()"), "find", 20106, V::Away, 1286, kFindModemControls},
-    {K::Group, CommandTypeOf("If Group"), "grou", 20107, V::Hidden, 1136, kGroupControls},
-    {K::IsFile, CommandTypeOf("If IsFile()"), "isfi", 20108, V::InPlace, 1241, kIsFileControls},
-    {K::Locate, CommandTypeOf("If Locate()"), "loca", 20109, V::InPlace, 1243, kLocateControls},
-    {K::Memory, CommandTypeOf("If Memory()"), "memo", 20110, V::Hidden, 1179, kMemoryControls},
-    {K::Search, CommandTypeOf("If Search()"), "sear", 20111, V::InPlace, IDC_SEARCH_IN_FILE, kSearchControls},
-    {K::SoundCard, CommandTypeOf("If SoundCard()"), "soun", 20112, V::Away, 1285, kSoundCardControls},
-    {K::Video, CommandTypeOf("If Video()"), "vide", 20113, V::Hidden, 1188, kVideoControls},
-    {K::WinVer, CommandTypeOf("If WinVer()"), "winv", 20114, V::Hidden, 1140, kWinVerControls},
+    {K::Ask, CommandTypeOf("If $ASKn$"), "$ask", 20101, V::Hidden},
+    {K::Sys, CommandTypeOf("If $SYSn$"), "$sys", 20102, V::Hidden},
+    {K::Cpu, CommandTypeOf("If CPU()"), "cpu(", 20103, V::Hidden},
+    {K::DiskSpace, CommandTypeOf("If DiskSpace()"), "disk", 20104, V::InPlace},
+    {K::DosVer, CommandTypeOf("If DOSVer()"), "dosv", 20105, V::Hidden},
+    {K::FileVer, CommandTypeOf("If FileVer()"), "file", 20115, V::InPlace},
+    {K::FindModem, CommandTypeOf("If FindModem()"), "find", 20106, V::Away},
+    {K::Group, CommandTypeOf("If Group"), "grou", 20107, V::Hidden},
+    {K::IsFile, CommandTypeOf("If IsFile()"), "isfi", 20108, V::InPlace},
+    {K::Locate, CommandTypeOf("If Locate()"), "loca", 20109, V::InPlace},
+    {K::Memory, CommandTypeOf("If Memory()"), "memo", 20110, V::Hidden},
+    {K::Search, CommandTypeOf("If Search()"), "sear", 20111, V::InPlace},
+    {K::SoundCard, CommandTypeOf("If SoundCard()"), "soun", 20112, V::Away},
+    {K::Video, CommandTypeOf("If Video()"), "vide", 20113, V::Hidden},
+    {K::WinVer, CommandTypeOf("If WinVer()"), "winv", 20114, V::Hidden},
 }};
 
 constexpr bool inKindOrder()
@@ -236,29 +211,16 @@ std::string translateVersion(std::string_view text, std::string_view WinVersion:
     return std::string(number ? text : WinVersions[0].*to);
 }
 
-// A refusal without a message: the beep only.
-std::optional<IfRefusal> silent() { return IfRefusal{}; }
+using F = IfCondition::Field;
 
-std::optional<IfRefusal> refuse(const std::optional<std::string>& message, int controlId)
+// A refusal without a message: the beep only.
+std::optional<Refusal> silent() { return Refusal{}; }
+
+std::optional<Refusal> refuse(const std::optional<std::string>& message, int field)
 {
     if (!message)
         return std::nullopt;
-    return IfRefusal{*message, controlId};
-}
-
-// The values a line takes up, with the control each is typed into: none may hold what would
-// end its value or the line.
-struct Written {
-    const std::string* value;
-    int controlId;
-};
-
-std::optional<IfRefusal> checkWritten(std::initializer_list<Written> values)
-{
-    for (const Written& w : values)
-        if (auto refusal = refuse(CheckScriptValue(*w.value), w.controlId))
-            return refusal;
-    return std::nullopt;
+    return Refusal{*message, field};
 }
 
 bool anyEmpty(std::initializer_list<const std::string*> fields)
@@ -268,7 +230,7 @@ bool anyEmpty(std::initializer_list<const std::string*> fields)
 
 // The group list as groups of two digits joined by ", ", empty pieces left out; the list is
 // kept as typed when a piece fails or when no group remains.
-std::optional<IfRefusal> rewriteGroups(std::string& groupList)
+std::optional<Refusal> rewriteGroups(std::string& groupList)
 {
     std::string result;
     std::string_view rest = groupList;
@@ -278,7 +240,7 @@ std::optional<IfRefusal> rewriteGroups(std::string& groupList)
         rest = comma == npos ? std::string_view() : rest.substr(comma + 1);
         if (TrimWhiteSpace(group).empty())
             continue;
-        if (auto refusal = refuse(CheckInteger(group, 0, 99), IDC_GROUP_LIST))
+        if (auto refusal = refuse(CheckInteger(group, 0, 99), F::GroupList))
             return refusal;
         char digits[8];
         std::snprintf(digits, sizeof digits, "%02d", std::stoi(group));
@@ -348,13 +310,21 @@ void IfCondition::Reset()
     *this = std::move(defaults);
 }
 
-bool IfCondition::Load(std::string_view line)
+std::optional<IfCondition> IfCondition::Parse(std::string_view line, IfCondition shown)
 {
     const std::optional<ConditionKind> lineKind = KindOfLine(line);
     if (!lineKind)
-        return false;
-    Reset();
-    kind = *lineKind;
+        return std::nullopt;
+    shown.Reset();
+    shown.fill(*lineKind, line);
+    return shown;
+}
+
+std::optional<IfCondition> IfCondition::Parse(std::string_view line) { return Parse(line, IfCondition {}); }
+
+void IfCondition::fill(ConditionKind lineKind, std::string_view line)
+{
+    kind = lineKind;
     const std::string_view condition = TrimWhiteSpace(conditionText(line));
     const Arguments args = readArguments(condition);
 
@@ -488,7 +458,6 @@ bool IfCondition::Load(std::string_view line)
     case K::SoundCard:
         break;
     }
-    return true;
 }
 
 void IfCondition::SetSearchMode(int mode)
@@ -539,7 +508,20 @@ std::optional<bool> IfCondition::ApplyEnabled() const
     return std::nullopt;
 }
 
-std::optional<IfRefusal> IfCondition::Validate()
+std::optional<Refusal> IfCondition::Validate() const
+{
+    IfCondition stored = *this;
+    return stored.normalize();
+}
+
+IfCondition IfCondition::Normalized() const
+{
+    IfCondition stored = *this;
+    stored.normalize();
+    return stored;
+}
+
+std::optional<Refusal> IfCondition::normalize()
 {
     switch (kind) {
     case K::Group:
@@ -549,7 +531,7 @@ std::optional<IfRefusal> IfCondition::Validate()
     case K::Ask:
         if (anyEmpty({&askVariable, &askOperator, &askValue}))
             return silent();
-        return checkWritten({{&askValue, IDC_ASK_VALUE}});
+        return CheckScriptValues({{askValue, F::AskValue}});
     case K::Cpu:
         if (processor.empty())
             return silent();
@@ -559,7 +541,7 @@ std::optional<IfRefusal> IfCondition::Validate()
             return silent();
         if (auto refusal = refuse(CheckInteger(diskAmount, 0, 32767), 0))
             return refusal;
-        return checkWritten({{&drive, IDC_DISK_DRIVE}});
+        return CheckScriptValues({{drive, F::Drive}});
     case K::WinVer:
         if (winVerMode == 0 ? anyEmpty({&winOperator, &winVersion}) : anyEmpty({&winLowest, &winHighest}))
             return silent();
@@ -568,8 +550,8 @@ std::optional<IfRefusal> IfCondition::Validate()
         if (fileVerFile.empty() || (fileVerChoice == 0 ? fileVerDate : fileVerVersion).empty())
             return silent();
         if (fileVerChoice == 0)
-            return checkWritten({{&fileVerFile, IDC_FILEVER_FILE}, {&fileVerDate, IDC_FILEVER_DATE}});
-        return checkWritten({{&fileVerFile, IDC_FILEVER_FILE}, {&fileVerVersion, IDC_FILEVER_VERSION}});
+            return CheckScriptValues({{fileVerFile, F::FileVerFile}, {fileVerDate, F::FileVerDate}});
+        return CheckScriptValues({{fileVerFile, F::FileVerFile}, {fileVerVersion, F::FileVerVersion}});
     case K::DosVer:
         if (dosVerMode == 0) {
             if (anyEmpty({&dosOperator, &dosVersion}))
@@ -587,43 +569,43 @@ std::optional<IfRefusal> IfCondition::Validate()
         stripPlaceholder(isFileDir, defaultText());
         if (!isFileDir.empty() && isFileDir.back() != '\\')
             isFileDir += '\\';
-        return checkWritten({{&isFileName, IDC_ISFILE_NAME}, {&isFileDir, IDC_ISFILE_DIR}});
+        return CheckScriptValues({{isFileName, F::IsFileName}, {isFileDir, F::IsFileDir}});
     case K::Locate:
         if (anyEmpty({&locateFile, &locateWhere}))
             return silent();
-        return checkWritten({{&locateFile, IDC_LOCATE_FILE}, {&locateWhere, IDC_LOCATE_WHERE}});
+        return CheckScriptValues({{locateFile, F::LocateFile}, {locateWhere, F::LocateWhere}});
     case K::Memory:
         if (anyEmpty({&memOperator, &memAmount}))
             return silent();
         if (auto refusal = refuse(CheckInteger(memAmount, 0, 32767), 0))
             return refusal;
-        return checkWritten({{&memUnit, IDC_MEMORY_UNIT}});
+        return CheckScriptValues({{memUnit, F::MemUnit}});
     case K::Sys:
         if (anyEmpty({&sysVariable, &sysOperator, &sysValue}))
             return silent();
-        return checkWritten({{&sysValue, IDC_SYS_VALUE}});
+        return CheckScriptValues({{sysValue, F::SysValue}});
     case K::Video:
         if (videoOperator.empty() || (videoColors.empty() && (videoH.empty() || videoV.empty())))
             return silent();
-        for (auto [field, id] : {std::pair{&videoColors, IDC_VIDEO_COLORS}, std::pair{&videoH, IDC_VIDEO_H},
-                                 std::pair{&videoV, IDC_VIDEO_V}})
-            if (auto refusal = refuse(CheckInteger(*field, 0, 32767), id))
+        for (auto [value, field] : {std::pair{&videoColors, F::VideoColors}, std::pair{&videoH, F::VideoH},
+                                    std::pair{&videoV, F::VideoV}})
+            if (auto refusal = refuse(CheckInteger(*value, 0, 32767), field))
                 return refusal;
         return std::nullopt;
     case K::Search:
         if (searchMode == 1)
-            return checkWritten({{&keyPath, IDC_SEARCH_KEY},
-                                 {&valueName, IDC_SEARCH_VALUE_NAME},
-                                 {&recordVariable, IDC_SEARCH_RECORD}});
+            return CheckScriptValues({{keyPath, F::KeyPath},
+                                      {valueName, F::ValueName},
+                                      {recordVariable, F::RecordVariable}});
         if (anyEmpty({&searchString, &searchFile}))
             return silent();
         for (std::string* field : {&searchSkip, &searchBefore, &searchAfter})
             stripPlaceholder(*field, noneText());
-        return checkWritten({{&searchString, IDC_SEARCH_STRING},
-                             {&searchFile, IDC_SEARCH_FILE},
-                             {&searchSkip, IDC_SEARCH_SKIP},
-                             {&searchAfter, IDC_SEARCH_AFTER},
-                             {&searchBefore, IDC_SEARCH_BEFORE}});
+        return CheckScriptValues({{searchString, F::SearchString},
+                                  {searchFile, F::SearchFile},
+                                  {searchSkip, F::SearchSkip},
+                                  {searchAfter, F::SearchAfter},
+                                  {searchBefore, F::SearchBefore}});
     case K::FindModem:
     case K::SoundCard:
         break;

@@ -1,7 +1,7 @@
-// The IF conditions: the fifteen kinds of IF line as data (type name, key, description, the
-// form's group of controls; the help context is HelpContextOf the type), the fields of the IF
-// form with their defaults and pick lists, and the reader, checks and writer of every kind's
-// line. CIfView is this struct with a window.
+// The IF conditions: the fifteen kinds of IF line as data (type name, key, description; the
+// help context is HelpContextOf the type, the form's group of controls forms/ifforms.h), the fields
+// of the IF form with their defaults and pick lists, and the reader, checks and writer of every
+// kind's line. CIfView is this struct with a window.
 //
 // Written forms (dq is a double quote, [..] only when the condition holds):
 //   $ASKn$      IF $ASK1$= "Y"                     variable + operator + " " + dq value dq
@@ -29,8 +29,9 @@
 // argument holding ")", "," or "=" is read whole; the operator and operand are read after that ")".
 #pragma once
 
-#include "strings/stringtable.h"
+#include "commands/fieldcheck.h"
 #include "script/commandtables.h"
+#include "strings/stringtable.h"
 
 #include <array>
 #include <cstddef>
@@ -49,64 +50,6 @@ enum class ConditionKind : std::uint8_t {
 };
 inline constexpr std::size_t ConditionKindCount = 15;
 
-// Control ids of the IF form (besides button 1, the System Variable button and the description).
-// The static texts of each group are named by their kind's table row below.
-inline constexpr int IDC_ASK_VARIABLE = 1671;
-inline constexpr int IDC_ASK_OPERATOR = 1156;
-inline constexpr int IDC_ASK_VALUE = 1164;
-inline constexpr int IDC_SYS_VARIABLE = 1167;
-inline constexpr int IDC_SYS_OPERATOR = 1169;
-inline constexpr int IDC_SYS_VALUE = 1170;
-inline constexpr int IDC_CPU_OPERATOR = 1711;
-inline constexpr int IDC_CPU_PROCESSOR = 1080;
-inline constexpr int IDC_DISK_DRIVE = 1915;
-inline constexpr int IDC_DISK_OPERATOR = 1712;
-inline constexpr int IDC_DISK_AMOUNT = 1081;
-inline constexpr int IDC_DISK_UNIT = 1620;
-inline constexpr int IDC_DOS_IS = 1195;
-inline constexpr int IDC_DOS_OPERATOR = 1251;
-inline constexpr int IDC_DOS_VERSION = 1578;
-inline constexpr int IDC_DOS_RANGE = 1583;
-inline constexpr int IDC_DOS_TO = 1575;
-inline constexpr int IDC_DOS_LOWEST = 1585;
-inline constexpr int IDC_DOS_HIGHEST = 1587;
-inline constexpr int IDC_FILEVER_FILE = 1846;
-inline constexpr int IDC_FILEVER_OPERATOR = 1847;
-inline constexpr int IDC_FILEVER_DATE_CHOICE = 1848;
-inline constexpr int IDC_FILEVER_DATE = 1849;
-inline constexpr int IDC_FILEVER_VERSION_CHOICE = 1850;
-inline constexpr int IDC_FILEVER_VERSION = 1851;
-inline constexpr int IDC_GROUP_LIST = 1158;
-inline constexpr int IDC_ISFILE_NAME = 1157;
-inline constexpr int IDC_ISFILE_DIR = 1206;
-inline constexpr int IDC_LOCATE_FILE = 1159;
-inline constexpr int IDC_LOCATE_WHERE = 1259;
-inline constexpr int IDC_MEMORY_OPERATOR = 1165;
-inline constexpr int IDC_MEMORY_AMOUNT = 1166;
-inline constexpr int IDC_MEMORY_UNIT = 1622;
-inline constexpr int IDC_SEARCH_STRING = 1191;
-inline constexpr int IDC_SEARCH_FILE = 1193;
-inline constexpr int IDC_SEARCH_SKIP = 1289;
-inline constexpr int IDC_SEARCH_AFTER = 1290;
-inline constexpr int IDC_SEARCH_BEFORE = 1291;
-inline constexpr int IDC_SEARCH_IN_FILE = 2024;
-inline constexpr int IDC_SEARCH_IN_REGISTRY = 2025;
-inline constexpr int IDC_SEARCH_KEY = 2029;
-inline constexpr int IDC_SEARCH_BROWSE = 1210;
-inline constexpr int IDC_SEARCH_VALUE_NAME = 2030;
-inline constexpr int IDC_SEARCH_RECORD = 2031;
-inline constexpr int IDC_VIDEO_OPERATOR = 1172;
-inline constexpr int IDC_VIDEO_COLORS = 1185;
-inline constexpr int IDC_VIDEO_H = 1171;
-inline constexpr int IDC_VIDEO_V = 1177;
-inline constexpr int IDC_WIN_IS = 1194;
-inline constexpr int IDC_WIN_OPERATOR = 1161;
-inline constexpr int IDC_WIN_VERSION = 1248;
-inline constexpr int IDC_WIN_RANGE = 1196;
-inline constexpr int IDC_WIN_LOWEST = 1249;
-inline constexpr int IDC_WIN_TO = 1154;
-inline constexpr int IDC_WIN_HIGHEST = 1250;
-
 // What the System Variable button does while a kind is shown.
 enum class VariableButtonUse : std::uint8_t {
     Hidden,  // the kind takes no variables
@@ -120,8 +63,6 @@ struct ConditionKindInfo {
     std::string_view key;      // GetIfKeyword of its lines
     int descriptionId;         // string table: the text of the description static
     VariableButtonUse variableButton;
-    int referenceId;             // the control the group is placed by
-    std::span<const int> controls; // the group, in the order it is moved
 };
 
 // The fifteen kinds, in palette order.
@@ -161,13 +102,6 @@ inline constexpr std::array<std::string_view, 3> SizeUnits = {" ", "K", "M"};   
 inline constexpr std::array<std::string_view, 3> DosOperators = {"<=", "<>", ">="};  // sorted
 inline constexpr std::array<std::string_view, 2> LessOrGreater = {"<", ">"};         // sorted
 inline constexpr std::array<std::string_view, 4> LocateWheres = {"$WINDIR$", "all", "local", "network"}; // sorted
-
-// What Validate refuses: the message to show, empty for a silent refusal (the beep only), and
-// the control to select and focus, 0 for none.
-struct IfRefusal {
-    std::string message;
-    int controlId = 0;
-};
 
 // The IF form without its window: the kind shown and every kind's fields. Texts are Windows-1252
 // bytes, as the script holds them.
@@ -226,16 +160,25 @@ struct IfCondition {
     int dosVerMode = 0;
     int searchMode = 0;
 
+    // The fields a refusal names.
+    enum Field : int {
+        NoField = 0, GroupList, AskValue, SysValue, Drive, FileVerFile, FileVerDate, FileVerVersion,
+        IsFileName, IsFileDir, LocateFile, LocateWhere, MemUnit, VideoColors, VideoH, VideoV,
+        SearchString, SearchFile, SearchSkip, SearchAfter, SearchBefore, KeyPath, ValueName, RecordVariable,
+    };
+
     // The construction defaults again, except for skip, after, before, the key path, value
     // name and record variable and the five FileVer fields, which keep their values; the kind
     // and the form modes stay.
     void Reset();
 
-    // Reads an IF line: false, with nothing changed, when its key is none of the fifteen (the
-    // editor then says "CFG file error!"); otherwise Reset, the kind of the line, its fields and
-    // the form mode it uses. Missing skip, after and before show "(none)", a missing IsFile
-    // directory "(default)".
-    bool Load(std::string_view line);
+    // Reads an IF line into the fields the form shows now, `shown`: nothing when its key is none
+    // of the fifteen (the editor then says "CFG file error!"); otherwise `shown` Reset, with the
+    // kind of the line, its fields and the form mode it uses. Missing skip, after and before show
+    // "(none)", a missing IsFile directory "(default)".
+    static std::optional<IfCondition> Parse(std::string_view line, IfCondition shown);
+    // The same over the construction defaults.
+    static std::optional<IfCondition> Parse(std::string_view line);
 
     // Search's radio pair: the registry form empties the file form's fields (skip, after and
     // before become "(none)"), the file form empties the key path, value name and record variable.
@@ -246,13 +189,23 @@ struct IfCondition {
     // button 1 stays as it is.
     std::optional<bool> ApplyEnabled() const;
 
-    // The checks of button 1 for the current kind, in order; the first failure is returned.
-    // Passing may rewrite fields: the group list as two-digit groups, the IsFile directory
-    // without "(default)" and with a closing backslash, Search's "(none)" emptied.
-    std::optional<IfRefusal> Validate();
+    // The checks of button 1 for the current kind, in order; the first failure is returned. The
+    // checks read the fields as Normalized gives them.
+    std::optional<Refusal> Validate() const;
 
-    // The line of the current kind, from the fields as Validate left them.
+    // The fields as they are stored once Validate passed: integers trimmed, the group list as
+    // two-digit groups, the IsFile directory without "(default)" and with a closing backslash,
+    // Search's "(none)" emptied.
+    IfCondition Normalized() const;
+
+    // The line of the current kind, from the fields as they stand.
     std::string Format() const;
+
+private:
+    // Validate's checks, rewriting the fields as Normalized describes.
+    std::optional<Refusal> normalize();
+    // The kind and the fields of `line`, a line of that kind, over the fields as they stand.
+    void fill(ConditionKind lineKind, std::string_view line);
 };
 
 } // namespace halden

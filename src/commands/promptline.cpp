@@ -41,10 +41,10 @@ std::string FormatPrompt(std::string_view keyword, std::string_view text)
     return std::string(keyword) + ": " + quotedText(text);
 }
 
-std::optional<Refusal> CheckPromptText(std::string_view text, int control)
+std::optional<Refusal> CheckPromptText(std::string_view text, int field)
 {
     if (std::optional<std::string> message = CheckScriptValue(withLineBreaks(text), true))
-        return Refusal {std::move(*message), control};
+        return Refusal {std::move(*message), field};
     return std::nullopt;
 }
 
@@ -77,8 +77,8 @@ std::string PromptLine::Format() const { return keyword + " " + quotedText(text)
 std::optional<Refusal> PromptLine::Validate() const
 {
     if (text.empty())
-        return Refusal {{}, IDC_PROMPT_TEXT};
-    return CheckPromptText(text, IDC_PROMPT_TEXT);
+        return Refusal {{}, Text};
+    return CheckPromptText(text, Text);
 }
 
 } // namespace halden

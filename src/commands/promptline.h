@@ -14,18 +14,14 @@
 
 namespace halden {
 
-// The Modify layout's controls: the keyword static and the text edit.
-constexpr int IDC_PROMPT_KEYWORD = 1281;
-constexpr int IDC_PROMPT_TEXT = 1260;
-
 // The line of prompt `keyword` (without its colon) with `text`. A lone LF in the text becomes
 // CR LF, so that a multi-line text (RecoverPrompt's default) is saved as continued lines and
 // read back as the same single row.
 std::string FormatPrompt(std::string_view keyword, std::string_view text);
 
-// Refused with a message, focusing `control`, when the text holds a double quote; line breaks
-// are allowed.
-std::optional<Refusal> CheckPromptText(std::string_view text, int control);
+// Refused with a message naming `field`, when the text holds a double quote; line breaks are
+// allowed.
+std::optional<Refusal> CheckPromptText(std::string_view text, int field);
 
 // One line of Add mode per checked prompt, in the order of PromptKeywords; `checked` and
 // `texts` are indexed as PromptKeywords is.
@@ -35,6 +31,9 @@ std::vector<std::string> PromptAddLines(std::span<const bool> checked, std::span
 struct PromptLine {
     std::string keyword; // as the line spells it, with its colon
     std::string text;
+
+    // The field a refusal names.
+    enum Field : int { NoField = 0, Text };
 
     // The line trimmed on the left; the keyword is the line up to and including its first
     // colon and the text argument 0 after it. A line without a colon keeps the keyword it

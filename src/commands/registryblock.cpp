@@ -62,9 +62,9 @@ std::optional<std::string> RegistryValue::MissingData() const
 
 std::optional<Refusal> RegistryValue::Validate() const
 {
-    return CheckScriptValues({{valueName, IDC_REG_VALUENAME},
-                              {mode == ValueMode::Operation ? dataValue : std::string(), IDC_REG_DATAVALUE},
-                              {mode == ValueMode::Rename ? newName : std::string(), IDC_REG_NEWNAME}});
+    return CheckScriptValues({{valueName, ValueName},
+                              {mode == ValueMode::Operation ? dataValue : std::string(), DataValue},
+                              {mode == ValueMode::Rename ? newName : std::string(), NewName}});
 }
 
 RegistryBlock RegistryBlock::Parse(std::string_view record)
@@ -102,10 +102,10 @@ std::string RegistryBlock::Body() const
 std::optional<Refusal> RegistryBlock::Validate() const
 {
     if (action.empty())
-        return Refusal {{}, IDC_REG_ACTION};
+        return Refusal {{}, Action};
     if (keyPath.empty())
-        return Refusal {{}, IDC_REG_KEY};
-    return CheckScriptValues({{keyPath, IDC_REG_KEY}});
+        return Refusal {{}, KeyPath};
+    return CheckScriptValues({{keyPath, KeyPath}});
 }
 
 } // namespace halden

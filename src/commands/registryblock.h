@@ -22,15 +22,6 @@
 
 namespace halden {
 
-// Control ids of the registry form that the checks focus.
-constexpr int IDC_REG_KEY = 1121;
-constexpr int IDC_REG_ACTION = 1120;
-constexpr int IDC_REG_DATATYPE = 1125;
-constexpr int IDC_REG_OPERATION = 1134;
-constexpr int IDC_REG_VALUENAME = 1129;
-constexpr int IDC_REG_DATAVALUE = 1130;
-constexpr int IDC_REG_NEWNAME = 1131;
-
 // The pick lists, sorted as their drop-down lists show them.
 inline constexpr std::array<std::string_view, 3> RegistryActions = {"delete", "new", "query"};
 inline constexpr std::array<std::string_view, 10> RegistryDataTypes = {
@@ -54,6 +45,9 @@ struct RegistryValue {
     std::string valueName;
     std::string dataValue; // the operation form only
     std::string newName;   // the rename form only
+
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, ValueName, DataValue, NewName };
 
     // Argument 0 is the data type; argument 1, in any case, "rename" or "delete" chooses those
     // forms, any other word is the operation as written. Every field the row's form has no
@@ -79,6 +73,9 @@ struct RegistryBlock {
     std::string action;
     std::string keyPath;
     std::vector<std::string> values; // the rows after the KEY row, as written
+
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, Action, KeyPath };
 
     // From the record's rows joined with CR LF, the end row left off (as the script hands a
     // record to its editor): the row after the begin row is the KEY row, every later one a

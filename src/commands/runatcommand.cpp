@@ -52,42 +52,31 @@ RunAtVariant RunAtVariantOfType(CommandType type)
 
 CommandType RunAtTypeOf(RunAtVariant variant) { return rowOf(variant).type; }
 
-void RunAtCommand::Reset()
+RunAtCommand RunAtCommand::Parse(std::string_view text)
 {
-    commandLine.clear();
-    dllFunction.clear();
-    exeParameter = "(none)";
-    dllVariables = "(none)";
-    m_loadedParameters = {};
-    m_loadedVariables.reset();
-}
-
-void RunAtCommand::Parse(std::string_view text)
-{
-    Reset();
+    RunAtCommand command;
     const std::string_view trimmed = TrimLeftWhiteSpace(text);
-    variant = platform::startsWithNoCase(trimmed, "runatstart") ? RunAtVariant::Start
-              : platform::startsWithNoCase(trimmed, "runatexit") ? RunAtVariant::Exit
-                                                                  : RunAtVariant::Middle;
+    command.variant = platform::startsWithNoCase(trimmed, "runatstart") ? RunAtVariant::Start
+                      : platform::startsWithNoCase(trimmed, "runatexit") ? RunAtVariant::Exit
+                                                                          : RunAtVariant::Middle;
     const CScriptString line(std::string {text});
-    line.GetArg(0, commandLine);
+    line.GetArg(0, command.commandLine);
     std::string parameter;
     line.GetOption("para", parameter);
-    isDll = line.GetOption("func", dllFunction);
-    (isDll ? dllVariables : exeParameter) = parameter;
-    returnsString = line.HasWord("str");
-
-    m_loadedParameters[0] = parameter;
-    for (std::size_t i = 1; i < m_loadedParameters.size(); ++i)
-        line.GetOption(parameterName(i), m_loadedParameters[i]);
+    command.isDll = line.GetOption("func", command.dllFunction);
+    (command.isDll ? command.dllVariables : command.exeParameter) = parameter;
+    command.returnsString = line.HasWord("str");
+    command.m_loadedParameters[0] = parameter;
+    for (std::size_t i = 1; i < command.m_loadedParameters.size(); ++i)
+        line.GetOption(parameterName(i), command.m_loadedParameters[i]);
     if (line.FindNoCase("para6=") >= 0)
-        for (std::size_t i = 1; i < m_loadedParameters.size(); ++i)
-            dllVariables += ", " + m_loadedParameters[i];
-
-    ShowNone(exeParameter);
-    ShowNone(dllVariables);
-    if (isDll)
-        m_loadedVariables = dllVariables;
+        for (std::size_t i = 1; i < command.m_loadedParameters.size(); ++i)
+            command.dllVariables += ", " + command.m_loadedParameters[i];
+    ShowNone(command.exeParameter);
+    ShowNone(command.dllVariables);
+    if (command.isDll)
+        command.m_loadedVariables = command.dllVariables;
+    return command;
 }
 
 std::string RunAtCommand::Format() const
@@ -134,18 +123,18 @@ std::optional<Refusal> RunAtCommand::Validate() const
     if (commandLine.empty() || (isDll && dllFunction.empty()))
         return Refusal {};
     if (isDll) {
-        if (auto refusal = CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE},
-                                              {dllFunction, IDC_RUNAT_DLLFUNCTION},
-                                              {dllVariables, IDC_RUNAT_DLLVARIABLES}}))
+        if (auto refusal = CheckScriptValues({{commandLine, CommandLine},
+                                              {dllFunction, DllFunction},
+                                              {dllVariables, DllVariables}}))
             return refusal;
         // Untouched variables are written as the parameters were loaded, each one of them.
         if (m_loadedVariables && *m_loadedVariables == dllVariables)
             for (const std::string& parameter : m_loadedParameters)
-                if (auto refusal = CheckScriptValues({{parameter, IDC_RUNAT_DLLVARIABLES}}))
+                if (auto refusal = CheckScriptValues({{parameter, DllVariables}}))
                     return refusal;
         return std::nullopt;
     }
-    return CheckScriptValues({{commandLine, IDC_RUNAT_COMMANDLINE}, {exeParameter, IDC_RUNAT_EXEPARAMETER}});
+    return CheckScriptValues({{commandLine, CommandLine}, {exeParameter, ExeParameter}});
 }
 
 } // namespace halden

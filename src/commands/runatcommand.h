@@ -13,11 +13,6 @@
 
 namespace halden {
 
-constexpr int IDC_RUNAT_COMMANDLINE = 1088;
-constexpr int IDC_RUNAT_EXEPARAMETER = 1089;
-constexpr int IDC_RUNAT_DLLFUNCTION = 1090;
-constexpr int IDC_RUNAT_DLLVARIABLES = 1091;
-
 // When the installer runs it; each has its own keyword and command type.
 enum class RunAtVariant { Start, Middle, Exit };
 
@@ -35,14 +30,14 @@ struct RunAtCommand {
     bool isDll = false;
     bool returnsString = false;          // check box "function returns a string"
 
-    // The text fields back to their defaults; kind, check box and variant stay.
-    void Reset();
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, CommandLine, ExeParameter, DllFunction, DllVariables };
 
     // The fields from one line: the variant from its keyword (leading white space skipped), DLL
     // kind when it has a "func" option, the check box from the word "str" among its arguments.
     // A call with para6 shows its six parameters joined by ", "; otherwise the variable field
     // shows "para" alone, and the line's parameters are kept for Format.
-    void Parse(std::string_view line);
+    static RunAtCommand Parse(std::string_view line);
 
     // KEYWORD: "command line", then for the DLL kind func, the parameters and the word str, for
     // the EXE kind para when not empty. While the variable field still shows what Parse put

@@ -1,4 +1,6 @@
 // The empty form: template 148, which has no controls.
 #include "editors/blankview.h"
 
-CBlankView::CBlankView(QWidget* parent) : CInputView(148, parent) {}
+#include "forms/blankforms.h"
+
+CBlankView::CBlankView(QWidget* parent) : CInputView(halden::IDD_BLANK, parent) {}

@@ -16,6 +16,15 @@ struct FieldControl {
     int control;
 };
 
+// The control that `fields` gives `field`; 0 (no focus) for none.
+inline int ControlOf(std::span<const FieldControl> fields, int field)
+{
+    for (const FieldControl& row : fields)
+        if (row.field == field)
+            return row.control;
+    return 0;
+}
+
 } // namespace halden
 
 template <class Codec>
@@ -41,7 +50,7 @@ public:
     bool Validate() override
     {
         const std::optional<halden::Refusal> refusal = m_command.Validate();
-        return !refusal || ShowRefusal(refusal->message, ControlOf(refusal->field));
+        return !refusal || ShowRefusal(refusal->message, halden::ControlOf(m_fields, refusal->field));
     }
 
     // The line, or for a codec that formats a block its begin line, body and end line.
@@ -71,14 +80,5 @@ protected:
     Codec m_command;
 
 private:
-    // The control showing `field`; 0 (no focus) for none.
-    int ControlOf(int field) const
-    {
-        for (const halden::FieldControl& row : m_fields)
-            if (row.field == field)
-                return row.control;
-        return 0;
-    }
-
     std::span<const halden::FieldControl> m_fields;
 };

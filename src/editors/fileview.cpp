@@ -1,10 +1,11 @@
 // The FILE editor: the form over the FILE: line's fields, its two layouts and its list.
 #include "editors/fileview.h"
 
-#include "editors/editortable.h"
+#include "editors/commandeditor.h"
 #include "editors/filelist.h"
-#include "framework/dirpickerdialog.h"
+#include "forms/fileforms.h"
 #include "framework/dataexchange.h"
+#include "framework/dirpickerdialog.h"
 #include "framework/qtext.h"
 #include "script/haldendoc.h"
 
@@ -18,14 +19,36 @@ using namespace halden;
 
 namespace {
 
-constexpr int kFileNameLabel = 1136;
-constexpr int kSourceOnDiskLabel = 1137;
-constexpr int kSingleLayout[] = {kFileNameLabel, IDC_FILE_NAME, kSourceOnDiskLabel, IDC_FILE_SOURCE_ON_DISK};
+constexpr int kSingleLayout[] = {IDC_FILE_NAME_LABEL, IDC_FILE_NAME, IDC_FILE_SOURCE_ON_DISK_LABEL,
+                                 IDC_FILE_SOURCE_ON_DISK};
+
+// The fields a refusal names, with their controls.
+constexpr FieldControl kFields[] = {
+    {FileCommand::FileName, IDC_FILE_NAME},
+    {FileCommand::SourceOnDisk, IDC_FILE_SOURCE_ON_DISK},
+    {FileCommand::Source, IDC_FILE_SOURCE},
+    {FileCommand::Destination, IDC_FILE_DESTINATION},
+    {FileCommand::Attribute, IDC_FILE_ATTRIBUTE},
+    {FileCommand::GroupIds, IDC_FILE_GROUP_ID},
+    {FileCommand::PopId, IDC_FILE_POP_ID},
+    {FileCommand::PopBitmap, IDC_FILE_POP_BITMAP},
+    {FileCommand::Sound, IDC_FILE_SOUND},
+    {FileCommand::Entries, IDC_FILE_LIST},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_FILE_SELECT_FILES, &CFileView::OnSelectFiles),
+    EditorCommand(IDC_FILE_SELECT_DIRECTORY, &CFileView::OnSelectDirectory),
+    EditorCommand(IDC_FILE_DELETE, &CFileView::OnDeleteFiles),
+    EditorCommand(IDC_FILE_BROWSE_POP_BITMAP, &CFileView::OnBrowsePopBitmap),
+    EditorCommand(IDC_FILE_BROWSE_SOUND, &CFileView::OnBrowseSound),
+};
 
 } // namespace
 
-CFileView::CFileView(QWidget* parent) : CInputView(146, parent)
+CFileView::CFileView(QWidget* parent) : CInputView(IDD_FILE, parent)
 {
+    SetMessageMap(kMessageMap);
     if (QListWidget* list = FileList()) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         connect(list, &QListWidget::itemSelectionChanged, this, &CFileView::OnFileListSelChange);
@@ -38,8 +61,6 @@ CFileView::CFileView(QWidget* parent) : CInputView(146, parent)
             attribute->addItem(toQString(item));
     Reset();
 }
-
-int CFileView::GetHelpId() { return HelpContextOf(CommandTypeOf("File")); }
 
 QListWidget* CFileView::FileList() const { return qobject_cast<QListWidget*>(GetDlgItem(IDC_FILE_LIST)); }
 
@@ -156,7 +177,7 @@ bool CFileView::Validate()
     std::optional<Refusal> refusal = ValidateFile(m_fields, m_singleFile, Entries().size(), doc ? doc->Lines() : noRows);
     if (!refusal && !m_singleFile && doc)
         refusal = CheckFileListNames(m_fields, Entries(), ListCountedRows(*doc, ListReplacedRows(*doc)));
-    return ShowRefusal(refusal);
+    return !refusal || ShowRefusal(refusal->message, ControlOf(kFields, refusal->field));
 }
 
 std::vector<int> CFileView::ListReplacedRows(const CHaldenDoc& doc) const
@@ -265,27 +286,3 @@ void CFileView::OnFileListSelChange()
 void CFileView::OnBrowsePopBitmap() { BrowseFileInto(IDC_FILE_POP_BITMAP, "Bitmap Files", "bmp"); }
 
 void CFileView::OnBrowseSound() { BrowseFileInto(IDC_FILE_SOUND, "Sound Files", "wav"); }
-
-bool CFileView::OnCmdMsg(int id)
-{
-    switch (id) {
-    case IDC_FILE_SELECT_FILES: OnSelectFiles(); return true;
-    case IDC_FILE_SELECT_DIRECTORY: OnSelectDirectory(); return true;
-    case IDC_FILE_DELETE: OnDeleteFiles(); return true;
-    case IDC_FILE_BROWSE_POP_BITMAP: OnBrowsePopBitmap(); return true;
-    case IDC_FILE_BROWSE_SOUND: OnBrowseSound(); return true;
-    default: return CInputView::OnCmdMsg(id);
-    }
-}
-
-bool CFileView::HasCommandHandler(int id) const
-{
-    switch (id) {
-    case IDC_FILE_SELECT_FILES:
-    case IDC_FILE_SELECT_DIRECTORY:
-    case IDC_FILE_DELETE:
-    case IDC_FILE_BROWSE_POP_BITMAP:
-    case IDC_FILE_BROWSE_SOUND: return true;
-    default: return CInputView::HasCommandHandler(id);
-    }
-}

@@ -26,9 +26,6 @@ public:
     void ShowAddLayout() override;
     bool Validate() override;
     void Store() override;
-    int GetHelpId() override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     // Shows the single layout (true) or the list layout, hiding the other.
     void SetSingleFileMode(bool single);

@@ -4,6 +4,7 @@
 
 #include "editors/editortable.h"
 #include "editors/keypicker.h"
+#include "forms/ifforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 
 #include <span>
+
+using namespace halden; // the form's control ids
 
 namespace {
 
@@ -28,53 +31,54 @@ struct FieldControl {
     std::string IfCondition::*field;
     Exchange how;
     bool watched = false; // every change of the edit sets button 1's state anew
+    IfCondition::Field named = IfCondition::NoField; // the field as a refusal names it
 };
 
 constexpr FieldControl kFieldControls[] = {
-    {halden::IDC_GROUP_LIST, &IfCondition::groupList, Exchange::Text, true},
-    {halden::IDC_ASK_VARIABLE, &IfCondition::askVariable, Exchange::CBString},
-    {halden::IDC_ASK_OPERATOR, &IfCondition::askOperator, Exchange::CBString},
-    {halden::IDC_ASK_VALUE, &IfCondition::askValue, Exchange::Text, true},
-    {halden::IDC_SYS_VARIABLE, &IfCondition::sysVariable, Exchange::CBString},
-    {halden::IDC_SYS_OPERATOR, &IfCondition::sysOperator, Exchange::CBString},
-    {halden::IDC_SYS_VALUE, &IfCondition::sysValue, Exchange::Text},
-    {halden::IDC_CPU_OPERATOR, &IfCondition::cpuOperator, Exchange::CBString},
-    {halden::IDC_CPU_PROCESSOR, &IfCondition::processor, Exchange::CBString},
-    {halden::IDC_DISK_DRIVE, &IfCondition::drive, Exchange::Text},
-    {halden::IDC_DISK_OPERATOR, &IfCondition::diskOperator, Exchange::CBString},
-    {halden::IDC_DISK_AMOUNT, &IfCondition::diskAmount, Exchange::Text, true},
-    {halden::IDC_DISK_UNIT, &IfCondition::diskUnit, Exchange::CBString},
-    {halden::IDC_WIN_OPERATOR, &IfCondition::winOperator, Exchange::CBString},
-    {halden::IDC_WIN_VERSION, &IfCondition::winVersion, Exchange::WinVersion},
-    {halden::IDC_WIN_LOWEST, &IfCondition::winLowest, Exchange::WinVersion},
-    {halden::IDC_WIN_HIGHEST, &IfCondition::winHighest, Exchange::WinVersion},
-    {halden::IDC_DOS_OPERATOR, &IfCondition::dosOperator, Exchange::CBString},
-    {halden::IDC_DOS_VERSION, &IfCondition::dosVersion, Exchange::Text, true},
-    {halden::IDC_DOS_LOWEST, &IfCondition::dosLowest, Exchange::Text, true},
-    {halden::IDC_DOS_HIGHEST, &IfCondition::dosHighest, Exchange::Text, true},
-    {halden::IDC_FILEVER_FILE, &IfCondition::fileVerFile, Exchange::Text, true},
-    {halden::IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, Exchange::CBString},
-    {halden::IDC_FILEVER_DATE, &IfCondition::fileVerDate, Exchange::Text, true},
-    {halden::IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, Exchange::Text, true},
-    {halden::IDC_ISFILE_NAME, &IfCondition::isFileName, Exchange::Text, true},
-    {halden::IDC_ISFILE_DIR, &IfCondition::isFileDir, Exchange::Text},
-    {halden::IDC_LOCATE_FILE, &IfCondition::locateFile, Exchange::Text, true},
-    {halden::IDC_LOCATE_WHERE, &IfCondition::locateWhere, Exchange::CBString},
-    {halden::IDC_MEMORY_OPERATOR, &IfCondition::memOperator, Exchange::CBString},
-    {halden::IDC_MEMORY_AMOUNT, &IfCondition::memAmount, Exchange::Text, true},
-    {halden::IDC_MEMORY_UNIT, &IfCondition::memUnit, Exchange::CBString},
-    {halden::IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, Exchange::CBString},
-    {halden::IDC_VIDEO_COLORS, &IfCondition::videoColors, Exchange::Text, true},
-    {halden::IDC_VIDEO_H, &IfCondition::videoH, Exchange::Text, true},
-    {halden::IDC_VIDEO_V, &IfCondition::videoV, Exchange::Text, true},
-    {halden::IDC_SEARCH_STRING, &IfCondition::searchString, Exchange::Text, true},
-    {halden::IDC_SEARCH_FILE, &IfCondition::searchFile, Exchange::Text, true},
-    {halden::IDC_SEARCH_SKIP, &IfCondition::searchSkip, Exchange::Text},
-    {halden::IDC_SEARCH_AFTER, &IfCondition::searchAfter, Exchange::Text},
-    {halden::IDC_SEARCH_BEFORE, &IfCondition::searchBefore, Exchange::Text},
-    {halden::IDC_SEARCH_KEY, &IfCondition::keyPath, Exchange::Text, true},
-    {halden::IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, Exchange::Text, true},
-    {halden::IDC_SEARCH_RECORD, &IfCondition::recordVariable, Exchange::Text, true},
+    {IDC_GROUP_LIST, &IfCondition::groupList, Exchange::Text, true, IfCondition::GroupList},
+    {IDC_ASK_VARIABLE, &IfCondition::askVariable, Exchange::CBString},
+    {IDC_ASK_OPERATOR, &IfCondition::askOperator, Exchange::CBString},
+    {IDC_ASK_VALUE, &IfCondition::askValue, Exchange::Text, true, IfCondition::AskValue},
+    {IDC_SYS_VARIABLE, &IfCondition::sysVariable, Exchange::CBString},
+    {IDC_SYS_OPERATOR, &IfCondition::sysOperator, Exchange::CBString},
+    {IDC_SYS_VALUE, &IfCondition::sysValue, Exchange::Text, false, IfCondition::SysValue},
+    {IDC_CPU_OPERATOR, &IfCondition::cpuOperator, Exchange::CBString},
+    {IDC_CPU_PROCESSOR, &IfCondition::processor, Exchange::CBString},
+    {IDC_DISK_DRIVE, &IfCondition::drive, Exchange::Text, false, IfCondition::Drive},
+    {IDC_DISK_OPERATOR, &IfCondition::diskOperator, Exchange::CBString},
+    {IDC_DISK_AMOUNT, &IfCondition::diskAmount, Exchange::Text, true},
+    {IDC_DISK_UNIT, &IfCondition::diskUnit, Exchange::CBString},
+    {IDC_WIN_OPERATOR, &IfCondition::winOperator, Exchange::CBString},
+    {IDC_WIN_VERSION, &IfCondition::winVersion, Exchange::WinVersion},
+    {IDC_WIN_LOWEST, &IfCondition::winLowest, Exchange::WinVersion},
+    {IDC_WIN_HIGHEST, &IfCondition::winHighest, Exchange::WinVersion},
+    {IDC_DOS_OPERATOR, &IfCondition::dosOperator, Exchange::CBString},
+    {IDC_DOS_VERSION, &IfCondition::dosVersion, Exchange::Text, true},
+    {IDC_DOS_LOWEST, &IfCondition::dosLowest, Exchange::Text, true},
+    {IDC_DOS_HIGHEST, &IfCondition::dosHighest, Exchange::Text, true},
+    {IDC_FILEVER_FILE, &IfCondition::fileVerFile, Exchange::Text, true, IfCondition::FileVerFile},
+    {IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, Exchange::CBString},
+    {IDC_FILEVER_DATE, &IfCondition::fileVerDate, Exchange::Text, true, IfCondition::FileVerDate},
+    {IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, Exchange::Text, true, IfCondition::FileVerVersion},
+    {IDC_ISFILE_NAME, &IfCondition::isFileName, Exchange::Text, true, IfCondition::IsFileName},
+    {IDC_ISFILE_DIR, &IfCondition::isFileDir, Exchange::Text, false, IfCondition::IsFileDir},
+    {IDC_LOCATE_FILE, &IfCondition::locateFile, Exchange::Text, true, IfCondition::LocateFile},
+    {IDC_LOCATE_WHERE, &IfCondition::locateWhere, Exchange::CBString, false, IfCondition::LocateWhere},
+    {IDC_MEMORY_OPERATOR, &IfCondition::memOperator, Exchange::CBString},
+    {IDC_MEMORY_AMOUNT, &IfCondition::memAmount, Exchange::Text, true},
+    {IDC_MEMORY_UNIT, &IfCondition::memUnit, Exchange::CBString, false, IfCondition::MemUnit},
+    {IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, Exchange::CBString},
+    {IDC_VIDEO_COLORS, &IfCondition::videoColors, Exchange::Text, true, IfCondition::VideoColors},
+    {IDC_VIDEO_H, &IfCondition::videoH, Exchange::Text, true, IfCondition::VideoH},
+    {IDC_VIDEO_V, &IfCondition::videoV, Exchange::Text, true, IfCondition::VideoV},
+    {IDC_SEARCH_STRING, &IfCondition::searchString, Exchange::Text, true, IfCondition::SearchString},
+    {IDC_SEARCH_FILE, &IfCondition::searchFile, Exchange::Text, true, IfCondition::SearchFile},
+    {IDC_SEARCH_SKIP, &IfCondition::searchSkip, Exchange::Text, false, IfCondition::SearchSkip},
+    {IDC_SEARCH_AFTER, &IfCondition::searchAfter, Exchange::Text, false, IfCondition::SearchAfter},
+    {IDC_SEARCH_BEFORE, &IfCondition::searchBefore, Exchange::Text, false, IfCondition::SearchBefore},
+    {IDC_SEARCH_KEY, &IfCondition::keyPath, Exchange::Text, true, IfCondition::KeyPath},
+    {IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, Exchange::Text, true, IfCondition::ValueName},
+    {IDC_SEARCH_RECORD, &IfCondition::recordVariable, Exchange::Text, true, IfCondition::RecordVariable},
 };
 
 struct PickList {
@@ -83,28 +87,28 @@ struct PickList {
 };
 
 constexpr PickList kPickLists[] = {
-    {halden::IDC_ASK_VARIABLE, halden::AskVariables},   {halden::IDC_ASK_OPERATOR, halden::IfOperators},
-    {halden::IDC_SYS_VARIABLE, halden::SysVariables},   {halden::IDC_SYS_OPERATOR, halden::IfOperators},
-    {halden::IDC_CPU_OPERATOR, halden::IfOperators},    {halden::IDC_CPU_PROCESSOR, halden::Processors},
-    {halden::IDC_DISK_OPERATOR, halden::IfOperators},   {halden::IDC_DISK_UNIT, halden::SizeUnits},
-    {halden::IDC_WIN_OPERATOR, halden::IfOperators},    {halden::IDC_DOS_OPERATOR, halden::DosOperators},
-    {halden::IDC_FILEVER_OPERATOR, halden::IfOperators}, {halden::IDC_LOCATE_WHERE, halden::LocateWheres},
-    {halden::IDC_MEMORY_OPERATOR, halden::LessOrGreater}, {halden::IDC_MEMORY_UNIT, halden::SizeUnits},
-    {halden::IDC_VIDEO_OPERATOR, halden::LessOrGreater},
+    {IDC_ASK_VARIABLE, halden::AskVariables},   {IDC_ASK_OPERATOR, halden::IfOperators},
+    {IDC_SYS_VARIABLE, halden::SysVariables},   {IDC_SYS_OPERATOR, halden::IfOperators},
+    {IDC_CPU_OPERATOR, halden::IfOperators},    {IDC_CPU_PROCESSOR, halden::Processors},
+    {IDC_DISK_OPERATOR, halden::IfOperators},   {IDC_DISK_UNIT, halden::SizeUnits},
+    {IDC_WIN_OPERATOR, halden::IfOperators},    {IDC_DOS_OPERATOR, halden::DosOperators},
+    {IDC_FILEVER_OPERATOR, halden::IfOperators}, {IDC_LOCATE_WHERE, halden::LocateWheres},
+    {IDC_MEMORY_OPERATOR, halden::LessOrGreater}, {IDC_MEMORY_UNIT, halden::SizeUnits},
+    {IDC_VIDEO_OPERATOR, halden::LessOrGreater},
 };
 
-constexpr int kWinVersionBoxes[] = {halden::IDC_WIN_VERSION, halden::IDC_WIN_LOWEST, halden::IDC_WIN_HIGHEST};
+constexpr int kWinVersionBoxes[] = {IDC_WIN_VERSION, IDC_WIN_LOWEST, IDC_WIN_HIGHEST};
 
 // The controls each form of a radio pair enables.
-constexpr int kWinIsControls[] = {halden::IDC_WIN_OPERATOR, halden::IDC_WIN_VERSION};
-constexpr int kWinRangeControls[] = {halden::IDC_WIN_LOWEST, halden::IDC_WIN_TO, halden::IDC_WIN_HIGHEST};
-constexpr int kDosIsControls[] = {halden::IDC_DOS_OPERATOR, halden::IDC_DOS_VERSION};
-constexpr int kDosRangeControls[] = {halden::IDC_DOS_TO, halden::IDC_DOS_LOWEST, halden::IDC_DOS_HIGHEST};
-constexpr int kSearchFileControls[] = {1254, halden::IDC_SEARCH_STRING, halden::IDC_SEARCH_FILE, 1252, 1253,
-                                       halden::IDC_SEARCH_SKIP, 1192, halden::IDC_SEARCH_AFTER, 1198,
-                                       halden::IDC_SEARCH_BEFORE};
-constexpr int kSearchRegistryControls[] = {2026, halden::IDC_SEARCH_KEY, halden::IDC_SEARCH_BROWSE, 2027,
-                                           halden::IDC_SEARCH_VALUE_NAME, 2028, halden::IDC_SEARCH_RECORD};
+constexpr int kWinIsControls[] = {IDC_WIN_OPERATOR, IDC_WIN_VERSION};
+constexpr int kWinRangeControls[] = {IDC_WIN_LOWEST, IDC_WIN_TO, IDC_WIN_HIGHEST};
+constexpr int kDosIsControls[] = {IDC_DOS_OPERATOR, IDC_DOS_VERSION};
+constexpr int kDosRangeControls[] = {IDC_DOS_TO, IDC_DOS_LOWEST, IDC_DOS_HIGHEST};
+constexpr int kSearchFileControls[] = {IDC_SEARCH_STRING_LABEL, IDC_SEARCH_STRING, IDC_SEARCH_FILE,
+    IDC_SEARCH_FILE_LABEL, IDC_SEARCH_SKIP_LABEL, IDC_SEARCH_SKIP, IDC_SEARCH_AFTER_LABEL, IDC_SEARCH_AFTER,
+    IDC_SEARCH_BEFORE_LABEL, IDC_SEARCH_BEFORE};
+constexpr int kSearchRegistryControls[] = {IDC_SEARCH_KEY_LABEL, IDC_SEARCH_KEY, IDC_SEARCH_BROWSE,
+    IDC_SEARCH_VALUE_NAME_LABEL, IDC_SEARCH_VALUE_NAME, IDC_SEARCH_RECORD_LABEL, IDC_SEARCH_RECORD};
 
 constexpr std::string_view kUnknownLine = "CFG file error!";
 
@@ -121,10 +125,30 @@ void offerWinVersion(QComboBox* box, const std::string& value)
         box->addItem(halden::toQString(value));
 }
 
+// The control showing the field a refusal names; 0 for none.
+int ControlOf(int named)
+{
+    for (const FieldControl& field : kFieldControls)
+        if (field.named != IfCondition::NoField && field.named == named)
+            return field.id;
+    return 0;
+}
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_WIN_IS, &CIfView::OnWinIs),
+    EditorCommand(IDC_WIN_RANGE, &CIfView::OnWinRange),
+    EditorCommand(IDC_DOS_IS, &CIfView::OnDosIs),
+    EditorCommand(IDC_DOS_RANGE, &CIfView::OnDosRange),
+    EditorCommand(IDC_SEARCH_IN_FILE, &CIfView::OnSearchIn),
+    EditorCommand(IDC_SEARCH_IN_REGISTRY, &CIfView::OnSearchIn),
+    EditorCommand(IDC_SEARCH_BROWSE, &CIfView::OnBrowse),
+};
+
 } // namespace
 
-CIfView::CIfView(QWidget* parent) : CInputView(177, parent)
+CIfView::CIfView(QWidget* parent) : CInputView(IDD_IF, parent)
 {
+    SetMessageMap(kMessageMap);
     for (const PickList& list : kPickLists)
         if (auto* box = qobject_cast<QComboBox*>(GetDlgItem(list.id)))
             for (std::string_view item : list.items)
@@ -166,10 +190,10 @@ void CIfView::ExchangeFields(CDataExchange* pDX, IfCondition& fields)
         }
         }
     }
-    DDX_Radio(pDX, halden::IDC_FILEVER_DATE_CHOICE, fields.fileVerChoice);
-    DDX_Radio(pDX, halden::IDC_WIN_IS, fields.winVerMode);
-    DDX_Radio(pDX, halden::IDC_DOS_IS, fields.dosVerMode);
-    DDX_Radio(pDX, halden::IDC_SEARCH_IN_FILE, fields.searchMode);
+    DDX_Radio(pDX, IDC_FILEVER_DATE_CHOICE, fields.fileVerChoice);
+    DDX_Radio(pDX, IDC_WIN_IS, fields.winVerMode);
+    DDX_Radio(pDX, IDC_DOS_IS, fields.dosVerMode);
+    DDX_Radio(pDX, IDC_SEARCH_IN_FILE, fields.searchMode);
 }
 
 void CIfView::DoDataExchange(CDataExchange* pDX)
@@ -208,22 +232,22 @@ void CIfView::ShowKindControls(bool fromLoad)
     for (const halden::ConditionKindInfo& info : halden::ConditionKinds()) {
         if (info.kind == shown.kind)
             continue;
-        for (int id : info.controls)
+        for (int id : IfKindGroups[static_cast<std::size_t>(info.kind)].controls)
             if (QWidget* control = GetDlgItem(id)) {
                 control->hide();
                 control->setEnabled(false);
             }
     }
-    for (int id : shown.controls)
+    for (int id : IfKindGroups[static_cast<std::size_t>(shown.kind)].controls)
         if (QWidget* control = GetDlgItem(id)) {
             control->setEnabled(true);
             control->show();
         }
-    if (QWidget* variable = GetDlgItem(halden::IDC_VARIABLE)) {
+    if (QWidget* variable = GetDlgItem(IDC_VARIABLE)) {
         variable->setVisible(shown.variableButton == halden::VariableButtonUse::InPlace);
         variable->setEnabled(shown.variableButton != halden::VariableButtonUse::Away);
     }
-    SetDlgItemText(halden::IDC_DESCRIPTION, std::string(halden::LoadString(shown.descriptionId)));
+    SetDlgItemText(IDC_DESCRIPTION, std::string(halden::LoadString(shown.descriptionId)));
     // A condition without fields has nothing to modify.
     const bool withoutFields = shown.kind == ConditionKind::SoundCard || shown.kind == ConditionKind::FindModem;
     if (fromLoad && withoutFields)
@@ -250,7 +274,7 @@ void checkRadio(CFormView& form, int first, int mode)
 void CIfView::SetWinVerMode(int mode)
 {
     m_if.winVerMode = mode;
-    checkRadio(*this, halden::IDC_WIN_IS, mode);
+    checkRadio(*this, IDC_WIN_IS, mode);
     enableAll(*this, kWinIsControls, mode == 0);
     enableAll(*this, kWinRangeControls, mode == 1);
 }
@@ -258,7 +282,7 @@ void CIfView::SetWinVerMode(int mode)
 void CIfView::SetDosVerMode(int mode)
 {
     m_if.dosVerMode = mode;
-    checkRadio(*this, halden::IDC_DOS_IS, mode);
+    checkRadio(*this, IDC_DOS_IS, mode);
     enableAll(*this, kDosIsControls, mode == 0);
     enableAll(*this, kDosRangeControls, mode == 1);
 }
@@ -266,7 +290,7 @@ void CIfView::SetDosVerMode(int mode)
 void CIfView::SetSearchMode(int mode)
 {
     m_if.SetSearchMode(mode);
-    checkRadio(*this, halden::IDC_SEARCH_IN_FILE, mode);
+    checkRadio(*this, IDC_SEARCH_IN_FILE, mode);
     enableAll(*this, kSearchFileControls, mode == 0);
     enableAll(*this, kSearchRegistryControls, mode == 1);
 }
@@ -282,9 +306,9 @@ void CIfView::UpdateApplyButton()
         const auto* radio = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
         return radio && radio->isChecked();
     };
-    shown.dosVerMode = checked(halden::IDC_DOS_IS) ? 0 : 1;
-    shown.fileVerChoice = checked(halden::IDC_FILEVER_DATE_CHOICE) ? 0 : 1;
-    shown.searchMode = checked(halden::IDC_SEARCH_IN_FILE) ? 0 : 1;
+    shown.dosVerMode = checked(IDC_DOS_IS) ? 0 : 1;
+    shown.fileVerChoice = checked(IDC_FILEVER_DATE_CHOICE) ? 0 : 1;
+    shown.searchMode = checked(IDC_SEARCH_IN_FILE) ? 0 : 1;
     if (const std::optional<bool> enabled = shown.ApplyEnabled())
         if (QWidget* button = GetDlgItem(halden::IDOK))
             button->setEnabled(*enabled);
@@ -292,10 +316,12 @@ void CIfView::UpdateApplyButton()
 
 void CIfView::Load(const CScriptString& text)
 {
-    if (!m_if.Load(text)) {
+    std::optional<IfCondition> parsed = IfCondition::Parse(text, m_if);
+    if (!parsed) {
         AfxMessageBox(kUnknownLine, halden::platform::MB_OK);
         return;
     }
+    m_if = std::move(*parsed);
     m_type = halden::KindInfo(m_if.kind).type;
     ShowKindControls(true);
     UpdateData(false);
@@ -317,21 +343,20 @@ void CIfView::Load(const CScriptString& text)
 
 void CIfView::Reset() { m_if.Reset(); }
 
-int CIfView::GetHelpId() { return halden::HelpContextOf(m_type); }
-
 bool CIfView::Validate()
 {
-    const std::optional<halden::IfRefusal> refusal = m_if.Validate();
+    const std::optional<halden::Refusal> refusal = m_if.Validate();
     if (!refusal)
         return true;
     if (!refusal->message.empty())
-        refuse(refusal->message, refusal->controlId);
+        ShowRefusal(refusal->message, ControlOf(refusal->field));
     return false;
 }
 
 void CIfView::Store()
 {
     const bool add = GetDlgItemText(halden::IDOK) == halden::LoadString(IDS_ADD);
+    m_if = m_if.Normalized();
     StoreLine(m_if.Format(), m_type);
     if (!add)
         return;
@@ -341,48 +366,13 @@ void CIfView::Store()
 
 void CIfView::OnBrowse()
 {
-    std::string path = GetDlgItemText(halden::IDC_SEARCH_KEY);
+    std::string path = GetDlgItemText(IDC_SEARCH_KEY);
     if (CKeyPicker::BrowseForKey(path, this))
-        SetDlgItemText(halden::IDC_SEARCH_KEY, path);
+        SetDlgItemText(IDC_SEARCH_KEY, path);
 }
 
-bool CIfView::OnCmdMsg(int id)
+void CIfView::OnSearchIn()
 {
-    switch (id) {
-    case halden::IDC_WIN_IS:
-    case halden::IDC_WIN_RANGE:
-        SetWinVerMode(id == halden::IDC_WIN_IS ? 0 : 1);
-        return true;
-    case halden::IDC_DOS_IS:
-    case halden::IDC_DOS_RANGE:
-        SetDosVerMode(id == halden::IDC_DOS_IS ? 0 : 1);
-        return true;
-    case halden::IDC_SEARCH_IN_FILE:
-    case halden::IDC_SEARCH_IN_REGISTRY: {
-        const auto* inFile = qobject_cast<const QAbstractButton*>(GetDlgItem(halden::IDC_SEARCH_IN_FILE));
-        SetSearchMode(inFile && inFile->isChecked() ? 0 : 1);
-        return true;
-    }
-    case halden::IDC_SEARCH_BROWSE:
-        OnBrowse();
-        return true;
-    default:
-        return CInputView::OnCmdMsg(id);
-    }
-}
-
-bool CIfView::HasCommandHandler(int id) const
-{
-    switch (id) {
-    case halden::IDC_WIN_IS:
-    case halden::IDC_WIN_RANGE:
-    case halden::IDC_DOS_IS:
-    case halden::IDC_DOS_RANGE:
-    case halden::IDC_SEARCH_IN_FILE:
-    case halden::IDC_SEARCH_IN_REGISTRY:
-    case halden::IDC_SEARCH_BROWSE:
-        return true;
-    default:
-        return CInputView::HasCommandHandler(id);
-    }
+    const auto* inFile = qobject_cast<const QAbstractButton*>(GetDlgItem(IDC_SEARCH_IN_FILE));
+    SetSearchMode(inFile && inFile->isChecked() ? 0 : 1);
 }

@@ -17,13 +17,10 @@ public:
     // without fields take button 1 away.
     void Load(const CScriptString& text) override;
     void Reset() override;
-    int GetHelpId() override;
     bool Validate() override;
     // The IF line; in Add mode also "ELSE" and "ENDIF" after it.
     void Store() override;
 
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
     void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -42,10 +39,17 @@ public:
     // Button 1 enabled while the texts the controls show fill the kind's required fields.
     void UpdateApplyButton();
 
+    // The radio buttons and the registry key's Browse.
+    void OnWinIs() { SetWinVerMode(0); }
+    void OnWinRange() { SetWinVerMode(1); }
+    void OnDosIs() { SetDosVerMode(0); }
+    void OnDosRange() { SetDosVerMode(1); }
+    void OnSearchIn();
+    void OnBrowse();
+
 private:
     // The kind of the editor's command type.
     void TakeKindOfType();
-    void OnBrowse();
     // Every field of `fields` with its control, in the direction of `pDX`.
     static void ExchangeFields(CDataExchange* pDX, halden::IfCondition& fields);
 

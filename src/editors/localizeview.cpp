@@ -2,6 +2,7 @@
 #include "editors/localizeview.h"
 
 #include "editors/editortable.h"
+#include "forms/promptforms.h"
 #include "framework/dialogunits.h"
 
 #include <QLineEdit>
@@ -13,18 +14,21 @@ using namespace halden; // the prompt table and the form's control ids
 
 namespace {
 
-constexpr int kFormId = 174;
+constexpr FieldControl kFields[] = {{PromptLine::Text, IDC_PROMPT_TEXT}};
 
-bool isPromptCheck(int id)
-{
-    return std::any_of(PromptKeywords.begin(), PromptKeywords.end(),
-                       [id](const PromptKeyword& prompt) { return prompt.checkBoxId == id; });
-}
+// Every prompt's check box sets button 1's state anew.
+const std::array<MessageMapEntry<CInputView>, PromptCount> kMessageMap = [] {
+    std::array<MessageMapEntry<CInputView>, PromptCount> map {};
+    for (std::size_t i = 0; i < PromptCount; ++i)
+        map[i] = EditorCommand(PromptKeywords[i].checkBoxId, &CLocalizeView::UpdateApply);
+    return map;
+}();
 
 } // namespace
 
-CLocalizeView::CLocalizeView(QWidget* parent) : CInputView(kFormId, parent)
+CLocalizeView::CLocalizeView(QWidget* parent) : CCommandEditor(IDD_PROMPTS, kFields, parent)
 {
+    SetMessageMap(kMessageMap);
     // A prompt's text has no length limit of the script's; the edits take any length.
     auto unlimited = [this](int id) {
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
@@ -43,7 +47,7 @@ void CLocalizeView::OnInitialUpdate()
         for (const PromptKeyword& prompt : PromptKeywords)
             SetDlgItemText(prompt.editId, std::string(prompt.defaultText));
     }
-    CInputView::OnInitialUpdate();
+    CCommandEditor::OnInitialUpdate();
     UpdateApply();
 }
 
@@ -59,7 +63,7 @@ void CLocalizeView::ShowAllPrompts(bool all)
     // The Modify layout is the first row alone: the form is cut below it, so nothing scrolls.
     const QWidget* firstRow = GetDlgItem(IDC_PROMPT_TEXT);
     verticalScrollBar()->setValue(0);
-    const FormTemplate& form = *FindFormTemplate(kFormId);
+    const FormTemplate& form = *FindFormTemplate(IDD_PROMPTS);
     const int height = halden::FormUnitsToPixels(*FormPage(), QRect(0, 0, form.width, form.height)).height();
     FormPage()->setFixedHeight(all ? height : firstRow->geometry().bottom() + 12);
     UpdateApply();
@@ -68,17 +72,14 @@ void CLocalizeView::ShowAllPrompts(bool all)
 void CLocalizeView::Load(const CScriptString& text)
 {
     ShowAllPrompts(false);
-    m_line = PromptLine::Parse(text);
-    UpdateData(false);
-    UpdateApply();
+    CCommandEditor::Load(text);
 }
-
-int CLocalizeView::GetHelpId() { return HelpContextOf(m_type); }
 
 bool CLocalizeView::Validate()
 {
     if (!IsAddMode())
-        return ShowRefusal(m_line.Validate());
+        return CCommandEditor::Validate();
+    // The Add layout names each prompt's text by its edit.
     for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
         if (m_checked[i] && !ShowRefusal(CheckPromptText(m_texts[i], PromptKeywords[i].editId)))
             return false;
@@ -88,7 +89,7 @@ bool CLocalizeView::Validate()
 void CLocalizeView::Store()
 {
     if (!IsAddMode()) {
-        StoreLine(m_line.Format(), m_type);
+        CCommandEditor::Store();
         return;
     }
     for (const std::string& line : PromptAddLines(m_checked, m_texts))
@@ -97,10 +98,10 @@ void CLocalizeView::Store()
 
 void CLocalizeView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
+    CCommandEditor::DoDataExchange(pDX);
     if (!m_allPrompts) {
-        DDX_Text(pDX, IDC_PROMPT_KEYWORD, m_line.keyword);
-        DDX_Text(pDX, IDC_PROMPT_TEXT, m_line.text);
+        DDX_Text(pDX, IDC_PROMPT_KEYWORD, m_command.keyword);
+        DDX_Text(pDX, IDC_PROMPT_TEXT, m_command.text);
         return;
     }
     // The Add layout's controls hold the user's checks and texts themselves: they are read,
@@ -114,16 +115,6 @@ void CLocalizeView::DoDataExchange(CDataExchange* pDX)
             DDX_Text(pDX, PromptKeywords[i].editId, m_texts[i]);
     }
 }
-
-bool CLocalizeView::OnCmdMsg(int id)
-{
-    if (!isPromptCheck(id))
-        return CInputView::OnCmdMsg(id);
-    UpdateApply();
-    return true;
-}
-
-bool CLocalizeView::HasCommandHandler(int id) const { return isPromptCheck(id) || CInputView::HasCommandHandler(id); }
 
 void CLocalizeView::UpdateApply()
 {

@@ -6,12 +6,12 @@
 #pragma once
 
 #include "commands/promptline.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 #include "script/commandtables.h"
 
 #include <array>
 
-class CLocalizeView : public CInputView {
+class CLocalizeView : public CCommandEditor<halden::PromptLine> {
     Q_OBJECT
 public:
     explicit CLocalizeView(QWidget* parent = nullptr);
@@ -25,22 +25,22 @@ public:
     void ShowAddLayout() override { ShowAllPrompts(true); }
     // A selected Prompts line into the Modify layout.
     void Load(const CScriptString& text) override;
-    int GetHelpId() override;
+    // Neither layout starts afresh: the Modify layout keeps its line, the Add layout's controls
+    // their checks and texts.
+    void Reset() override {}
     bool Validate() override;
     void Store() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
-private:
     // In the Add layout button 1 is enabled exactly when a prompt is checked.
     void UpdateApply();
+
+private:
+    void OnLoaded() override { UpdateApply(); }
 
     bool m_allPrompts = true;
     bool m_defaultsShown = false;
     // The Add layout as last read, indexed as PromptKeywords.
     std::array<bool, PromptCount> m_checked {};
     std::array<std::string, PromptCount> m_texts;
-    // The Modify layout.
-    halden::PromptLine m_line;
 };

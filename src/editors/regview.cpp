@@ -1,8 +1,9 @@
 // The registry block editor over its core block and value rows.
 #include "editors/regview.h"
 
-#include "editors/editortable.h"
+#include "editors/commandeditor.h"
 #include "editors/keypicker.h"
+#include "forms/registryforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
@@ -18,19 +19,38 @@ using namespace halden; // the block's types and the form's control ids
 
 namespace {
 
-constexpr int IDC_REG_LIST = 1122;
-constexpr int IDC_REG_ADDVALUE = 1123;
-constexpr int IDC_REG_MODIFYVALUE = 1124;
-constexpr int IDC_REG_DELETEVALUE = 1135;
-constexpr int IDC_REG_BROWSE = 1016;
-constexpr int IDC_REG_OPERATIONMODE = 1126; // then 1127 rename and 1128 delete
-constexpr int IDC_REG_DATAVALUELABEL = 1137;
-constexpr int IDC_REG_NEWNAMELABEL = 1138;
+// The refusal shown, its field's control among `fields` focused; true when there is none.
+bool showRefusal(CInputView& view, const std::optional<Refusal>& refusal, std::span<const FieldControl> fields)
+{
+    return !refusal || view.ShowRefusal(refusal->message, ControlOf(fields, refusal->field));
+}
+
+// The fields a refusal names, with their controls: the key's and the value's.
+constexpr FieldControl kKeyFields[] = {
+    {RegistryBlock::Action, IDC_REG_ACTION},
+    {RegistryBlock::KeyPath, IDC_REG_KEY},
+};
+constexpr FieldControl kValueFields[] = {
+    {RegistryValue::ValueName, IDC_REG_VALUENAME},
+    {RegistryValue::DataValue, IDC_REG_DATAVALUE},
+    {RegistryValue::NewName, IDC_REG_NEWNAME},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_REG_ADDVALUE, &CRegView::OnAddValue),
+    EditorCommand(IDC_REG_MODIFYVALUE, &CRegView::OnModifyValue),
+    EditorCommand(IDC_REG_DELETEVALUE, &CRegView::OnDeleteValue),
+    EditorCommand(IDC_REG_BROWSE, &CRegView::OnBrowse),
+    EditorCommand(IDC_REG_OPERATIONMODE, &CRegView::OnOperationMode),
+    EditorCommand(IDC_REG_RENAMEMODE, &CRegView::OnRenameMode),
+    EditorCommand(IDC_REG_DELETEMODE, &CRegView::OnDeleteMode),
+};
 
 } // namespace
 
-CRegView::CRegView(QWidget* parent) : CInputView(141, parent)
+CRegView::CRegView(QWidget* parent) : CInputView(IDD_REGISTRY, parent)
 {
+    SetMessageMap(kMessageMap);
     SetComboItems(IDC_REG_ACTION, RegistryActions);
     SetComboItems(IDC_REG_DATATYPE, RegistryDataTypes);
     SetComboItems(IDC_REG_OPERATION, RegistryOperations);
@@ -80,8 +100,6 @@ void CRegView::Load(const CScriptString& text)
     UpdateApply();
 }
 
-int CRegView::GetHelpId() { return HelpContextOf(m_type); }
-
 std::vector<std::string> CRegView::ValueRows() const
 {
     std::vector<std::string> rows;
@@ -93,7 +111,7 @@ std::vector<std::string> CRegView::ValueRows() const
 
 bool CRegView::Validate()
 {
-    return ShowRefusal(RegistryBlock {m_action, m_keyPath, {}}.Validate());
+    return showRefusal(*this, RegistryBlock {m_action, m_keyPath, {}}.Validate(), kKeyFields);
 }
 
 void CRegView::Store()
@@ -170,30 +188,14 @@ bool CRegView::ReadValueFields()
 {
     CDataExchange read(this, true);
     ExchangeValueFields(&read);
-    return !read.Failed() && ShowRefusal(m_value.Validate());
+    return !read.Failed() && showRefusal(*this, m_value.Validate(), kValueFields);
 }
 
-bool CRegView::OnCmdMsg(int id)
-{
-    switch (id) {
-    case IDC_REG_ADDVALUE: OnAddValue(); return true;
-    case IDC_REG_MODIFYVALUE: OnModifyValue(); return true;
-    case IDC_REG_DELETEVALUE: OnDeleteValue(); return true;
-    case IDC_REG_BROWSE: OnBrowse(); return true;
-    case IDC_REG_OPERATIONMODE: SetValueMode(ValueMode::Operation); return true;
-    case IDC_REG_OPERATIONMODE + 1: SetValueMode(ValueMode::Rename); return true;
-    case IDC_REG_OPERATIONMODE + 2: SetValueMode(ValueMode::Delete); return true;
-    default: return CInputView::OnCmdMsg(id);
-    }
-}
+void CRegView::OnOperationMode() { SetValueMode(ValueMode::Operation); }
 
-bool CRegView::HasCommandHandler(int id) const
-{
-    constexpr int handled[] = {IDC_REG_ADDVALUE, IDC_REG_MODIFYVALUE, IDC_REG_DELETEVALUE, IDC_REG_BROWSE,
-                               IDC_REG_OPERATIONMODE, IDC_REG_OPERATIONMODE + 1, IDC_REG_OPERATIONMODE + 2};
-    return std::find(std::begin(handled), std::end(handled), id) != std::end(handled)
-           || CInputView::HasCommandHandler(id);
-}
+void CRegView::OnRenameMode() { SetValueMode(ValueMode::Rename); }
+
+void CRegView::OnDeleteMode() { SetValueMode(ValueMode::Delete); }
 
 void CRegView::OnAddValue()
 {
@@ -205,7 +207,7 @@ void CRegView::OnAddValue()
         AfxMessageBox(*missing, platform::MB_OK);
         return;
     }
-    if (!ShowRefusal(m_value.Validate()))
+    if (!showRefusal(*this, m_value.Validate(), kValueFields))
         return;
     ValueList()->addItem(toQString(m_value.Format()));
 }

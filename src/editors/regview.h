@@ -24,12 +24,9 @@ public:
     void Load(const CScriptString& text) override;
     // Every field emptied, the operation "new", the operation mode; the value list stays.
     void Reset() override;
-    int GetHelpId() override;
     bool Validate() override;
     void Store() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     // The value rows as the list holds them.
     std::vector<std::string> ValueRows() const;
@@ -51,10 +48,16 @@ private:
     // a value row cannot hold.
     bool ReadValueFields();
 
+public:
     void OnAddValue();
     void OnModifyValue();
     void OnDeleteValue();
     void OnBrowse();
+    void OnOperationMode();
+    void OnRenameMode();
+    void OnDeleteMode();
+
+private:
     void OnSelchangeValueList();
 
     QListWidget* ValueList() const;

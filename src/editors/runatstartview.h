@@ -4,9 +4,9 @@
 #pragma once
 
 #include "commands/runatcommand.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CRunatstartView : public CInputView {
+class CRunatstartView : public CCommandEditor<halden::RunAtCommand> {
     Q_OBJECT
 public:
     explicit CRunatstartView(QWidget* parent = nullptr);
@@ -21,19 +21,18 @@ public:
 
     // CInputView
     void OnInitialUpdate() override;
-    void Load(const CScriptString& text) override;
+    // The text fields back to their defaults; the kind, the check box and the variant are the
+    // form's and stay.
     void Reset() override;
-    bool Validate() override;
+    // The line with the keyword of the editor's type and the check box as it stands.
     void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
 private:
+    // The line's keyword decides the command type, and with it the keyword Store writes.
+    void OnLoaded() override;
     // The variant's description: string 62, string 63, or the form's own text for RunAtExit.
     void ShowDescription();
 
-    halden::RunAtCommand m_runAt;
     std::string m_formDescription;
 };

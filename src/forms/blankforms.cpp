@@ -1,4 +1,6 @@
 // The forms without fields: the empty form of headings and unrecognised lines, and BlankLine.
+#include "forms/blankforms.h"
+
 #include "forms/formtemplate.h"
 
 namespace halden {
@@ -18,8 +20,8 @@ constexpr ControlTemplate kForm149[] = {
 
 constexpr FormTemplate kForms[] = {
     // 148: the empty form of category headings and unrecognised lines; no controls at all.
-    {148, FormW, FormH, {}},
-    {149, FormW, FormH, kForm149},
+    {IDD_BLANK, FormW, FormH, {}},
+    {IDD_BLANKLINE, FormW, FormH, kForm149},
 };
 
 } // namespace

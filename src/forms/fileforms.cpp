@@ -1,7 +1,7 @@
 // The FILE editor's form.
-#include "forms/formtemplate.h"
+#include "forms/fileforms.h"
 
-#include "commands/filecommand.h"
+#include "forms/formtemplate.h"
 
 namespace halden {
 
@@ -15,9 +15,9 @@ constexpr ControlTemplate kForm146[] = {
     {IDC_DESCRIPTION, ControlKind::Label,
      "Specify files to be collected from this system and installed on the end-user's system.",
      DescX, DescY, DescW, DescH},
-    {1136, ControlKind::Label, "File name:", 15, 52, 120, 20, CF_HIDDEN | CF_DISABLED},
+    {IDC_FILE_NAME_LABEL, ControlKind::Label, "File name:", 15, 52, 120, 20, CF_HIDDEN | CF_DISABLED},
     {IDC_FILE_NAME, ControlKind::VarEdit, "", 140, 50, 310, 22, CF_HIDDEN | CF_DISABLED},
-    {1137, ControlKind::Label, "&Source on disk:", 15, 80, 120, 20, CF_HIDDEN | CF_DISABLED},
+    {IDC_FILE_SOURCE_ON_DISK_LABEL, ControlKind::Label, "&Source on disk:", 15, 80, 120, 20, CF_HIDDEN | CF_DISABLED},
     {IDC_FILE_SOURCE_ON_DISK, ControlKind::VarEdit, "", 140, 78, 310, 22, CF_HIDDEN | CF_DISABLED},
     {IDC_FILE_LIST, ControlKind::List, "", 15, 50, 300, 100},
     {IDC_FILE_SELECT_FILES, ControlKind::Button, "Sele&ct Files", 325, 50, 125, 26},
@@ -54,7 +54,7 @@ constexpr ControlTemplate kForm146[] = {
 };
 
 constexpr FormTemplate kForms[] = {
-    {146, FormW, 480, kForm146},
+    {IDD_FILE, FormW, 480, kForm146},
 };
 
 } // namespace

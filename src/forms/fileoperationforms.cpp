@@ -1,4 +1,6 @@
 // The file-operation forms: show a text file, rename, add text, delete, copy, register a component.
+#include "forms/fileoperationforms.h"
+
 #include "forms/formtemplate.h"
 
 namespace halden {
@@ -13,7 +15,7 @@ constexpr ControlTemplate kForm134[] = {
      "Display the specified text file to the end-user at the conclusion of the installation.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "Text file &name:", 15, 54, 150, 20},
-    {1002, ControlKind::VarEdit, "", 170, 50, 265, 24},
+    {IDC_SHOWREADME_FILE, ControlKind::VarEdit, "", 170, 50, 265, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
@@ -24,9 +26,9 @@ constexpr ControlTemplate kForm131[] = {
      "Rename a file on the end-user's system or on the installation diskettes.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "&Old path\\file name:", 15, 54, 150, 20},
-    {1086, ControlKind::VarEdit, "", 170, 50, 265, 24},
+    {IDC_RENAME_OLD, ControlKind::VarEdit, "", 170, 50, 265, 24},
     {IDC_STATIC, ControlKind::Label, "&New path\\file name:", 15, 88, 150, 20},
-    {1087, ControlKind::VarEdit, "", 170, 84, 265, 24},
+    {IDC_RENAME_NEW, ControlKind::VarEdit, "", 170, 84, 265, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
@@ -38,12 +40,12 @@ constexpr ControlTemplate kForm110[] = {
      "number or a string).",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "Text file &name:", 15, 54, 150, 20},
-    {1002, ControlKind::VarEdit, "", 170, 50, 265, 24},
+    {IDC_ADDTEXT_FILE, ControlKind::VarEdit, "", 170, 50, 265, 24},
     {IDC_STATIC, ControlKind::Label, "Te&xt to be inserted:", 15, 88, 150, 20},
-    {1030, ControlKind::VarEdit, "", 170, 84, 265, 24},
+    {IDC_ADDTEXT_TEXT, ControlKind::VarEdit, "", 170, 84, 265, 24},
     {IDC_STATIC, ControlKind::Label, "&Position:", 15, 122, 150, 20},
-    {1033, ControlKind::VarEdit, "", 170, 118, 150, 24},
-    {1035, ControlKind::Check, "&Replace", 335, 118, 100, 24},
+    {IDC_ADDTEXT_POSITION, ControlKind::VarEdit, "", 170, 118, 150, 24},
+    {IDC_ADDTEXT_REPLACE, ControlKind::Check, "&Replace", 335, 118, 100, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
@@ -55,7 +57,7 @@ constexpr ControlTemplate kForm120[] = {
      "installation diskettes.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "File &name:", 15, 54, 150, 20},
-    {1072, ControlKind::VarEdit, "", 170, 50, 265, 24},
+    {IDC_DELETE_FILE, ControlKind::VarEdit, "", 170, 50, 265, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
@@ -66,9 +68,9 @@ constexpr ControlTemplate kForm1920[] = {
      "Copy a file on the end-user's system or on the installation diskettes.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "&From path\\file name:", 15, 54, 150, 20},
-    {1921, ControlKind::VarEdit, "", 170, 50, 265, 24},
+    {IDC_COPY_FROM, ControlKind::VarEdit, "", 170, 50, 265, 24},
     {IDC_STATIC, ControlKind::Label, "&To path\\file name:", 15, 88, 150, 20},
-    {1922, ControlKind::VarEdit, "", 170, 84, 265, 24},
+    {IDC_COPY_TO, ControlKind::VarEdit, "", 170, 84, 265, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
@@ -79,18 +81,18 @@ constexpr ControlTemplate kForm186[] = {
      "Register a self-registering OCX or DLL file.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "Self-registering component file &name:", 15, 54, 425, 20},
-    {1288, ControlKind::VarEdit, "", 15, 78, 425, 24},
+    {IDC_REGSERVER_FILE, ControlKind::VarEdit, "", 15, 78, 425, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
     {IDC_VARIABLE, ControlKind::VarButton, "System &Variable", ButtonX, ButtonY + 36, ButtonW, ButtonH},
 };
 
 constexpr FormTemplate kForms[] = {
-    {134, FormW, FormH, kForm134},
-    {131, FormW, FormH, kForm131},
-    {110, FormW, FormH, kForm110},
-    {120, FormW, FormH, kForm120},
-    {1920, FormW, FormH, kForm1920},
-    {186, FormW, FormH, kForm186},
+    {IDD_SHOWREADME, FormW, FormH, kForm134},
+    {IDD_RENAME, FormW, FormH, kForm131},
+    {IDD_ADDTEXT, FormW, FormH, kForm110},
+    {IDD_DELETE, FormW, FormH, kForm120},
+    {IDD_COPY, FormW, FormH, kForm1920},
+    {IDD_REGSERVER, FormW, FormH, kForm186},
 };
 
 } // namespace

@@ -1,11 +1,11 @@
 // The forms of the IF conditions (177) and of ELSE (144) and ENDIF (145). Every IF kind has its
 // group of controls on form 177, each group standing at the form input origin, hidden and
 // disabled: the IF editor shows the group of the kind it edits (the groups are listed by kind in
-// commands/ifcondition.cpp). Radio pairs stand next to each other in tab order, so that each
-// pair is one group.
-#include "forms/formtemplate.h"
+// forms/ifforms.h). Radio pairs stand next to each other in tab order, so that each pair is one
+// group.
+#include "forms/ifforms.h"
 
-#include "commands/ifcondition.h"
+#include "forms/formtemplate.h"
 
 namespace halden {
 
@@ -96,22 +96,22 @@ constexpr ControlTemplate kForm177[] = {
     // If Search()
     grouped(IDC_SEARCH_IN_FILE, Radio, "&Search a file:", 0, 0, 300, 20, CF_GROUP),
     grouped(IDC_SEARCH_IN_REGISTRY, Radio, "Search the &registry for a string value:", 0, 160, 300, 20),
-    grouped(1254, Label, "&If string", 20, 30, 120, 20),
+    grouped(IDC_SEARCH_STRING_LABEL, Label, "&If string", 20, 30, 120, 20),
     grouped(IDC_SEARCH_STRING, VarEdit, nullptr, 145, 26, 280, 24),
-    grouped(1252, Label, "&can be found in file", 20, 56, 120, 20),
+    grouped(IDC_SEARCH_FILE_LABEL, Label, "&can be found in file", 20, 56, 120, 20),
     grouped(IDC_SEARCH_FILE, VarEdit, nullptr, 145, 52, 280, 24),
-    grouped(1253, Label, "[Do not search &lines starting with:]", 20, 82, 240, 20),
+    grouped(IDC_SEARCH_SKIP_LABEL, Label, "[Do not search &lines starting with:]", 20, 82, 240, 20),
     grouped(IDC_SEARCH_SKIP, VarEdit, nullptr, 265, 78, 160, 24),
-    grouped(1192, Label, "[Search a&fter string:]", 20, 108, 240, 20),
+    grouped(IDC_SEARCH_AFTER_LABEL, Label, "[Search a&fter string:]", 20, 108, 240, 20),
     grouped(IDC_SEARCH_AFTER, VarEdit, nullptr, 265, 104, 160, 24),
-    grouped(1198, Label, "[Search &before string:]", 20, 134, 240, 20),
+    grouped(IDC_SEARCH_BEFORE_LABEL, Label, "[Search &before string:]", 20, 134, 240, 20),
     grouped(IDC_SEARCH_BEFORE, VarEdit, nullptr, 265, 130, 160, 24),
-    grouped(2026, Label, "&Key:", 20, 190, 120, 20),
+    grouped(IDC_SEARCH_KEY_LABEL, Label, "&Key:", 20, 190, 120, 20),
     grouped(IDC_SEARCH_KEY, VarEdit, nullptr, 145, 186, 195, 24),
     grouped(IDC_SEARCH_BROWSE, Button, "Bro&wse", 345, 185, 80, 26),
-    grouped(2027, Label, "Value &name:", 20, 220, 120, 20),
+    grouped(IDC_SEARCH_VALUE_NAME_LABEL, Label, "Value &name:", 20, 220, 120, 20),
     grouped(IDC_SEARCH_VALUE_NAME, VarEdit, nullptr, 145, 216, 280, 24),
-    grouped(2028, Label, "Re&cord value in:", 20, 250, 120, 20),
+    grouped(IDC_SEARCH_RECORD_LABEL, Label, "Re&cord value in:", 20, 250, 120, 20),
     grouped(IDC_SEARCH_RECORD, VarEdit, nullptr, 145, 246, 280, 24),
     // If SoundCard()
     grouped(1285, Label, "&If a sound card is found", 0, 4, 300, 20),
@@ -154,9 +154,9 @@ constexpr ControlTemplate kForm145[] = {
 };
 
 constexpr FormTemplate kForms[] = {
-    {144, FormW, FormH, kForm144},
-    {145, FormW, FormH, kForm145},
-    {177, FormW, kIfFormH, kForm177},
+    {IDD_ELSE, FormW, FormH, kForm144},
+    {IDD_ENDIF, FormW, FormH, kForm145},
+    {IDD_IF, FormW, kIfFormH, kForm177},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 // The Prompts form: a check box and an edit for each of the prompts, in the alphabetical order
 // of their labels, and for Modify mode a keyword static and one edit over the first row.
+#include "forms/promptforms.h"
+
 #include "forms/formtemplate.h"
 
 #include "script/commandtables.h"
@@ -85,13 +87,13 @@ constexpr auto kForm174 = [] {
         controls[at++] = {prompt.editId, ControlKind::Edit, "", kEditX, y, kEditW, kRowH};
         y += kRowStep;
     }
-    controls[at++] = {1281, ControlKind::Label, "", kCheckX, kRowTop + 4, kCheckW, kRowH - 4, CF_HIDDEN};
-    controls[at++] = {1260, ControlKind::Edit, "", kEditX, kRowTop, kEditW, kRowH, CF_HIDDEN};
+    controls[at++] = {IDC_PROMPT_KEYWORD, ControlKind::Label, "", kCheckX, kRowTop + 4, kCheckW, kRowH - 4, CF_HIDDEN};
+    controls[at++] = {IDC_PROMPT_TEXT, ControlKind::Edit, "", kEditX, kRowTop, kEditW, kRowH, CF_HIDDEN};
     return controls;
 }();
 
 constexpr FormTemplate kForms[] = {
-    {174, FormW, kRowTop + PromptCount * kRowStep + 12, kForm174},
+    {IDD_PROMPTS, FormW, kRowTop + PromptCount * kRowStep + 12, kForm174},
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 // Load, Validate and Store of the single layout, as the editor runs them.
 std::string storeSingle(std::string_view line, std::vector<std::string> rows = {})
 {
-    FileCommand fields = ParseFileLine(line);
+    FileCommand fields = FileCommand::Parse(line);
     EXPECT_FALSE(ValidateFile(fields, true, 0, rows)) << line;
     return FormatSingleFileLine(fields, rows);
 }
@@ -28,14 +28,14 @@ TEST(FileCommand, SingleLinesStoreBackAsTheyWereRead)
     };
     for (const char* line : lines)
         EXPECT_EQ(storeSingle(line), line);
-    EXPECT_EQ(ParseFileLine(R"(FILE: "APP.000", sound="C:\from=x\s.wav", From="C:\src\app.exe")").sourceOnDisk,
+    EXPECT_EQ(FileCommand::Parse(R"(FILE: "APP.000", sound="C:\from=x\s.wav", From="C:\src\app.exe")").sourceOnDisk,
               "C:\\src\\app.exe");
 }
 
 TEST(FileCommand, ReadsTheFieldsOfALine)
 {
     const FileCommand fields =
-        ParseFileLine(R"(FILE: "$DEFAULTDIR$\sub\APP.000", group=01, 02, popid=03, From="C:\src\app.exe", temp)");
+        FileCommand::Parse(R"(FILE: "$DEFAULTDIR$\sub\APP.000", group=01, 02, popid=03, From="C:\src\app.exe", temp)");
     EXPECT_EQ(fields.destination, "$DEFAULTDIR$\\sub");
     EXPECT_EQ(fields.fileName, "APP.000");
     EXPECT_EQ(fields.groupIds, "01, 02");
@@ -62,7 +62,7 @@ TEST(FileCommand, GroupListIsReadWholeWhereverGroupStands)
         {"not a number", R"(FILE: "A.000", group=x1)", "x1"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseFileLine(c.line).groupIds, c.groups) << c.name;
+        EXPECT_EQ(FileCommand::Parse(c.line).groupIds, c.groups) << c.name;
 }
 
 TEST(FileCommand, ValidateNormalisesTheGroupListAndPopId)
@@ -104,14 +104,14 @@ TEST(FileCommand, ValidateRefusals)
         {"single layout without a name", true, 0, {.destination = "$WINDIR$"}, "", 0},
         {"list layout without an entry", false, 0, {.destination = "$WINDIR$"}, "", 0},
         {"group above 99", true, 0, {.fileName = "A.000", .groupIds = "1, 100"},
-         "Please enter an integer between 0 and 99.", IDC_FILE_GROUP_ID},
-        {"pop ID not a number", false, 1, {.popId = "x"}, "Please enter an integer between 0 and 99.", IDC_FILE_POP_ID},
+         "Please enter an integer between 0 and 99.", FileCommand::GroupIds},
+        {"pop ID not a number", false, 1, {.popId = "x"}, "Please enter an integer between 0 and 99.", FileCommand::PopId},
         {"a quote in the destination", false, 1, {.destination = "a\", register, x=\"b"},
          "The text \"a\", register, x=\"b\" holds a double quote, which a script line cannot hold inside a value. "
          "Please remove it.",
-         IDC_FILE_DESTINATION},
+         FileCommand::Destination},
         {"a line break in the source on disk", true, 0, {.fileName = "A.000", .sourceOnDisk = "C:\\a\r\nFILE: x"},
-         "A line break cannot be stored in this field. Please enter the text on one line.", IDC_FILE_SOURCE_ON_DISK},
+         "A line break cannot be stored in this field. Please enter the text on one line.", FileCommand::SourceOnDisk},
     };
     for (Case& c : cases) {
         const std::optional<Refusal> refusal = ValidateFile(c.fields, c.single, c.entries, {});
@@ -216,7 +216,7 @@ TEST(FileCommand, DecimalArchiveNamesNeverRepeatATen)
     const std::optional<Refusal> refusal = ValidateFile(fields, true, 0, full);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message, "All archive names of APP are taken (APP.000 to APP.990). Please give the file another name.");
-    EXPECT_EQ(refusal->field, IDC_FILE_NAME);
+    EXPECT_EQ(refusal->field, FileCommand::FileName);
     // A name that keeps its own number needs none of them.
     FileCommand kept {.fileName = "APP.500", .sourceOnDisk = "C:\\x\\app.exe"};
     EXPECT_FALSE(ValidateFile(kept, true, 0, full));
@@ -237,7 +237,7 @@ TEST(FileCommand, ListLayoutRefusesAnEntryWithoutAFreeArchiveName)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message,
               "All archive names of README are taken (README.000 to README.ZZ0). Please give the file another name.");
-    EXPECT_EQ(refusal->field, IDC_FILE_LIST);
+    EXPECT_EQ(refusal->field, FileCommand::Entries);
     // Folders, and files that keep their own names, need no archive name.
     EXPECT_FALSE(CheckFileListNames(fields, std::vector<std::string> {"C:\\a\\other.txt", "C:\\a\\dir\\"}, full));
     const FileCommand noBind {.destination = "$DEFAULTDIR$", .noBind = true};

@@ -9,6 +9,31 @@
 namespace halden {
 namespace {
 
+// What the codec of an operation chosen at run time makes of a line.
+struct Loaded {
+    std::array<std::string, 3> m_args;
+    bool m_replace;
+    bool complete;
+    std::optional<Refusal> refusal;
+    std::string line;
+};
+
+template <FileOperation Operation>
+Loaded loadAs(std::string_view line)
+{
+    const auto command = FileOperationCommand<Operation>::Parse(line);
+    return {command.m_args, command.m_replace, command.Complete(), command.Validate(), command.Format()};
+}
+
+Loaded load(FileOperation operation, std::string_view line)
+{
+    constexpr Loaded (*kLoads[])(std::string_view) = {
+        loadAs<FileOperation::ShowReadme>, loadAs<FileOperation::Rename>, loadAs<FileOperation::AddText>,
+        loadAs<FileOperation::Delete>,     loadAs<FileOperation::Copy>,   loadAs<FileOperation::Regserver>,
+    };
+    return kLoads[static_cast<std::size_t>(operation)](line);
+}
+
 TEST(FileOperationCommand, LinesLoadAndStoreBack)
 {
     struct Case {
@@ -32,13 +57,13 @@ TEST(FileOperationCommand, LinesLoadAndStoreBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const FileOperationForm form = FileOperationForm::Parse(c.operation, c.line);
+        const Loaded form = load(c.operation, c.line);
         EXPECT_EQ(form.m_args, c.args);
         EXPECT_EQ(form.m_replace, c.replace);
-        EXPECT_TRUE(form.Complete(c.operation));
-        EXPECT_FALSE(form.Validate(c.operation));
-        EXPECT_EQ(form.Format(c.operation), c.line);
-        EXPECT_EQ(Vocabulary().classify(form.Format(c.operation)), c.type);
+        EXPECT_TRUE(form.complete);
+        EXPECT_FALSE(form.refusal);
+        EXPECT_EQ(form.line, c.line);
+        EXPECT_EQ(Vocabulary().classify(form.line), c.type);
     }
 }
 
@@ -61,17 +86,17 @@ TEST(FileOperationCommand, MissingArgumentsLeaveFieldsEmptyAndAreRefusedSilently
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const FileOperationForm form = FileOperationForm::Parse(c.operation, c.line);
+        const Loaded form = load(c.operation, c.line);
         EXPECT_EQ(form.m_args, c.args);
-        EXPECT_FALSE(form.Complete(c.operation));
-        EXPECT_EQ(form.Validate(c.operation), Refusal {});
+        EXPECT_FALSE(form.complete);
+        EXPECT_EQ(form.refusal, Refusal {});
     }
 }
 
 TEST(FileOperationCommand, AddTextLoadKeepsNothingOfThePreviousRecord)
 {
     // What the form showed before has no say: the fields are the new line's alone.
-    const FileOperationForm form = FileOperationForm::Parse(FileOperation::AddText, "ADDTEXT: \"\"");
+    const auto form = FileOperationCommand<FileOperation::AddText>::Parse("ADDTEXT: \"\"");
     EXPECT_EQ(form.m_args, (std::array<std::string, 3> {}));
     EXPECT_FALSE(form.m_replace);
 }
@@ -85,21 +110,22 @@ TEST(FileOperationCommand, OnlyTheWordReplaceChecksTheBox)
                  {"\"\"", false}};
     for (const Case& c : cases) {
         const std::string line = std::string("ADDTEXT: \"t\", \"f\", \"1\", ") + c.word;
-        EXPECT_EQ(FileOperationForm::Parse(FileOperation::AddText, line).m_replace, c.replace) << c.word;
+        EXPECT_EQ(FileOperationCommand<FileOperation::AddText>::Parse(line).m_replace, c.replace) << c.word;
     }
 }
 
 TEST(FileOperationCommand, AQuoteInAnyArgumentIsRefusedOnItsEdit)
 {
-    FileOperationForm form;
-    form.m_args = {"text", "C:\\a\".txt", "1"};
-    const std::optional<Refusal> refusal = form.Validate(FileOperation::AddText);
+    FileOperationCommand<FileOperation::AddText> addText;
+    addText.m_args = {"text", "C:\\a\".txt", "1"};
+    const std::optional<Refusal> refusal = addText.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, 1002);
+    EXPECT_EQ(refusal->field, addText.Argument2); // the file name
     EXPECT_EQ(refusal->message, "The text \"C:\\a\".txt\" holds a double quote, which a script line cannot hold "
                                 "inside a value. Please remove it.");
-    form.m_args = {"old", "new\"", ""};
-    EXPECT_EQ(form.Validate(FileOperation::Rename).value_or(Refusal {}).field, 1087);
+    FileOperationCommand<FileOperation::Rename> rename;
+    rename.m_args = {"old", "new\"", ""};
+    EXPECT_EQ(rename.Validate().value_or(Refusal {}).field, rename.Argument2); // the new name
 }
 
 } // namespace

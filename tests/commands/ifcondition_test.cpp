@@ -17,6 +17,16 @@ using K = ConditionKind;
 using Text = std::string IfCondition::*;
 using Mode = int IfCondition::*;
 
+// The editor's Load: the line read over the fields shown; false, nothing changed, for a line of
+// no kind.
+bool load(IfCondition& condition, std::string_view line)
+{
+    const std::optional<IfCondition> parsed = IfCondition::Parse(line, condition);
+    if (parsed)
+        condition = *parsed;
+    return parsed.has_value();
+}
+
 struct RoundTrip {
     const char* name;
     std::string line;
@@ -134,15 +144,15 @@ TEST(IfCondition, WrittenFormsReadIntoTheFieldsAndBackByteForByte)
 {
     for (const RoundTrip& c : roundTrips()) {
         IfCondition condition;
-        ASSERT_TRUE(condition.Load(c.line)) << c.name;
+        ASSERT_TRUE(load(condition, c.line)) << c.name;
         EXPECT_EQ(condition.kind, c.kind) << c.name;
         for (const auto& [field, value] : c.fields)
             EXPECT_EQ(condition.*field, value) << c.name;
         for (const auto& [mode, value] : c.modes)
             EXPECT_EQ(condition.*mode, value) << c.name;
-        const std::optional<IfRefusal> refusal = condition.Validate();
+        const std::optional<halden::Refusal> refusal = condition.Validate();
         EXPECT_FALSE(refusal) << c.name << ": " << (refusal ? refusal->message : "");
-        EXPECT_EQ(condition.Format(), c.line) << c.name;
+        EXPECT_EQ(condition.Normalized().Format(), c.line) << c.name;
     }
 }
 
@@ -169,7 +179,6 @@ TEST(IfCondition, KindTableFollowsThePaletteAndItsTexts)
         EXPECT_EQ(vocabulary.findCommandIndex(name), info.type) << name;
         EXPECT_FALSE(LoadString(info.descriptionId).empty()) << name;
         EXPECT_EQ(KindOfType(info.type), info.kind);
-        EXPECT_EQ(info.controls.front() == info.referenceId, info.kind != K::Search) << name;
     }
     EXPECT_EQ(LoadString(KindInfo(K::FileVer).descriptionId),
               "Create an IF condition based on the version number or date of a file on the end-user's system.");
@@ -276,11 +285,11 @@ TEST(IfCondition, HandTypedLinesReadAsMeant)
     };
     for (const auto& c : cases) {
         IfCondition condition;
-        ASSERT_TRUE(condition.Load(c.line)) << c.name;
+        ASSERT_TRUE(load(condition, c.line)) << c.name;
         EXPECT_EQ(condition.*c.field, c.value) << c.name;
     }
     IfCondition stripped;
-    stripped.Load("IF MEMORY() < 640");
+    load(stripped, "IF MEMORY() < 640");
     EXPECT_EQ(stripped.Format(), "IF MEMORY() < 640 ");
 }
 
@@ -290,7 +299,7 @@ TEST(IfCondition, UnknownKeysLeaveTheFieldsAlone)
         IfCondition condition;
         condition.kind = K::Video;
         condition.videoColors = "256";
-        EXPECT_FALSE(condition.Load(line)) << line;
+        EXPECT_FALSE(load(condition, line)) << line;
         EXPECT_EQ(condition.kind, K::Video) << line;
         EXPECT_EQ(condition.videoColors, "256") << line;
     }
@@ -299,12 +308,12 @@ TEST(IfCondition, UnknownKeysLeaveTheFieldsAlone)
 TEST(IfCondition, ASearchLineOfTheOtherFormReplacesTheFirst)
 {
     IfCondition condition;
-    ASSERT_TRUE(condition.Load(R"(IF SEARCH(Registry, "HKEY_USERS\", "v", "$ASK1$"))"));
-    ASSERT_TRUE(condition.Load(R"(IF SEARCH("s", "f.ini"))"));
+    ASSERT_TRUE(load(condition, R"(IF SEARCH(Registry, "HKEY_USERS\", "v", "$ASK1$"))"));
+    ASSERT_TRUE(load(condition, R"(IF SEARCH("s", "f.ini"))"));
     EXPECT_EQ(condition.searchMode, 0);
     EXPECT_EQ(condition.keyPath, "");
     ASSERT_FALSE(condition.Validate());
-    EXPECT_EQ(condition.Format(), R"(IF SEARCH("s", "f.ini"))");
+    EXPECT_EQ(condition.Normalized().Format(), R"(IF SEARCH("s", "f.ini"))");
 
     condition.SetSearchMode(1);
     EXPECT_EQ(condition.searchString, "");
@@ -349,16 +358,16 @@ TEST(IfCondition, ChecksOfButtonOne)
          "IF GROUP = 07"},
         {"a group keeps two digits", K::Group, [](IfCondition& c) { c.groupList = "007"; }, std::nullopt, 0,
          "IF GROUP = 07"},
-        {"a group above 99", K::Group, [](IfCondition& c) { c.groupList = "1,100"; }, integer99, IDC_GROUP_LIST},
+        {"a group above 99", K::Group, [](IfCondition& c) { c.groupList = "1,100"; }, integer99, IfCondition::GroupList},
         {"a group that is no number", K::Group, [](IfCondition& c) { c.groupList = "1, x"; }, integer99,
-         IDC_GROUP_LIST},
+         IfCondition::GroupList},
         {"commas only", K::Group, [](IfCondition& c) { c.groupList = ",,"; }, "", 0},
         {"blank pieces only", K::Group, [](IfCondition& c) { c.groupList = " , "; }, "", 0},
         {"no group list", K::Group, [](IfCondition&) {}, "", 0},
         {"ask without a value", K::Ask, [](IfCondition&) {}, "", 0},
         {"ask value with a quote", K::Ask, [](IfCondition& c) { c.askValue = "a\"b"; },
          "The text \"a\"b\" holds a double quote, which a script line cannot hold inside a value. Please remove it.",
-         IDC_ASK_VALUE},
+         IfCondition::AskValue},
         {"sys without a value", K::Sys, [](IfCondition&) {}, "", 0},
         {"cpu without a processor", K::Cpu, [](IfCondition& c) { c.processor.clear(); }, "", 0},
         {"disk amount too large", K::DiskSpace, [](IfCondition& c) { c.diskAmount = "40000"; }, integer32767, 0},
@@ -419,13 +428,13 @@ TEST(IfCondition, ChecksOfButtonOne)
          },
          "", 0},
         {"video colors too many", K::Video, [](IfCondition& c) { c.videoColors = "70000"; }, integer32767,
-         IDC_VIDEO_COLORS},
+         IfCondition::VideoColors},
         {"video resolution not a number", K::Video,
          [](IfCondition& c) {
              c.videoH = "x";
              c.videoV = "480";
          },
-         integer32767, IDC_VIDEO_H},
+         integer32767, IfCondition::VideoH},
         {"video H alone", K::Video, [](IfCondition& c) { c.videoH = "640"; }, "", 0},
         {"video colors and H alone write the colors", K::Video,
          [](IfCondition& c) {
@@ -450,23 +459,23 @@ TEST(IfCondition, ChecksOfButtonOne)
          },
          "The text \"HKEY_USERS\\\"x\" holds a double quote, which a script line cannot hold inside a value. "
          "Please remove it.",
-         IDC_SEARCH_KEY},
+         IfCondition::KeyPath},
     };
     for (const Refusal& c : cases) {
         IfCondition condition;
         condition.kind = c.kind;
         c.setUp(condition);
         const IfCondition before = condition;
-        const std::optional<IfRefusal> refusal = condition.Validate();
+        const std::optional<halden::Refusal> refusal = condition.Validate();
         ASSERT_EQ(refusal.has_value(), c.message.has_value()) << c.name;
         if (refusal) {
             EXPECT_EQ(refusal->message, *c.message) << c.name;
-            EXPECT_EQ(refusal->controlId, c.controlId) << c.name;
+            EXPECT_EQ(refusal->field, c.controlId) << c.name;
             if (c.kind == K::Group) {
                 EXPECT_EQ(condition.groupList, before.groupList) << c.name << ": the list stays as typed";
             }
         } else if (!c.line.empty()) {
-            EXPECT_EQ(condition.Format(), c.line) << c.name;
+            EXPECT_EQ(condition.Normalized().Format(), c.line) << c.name;
         }
     }
 }

@@ -79,10 +79,10 @@ TEST(PromptLine, TextsAreNeverCutAndTheirLineBreaksAreWrittenAsCrLf)
 
 TEST(PromptLine, AnEmptyTextOrAQuoteIsRefused)
 {
-    EXPECT_EQ(PromptLine::Parse("CancelPrompt:").Validate(), (Refusal {{}, IDC_PROMPT_TEXT}));
+    EXPECT_EQ(PromptLine::Parse("CancelPrompt:").Validate(), (Refusal {{}, PromptLine::Text}));
     const std::optional<Refusal> quote = PromptLine {"CancelPrompt:", "say \"no\""}.Validate();
     ASSERT_TRUE(quote);
-    EXPECT_EQ(quote->field, IDC_PROMPT_TEXT);
+    EXPECT_EQ(quote->field, PromptLine::Text);
     EXPECT_NE(quote->message.find("double quote"), std::string::npos);
     EXPECT_EQ(CheckPromptText("a\"b", 1263)->field, 1263);
 }

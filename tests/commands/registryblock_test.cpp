@@ -69,9 +69,9 @@ TEST(RegistryValue, AQuoteInANameOrValueIsRefused)
         const char* newName;
         int control; // 0: passes
     } cases[] = {
-        {ValueMode::Operation, "Pa\"th", "x", "", IDC_REG_VALUENAME},
-        {ValueMode::Operation, "Path", "x\"", "", IDC_REG_DATAVALUE},
-        {ValueMode::Rename, "Old", "", "Ne\"w", IDC_REG_NEWNAME},
+        {ValueMode::Operation, "Pa\"th", "x", "", RegistryValue::ValueName},
+        {ValueMode::Operation, "Path", "x\"", "", RegistryValue::DataValue},
+        {ValueMode::Rename, "Old", "", "Ne\"w", RegistryValue::NewName},
         // Fields the mode does not write are not checked.
         {ValueMode::Delete, "Old", "x\"", "y\"", 0},
         {ValueMode::Operation, "a,b", "1,2", "", 0},
@@ -116,12 +116,12 @@ TEST(RegistryBlock, RecordReadsAndWritesBackUnchanged)
 TEST(RegistryBlock, StoringNeedsAnActionAndAKeyPathWithoutQuotes)
 {
     RegistryBlock block;
-    EXPECT_EQ(block.Validate(), (Refusal {{}, IDC_REG_ACTION}));
+    EXPECT_EQ(block.Validate(), (Refusal {{}, RegistryBlock::Action}));
     block.action = "new";
-    EXPECT_EQ(block.Validate(), (Refusal {{}, IDC_REG_KEY}));
+    EXPECT_EQ(block.Validate(), (Refusal {{}, RegistryBlock::KeyPath}));
     block.keyPath = "HKEY_USERS\\a\"b";
     ASSERT_TRUE(block.Validate());
-    EXPECT_EQ(block.Validate()->field, IDC_REG_KEY);
+    EXPECT_EQ(block.Validate()->field, RegistryBlock::KeyPath);
     EXPECT_FALSE(block.Validate()->message.empty());
 }
 

@@ -2,15 +2,12 @@
 // typed and as loaded, the variant by keyword, and the refusals.
 #include "commands/runatcommand.h"
 
-#include "parsed.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
 
 namespace halden {
 namespace {
-
-using testing::parsed;
 
 TEST(RunAtCommand, LinesStoreBackUnchanged)
 {
@@ -25,7 +22,7 @@ TEST(RunAtCommand, LinesStoreBackUnchanged)
     };
     Vocabulary vocabulary;
     for (const char* line : lines) {
-        const RunAtCommand command = parsed<RunAtCommand>(line);
+        const RunAtCommand command = RunAtCommand::Parse(line);
         EXPECT_EQ(command.Format(), line);
         EXPECT_EQ(vocabulary.classify(line), RunAtTypeOf(command.variant)) << line;
     }
@@ -34,14 +31,14 @@ TEST(RunAtCommand, LinesStoreBackUnchanged)
 TEST(RunAtCommand, LoadedParametersComeBackWhileTheFieldIsUntouched)
 {
     // para2..para5 without para6 show only para, yet are not lost on Modify.
-    RunAtCommand five = parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")");
+    RunAtCommand five = RunAtCommand::Parse(R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")");
     EXPECT_EQ(five.dllVariables, "a");
     EXPECT_EQ(five.Format(), R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")");
     five.dllVariables = "z";
     EXPECT_EQ(five.Format(), R"(RUNATEXIT: "x.dll", func="f", para="z")");
 
     // The Delphi alias line: two leading blanks, an unquoted para5, loaded as six values.
-    const RunAtCommand alias = parsed<RunAtCommand>(R"(  RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="MYDATA", para3="PARADOX", para4="PATH: C:\DATA", para5=1, para6="0009")");
+    const RunAtCommand alias = RunAtCommand::Parse(R"(  RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="MYDATA", para3="PARADOX", para4="PATH: C:\DATA", para5=1, para6="0009")");
     EXPECT_EQ(alias.variant, RunAtVariant::Exit);
     EXPECT_TRUE(alias.isDll);
     EXPECT_EQ(alias.dllVariables, "$BDECFG$, MYDATA, PARADOX, PATH: C:\\DATA, 1, 0009");
@@ -71,7 +68,7 @@ TEST(RunAtCommand, TypedParametersAreSplitAtExactlyFiveCommas)
         EXPECT_EQ(command.Format(), std::string(R"(RUNATMIDDLE: "x.dll", func="f")") + c.options) << c.name;
     }
     // Loading the five-parameter line gives only the first value back.
-    EXPECT_EQ(parsed<RunAtCommand>(R"(RUNATMIDDLE: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")").dllVariables, "a");
+    EXPECT_EQ(RunAtCommand::Parse(R"(RUNATMIDDLE: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")").dllVariables, "a");
 }
 
 TEST(RunAtCommand, KindVariantAndStringFlag)
@@ -84,18 +81,18 @@ TEST(RunAtCommand, KindVariantAndStringFlag)
     exe.variant = RunAtVariant::Start;
     EXPECT_EQ(exe.Format(), R"(RUNATSTART: "C:\a.exe", para="/x")");
 
-    EXPECT_EQ(parsed<RunAtCommand>("\t runatstart: \"a\"").variant, RunAtVariant::Start);
-    EXPECT_EQ(parsed<RunAtCommand>("RunAtExit: \"a\"").variant, RunAtVariant::Exit);
-    EXPECT_EQ(parsed<RunAtCommand>("RUNATMIDDLE: \"a\"").variant, RunAtVariant::Middle);
+    EXPECT_EQ(RunAtCommand::Parse("\t runatstart: \"a\"").variant, RunAtVariant::Start);
+    EXPECT_EQ(RunAtCommand::Parse("RunAtExit: \"a\"").variant, RunAtVariant::Exit);
+    EXPECT_EQ(RunAtCommand::Parse("RUNATMIDDLE: \"a\"").variant, RunAtVariant::Middle);
     EXPECT_EQ(RunAtVariantOfType(CommandTypeOf("RunAtStart")), RunAtVariant::Start);
     EXPECT_EQ(RunAtVariantOfType(CommandTypeOf("RunAtExit")), RunAtVariant::Exit);
     EXPECT_EQ(RunAtVariantOfType(CommandTypeOf("Title")), RunAtVariant::Middle);
     EXPECT_EQ(RunAtTypeOf(RunAtVariant::Exit), CommandTypeOf("RunAtExit"));
 
     // The word str, not the text ", str" inside a value.
-    EXPECT_FALSE(parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", para="a, string")").returnsString);
-    EXPECT_TRUE(parsed<RunAtCommand>(R"(RUNATEXIT: "x.dll", func="f", STR)").returnsString);
-    const RunAtCommand exeLine = parsed<RunAtCommand>(R"(RUNATEXIT: "x.exe", para="-v")");
+    EXPECT_FALSE(RunAtCommand::Parse(R"(RUNATEXIT: "x.dll", func="f", para="a, string")").returnsString);
+    EXPECT_TRUE(RunAtCommand::Parse(R"(RUNATEXIT: "x.dll", func="f", STR)").returnsString);
+    const RunAtCommand exeLine = RunAtCommand::Parse(R"(RUNATEXIT: "x.exe", para="-v")");
     EXPECT_FALSE(exeLine.isDll);
     EXPECT_EQ(exeLine.exeParameter, "-v");
     EXPECT_EQ(exeLine.dllVariables, "(none)");
@@ -113,12 +110,12 @@ TEST(RunAtCommand, Refusals)
     command.dllVariables = "a\"b";
     const auto refusal = command.Validate();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->field, IDC_RUNAT_DLLVARIABLES);
+    EXPECT_EQ(refusal->field, RunAtCommand::DllVariables);
     EXPECT_FALSE(refusal->message.empty());
     command.isDll = false; // the DLL fields are not written for the EXE kind
     EXPECT_EQ(command.Validate(), std::nullopt);
     command.commandLine = "C:\\a\r\nRUNATEXIT: \"rm\"";
-    EXPECT_EQ(command.Validate()->field, IDC_RUNAT_COMMANDLINE);
+    EXPECT_EQ(command.Validate()->field, RunAtCommand::CommandLine);
 }
 
 // A loaded parameter after para is written back as it was loaded while the field is untouched:
@@ -136,10 +133,10 @@ TEST(RunAtCommand, AQuoteInAnyLoadedParameterIsRefused)
         {"six parameters", R"(RUNATEXIT: "x.dll", func="f", para="a", para2="b", para3="c", para4=d"e, para5="f", para6="g")"},
     };
     for (const auto& c : cases) {
-        const RunAtCommand command = parsed<RunAtCommand>(c.line);
+        const RunAtCommand command = RunAtCommand::Parse(c.line);
         const auto refusal = command.Validate();
         ASSERT_TRUE(refusal) << c.name << ": " << command.Format();
-        EXPECT_EQ(refusal->field, IDC_RUNAT_DLLVARIABLES) << c.name;
+        EXPECT_EQ(refusal->field, RunAtCommand::DllVariables) << c.name;
         EXPECT_FALSE(refusal->message.empty()) << c.name;
     }
 }

@@ -4,6 +4,7 @@
 #include "editorsession.h"
 
 #include "editors/fileview.h"
+#include "forms/fileforms.h"
 #include "framework/filedialogs.h"
 #include "script/scriptstring.h"
 

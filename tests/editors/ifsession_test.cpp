@@ -6,6 +6,7 @@
 #include "app/splitter2.h"
 #include "commands/ifcondition.h"
 #include "editors/inputview.h"
+#include "forms/ifforms.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
 

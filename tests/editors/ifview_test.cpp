@@ -3,13 +3,13 @@
 // stays in the form; button 1 follows the required fields and comes back for Add after a row
 // that took it away; the radio forms, the registry Browse, refusals and an unknown line.
 #include "editors/editortable.h"
-#include "editors/elseview.h"
-#include "editors/endifview.h"
+#include "editors/fixedlineview.h"
 #include "editors/ifview.h"
 #include "editors/keypicker.h"
+#include "forms/formtemplate.h"
+#include "forms/ifforms.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "support/layoutcheck.h"
 
@@ -123,10 +123,12 @@ TEST(IfView, EachKindShowsItsGroupAloneAndPassesTheLayoutCheck)
         auto view = makeView<CIfView>(doc, typeOf(info.kind));
         EXPECT_EQ(view->GetDlgItemText(IDC_DESCRIPTION), LoadString(info.descriptionId));
         EXPECT_EQ(view->GetHelpId(), HelpContextOf(typeOf(info.kind)));
-        for (int id : info.controls)
+        const IfKindGroup& group = IfKindGroups[static_cast<std::size_t>(info.kind)];
+        EXPECT_EQ(group.controls.front() == group.referenceId, info.kind != ConditionKind::Search);
+        for (int id : group.controls)
             EXPECT_TRUE(shown(*view, id)) << id;
         for (const ControlTemplate& c : form->controls) {
-            const bool mine = std::find(info.controls.begin(), info.controls.end(), c.id) != info.controls.end();
+            const bool mine = std::find(group.controls.begin(), group.controls.end(), c.id) != group.controls.end();
             const bool common = c.id == IDOK || c.id == IDC_DESCRIPTION || c.id == IDC_VARIABLE;
             if (!common) {
                 EXPECT_EQ(shown(*view, c.id), mine) << c.id;

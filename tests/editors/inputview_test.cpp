@@ -1,7 +1,7 @@
 // The editor base on real forms: the numeric validators and their messages, Add and Modify by
 // button 1's caption, Enter applying even with button 1 disabled, and the blank forms.
-#include "editors/blanklineview.h"
 #include "editors/blankview.h"
+#include "editors/fixedlineview.h"
 #include "editors/inputview.h"
 #include "platform/messagebox.h"
 #include "forms/formtemplate.h"
