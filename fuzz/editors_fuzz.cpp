@@ -80,14 +80,6 @@ Outcome FormLine(int type, Form form)
 }
 
 template <class Form>
-Outcome LoadedLine(int type, const CScriptString& record, const std::vector<std::string>&)
-{
-    Form form;
-    form.Load(record);
-    return FormLine(type, form);
-}
-
-template <class Form>
 Outcome ParsedLine(int type, const CScriptString& record, const std::vector<std::string>&)
 {
     return FormLine(type, Form::Parse(record));
@@ -205,19 +197,6 @@ Outcome Operation(int type, const CScriptString& record, const std::vector<std::
     return Line(type, !form.Validate(operation), form.Format(operation));
 }
 
-Outcome Backup(int type, const CScriptString&, const std::vector<std::string>&)
-{
-    return Line(type, true, BackupForm::Format());
-}
-
-template <class Form>
-Outcome Unchecked(int type, const CScriptString& record, const std::vector<std::string>&)
-{
-    Form form;
-    form.Load(record);
-    return Line(type, true, form.Format());
-}
-
 Outcome Registry(int type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A record without a body row loads nothing: the fields stay empty and are refused.
@@ -279,18 +258,18 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("ScreenGraphic"), ParsedLine<ScreenGraphicForm>},
     {CommandTypeOf("Ask"), Ask},
     {CommandTypeOf("Group"), Group},
-    {CommandTypeOf("InsertDisk"), LoadedLine<InsertDiskForm>},
+    {CommandTypeOf("InsertDisk"), ParsedLine<InsertDiskForm>},
     {CommandTypeOf("PopMessage"), PopMessage},
     {CommandTypeOf("Prompts"), Prompt},
     {CommandTypeOf("ShowReadme"), Operation},
     {CommandTypeOf("AddText"), Operation},
     {CommandTypeOf("Autoexec"), ParsedLine<AutoexecForm>},
-    {CommandTypeOf("Backup"), Backup},
+    {CommandTypeOf("Backup"), ParsedLine<BackupForm>},
     {CommandTypeOf("Config"), ParsedLine<ConfigForm>},
     {CommandTypeOf("Copy"), Operation},
     {CommandTypeOf("Delete"), Operation},
     {CommandTypeOf("IniFile"), ParsedLine<IniFileForm>},
-    {CommandTypeOf("Reboot"), Unchecked<RebootForm>},
+    {CommandTypeOf("Reboot"), ParsedLine<RebootForm>},
     {CommandTypeOf("Registry"), Registry},
     {CommandTypeOf("Regserver"), Operation},
     {CommandTypeOf("Rename"), Operation},
@@ -315,10 +294,10 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("EndIf"), Fixed<kEndIf>},
     {CommandTypeOf("ExitMessage"), ScreenText},
     {CommandTypeOf("BlankLine"), Fixed<kBlankLine>},
-    {CommandTypeOf("FontName"), LoadedLine<FontNameForm>},
-    {CommandTypeOf("OverWriteFile"), Unchecked<OverwriteForm>},
-    {CommandTypeOf("ProgressBar"), LoadedLine<ProgressBarForm>},
-    {CommandTypeOf("Rem"), LoadedLine<RemForm>},
+    {CommandTypeOf("FontName"), ParsedLine<FontNameForm>},
+    {CommandTypeOf("OverWriteFile"), ParsedLine<OverwriteForm>},
+    {CommandTypeOf("ProgressBar"), ParsedLine<ProgressBarForm>},
+    {CommandTypeOf("Rem"), ParsedLine<RemForm>},
     {CommandTypeOf("RunAtStart"), RunAt},
     {CommandTypeOf("RunAtMiddle"), RunAt},
     {CommandTypeOf("RunAtExit"), RunAt},

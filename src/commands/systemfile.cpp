@@ -70,22 +70,24 @@ AutoexecForm AutoexecForm::Parse(const CScriptString& line)
     return form;
 }
 
-std::optional<Refusal> AutoexecForm::Validate()
+std::optional<Refusal> AutoexecForm::Validate() const
 {
     if ((m_pathMode == kAddOtherPath && m_addPath.empty()) || (m_pathMode == kAddNewLine && m_addText.empty()))
         return Refusal {};
     if (m_share) {
         if (TrimWhiteSpace(m_shareLocks).empty())
             return Refusal {};
-        if (std::optional<Refusal> refusal = CheckIntegerField(m_shareLocks, kShareLocksId, 0, kMaxShareLocks))
+        std::string locks = m_shareLocks;
+        std::string files = m_shareFiles;
+        if (std::optional<Refusal> refusal = CheckIntegerField(locks, ShareLocks, 0, kMaxShareLocks))
             return refusal;
-        if (std::optional<Refusal> refusal = CheckIntegerField(m_shareFiles, kShareFilesId, 0, kMaxShareFiles))
+        if (std::optional<Refusal> refusal = CheckIntegerField(files, ShareFiles, 0, kMaxShareFiles))
             return refusal;
     }
     if (m_pathMode == kAddOtherPath)
-        return CheckScriptValues({{m_addPath, kAddPathId}});
+        return CheckScriptValues({{m_addPath, AddPath}});
     if (m_pathMode == kAddNewLine)
-        return CheckScriptValues({{m_addText, kAddTextId}});
+        return CheckScriptValues({{m_addText, AddText}});
     return std::nullopt;
 }
 
@@ -135,16 +137,19 @@ bool ConfigForm::Complete() const
            || isAboveZero(m_fileMin);
 }
 
-std::optional<Refusal> ConfigForm::Validate()
+std::optional<Refusal> ConfigForm::Validate() const
 {
-    if (std::optional<Refusal> refusal = CheckIntegerField(m_bufferMin, kBufferMinId, 0, kMaxConfigNumber))
+    std::string bufferMin = m_bufferMin;
+    std::string fileMin = m_fileMin;
+    if (std::optional<Refusal> refusal = CheckIntegerField(bufferMin, BufferMin, 0, kMaxConfigNumber))
         return refusal;
-    if (std::optional<Refusal> refusal = CheckIntegerField(m_fileMin, kFileMinId, 0, kMaxConfigNumber))
+    if (std::optional<Refusal> refusal = CheckIntegerField(fileMin, FileMin, 0, kMaxConfigNumber))
         return refusal;
-    StripNone(m_addLine);
-    if (!isAboveZero(m_bufferMin) && !isAboveZero(m_fileMin) && m_addLine.empty())
+    std::string addLine = m_addLine;
+    StripNone(addLine);
+    if (!isAboveZero(bufferMin) && !isAboveZero(fileMin) && addLine.empty())
         return Refusal {};
-    return CheckScriptValues({{m_addLine, kAddLineId}});
+    return CheckScriptValues({{addLine, AddLine}});
 }
 
 std::string ConfigForm::Format() const
@@ -186,7 +191,7 @@ std::optional<Refusal> IniFileForm::Validate() const
     if (!Complete())
         return Refusal {};
     return CheckScriptValues(
-        {{m_section, kSectionId}, {m_entry, kEntryId}, {m_value, kValueId}, {m_iniFile, kIniFileId}});
+        {{m_section, Section}, {m_entry, Entry}, {m_value, Value}, {m_iniFile, IniFile}});
 }
 
 std::string IniFileForm::Format() const

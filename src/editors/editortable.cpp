@@ -7,36 +7,29 @@
 #include "editors/animview.h"
 #include "editors/askview.h"
 #include "editors/autoexecview.h"
-#include "editors/backupview.h"
-#include "editors/barview.h"
 #include "editors/beginfirstscview.h"
 #include "editors/begingroupview.h"
 #include "editors/blanklineview.h"
 #include "editors/blankview.h"
-#include "editors/configview.h"
 #include "editors/copyview.h"
 #include "editors/deleteview.h"
 #include "editors/dirview.h"
 #include "editors/elseview.h"
 #include "editors/endifview.h"
 #include "editors/fileview.h"
-#include "editors/fontnameview.h"
 #include "editors/ifview.h"
-#include "editors/inifileview.h"
-#include "editors/insertdiskview.h"
 #include "editors/introscreenview.h"
+#include "editors/lineview.h"
 #include "editors/localizeview.h"
-#include "editors/overwriteview.h"
 #include "editors/popmsgview.h"
-#include "editors/rebootview.h"
 #include "editors/regservview.h"
 #include "editors/regview.h"
-#include "editors/remview.h"
 #include "editors/renameview.h"
 #include "editors/runatstartview.h"
 #include "editors/screencolorview.h"
 #include "editors/screengraphicview.h"
 #include "editors/shortcutview.h"
+#include "editors/systemfileview.h"
 #include "editors/showreadmeview.h"
 #include "editors/titleview.h"
 #include "editors/unstallview.h"
@@ -70,18 +63,18 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("ScreenGraphic"), Create<CScreengraphicView>},
     {CommandTypeOf("Ask"), Create<CAskView>},
     {CommandTypeOf("Group"), Create<CBegingroupView>},
-    {CommandTypeOf("InsertDisk"), Create<CInsertdiskView>},
+    {CommandTypeOf("InsertDisk"), Create<CLineView<halden::InsertDiskForm>>},
     {CommandTypeOf("PopMessage"), Create<CPopmsgView>},
     {CommandTypeOf("Prompts"), Create<CLocalizeView>},
     {CommandTypeOf("ShowReadme"), Create<CShowreadmeView>},
     {CommandTypeOf("AddText"), Create<CAddtextView>},
     {CommandTypeOf("Autoexec"), Create<CAutoexecView>},
-    {CommandTypeOf("Backup"), Create<CBackupView>},
-    {CommandTypeOf("Config"), Create<CConfigView>},
+    {CommandTypeOf("Backup"), Create<CLineView<halden::BackupForm>>},
+    {CommandTypeOf("Config"), Create<CSystemFileView<halden::ConfigForm>>},
     {CommandTypeOf("Copy"), Create<CCopyView>},
     {CommandTypeOf("Delete"), Create<CDeleteView>},
-    {CommandTypeOf("IniFile"), Create<CInifileView>},
-    {CommandTypeOf("Reboot"), Create<CRebootView>},
+    {CommandTypeOf("IniFile"), Create<CSystemFileView<halden::IniFileForm>>},
+    {CommandTypeOf("Reboot"), Create<CLineView<halden::RebootForm>>},
     {CommandTypeOf("Registry"), Create<CRegView>},
     {CommandTypeOf("Regserver"), Create<CRegservView>},
     {CommandTypeOf("Rename"), Create<CRenameView>},
@@ -106,10 +99,10 @@ constexpr EditorRow kEditors[] = {
     {CommandTypeOf("EndIf"), Create<CEndifView>},
     {CommandTypeOf("ExitMessage"), Create<CBeginfirstscView>},
     {CommandTypeOf("BlankLine"), Create<CBlankLineView>},
-    {CommandTypeOf("FontName"), Create<CFontnameView>},
-    {CommandTypeOf("OverWriteFile"), Create<COverwriteView>},
-    {CommandTypeOf("ProgressBar"), Create<CBarView>},
-    {CommandTypeOf("Rem"), Create<CRemView>},
+    {CommandTypeOf("FontName"), Create<CLineView<halden::FontNameForm>>},
+    {CommandTypeOf("OverWriteFile"), Create<CLineView<halden::OverwriteForm>>},
+    {CommandTypeOf("ProgressBar"), Create<CLineView<halden::ProgressBarForm>>},
+    {CommandTypeOf("Rem"), Create<CLineView<halden::RemForm>>},
     {CommandTypeOf("RunAtStart"), Create<CRunatstartView>},
     {CommandTypeOf("RunAtMiddle"), Create<CRunatstartView>},
     {CommandTypeOf("RunAtExit"), Create<CRunatstartView>},
