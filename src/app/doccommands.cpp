@@ -8,7 +8,7 @@
 #include "framework/singledoctemplate.h"
 #include "platform/paths.h"
 #include "platform/runner.h"
-#include "res/commandids.h"
+#include "forms/commandids.h"
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
 #include "script/syntaxcheck.h"

@@ -18,8 +18,8 @@
 #include "platform/help.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "res/commandids.h"
-#include "res/stringtable.h"
+#include "forms/commandids.h"
+#include "strings/stringtable.h"
 
 #include <QAction>
 #include <QApplication>

@@ -18,9 +18,9 @@
 #include "framework/commandrouter.h"
 #include "framework/singledoctemplate.h"
 #include "framework/qtext.h"
-#include "res/commandids.h"
-#include "res/mainmenu.h"
-#include "res/stringtable.h"
+#include "forms/commandids.h"
+#include "forms/mainmenu.h"
+#include "strings/stringtable.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
 

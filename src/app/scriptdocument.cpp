@@ -8,7 +8,7 @@
 #include "generators/dialogs/mypropertysheet.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
-#include "res/commandids.h"
+#include "forms/commandids.h"
 
 #include <QApplication>
 

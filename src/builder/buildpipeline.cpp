@@ -9,7 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
 #include "script/syntaxcheck.h"

@@ -3,7 +3,7 @@
 #include "builder/diskettecopier.h"
 
 #include "platform/messagebox.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <algorithm>
 #include <new>

@@ -16,7 +16,7 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
 

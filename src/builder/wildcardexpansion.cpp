@@ -10,7 +10,7 @@
 #include "platform/filefinder.h"
 #include "platform/messagebox.h"
 #include "platform/shortname.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
 namespace halden {

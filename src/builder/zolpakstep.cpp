@@ -12,7 +12,7 @@
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
 #include <array>

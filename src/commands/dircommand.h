@@ -4,7 +4,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // The shared field checks of the command editors.
 #include "commands/fieldcheck.h"
 
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
 #include <optional>

@@ -29,7 +29,7 @@
 // argument holding ")", "," or "=" is read whole; the operator and operand are read after that ")".
 #pragma once
 
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/commandtables.h"
 
 #include <array>

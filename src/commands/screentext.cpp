@@ -2,7 +2,7 @@
 // stored.
 #include "commands/screentext.h"
 
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 #include "script/vocabulary.h"
 

@@ -7,7 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "platform/versioninfo.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <cerrno>
 #include <limits>

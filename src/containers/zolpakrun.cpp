@@ -3,7 +3,7 @@
 
 #include "platform/asciicase.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 namespace halden {
 

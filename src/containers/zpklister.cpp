@@ -3,7 +3,7 @@
 
 #include "containers/zpkreader.h"
 #include "platform/asciicase.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <set>
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #include "editors/askview.h"
 
 #include "editors/editortable.h"
-#include "res/comboitems.h"
+#include "forms/comboitems.h"
 
 using halden::AskMode;
 

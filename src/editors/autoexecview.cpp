@@ -1,7 +1,7 @@
 // The AUTOEXEC editor over its core form.
 #include "editors/autoexecview.h"
 
-#include "res/systemfileforms.h"
+#include "forms/systemfileforms.h"
 
 namespace {
 

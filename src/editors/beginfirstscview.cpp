@@ -3,7 +3,7 @@
 #include "editors/beginfirstscview.h"
 
 #include "editors/editortable.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 using halden::ScreenTextVariant;
 

@@ -7,7 +7,7 @@
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

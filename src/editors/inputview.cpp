@@ -11,7 +11,7 @@
 #include "framework/filedialogs.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/haldendoc.h"
 
 #include <QAbstractButton>

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "commands/fieldcheck.h"
+#include "forms/baseforms.h"
 #include "framework/filedialogs.h"
 #include "framework/formview.h"
 #include "script/scriptstring.h"
@@ -28,8 +29,9 @@ FileDialogRequest BrowseRequest(std::string_view kind, std::string_view extensio
 class CInputView : public CFormView {
     Q_OBJECT
 public:
-    // The editor of form `templateId`; form 102 (button 1 and System Variable) by default.
-    explicit CInputView(int templateId = 102, QWidget* parent = nullptr);
+    // The editor of form `templateId`; the base's own form (button 1 and System Variable) by
+    // default.
+    explicit CInputView(int templateId = halden::IDD_INPUT_BASE, QWidget* parent = nullptr);
 
     void SetDocument(CHaldenDoc* document) { m_document = document; }
     CHaldenDoc* GetDocument() const { return m_document; }

@@ -2,7 +2,7 @@
 #include "editors/introscreenview.h"
 
 #include "editors/editortable.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The one-line editors over their core forms.
 #include "editors/lineview.h"
 
-#include "res/onekeywordforms.h"
-#include "res/requirementforms.h"
+#include "forms/onekeywordforms.h"
+#include "forms/requirementforms.h"
 
 #include <QLineEdit>
 

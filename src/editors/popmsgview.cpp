@@ -2,7 +2,7 @@
 #include "editors/popmsgview.h"
 
 #include "editors/editortable.h"
-#include "res/comboitems.h"
+#include "forms/comboitems.h"
 
 CPopmsgView::CPopmsgView(QWidget* parent) : CInputView(142, parent)
 {

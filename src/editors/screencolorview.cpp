@@ -2,8 +2,8 @@
 // editor.
 #include "editors/screencolorview.h"
 
-#include "res/comboitems.h"
-#include "res/titleforms.h"
+#include "forms/comboitems.h"
+#include "forms/titleforms.h"
 
 namespace {
 

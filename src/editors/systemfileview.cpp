@@ -1,7 +1,7 @@
 // The CONFIG and INIFILE editors: one editor over a table of each form's controls.
 #include "editors/systemfileview.h"
 
-#include "res/systemfileforms.h"
+#include "forms/systemfileforms.h"
 
 #include <string>
 

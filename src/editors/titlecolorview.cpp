@@ -1,8 +1,8 @@
 // The title colour editor: Title or Subtitle, a colour by name or by RGB.
 #include "editors/titlecolorview.h"
 
-#include "res/comboitems.h"
-#include "res/titleforms.h"
+#include "forms/comboitems.h"
+#include "forms/titleforms.h"
 
 namespace {
 

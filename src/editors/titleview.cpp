@@ -2,8 +2,8 @@
 // into the command before it is checked and stored, and every change of mode goes through them.
 #include "editors/titleview.h"
 
-#include "res/comboitems.h"
-#include "res/titleforms.h"
+#include "forms/comboitems.h"
+#include "forms/titleforms.h"
 
 namespace {
 

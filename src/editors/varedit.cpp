@@ -2,7 +2,7 @@
 #include "editors/varedit.h"
 
 #include "framework/qtext.h"
-#include "res/variablemenu.h"
+#include "forms/variablemenu.h"
 
 #include <QKeyEvent>
 #include <QMenu>

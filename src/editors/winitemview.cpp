@@ -3,7 +3,7 @@
 
 #include "editors/editortable.h"
 #include "framework/dataexchange.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // Message boxes captioned with the application's title.
 #include "framework/afxmessagebox.h"
 
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 std::string AfxGetAppTitle()
 {

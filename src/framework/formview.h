@@ -7,7 +7,7 @@
 
 #include "framework/cmdtarget.h"
 #include "framework/dataexchange.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 
 #include <QScrollArea>
 

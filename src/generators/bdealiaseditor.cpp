@@ -7,7 +7,7 @@
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
 #include "platform/registry.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // headings the string table lacks (10023, 10024) load empty, so an empty line stands there.
 #pragma once
 
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <string_view>
 

@@ -4,8 +4,8 @@
 
 #include "framework/document.h"
 #include "framework/qtext.h"
-#include "res/commandids.h"
-#include "res/stringtable.h"
+#include "forms/commandids.h"
+#include "strings/stringtable.h"
 #include "script/haldendoc.h"
 
 #include <QClipboard>

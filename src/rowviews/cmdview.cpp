@@ -3,7 +3,7 @@
 #include "rowviews/cmdview.h"
 
 #include "framework/qtext.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/haldendoc.h"
 
 #include <QFocusEvent>

@@ -5,7 +5,7 @@
 
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
 namespace platform = halden::platform;

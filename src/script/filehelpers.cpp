@@ -11,7 +11,7 @@
 #include "platform/paths.h"
 #include "platform/shortname.h"
 #include "platform/versioninfo.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <algorithm>
 #include <new>

@@ -5,7 +5,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/versioninfo.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/commandtables.h"
 #include "script/scriptstring.h"
 

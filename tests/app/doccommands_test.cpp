@@ -6,7 +6,7 @@
 #include "framework/singledoctemplate.h"
 #include "platform/messagebox.h"
 #include "platform/stubfolder.h"
-#include "res/commandids.h"
+#include "forms/commandids.h"
 
 #include <gtest/gtest.h>
 

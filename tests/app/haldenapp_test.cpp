@@ -20,8 +20,8 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
-#include "res/commandids.h"
-#include "res/formtemplate.h"
+#include "forms/commandids.h"
+#include "forms/formtemplate.h"
 #include "script/vocabulary.h"
 
 #include <QApplication>

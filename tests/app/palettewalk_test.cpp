@@ -17,7 +17,7 @@
 #include "editors/editortable.h"
 #include "framework/commandrouter.h"
 #include "framework/filedialogs.h"
-#include "res/commandids.h"
+#include "forms/commandids.h"
 #include "rowviews/cmdview.h"
 #include "script/scriptstring.h"
 

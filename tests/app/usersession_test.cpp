@@ -5,7 +5,7 @@
 #include "appfixture.h"
 
 #include "framework/commandrouter.h"
-#include "res/commandids.h"
+#include "forms/commandids.h"
 #include "rowviews/cfgview.h"
 
 #include <QImage>

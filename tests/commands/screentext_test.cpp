@@ -3,7 +3,7 @@
 #include "commands/screentext.h"
 
 #include "parsed.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 #include "script/vocabulary.h"

@@ -6,7 +6,7 @@
 #include "containers/zpkwriter.h"
 #include "memoryfiles.h"
 #include "platform/messagebox.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "testinputs.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "editorsession.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "framework/commandrouter.h"
 #include "framework/qtext.h"
 #include "platform/paths.h"
-#include "res/commandids.h"
+#include "forms/commandids.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
 #include "script/haldendoc.h"

@@ -10,7 +10,7 @@
 #include "editors/inputview.h"
 #include "framework/dialogunits.h"
 #include "platform/messagebox.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 #include "script/vocabulary.h"

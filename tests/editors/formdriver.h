@@ -6,7 +6,7 @@
 #include "editors/editortable.h"
 #include "editors/inputview.h"
 #include "platform/messagebox.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 

@@ -9,7 +9,7 @@
 #include "editors/keypicker.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "support/layoutcheck.h"
 

@@ -4,7 +4,7 @@
 #include "editors/blankview.h"
 #include "editors/inputview.h"
 #include "platform/messagebox.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "commands/onekeyword.h"
 #include "editors/editortable.h"
 #include "editors/inputview.h"
+#include "forms/onekeywordforms.h"
 #include "platform/messagebox.h"
-#include "res/onekeywordforms.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 

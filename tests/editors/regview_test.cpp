@@ -9,7 +9,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 

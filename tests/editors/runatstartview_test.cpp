@@ -3,7 +3,7 @@
 #include "editors/runatstartview.h"
 
 #include "editorsession.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 namespace {
 

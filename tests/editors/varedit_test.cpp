@@ -2,7 +2,7 @@
 // against a "System &Variable" mnemonic, and the button that remembers only variable edits.
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
-#include "res/variablemenu.h"
+#include "forms/variablemenu.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -2,7 +2,7 @@
 // which a label does only as the label of a control.
 #include "framework/formview.h"
 
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

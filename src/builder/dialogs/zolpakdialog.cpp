@@ -14,7 +14,7 @@
 #include "platform/filesystem.h"
 #include "platform/hostsettings.h"
 #include "platform/paths.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <QApplication>
 #include <QComboBox>

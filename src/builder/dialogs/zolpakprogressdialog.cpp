@@ -5,7 +5,7 @@
 #include "framework/dialogunits.h"
 #include "framework/qtext.h"
 #include "platform/asciicase.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // The BDE Alias dialog: its form, the list and boxes kept in step with the alias tables.
 #include "generators/dialogs/bdealiasdialog.h"
 
+#include "forms/delphiforms.h"
 #include "framework/afxmessagebox.h"
 #include "framework/formview.h"
 #include "framework/qtext.h"
@@ -16,7 +17,7 @@
 // The form of the dialog: its buttons and Enter are the dialog's commands.
 class AliasForm : public CFormView {
 public:
-    explicit AliasForm(CBdeAliasDialog* dialog) : CFormView(260, nullptr, dialog), m_dialog(dialog) {}
+    explicit AliasForm(CBdeAliasDialog* dialog) : CFormView(halden::IDD_BDE_ALIAS, nullptr, dialog), m_dialog(dialog) {}
     bool OnCmdMsg(int id) override { return m_dialog->OnCommand(id); }
 
 private:
@@ -27,7 +28,7 @@ namespace {
 
 QListWidget* aliasList(const CFormView& form)
 {
-    return static_cast<QListWidget*>(form.GetDlgItem(CBdeAliasDialog::IDC_ALIASES));
+    return static_cast<QListWidget*>(form.GetDlgItem(halden::IDC_BDE_ALIASES));
 }
 
 QComboBox* comboOf(const CFormView& form, int id) { return static_cast<QComboBox*>(form.GetDlgItem(id)); }
@@ -45,24 +46,24 @@ CBdeAliasDialog::CBdeAliasDialog(QWidget* parent) : QDialog(parent), m_form(new 
     m_form->setFixedSize(m_form->FormPage()->size());
     aliasList(*m_form)->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Only a choice the user confirms changes the alias shown; setting the box does not.
-    connect(comboOf(*m_form, IDC_ALIAS_SHOWN), &QComboBox::activated, this, &CBdeAliasDialog::OnAliasChanged);
+    connect(comboOf(*m_form, halden::IDC_BDE_ALIAS_SHOWN), &QComboBox::activated, this, &CBdeAliasDialog::OnAliasChanged);
     FillDrivers();
 }
 
 bool CBdeAliasDialog::OnCommand(int id)
 {
     switch (id) {
-    case IDC_ENTER: OnEnter(); return true;
-    case IDC_DELETE: OnDelete(); return true;
-    case IDC_FINISH: OnOK(); return true;
-    case IDC_CANCEL: reject(); return true;
+    case halden::IDC_BDE_ENTER: OnEnter(); return true;
+    case halden::IDC_DELPHI_DELETE: OnDelete(); return true;
+    case halden::IDOK: OnOK(); return true;
+    case halden::IDC_CANCEL: reject(); return true;
     default: return false;
     }
 }
 
 void CBdeAliasDialog::FillDrivers()
 {
-    QComboBox* drivers = comboOf(*m_form, IDC_DRIVER);
+    QComboBox* drivers = comboOf(*m_form, halden::IDC_BDE_DRIVER);
     for (const std::string& name : halden::BdeDriverNames(halden::platform::machineRegistry()))
         drivers->addItem(halden::toQString(name));
     if (drivers->count() > 0)
@@ -71,34 +72,35 @@ void CBdeAliasDialog::FillDrivers()
 
 halden::AliasFields CBdeAliasDialog::ReadFields() const
 {
-    return {m_form->GetDlgItemText(IDC_PATH), halden::toBytes(comboOf(*m_form, IDC_DRIVER)->currentText()),
-            m_form->GetDlgItemText(IDC_PARAMETERS)};
+    return {m_form->GetDlgItemText(halden::IDC_BDE_PATH),
+            halden::toBytes(comboOf(*m_form, halden::IDC_BDE_DRIVER)->currentText()),
+            m_form->GetDlgItemText(halden::IDC_BDE_PARAMETERS)};
 }
 
 void CBdeAliasDialog::ShowFields(const halden::AliasFields& fields)
 {
-    QComboBox* shown = comboOf(*m_form, IDC_ALIAS_SHOWN);
+    QComboBox* shown = comboOf(*m_form, halden::IDC_BDE_ALIAS_SHOWN);
     shown->setCurrentIndex(static_cast<int>(m_editor.Shown()) < shown->count() ? static_cast<int>(m_editor.Shown())
                                                                                : -1);
-    m_form->SetDlgItemText(IDC_PATH, fields.path);
-    QComboBox* drivers = comboOf(*m_form, IDC_DRIVER);
+    m_form->SetDlgItemText(halden::IDC_BDE_PATH, fields.path);
+    QComboBox* drivers = comboOf(*m_form, halden::IDC_BDE_DRIVER);
     if (const int at = drivers->findText(halden::toQString(fields.driver), Qt::MatchFixedString); at >= 0)
         drivers->setCurrentIndex(at);
-    m_form->SetDlgItemText(IDC_PARAMETERS, fields.parameters);
+    m_form->SetDlgItemText(halden::IDC_BDE_PARAMETERS, fields.parameters);
 }
 
 void CBdeAliasDialog::OnEnter()
 {
-    const std::string name = m_form->GetDlgItemText(IDC_NEW_NAME);
+    const std::string name = m_form->GetDlgItemText(halden::IDC_BDE_NEW_NAME);
     halden::AliasFields fields = ReadFields();
     if (const auto refusal = m_editor.Enter(name, fields)) {
         AfxMessageBox(*refusal);
         return;
     }
     aliasList(*m_form)->addItem(halden::toQString(name));
-    comboOf(*m_form, IDC_ALIAS_SHOWN)->addItem(halden::toQString(name));
-    m_form->SetDlgItemText(IDC_NEW_NAME, "");
-    m_form->GetDlgItem(IDC_NEW_NAME)->setFocus();
+    comboOf(*m_form, halden::IDC_BDE_ALIAS_SHOWN)->addItem(halden::toQString(name));
+    m_form->SetDlgItemText(halden::IDC_BDE_NEW_NAME, "");
+    m_form->GetDlgItem(halden::IDC_BDE_NEW_NAME)->setFocus();
     ShowFields(fields);
 }
 
@@ -112,7 +114,7 @@ void CBdeAliasDialog::OnDelete()
     halden::AliasFields fields = ReadFields();
     m_editor.Delete(selected, fields);
     // The list and the Alias Name box hold the names in the same order: the same rows go.
-    QComboBox* shown = comboOf(*m_form, IDC_ALIAS_SHOWN);
+    QComboBox* shown = comboOf(*m_form, halden::IDC_BDE_ALIAS_SHOWN);
     for (const std::size_t row : selected) {
         delete list->takeItem(static_cast<int>(row));
         shown->removeItem(static_cast<int>(row));
@@ -131,7 +133,7 @@ void CBdeAliasDialog::OnAliasChanged(int index)
 
 void CBdeAliasDialog::OnOK()
 {
-    const bool both = static_cast<QCheckBox*>(m_form->GetDlgItem(IDC_BOTH))->isChecked();
+    const bool both = static_cast<QCheckBox*>(m_form->GetDlgItem(halden::IDC_BDE_BOTH))->isChecked();
     if (const auto refusal = m_editor.Finish(both, ReadFields())) {
         AfxMessageBox(*refusal);
         return;

@@ -8,8 +8,8 @@
 #include "framework/qtext.h"
 #include "generators/collectvbfiles.h"
 #include "platform/messagebox.h"
-#include "res/formtemplate.h"
-#include "res/generatorforms.h"
+#include "forms/formtemplate.h"
+#include "forms/generatorforms.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -2,6 +2,7 @@
 #include "generators/dialogs/delphiactivexpage.h"
 
 #include "editors/filelist.h"
+#include "forms/delphiforms.h"
 #include "generators/dialogs/delphifilelist.h"
 #include "platform/paths.h"
 
@@ -10,20 +11,20 @@
 namespace {
 
 constexpr MessageMapEntry<CDelphiActiveXPage> kMessageMap[] = {
-    {CDelphiActiveXPage::IDC_BROWSE, &CDelphiActiveXPage::OnBrowse, nullptr},
-    {CDelphiActiveXPage::IDC_DELETE, &CDelphiActiveXPage::OnDelete, nullptr},
+    {halden::IDC_DELPHI_BROWSE_FURTHER, &CDelphiActiveXPage::OnBrowse, nullptr},
+    {halden::IDC_DELPHI_DELETE, &CDelphiActiveXPage::OnDelete, nullptr},
 };
 
 QListWidget* listOf(const CDelphiActiveXPage& page)
 {
-    return static_cast<QListWidget*>(page.GetDlgItem(CDelphiActiveXPage::IDC_FURTHER_FILES));
+    return static_cast<QListWidget*>(page.GetDlgItem(halden::IDC_DELPHI_FURTHER_FILES));
 }
 
 } // namespace
 
-static_assert(CDelphiActiveXPage::kPackChecks.size() == halden::kActiveXPacks.size());
+static_assert(halden::IDC_DELPHI_PACKS.size() == halden::kActiveXPacks.size());
 
-CDelphiActiveXPage::CDelphiActiveXPage(QWidget* parent) : CFormView(251, nullptr, parent)
+CDelphiActiveXPage::CDelphiActiveXPage(QWidget* parent) : CFormView(halden::IDD_DELPHI_ACTIVEX, nullptr, parent)
 {
     halden::SetUpDelphiFileList(listOf(*this));
 }
@@ -36,8 +37,8 @@ bool CDelphiActiveXPage::OnCmdMsg(int id)
 void CDelphiActiveXPage::DoDataExchange(CDataExchange* pDX)
 {
     CFormView::DoDataExchange(pDX);
-    for (std::size_t pack = 0; pack < kPackChecks.size(); ++pack)
-        DDX_Check(pDX, kPackChecks[pack], m_checks[pack]);
+    for (std::size_t pack = 0; pack < halden::IDC_DELPHI_PACKS.size(); ++pack)
+        DDX_Check(pDX, halden::IDC_DELPHI_PACKS[pack], m_checks[pack]);
 }
 
 void CDelphiActiveXPage::OnBrowse()

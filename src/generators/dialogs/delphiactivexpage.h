@@ -1,4 +1,4 @@
-// CDelphiActiveXPage: the ActiveX page of Collect Delphi Files (form 251): one check box per
+// CDelphiActiveXPage: the ActiveX page of Collect Delphi Files (form IDD_DELPHI_ACTIVEX): one check box per
 // ActiveX pack and a list of further self-registering files.
 #pragma once
 
@@ -12,17 +12,11 @@
 class CDelphiActiveXPage : public CFormView {
     Q_OBJECT
 public:
-    // The check box of each pack, in pack order.
-    static constexpr std::array<int, 6> kPackChecks = {2002, 2003, 2005, 2006, 2004, 2011};
-    static constexpr int IDC_FURTHER_FILES = 2010;
-    static constexpr int IDC_BROWSE = 2009;
-    static constexpr int IDC_DELETE = 1229;
-
     explicit CDelphiActiveXPage(QWidget* parent = nullptr);
 
-    // Browse (2009): further files, from the Windows system folder on.
+    // Browse: further files, from the Windows system folder on.
     void OnBrowse();
-    // Delete (1229): the selected further files.
+    // Delete: the selected further files.
     void OnDelete();
     // OK of the sheet: reads the check boxes and the list.
     bool OnOK();

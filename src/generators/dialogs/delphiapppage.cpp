@@ -3,6 +3,7 @@
 
 #include "commands/fieldcheck.h"
 #include "editors/filelist.h"
+#include "forms/delphiforms.h"
 #include "framework/afxmessagebox.h"
 #include "generators/dialogs/delphifilelist.h"
 
@@ -11,20 +12,20 @@
 namespace {
 
 constexpr MessageMapEntry<CDelphiAppPage> kMessageMap[] = {
-    {CDelphiAppPage::IDC_BROWSE_EXE, &CDelphiAppPage::OnBrowseExe, nullptr},
-    {CDelphiAppPage::IDC_BROWSE_HELP, &CDelphiAppPage::OnBrowseHelp, nullptr},
-    {CDelphiAppPage::IDC_DELETE, &CDelphiAppPage::OnDelete, nullptr},
+    {halden::IDC_DELPHI_BROWSE_EXE, &CDelphiAppPage::OnBrowseExe, nullptr},
+    {halden::IDC_DELPHI_BROWSE_HELP, &CDelphiAppPage::OnBrowseHelp, nullptr},
+    {halden::IDC_DELPHI_DELETE, &CDelphiAppPage::OnDelete, nullptr},
 };
 
 QListWidget* listOf(const CDelphiAppPage& page)
 {
-    return static_cast<QListWidget*>(page.GetDlgItem(CDelphiAppPage::IDC_HELP_FILES));
+    return static_cast<QListWidget*>(page.GetDlgItem(halden::IDC_DELPHI_HELP_FILES));
 }
 
 } // namespace
 
 CDelphiAppPage::CDelphiAppPage(std::string rootDir, QWidget* parent)
-    : CFormView(250, nullptr, parent), m_rootDir(std::move(rootDir))
+    : CFormView(halden::IDD_DELPHI_APPLICATION, nullptr, parent), m_rootDir(std::move(rootDir))
 {
     halden::SetUpDelphiFileList(listOf(*this));
 }
@@ -37,14 +38,14 @@ bool CDelphiAppPage::OnCmdMsg(int id)
 void CDelphiAppPage::DoDataExchange(CDataExchange* pDX)
 {
     CFormView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_EXECUTABLE, m_executable);
+    DDX_Text(pDX, halden::IDC_DELPHI_EXECUTABLE, m_executable);
 }
 
 void CDelphiAppPage::OnBrowseExe()
 {
     const auto request = halden::DelphiFileRequest("Delphi Executable (*.exe);;All Files (*)", "exe", m_rootDir);
     if (const auto path = halden::ChooseOpenFile(window(), request))
-        SetDlgItemText(IDC_EXECUTABLE, *path);
+        SetDlgItemText(halden::IDC_DELPHI_EXECUTABLE, *path);
 }
 
 void CDelphiAppPage::OnBrowseHelp()
@@ -65,7 +66,7 @@ bool CDelphiAppPage::OnOK()
         return false;
     if (const auto refusal = halden::CheckScriptValue(m_executable)) {
         AfxMessageBox(*refusal);
-        GetDlgItem(IDC_EXECUTABLE)->setFocus();
+        GetDlgItem(halden::IDC_DELPHI_EXECUTABLE)->setFocus();
         return false;
     }
     m_helpFiles = halden::DelphiFileListLines(listOf(*this));

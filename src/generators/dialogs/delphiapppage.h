@@ -1,4 +1,4 @@
-// CDelphiAppPage: the Application page of Collect Delphi Files (form 250): the application's
+// CDelphiAppPage: the Application page of Collect Delphi Files (form IDD_DELPHI_APPLICATION): the application's
 // executable and its help files.
 #pragma once
 
@@ -10,20 +10,14 @@
 class CDelphiAppPage : public CFormView {
     Q_OBJECT
 public:
-    static constexpr int IDC_EXECUTABLE = 1288;
-    static constexpr int IDC_BROWSE_EXE = 1210;
-    static constexpr int IDC_HELP_FILES = 2000;
-    static constexpr int IDC_BROWSE_HELP = 2001;
-    static constexpr int IDC_DELETE = 1229;
-
     // `rootDir` (Windows form, may be empty) is where the file dialogs open.
     explicit CDelphiAppPage(std::string rootDir, QWidget* parent = nullptr);
 
-    // Browse (1210): the executable, into the field.
+    // Browse: the executable, into the field.
     void OnBrowseExe();
-    // Browse (2001): help files, added to the list.
+    // Browse: help files, added to the list.
     void OnBrowseHelp();
-    // Delete (1229): the selected help files.
+    // Delete: the selected help files.
     void OnDelete();
     // OK of the sheet: reads the field and the list. False, after a message and with the focus
     // on the field, when the executable's path cannot stand in a script line.

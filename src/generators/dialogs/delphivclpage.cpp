@@ -1,18 +1,19 @@
 // The VCL and BDE Alias page.
 #include "generators/dialogs/delphivclpage.h"
 
+#include "forms/delphiforms.h"
 #include "generators/dialogs/bdealiasdialog.h"
 #include "generators/vclfiles.h"
 
 namespace {
 
 constexpr MessageMapEntry<CDelphiVclPage> kMessageMap[] = {
-    {CDelphiVclPage::IDC_ALIAS, &CDelphiVclPage::OnAlias, nullptr},
+    {halden::IDC_DELPHI_ALIAS, &CDelphiVclPage::OnAlias, nullptr},
 };
 
 } // namespace
 
-CDelphiVclPage::CDelphiVclPage(QWidget* parent) : CFormView(252, nullptr, parent) {}
+CDelphiVclPage::CDelphiVclPage(QWidget* parent) : CFormView(halden::IDD_DELPHI_VCL, nullptr, parent) {}
 
 bool CDelphiVclPage::OnCmdMsg(int id)
 {
@@ -22,7 +23,7 @@ bool CDelphiVclPage::OnCmdMsg(int id)
 void CDelphiVclPage::DoDataExchange(CDataExchange* pDX)
 {
     CFormView::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_STDVCL, m_stdVcl);
+    DDX_Check(pDX, halden::IDC_DELPHI_STDVCL, m_stdVcl);
 }
 
 void CDelphiVclPage::OnAlias()

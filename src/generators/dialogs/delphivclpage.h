@@ -1,4 +1,4 @@
-// CDelphiVclPage: the VCL and BDE Alias page of Collect Delphi Files (form 252): the standard
+// CDelphiVclPage: the VCL and BDE Alias page of Collect Delphi Files (form IDD_DELPHI_VCL): the standard
 // VCL library's check box and the Alias... button, which keeps the aliases of the last BDE
 // Alias dialog finished.
 #pragma once
@@ -13,18 +13,15 @@
 class CDelphiVclPage : public CFormView {
     Q_OBJECT
 public:
-    static constexpr int IDC_STDVCL = 2007;
-    static constexpr int IDC_ALIAS = 2022;
-
     explicit CDelphiVclPage(QWidget* parent = nullptr);
 
-    // Alias... (2022): runs the BDE Alias dialog; when it is finished its tables replace the
+    // Alias...: runs the BDE Alias dialog; when it is finished its tables replace the
     // page's, when it is cancelled the page keeps what it had.
     void OnAlias();
     // OK of the sheet: reads the check box.
     bool OnOK();
 
-    // The VCL files: "stdvcl32.dll" when 2007 was checked at OK, else none.
+    // The VCL files: "stdvcl32.dll" when its box was checked at OK, else none.
     const std::vector<std::string>& GetVclFiles() const { return m_vclFiles; }
     // The aliases, or nothing when no alias dialog was finished.
     const std::optional<AliasTables>& GetAliasTables() const { return m_aliases; }

@@ -6,7 +6,7 @@
 #include "framework/dataexchange.h"
 #include "framework/dialogform.h"
 #include "generators/dialogs/wizardlook.h"
-#include "res/formtemplate.h"
+#include "forms/formtemplate.h"
 
 #include <QWizard>
 

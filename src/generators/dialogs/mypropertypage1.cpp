@@ -2,7 +2,7 @@
 #include "generators/dialogs/mypropertypage1.h"
 
 #include "framework/dataexchange.h"
-#include "res/generatorforms.h"
+#include "forms/generatorforms.h"
 
 CMyPropertyPage1::CMyPropertyPage1() : CMyPropertyPage("Step 1", halden::IDD_WIZARD_STEP1) {}
 

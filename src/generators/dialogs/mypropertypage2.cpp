@@ -5,7 +5,7 @@
 #include "framework/afxmessagebox.h"
 #include "framework/dataexchange.h"
 #include "platform/messagebox.h"
-#include "res/generatorforms.h"
+#include "forms/generatorforms.h"
 
 CMyPropertyPage2::CMyPropertyPage2() : CMyPropertyPage("Step 2", halden::IDD_WIZARD_STEP1 + 1) {}
 

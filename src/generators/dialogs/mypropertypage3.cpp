@@ -2,7 +2,7 @@
 #include "generators/dialogs/mypropertypage3.h"
 
 #include "framework/dataexchange.h"
-#include "res/generatorforms.h"
+#include "forms/generatorforms.h"
 
 CMyPropertyPage3::CMyPropertyPage3() : CMyPropertyPage("Step 3", halden::IDD_WIZARD_STEP1 + 2) {}
 

@@ -4,7 +4,7 @@
 #include "editors/filelist.h"
 #include "framework/qtext.h"
 #include "generators/programitems.h"
-#include "res/generatorforms.h"
+#include "forms/generatorforms.h"
 
 #include <QListWidget>
 

@@ -4,7 +4,7 @@
 #include "framework/dataexchange.h"
 #include "framework/qtext.h"
 #include "generators/dialogs/mypropertypage4.h"
-#include "res/generatorforms.h"
+#include "forms/generatorforms.h"
 
 #include <QEvent>
 #include <QLineEdit>

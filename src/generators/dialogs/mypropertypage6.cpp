@@ -1,6 +1,6 @@
 // Step 6 of the Conjuror.
 #include "generators/dialogs/mypropertypage6.h"
-#include "res/generatorforms.h"
+#include "forms/generatorforms.h"
 
 #include <QWizard>
 

@@ -2,7 +2,7 @@
 #include "generators/dialogs/mypropertysheet.h"
 
 #include "framework/qtext.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 
 CMyPropertySheet::CMyPropertySheet(QWidget* parent)
     : QWizard(parent), m_page1(*new CMyPropertyPage1), m_page2(*new CMyPropertyPage2), m_page3(*new CMyPropertyPage3),

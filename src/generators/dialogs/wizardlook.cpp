@@ -2,8 +2,8 @@
 #include "generators/dialogs/wizardlook.h"
 
 #include "framework/formview.h"
-#include "res/generatorforms.h"
-#include "res/stringtable.h"
+#include "forms/generatorforms.h"
+#include "strings/stringtable.h"
 
 #include <QFont>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "framework/dataexchange.h"
 #include "framework/dialogform.h"
 #include "generators/dialogs/wizardlook.h"
-#include "res/formtemplate.h"
-#include "res/generatorforms.h"
+#include "forms/formtemplate.h"
+#include "forms/generatorforms.h"
 
 #include <QPushButton>
 

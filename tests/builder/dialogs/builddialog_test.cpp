@@ -5,7 +5,7 @@
 #include "framework/qtext.h"
 #include "platform/hostfolder.h"
 #include "platform/messagebox.h"
-#include "res/stringtable.h"
+#include "strings/stringtable.h"
 #include "script/haldendoc.h"
 #include "script/scriptstring.h"
 #include "support/layoutcheck.h"

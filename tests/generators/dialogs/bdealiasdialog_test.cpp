@@ -3,6 +3,7 @@
 // of the tables it hands over.
 #include "delphimachine.h"
 
+#include "forms/delphiforms.h"
 #include "framework/formview.h"
 #include "generators/delphicollector.h"
 #include "generators/dialogs/bdealiasdialog.h"
@@ -23,7 +24,7 @@ protected:
     static QComboBox* combo(const CBdeAliasDialog& d, int id) { return static_cast<QComboBox*>(d.Form().GetDlgItem(id)); }
     static QListWidget* aliases(const CBdeAliasDialog& d)
     {
-        return static_cast<QListWidget*>(d.Form().GetDlgItem(CBdeAliasDialog::IDC_ALIASES));
+        return static_cast<QListWidget*>(d.Form().GetDlgItem(halden::IDC_BDE_ALIASES));
     }
     static Lines items(const QComboBox* box)
     {
@@ -42,27 +43,27 @@ protected:
 
     static void enter(CBdeAliasDialog& d, const char* name)
     {
-        d.Form().SetDlgItemText(CBdeAliasDialog::IDC_NEW_NAME, name);
-        QTest::mouseClick(static_cast<QWidget*>(d.Form().GetDlgItem(CBdeAliasDialog::IDC_ENTER)), Qt::LeftButton);
+        d.Form().SetDlgItemText(halden::IDC_BDE_NEW_NAME, name);
+        QTest::mouseClick(static_cast<QWidget*>(d.Form().GetDlgItem(halden::IDC_BDE_ENTER)), Qt::LeftButton);
     }
     // The user picks alias `index` in the Alias Name box.
     static void choose(CBdeAliasDialog& d, int index)
     {
-        QComboBox* box = combo(d, CBdeAliasDialog::IDC_ALIAS_SHOWN);
+        QComboBox* box = combo(d, halden::IDC_BDE_ALIAS_SHOWN);
         box->setCurrentIndex(index);
         emit box->activated(index);
     }
     static void fill(CBdeAliasDialog& d, const char* path, const char* driver, const char* parameters = "")
     {
-        d.Form().SetDlgItemText(CBdeAliasDialog::IDC_PATH, path);
-        QComboBox* drivers = combo(d, CBdeAliasDialog::IDC_DRIVER);
+        d.Form().SetDlgItemText(halden::IDC_BDE_PATH, path);
+        QComboBox* drivers = combo(d, halden::IDC_BDE_DRIVER);
         drivers->setCurrentIndex(drivers->findText(driver));
-        d.Form().SetDlgItemText(CBdeAliasDialog::IDC_PARAMETERS, parameters);
+        d.Form().SetDlgItemText(halden::IDC_BDE_PARAMETERS, parameters);
     }
-    static std::string path(const CBdeAliasDialog& d) { return d.Form().GetDlgItemText(CBdeAliasDialog::IDC_PATH); }
+    static std::string path(const CBdeAliasDialog& d) { return d.Form().GetDlgItemText(halden::IDC_BDE_PATH); }
     static void finish(CBdeAliasDialog& d)
     {
-        QTest::mouseClick(static_cast<QWidget*>(d.Form().GetDlgItem(CBdeAliasDialog::IDC_FINISH)), Qt::LeftButton);
+        QTest::mouseClick(static_cast<QWidget*>(d.Form().GetDlgItem(halden::IDOK)), Qt::LeftButton);
     }
 
     Lines setupLines(const CBdeAliasDialog& d)
@@ -77,13 +78,13 @@ TEST_F(BdeAliasDialogTest, DriversOfTheRegistry)
 {
     CBdeAliasDialog dialog(nullptr);
     EXPECT_EQ(dialog.windowTitle(), "BDE Alias");
-    QComboBox* drivers = combo(dialog, CBdeAliasDialog::IDC_DRIVER);
+    QComboBox* drivers = combo(dialog, halden::IDC_BDE_DRIVER);
     EXPECT_EQ(items(drivers), (Lines{"ASCII", "dBASE", "INTRBASE", "MSACCESS", "PARADOX"}));
     EXPECT_EQ(drivers->currentText(), "ASCII");
 
     useRegistry(false);
     CBdeAliasDialog without(nullptr);
-    EXPECT_EQ(combo(without, CBdeAliasDialog::IDC_DRIVER)->count(), 0);
+    EXPECT_EQ(combo(without, halden::IDC_BDE_DRIVER)->count(), 0);
 }
 
 TEST_F(BdeAliasDialogTest, OneAliasAndItsSetUpLine)
@@ -91,8 +92,8 @@ TEST_F(BdeAliasDialogTest, OneAliasAndItsSetUpLine)
     CBdeAliasDialog dialog(nullptr);
     enter(dialog, "MYDATA");
     EXPECT_EQ(items(aliases(dialog)), Lines{"MYDATA"});
-    EXPECT_EQ(items(combo(dialog, CBdeAliasDialog::IDC_ALIAS_SHOWN)), Lines{"MYDATA"});
-    EXPECT_EQ(dialog.Form().GetDlgItemText(CBdeAliasDialog::IDC_NEW_NAME), "");
+    EXPECT_EQ(items(combo(dialog, halden::IDC_BDE_ALIAS_SHOWN)), Lines{"MYDATA"});
+    EXPECT_EQ(dialog.Form().GetDlgItemText(halden::IDC_BDE_NEW_NAME), "");
     fill(dialog, R"(C:\DATA)", "PARADOX", "LANGDRIVER=x\nOPEN MODE=y  \n");
     finish(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -103,7 +104,7 @@ TEST_F(BdeAliasDialogTest, OneAliasAndItsSetUpLine)
     CBdeAliasDialog both(nullptr);
     enter(both, "X");
     fill(both, R"(C:\X)", "dBASE");
-    static_cast<QCheckBox*>(both.Form().GetDlgItem(CBdeAliasDialog::IDC_BOTH))->setChecked(true);
+    static_cast<QCheckBox*>(both.Form().GetDlgItem(halden::IDC_BDE_BOTH))->setChecked(true);
     finish(both);
     EXPECT_EQ(setupLines(both),
               Lines{R"(  RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="X", )"
@@ -145,7 +146,7 @@ TEST_F(BdeAliasDialogTest, FinishWantsADriverForEveryAlias)
     useRegistry(false);
     CBdeAliasDialog dialog(nullptr);
     enter(dialog, "MYDATA");
-    dialog.Form().SetDlgItemText(CBdeAliasDialog::IDC_PATH, R"(C:\DATA)");
+    dialog.Form().SetDlgItemText(halden::IDC_BDE_PATH, R"(C:\DATA)");
     finish(dialog);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(messages(), Lines{"Missing path and database for all alias names."});
@@ -168,10 +169,10 @@ TEST_F(BdeAliasDialogTest, DeleteSeveralAndTheFieldsFollowTheAliasShown)
     fill(dialog, R"(C:\C2)", "dBASE");
     aliases(dialog)->item(0)->setSelected(true);
     aliases(dialog)->item(2)->setSelected(true);
-    QTest::mouseClick(static_cast<QWidget*>(dialog.Form().GetDlgItem(CBdeAliasDialog::IDC_DELETE)), Qt::LeftButton);
+    QTest::mouseClick(static_cast<QWidget*>(dialog.Form().GetDlgItem(halden::IDC_DELPHI_DELETE)), Qt::LeftButton);
     EXPECT_EQ(items(aliases(dialog)), (Lines{"B", "D"}));
-    EXPECT_EQ(items(combo(dialog, CBdeAliasDialog::IDC_ALIAS_SHOWN)), (Lines{"B", "D"}));
-    EXPECT_EQ(combo(dialog, CBdeAliasDialog::IDC_ALIAS_SHOWN)->currentText(), "B");
+    EXPECT_EQ(items(combo(dialog, halden::IDC_BDE_ALIAS_SHOWN)), (Lines{"B", "D"}));
+    EXPECT_EQ(combo(dialog, halden::IDC_BDE_ALIAS_SHOWN)->currentText(), "B");
     EXPECT_EQ(path(dialog), R"(C:\B)");
     // Choosing D stores B's fields into B, not into the alias shown before the delete.
     choose(dialog, 1);
@@ -189,7 +190,7 @@ TEST_F(BdeAliasDialogTest, DeleteSeveralAndTheFieldsFollowTheAliasShown)
     choose(entered, 1);
     fill(entered, R"(C:\B)", "dBASE");
     enter(entered, "C");
-    EXPECT_EQ(combo(entered, CBdeAliasDialog::IDC_ALIAS_SHOWN)->currentText(), "A");
+    EXPECT_EQ(combo(entered, halden::IDC_BDE_ALIAS_SHOWN)->currentText(), "A");
     EXPECT_EQ(path(entered), R"(C:\A)");
     EXPECT_EQ(entered.GetAliasTables().paths, (Lines{R"(C:\A)", R"(C:\B)"}));
     EXPECT_TRUE(messages().empty());

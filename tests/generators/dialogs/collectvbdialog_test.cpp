@@ -9,8 +9,8 @@
 #include "generators/collectvbfiles.h"
 #include "generators/vbmachine.h"
 #include "platform/messagebox.h"
-#include "res/formtemplate.h"
-#include "res/generatorforms.h"
+#include "forms/formtemplate.h"
+#include "forms/generatorforms.h"
 #include "script/haldendoc.h"
 #include "support/modalanswers.h"
 

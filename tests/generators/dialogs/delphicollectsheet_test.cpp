@@ -2,6 +2,7 @@
 // the lines written for each page's choices, Cancel, and every refusal's message.
 #include "delphimachine.h"
 
+#include "forms/delphiforms.h"
 #include "framework/filedialogs.h"
 #include "generators/dialogs/bdealiasdialog.h"
 #include "generators/dialogs/delphiactivexpage.h"
@@ -67,17 +68,17 @@ TEST_F(DelphiSheetTest, PagesAndTheirFileDialogs)
                                      {host("WINDOWS/SYSTEM32/mine.ocx"), host("App/APP.EXE")},
                                      {}});
     app.OnBrowseExe();
-    EXPECT_EQ(app.GetDlgItemText(CDelphiAppPage::IDC_EXECUTABLE), R"(C:\App\APP.EXE)");
+    EXPECT_EQ(app.GetDlgItemText(halden::IDC_DELPHI_EXECUTABLE), R"(C:\App\APP.EXE)");
     app.OnBrowseHelp();
     app.OnBrowseHelp();
     // A sorted list, without regard to case.
-    EXPECT_EQ(lines(list(app, CDelphiAppPage::IDC_HELP_FILES)),
+    EXPECT_EQ(lines(list(app, halden::IDC_DELPHI_HELP_FILES)),
               (Lines{R"(C:\App\a.hlp)", R"(C:\App\APP.HLP)", R"(C:\App\Z.cnt)"}));
     activeX.OnBrowse();
-    EXPECT_EQ(lines(list(activeX, CDelphiActiveXPage::IDC_FURTHER_FILES)),
+    EXPECT_EQ(lines(list(activeX, halden::IDC_DELPHI_FURTHER_FILES)),
               (Lines{R"(C:\App\APP.EXE)", R"(C:\WINDOWS\SYSTEM32\mine.ocx)"}));
     activeX.OnBrowse(); // cancelled: nothing changes
-    EXPECT_EQ(list(activeX, CDelphiActiveXPage::IDC_FURTHER_FILES)->count(), 2);
+    EXPECT_EQ(list(activeX, halden::IDC_DELPHI_FURTHER_FILES)->count(), 2);
 
     const auto& asked = answers.asked();
     ASSERT_EQ(asked.size(), 5u);
@@ -98,7 +99,7 @@ TEST_F(DelphiSheetTest, PagesAndTheirFileDialogs)
     EXPECT_EQ(asked[3].request.startFolder, R"(C:\WINDOWS\SYSTEM32)");
 
     // Delete removes the selected lines only.
-    QListWidget* help = list(app, CDelphiAppPage::IDC_HELP_FILES);
+    QListWidget* help = list(app, halden::IDC_DELPHI_HELP_FILES);
     help->item(0)->setSelected(true);
     help->item(2)->setSelected(true);
     app.OnDelete();
@@ -123,13 +124,13 @@ TEST_F(DelphiSheetTest, Refusals)
     // A chosen file whose name a script line cannot hold is not listed.
     ScopedFileDialogAnswers answers({{host("App/q\"uote.hlp"), host("App/a.hlp")}});
     app.OnBrowseHelp();
-    EXPECT_EQ(lines(list(app, CDelphiAppPage::IDC_HELP_FILES)), Lines{R"(C:\App\a.hlp)"});
+    EXPECT_EQ(lines(list(app, halden::IDC_DELPHI_HELP_FILES)), Lines{R"(C:\App\a.hlp)"});
     // Delete without a selection says so.
     app.OnDelete();
     sheet.ActiveXPage().OnDelete();
     // OK with a quote in the executable's path stays open on the Application page.
     sheet.Tabs().setCurrentIndex(2);
-    app.SetDlgItemText(CDelphiAppPage::IDC_EXECUTABLE, R"(C:\App\"APP".EXE)");
+    app.SetDlgItemText(halden::IDC_DELPHI_EXECUTABLE, R"(C:\App\"APP".EXE)");
     sheet.accept();
     EXPECT_EQ(sheet.result(), QDialog::Rejected);
     EXPECT_EQ(sheet.Tabs().currentIndex(), 0);
@@ -160,7 +161,7 @@ TEST_F(DelphiSheetTest, LinesForEachPagesChoices)
         {"no entry at all", [](CDelphiCollectSheet&) {}, {"REM: ***** Could not locate:  *****"}},
         {"the executable and help files",
          [this](CDelphiCollectSheet& sheet) {
-             sheet.AppPage().SetDlgItemText(CDelphiAppPage::IDC_EXECUTABLE, R"(C:\App\APP.EXE)");
+             sheet.AppPage().SetDlgItemText(halden::IDC_DELPHI_EXECUTABLE, R"(C:\App\APP.EXE)");
              ScopedFileDialogAnswers answers({{host("App/APP.HLP"), host("App/a.hlp")}});
              sheet.AppPage().OnBrowseHelp();
          },
@@ -172,7 +173,7 @@ TEST_F(DelphiSheetTest, LinesForEachPagesChoices)
          [this](CDelphiCollectSheet& sheet) {
              ScopedFileDialogAnswers answers({{host("WINDOWS/SYSTEM32/mine.ocx")}});
              sheet.ActiveXPage().OnBrowse();
-             check(sheet.VclPage(), CDelphiVclPage::IDC_STDVCL);
+             check(sheet.VclPage(), halden::IDC_DELPHI_STDVCL);
          },
          [&] {
              Lines all = {"REM: ***** Could not locate:  *****"};
@@ -205,7 +206,7 @@ TEST_F(DelphiSheetTest, TheCommandWritesOnOkAndNothingOnCancel)
 
     whenModal([](QWidget* modal) {
         auto* sheet = static_cast<CDelphiCollectSheet*>(modal);
-        sheet->AppPage().SetDlgItemText(CDelphiAppPage::IDC_EXECUTABLE, R"(C:\App\APP.EXE)");
+        sheet->AppPage().SetDlgItemText(halden::IDC_DELPHI_EXECUTABLE, R"(C:\App\APP.EXE)");
         sheet->accept();
     });
     halden::CollectDelphiFiles(nullptr, doc);
@@ -224,9 +225,9 @@ TEST_F(DelphiSheetTest, TheAliasButtonKeepsTheLastFinishedTables)
     const auto define = [](const char* name, const char* path) {
         return [name, path](QWidget* modal) {
             auto* dialog = static_cast<CBdeAliasDialog*>(modal);
-            dialog->Form().SetDlgItemText(CBdeAliasDialog::IDC_NEW_NAME, name);
+            dialog->Form().SetDlgItemText(halden::IDC_BDE_NEW_NAME, name);
             dialog->OnEnter();
-            dialog->Form().SetDlgItemText(CBdeAliasDialog::IDC_PATH, path);
+            dialog->Form().SetDlgItemText(halden::IDC_BDE_PATH, path);
             dialog->OnOK();
         };
     };

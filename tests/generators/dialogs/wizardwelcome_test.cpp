@@ -4,9 +4,9 @@
 
 #include "app/appfixture.h"
 #include "generators/dialogs/mypropertysheet.h"
-#include "res/commandids.h"
-#include "res/formtemplate.h"
-#include "res/generatorforms.h"
+#include "forms/commandids.h"
+#include "forms/formtemplate.h"
+#include "forms/generatorforms.h"
 #include "support/modalanswers.h"
 
 #include <QAbstractButton>
