@@ -49,8 +49,9 @@ void splitShare(std::string_view value, std::string& files, std::string& locks)
 
 } // namespace
 
-AutoexecForm AutoexecForm::Parse(const CScriptString& line)
+AutoexecForm AutoexecForm::Parse(std::string_view text)
 {
+    const CScriptString line {std::string(text)};
     AutoexecForm form;
     form.m_ask = line.HasWord("ask");
     line.GetOption("addpath", form.m_addPath);
@@ -116,8 +117,9 @@ std::string AutoexecForm::Format() const
     return line.Line();
 }
 
-ConfigForm ConfigForm::Parse(const CScriptString& line)
+ConfigForm ConfigForm::Parse(std::string_view text)
 {
+    const CScriptString line {std::string(text)};
     ConfigForm form;
     std::string number;
     if (line.GetOption("buffermin", number))
@@ -168,8 +170,9 @@ std::string ConfigForm::Format() const
     return line.Line();
 }
 
-IniFileForm IniFileForm::Parse(const CScriptString& line)
+IniFileForm IniFileForm::Parse(std::string_view text)
 {
+    const CScriptString line {std::string(text)};
     IniFileForm form;
     line.GetArg(0, form.m_section);
     line.GetArg(1, form.m_entry);
