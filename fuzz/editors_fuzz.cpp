@@ -80,14 +80,6 @@ Outcome FormLine(CommandType type, Form form)
 }
 
 template <class Form>
-Outcome LoadedLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    Form form;
-    form.Load(record);
-    return FormLine(type, form);
-}
-
-template <class Form>
 Outcome ParsedLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     return FormLine(type, Form::Parse(record));
@@ -187,19 +179,6 @@ Outcome FileOperationLine(CommandType type, const CScriptString& record, const s
     return Line(type, !command.Validate(), command.Format());
 }
 
-Outcome Backup(CommandType type, const CScriptString&, const std::vector<std::string>&)
-{
-    return Line(type, true, BackupForm::Format());
-}
-
-template <class Form>
-Outcome Unchecked(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    Form form;
-    form.Load(record);
-    return Line(type, true, form.Format());
-}
-
 Outcome Registry(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A record without a body row loads nothing: the fields stay empty and are refused.
@@ -259,18 +238,18 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("ScreenGraphic"), ParsedLine<ScreenGraphicCommand>},
     {CommandTypeOf("Ask"), Ask},
     {CommandTypeOf("Group"), Group},
-    {CommandTypeOf("InsertDisk"), LoadedLine<InsertDiskForm>},
+    {CommandTypeOf("InsertDisk"), ParsedLine<InsertDiskForm>},
     {CommandTypeOf("PopMessage"), PopMessage},
     {CommandTypeOf("Prompts"), Prompt},
     {CommandTypeOf("ShowReadme"), FileOperationLine<FileOperation::ShowReadme>},
     {CommandTypeOf("AddText"), FileOperationLine<FileOperation::AddText>},
     {CommandTypeOf("Autoexec"), ParsedLine<AutoexecForm>},
-    {CommandTypeOf("Backup"), Backup},
+    {CommandTypeOf("Backup"), ParsedLine<BackupForm>},
     {CommandTypeOf("Config"), ParsedLine<ConfigForm>},
     {CommandTypeOf("Copy"), FileOperationLine<FileOperation::Copy>},
     {CommandTypeOf("Delete"), FileOperationLine<FileOperation::Delete>},
     {CommandTypeOf("IniFile"), ParsedLine<IniFileForm>},
-    {CommandTypeOf("Reboot"), Unchecked<RebootForm>},
+    {CommandTypeOf("Reboot"), ParsedLine<RebootForm>},
     {CommandTypeOf("Registry"), Registry},
     {CommandTypeOf("Regserver"), FileOperationLine<FileOperation::Regserver>},
     {CommandTypeOf("Rename"), FileOperationLine<FileOperation::Rename>},
@@ -295,10 +274,10 @@ constexpr EditorCodec kCodecs[] = {
     {CommandTypeOf("EndIf"), Fixed<kEndIf>},
     {CommandTypeOf("ExitMessage"), ScreenText},
     {CommandTypeOf("BlankLine"), Fixed<kBlankLine>},
-    {CommandTypeOf("FontName"), LoadedLine<FontNameForm>},
-    {CommandTypeOf("OverWriteFile"), Unchecked<OverwriteForm>},
-    {CommandTypeOf("ProgressBar"), LoadedLine<ProgressBarForm>},
-    {CommandTypeOf("Rem"), LoadedLine<RemForm>},
+    {CommandTypeOf("FontName"), ParsedLine<FontNameForm>},
+    {CommandTypeOf("OverWriteFile"), ParsedLine<OverwriteForm>},
+    {CommandTypeOf("ProgressBar"), ParsedLine<ProgressBarForm>},
+    {CommandTypeOf("Rem"), ParsedLine<RemForm>},
     {CommandTypeOf("RunAtStart"), RunAt},
     {CommandTypeOf("RunAtMiddle"), RunAt},
     {CommandTypeOf("RunAtExit"), RunAt},

@@ -5,65 +5,86 @@
 
 namespace halden {
 
-void RemForm::Load(const CScriptString& line)
+namespace {
+
+// Argument `index` of the line.
+std::string argument(std::string_view line, int index)
 {
-    Reset();
+    std::string value;
+    CScriptString(std::string(line)).GetArg(index, value);
+    return value;
+}
+
+} // namespace
+
+RemForm RemForm::Parse(std::string_view text)
+{
+    RemForm form;
+    const CScriptString line {std::string(text)};
     const int at = line.FindNoCase("rem");
     constexpr std::size_t kSkipped = 4; // the keyword and one character after it
     if (at >= 0 && static_cast<std::size_t>(at) + kSkipped < line.size())
-        m_comment = line.substr(static_cast<std::size_t>(at) + kSkipped);
+        form.m_comment = line.substr(static_cast<std::size_t>(at) + kSkipped);
+    return form;
 }
 
 std::optional<Refusal> RemForm::Validate() const
 {
     if (m_comment.empty())
-        return Refusal {{}, kCommentId};
+        return Refusal {{}, Comment};
     return std::nullopt;
 }
 
-void RebootForm::Load(const CScriptString& line)
+RebootForm RebootForm::Parse(std::string_view line)
 {
-    std::string kind;
-    line.GetArg(0, kind);
-    m_kind = platform::equalsNoCase(kind, "system") ? System : Windows;
+    RebootForm form;
+    form.m_kind = platform::equalsNoCase(argument(line, 0), "system") ? System : Windows;
+    return form;
 }
 
-void OverwriteForm::Load(const CScriptString& line)
+OverwriteForm OverwriteForm::Parse(std::string_view line)
 {
-    Reset();
-    line.GetArg(0, m_value);
+    OverwriteForm form;
+    CScriptString(std::string(line)).GetArg(0, form.m_value);
+    return form;
 }
 
-void FontNameForm::Load(const CScriptString& line) { line.GetArg(0, m_fontName); }
+FontNameForm FontNameForm::Parse(std::string_view line)
+{
+    FontNameForm form;
+    form.m_fontName = argument(line, 0);
+    return form;
+}
 
 std::optional<Refusal> FontNameForm::Validate() const
 {
     if (m_fontName.empty())
-        return Refusal {{}, kFontNameId};
-    return CheckScriptValues({{m_fontName, kFontNameId}});
+        return Refusal {{}, FontName};
+    return CheckScriptValues({{m_fontName, FontName}});
 }
 
-void ProgressBarForm::Load(const CScriptString& line)
+ProgressBarForm ProgressBarForm::Parse(std::string_view line)
 {
-    Reset();
-    line.GetArg(0, m_size);
-    m_unit = " ";
-    if (m_size.empty())
-        return;
-    const char last = m_size.back();
+    ProgressBarForm form;
+    form.m_size = argument(line, 0);
+    form.m_unit = " ";
+    if (form.m_size.empty())
+        return form;
+    const char last = form.m_size.back();
     if (last == 'k' || last == 'K')
-        m_unit = "K";
+        form.m_unit = "K";
     else if (last == 'm' || last == 'M')
-        m_unit = "M";
-    if (m_unit != " ")
-        m_size.pop_back();
+        form.m_unit = "M";
+    if (form.m_unit != " ")
+        form.m_size.pop_back();
+    return form;
 }
 
 std::optional<Refusal> ProgressBarForm::Validate()
 {
     m_size = std::string(TrimWhiteSpace(m_size));
     if (m_size.empty())
-        return Refusal {{}, kSizeId};
+        return Refusal {{}, Size};
     return std::nullopt;
 }
 
@@ -72,34 +93,43 @@ std::string ProgressBarForm::Format() const
     return "PROGRESSBAR: " + std::string(TrimWhiteSpace(m_size)) + m_unit;
 }
 
-void InsertDiskForm::Load(const CScriptString& line)
+InsertDiskForm InsertDiskForm::Parse(std::string_view line)
 {
-    Reset();
-    line.GetArg(0, m_disk);
-    line.GetArg(1, m_label);
-    ShowDefault(m_disk);
-    ShowDefault(m_label);
+    InsertDiskForm form;
+    form.m_disk = argument(line, 0);
+    form.m_label = argument(line, 1);
+    ShowDefault(form.m_disk);
+    ShowDefault(form.m_label);
+    return form;
 }
 
-std::optional<Refusal> InsertDiskForm::Validate()
+InsertDiskForm InsertDiskForm::Stored() const
 {
-    StripDefault(m_disk);
-    StripDefault(m_label);
-    if (std::optional<Refusal> refused = CheckScriptValues({{m_disk, kDiskId}, {m_label, kLabelId}}))
+    InsertDiskForm stored = *this;
+    StripDefault(stored.m_disk);
+    StripDefault(stored.m_label);
+    return stored;
+}
+
+std::optional<Refusal> InsertDiskForm::Validate() const
+{
+    const InsertDiskForm s = Stored();
+    if (std::optional<Refusal> refused = CheckScriptValues({{s.m_disk, Disk}, {s.m_label, Label}}))
         return refused;
-    if (m_disk.empty() && !m_label.empty())
-        return Refusal {"A disk label is written only with a disk number. Please enter the disk number.", kDiskId};
+    if (s.m_disk.empty() && !s.m_label.empty())
+        return Refusal {"A disk label is written only with a disk number. Please enter the disk number.", Disk};
     return std::nullopt;
 }
 
 std::string InsertDiskForm::Format() const
 {
+    const InsertDiskForm s = Stored();
     std::string line = "INSERTDISK: ";
-    if (m_disk.empty())
+    if (s.m_disk.empty())
         return line;
-    line += "\"" + m_disk + "\"";
-    if (!m_label.empty())
-        line += ", \"" + m_label + "\"";
+    line += "\"" + s.m_disk + "\"";
+    if (!s.m_label.empty())
+        line += ", \"" + s.m_label + "\"";
     return line;
 }
 

@@ -1,6 +1,6 @@
 // The one-keyword commands without their forms: a remark, the backup switch, the reboot kind,
 // the default overwrite answer, the dialog font, the total size for the progress bar and the
-// insert-disk prompt. Each reads its line into the form's fields (Load), says what its editor
+// insert-disk prompt. Each reads its line into the form's fields (Parse), says what its editor
 // refuses (Validate) and writes the line back (Format). "Argument n" is CScriptString::GetArg n
 // after the colon: trimmed, unquoted, empty when absent.
 #pragma once
@@ -17,14 +17,13 @@ namespace halden {
 
 // REM <comment>: a line the installer engine skips.
 struct RemForm {
-    static constexpr int kCommentId = 1085;
-
     std::string m_comment;
 
-    void Reset() { m_comment.clear(); }
+    enum Field : int { NoField = 0, Comment };
+
     // The rest of the line from four characters past the first "rem" in any case: the keyword
     // and the one character after it are skipped ("Rem" alone gives an empty comment).
-    void Load(const CScriptString& line);
+    static RemForm Parse(std::string_view line);
     // Refused without a message when the comment is empty.
     std::optional<Refusal> Validate() const;
     std::string Format() const { return "REM " + m_comment; }
@@ -32,18 +31,20 @@ struct RemForm {
 
 // BACKUP: YES, whatever the line said before.
 struct BackupForm {
-    static std::string Format() { return "BACKUP: YES"; }
+    static BackupForm Parse(std::string_view) { return {}; }
+    std::optional<Refusal> Validate() const { return std::nullopt; }
+    std::string Format() const { return "BACKUP: YES"; }
 };
 
 // REBOOT: system or windows.
 struct RebootForm {
-    static constexpr int kSystemId = 1083; // the radio pair 1083 System, 1084 Windows
     enum Kind { System = 0, Windows = 1 };
 
     int m_kind = System;
 
     // Argument 0 "system" in any case checks System; anything else, none included, Windows.
-    void Load(const CScriptString& line);
+    static RebootForm Parse(std::string_view line);
+    std::optional<Refusal> Validate() const { return std::nullopt; }
     std::string Format() const { return m_kind == System ? "REBOOT: system" : "REBOOT: windows"; }
 };
 
@@ -52,13 +53,11 @@ inline constexpr std::array<std::string_view, 4> OverwriteAnswers = {"ask", "new
 
 // OVERWRITEFILE: <answer>.
 struct OverwriteForm {
-    static constexpr int kValueId = 1199;
-
     std::string m_value = "new";
 
-    void Reset() { m_value = "new"; }
-    // Reset, then argument 0 (the list shows the first answer it begins).
-    void Load(const CScriptString& line);
+    // Argument 0 (the list shows the first answer it begins).
+    static OverwriteForm Parse(std::string_view line);
+    std::optional<Refusal> Validate() const { return std::nullopt; }
     std::string Format() const { return "OVERWRITEFILE: " + m_value; }
 };
 
@@ -69,13 +68,12 @@ inline constexpr std::array<std::string_view, 8> DialogFontNames = {
 
 // FONTNAME: "<font>".
 struct FontNameForm {
-    static constexpr int kFontNameId = 1073;
-
     std::string m_fontName;
 
-    void Reset() { m_fontName.clear(); }
+    enum Field : int { NoField = 0, FontName };
+
     // Argument 0, without its quotes.
-    void Load(const CScriptString& line);
+    static FontNameForm Parse(std::string_view line);
     // Refused without a message when empty; with one when the name holds a double quote.
     std::optional<Refusal> Validate() const;
     std::string Format() const { return "FONTNAME: \"" + m_fontName + "\""; }
@@ -87,16 +85,14 @@ inline constexpr std::array<std::string_view, 3> ProgressBarUnits = {" ", "K", "
 
 // PROGRESSBAR: <size><unit>.
 struct ProgressBarForm {
-    static constexpr int kSizeId = 1081;
-    static constexpr int kUnitId = 1620;
-
     std::string m_size;
     std::string m_unit;
 
-    void Reset() { m_size.clear(); }
-    // Reset, then argument 0; a last k or m (any case) moves into the unit as K or M, otherwise
-    // the unit is the blank.
-    void Load(const CScriptString& line);
+    enum Field : int { NoField = 0, Size };
+
+    // Argument 0; a last k or m (any case) moves into the unit as K or M, otherwise the unit is
+    // the blank.
+    static ProgressBarForm Parse(std::string_view line);
     // Trims the size; refused without a message when nothing is left (a size of blanks would
     // write the unit alone).
     std::optional<Refusal> Validate();
@@ -107,22 +103,24 @@ struct ProgressBarForm {
 
 // INSERTDISK: "<disk>", "<label>": both optional, each showing "(default)" when empty.
 struct InsertDiskForm {
-    static constexpr int kDiskId = 1069;
-    static constexpr int kLabelId = 1078;
-
     std::string m_disk = "(default)";
     std::string m_label = "(default)";
 
-    void Reset() { m_disk = m_label = "(default)"; }
-    // Reset, then arguments 0 and 1; an empty one shows the placeholder.
-    void Load(const CScriptString& line);
-    // Strips the placeholders; refused with a message when a value holds a double quote, or when
-    // a label is given without a disk number (the line has no place for a label alone, so it
-    // would be lost).
-    std::optional<Refusal> Validate();
+    enum Field : int { NoField = 0, Disk, Label };
+
+    // Arguments 0 and 1; an empty one shows the placeholder.
+    static InsertDiskForm Parse(std::string_view line);
+    // Without the placeholders: refused with a message when a value holds a double quote, or
+    // when a label is given without a disk number (the line has no place for a label alone, so
+    // it would be lost).
+    std::optional<Refusal> Validate() const;
     // The keyword, then the disk number in quotes when there is one, then ", " and the label in
-    // quotes when there is one too.
+    // quotes when there is one too; a placeholder stands for no value.
     std::string Format() const;
+
+private:
+    // The values as they are written: the placeholders stand for empty values.
+    InsertDiskForm Stored() const;
 };
 
 } // namespace halden

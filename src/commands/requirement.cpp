@@ -6,18 +6,20 @@
 
 namespace halden {
 
-void MinDiskSpaceForm::Load(const CScriptString& line)
+MinDiskSpaceForm MinDiskSpaceForm::Parse(std::string_view text)
 {
-    Reset();
-    line.GetArg(0, m_amount);
-    line.GetArg(1, m_groupId);
-    if (!m_amount.empty()) {
-        const char last = platform::toUpperAscii(m_amount.back());
+    MinDiskSpaceForm form;
+    const CScriptString line {std::string(text)};
+    line.GetArg(0, form.m_amount);
+    line.GetArg(1, form.m_groupId);
+    if (!form.m_amount.empty()) {
+        const char last = platform::toUpperAscii(form.m_amount.back());
         if (last == 'K' || last == 'M') {
-            m_unit = std::string(1, last);
-            m_amount.pop_back();
+            form.m_unit = std::string(1, last);
+            form.m_amount.pop_back();
         }
     }
+    return form;
 }
 
 std::optional<Refusal> MinDiskSpaceForm::Validate() const
@@ -36,11 +38,10 @@ std::string MinDiskSpaceForm::Format() const
     return line.Line();
 }
 
-MinCpuTypeForm MinCpuTypeForm::Parse(const CScriptString& line)
+MinCpuTypeForm MinCpuTypeForm::Parse(std::string_view line)
 {
     MinCpuTypeForm form;
-    form.Reset();
-    line.GetArg(0, form.m_cpu);
+    CScriptString(std::string(line)).GetArg(0, form.m_cpu);
     return form;
 }
 

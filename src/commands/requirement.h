@@ -17,24 +17,15 @@ namespace halden {
 inline constexpr std::array<std::string_view, 3> DiskSpaceUnits = {" ", "K", "M"};
 
 struct MinDiskSpaceForm {
-    static constexpr int kAmountId = 1081;
-    static constexpr int kUnitId = 1620;
-    static constexpr int kGroupIdId = 1082;
     static constexpr std::size_t kGroupIdMaxLength = 2;
 
     std::string m_amount;
     std::string m_unit;
     std::string m_groupId;
 
-    // Reset: amount and group ID emptied, the unit left as it is.
-    void Reset()
-    {
-        m_amount.clear();
-        m_groupId.clear();
-    }
-    // Reset, then the amount and group ID are arguments 0 and 1; a trailing k or m of the amount
-    // becomes the unit K or M (otherwise the unit keeps its value).
-    void Load(const CScriptString& line);
+    // The amount and group ID are arguments 0 and 1; a trailing k or m of the amount becomes the
+    // unit K or M (otherwise the unit is empty, and the editor keeps the one it showed).
+    static MinDiskSpaceForm Parse(std::string_view line);
     // Refused without a message when the amount is empty or the group ID longer than 2.
     std::optional<Refusal> Validate() const;
     // MINDISKSPACE: <amount><unit>[, <group>], the unit directly behind the amount.
@@ -45,14 +36,11 @@ struct MinDiskSpaceForm {
 inline constexpr std::array<std::string_view, 5> CpuTypes = {"8088", "80286", "80386", "80486", "80586"};
 
 struct MinCpuTypeForm {
-    static constexpr int kCpuId = 1080;
-
     std::string m_cpu = "80286";
 
-    // Reset: the processor emptied.
-    void Reset() { m_cpu.clear(); }
-    // Reset, then the processor is argument 0.
-    static MinCpuTypeForm Parse(const CScriptString& line);
+    // The processor is argument 0, empty when absent.
+    static MinCpuTypeForm Parse(std::string_view line);
+    std::optional<Refusal> Validate() const { return std::nullopt; }
     // MINCPUTYPE: <cpu>.
     std::string Format() const;
 };

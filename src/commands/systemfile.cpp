@@ -49,8 +49,9 @@ void splitShare(std::string_view value, std::string& files, std::string& locks)
 
 } // namespace
 
-AutoexecForm AutoexecForm::Parse(const CScriptString& line)
+AutoexecForm AutoexecForm::Parse(std::string_view text)
 {
+    const CScriptString line {std::string(text)};
     AutoexecForm form;
     form.m_ask = line.HasWord("ask");
     line.GetOption("addpath", form.m_addPath);
@@ -70,22 +71,24 @@ AutoexecForm AutoexecForm::Parse(const CScriptString& line)
     return form;
 }
 
-std::optional<Refusal> AutoexecForm::Validate()
+std::optional<Refusal> AutoexecForm::Validate() const
 {
     if ((m_pathMode == kAddOtherPath && m_addPath.empty()) || (m_pathMode == kAddNewLine && m_addText.empty()))
         return Refusal {};
     if (m_share) {
         if (TrimWhiteSpace(m_shareLocks).empty())
             return Refusal {};
-        if (std::optional<Refusal> refusal = CheckIntegerField(m_shareLocks, kShareLocksId, 0, kMaxShareLocks))
+        std::string locks = m_shareLocks;
+        std::string files = m_shareFiles;
+        if (std::optional<Refusal> refusal = CheckIntegerField(locks, ShareLocks, 0, kMaxShareLocks))
             return refusal;
-        if (std::optional<Refusal> refusal = CheckIntegerField(m_shareFiles, kShareFilesId, 0, kMaxShareFiles))
+        if (std::optional<Refusal> refusal = CheckIntegerField(files, ShareFiles, 0, kMaxShareFiles))
             return refusal;
     }
     if (m_pathMode == kAddOtherPath)
-        return CheckScriptValues({{m_addPath, kAddPathId}});
+        return CheckScriptValues({{m_addPath, AddPath}});
     if (m_pathMode == kAddNewLine)
-        return CheckScriptValues({{m_addText, kAddTextId}});
+        return CheckScriptValues({{m_addText, AddText}});
     return std::nullopt;
 }
 
@@ -114,8 +117,9 @@ std::string AutoexecForm::Format() const
     return line.Line();
 }
 
-ConfigForm ConfigForm::Parse(const CScriptString& line)
+ConfigForm ConfigForm::Parse(std::string_view text)
 {
+    const CScriptString line {std::string(text)};
     ConfigForm form;
     std::string number;
     if (line.GetOption("buffermin", number))
@@ -135,16 +139,19 @@ bool ConfigForm::Complete() const
            || isAboveZero(m_fileMin);
 }
 
-std::optional<Refusal> ConfigForm::Validate()
+std::optional<Refusal> ConfigForm::Validate() const
 {
-    if (std::optional<Refusal> refusal = CheckIntegerField(m_bufferMin, kBufferMinId, 0, kMaxConfigNumber))
+    std::string bufferMin = m_bufferMin;
+    std::string fileMin = m_fileMin;
+    if (std::optional<Refusal> refusal = CheckIntegerField(bufferMin, BufferMin, 0, kMaxConfigNumber))
         return refusal;
-    if (std::optional<Refusal> refusal = CheckIntegerField(m_fileMin, kFileMinId, 0, kMaxConfigNumber))
+    if (std::optional<Refusal> refusal = CheckIntegerField(fileMin, FileMin, 0, kMaxConfigNumber))
         return refusal;
-    StripNone(m_addLine);
-    if (!isAboveZero(m_bufferMin) && !isAboveZero(m_fileMin) && m_addLine.empty())
+    std::string addLine = m_addLine;
+    StripNone(addLine);
+    if (!isAboveZero(bufferMin) && !isAboveZero(fileMin) && addLine.empty())
         return Refusal {};
-    return CheckScriptValues({{m_addLine, kAddLineId}});
+    return CheckScriptValues({{addLine, AddLine}});
 }
 
 std::string ConfigForm::Format() const
@@ -163,8 +170,9 @@ std::string ConfigForm::Format() const
     return line.Line();
 }
 
-IniFileForm IniFileForm::Parse(const CScriptString& line)
+IniFileForm IniFileForm::Parse(std::string_view text)
 {
+    const CScriptString line {std::string(text)};
     IniFileForm form;
     line.GetArg(0, form.m_section);
     line.GetArg(1, form.m_entry);
@@ -186,7 +194,7 @@ std::optional<Refusal> IniFileForm::Validate() const
     if (!Complete())
         return Refusal {};
     return CheckScriptValues(
-        {{m_section, kSectionId}, {m_entry, kEntryId}, {m_value, kValueId}, {m_iniFile, kIniFileId}});
+        {{m_section, Section}, {m_entry, Entry}, {m_value, Value}, {m_iniFile, IniFile}});
 }
 
 std::string IniFileForm::Format() const

@@ -10,18 +10,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace halden {
 
 struct AutoexecForm {
-    static constexpr int kAskId = 1050;
-    static constexpr int kShareId = 1053;
-    static constexpr int kAddTextId = 1048;
-    static constexpr int kAddPathId = 1043;
-    static constexpr int kShareLocksId = 1057;
-    static constexpr int kShareFilesId = 1056;
-    static constexpr int kFirstPathModeId = 1227; // radio buttons 1227, 1228, 1229
-
     // The path modes, the index of the checked radio button.
     static constexpr int kAddDefaultPath = 0;
     static constexpr int kAddOtherPath = 1;
@@ -35,14 +28,17 @@ struct AutoexecForm {
     std::string m_shareFiles = "0"; // /F:
     int m_pathMode = kAddDefaultPath;
 
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, AddText, AddPath, ShareLocks, ShareFiles };
+
     // The words ask, share and a lone addpath, the options addpath=, add= and share= (whose
     // value "/F:n /L:m", "/F:n" or "/L:m" fills the two share fields and checks Share). The mode
     // is 0 for a lone addpath, else 1 with a path, else 2 with a line, else 0.
-    static AutoexecForm Parse(const CScriptString& line);
+    static AutoexecForm Parse(std::string_view line);
     // Refused without a message: mode 1 without a path, mode 2 without a line, Share with an
     // empty /L:. Then /L: must be an integer 0..1000 and /F: one of 0..20000, and the path or
     // line of the mode must fit a quoted value.
-    std::optional<Refusal> Validate();
+    std::optional<Refusal> Validate() const;
     // AUTOEXEC: addpath | addpath="path" | add="line" [, ask][, share | share="/F:n /L:m"]: each
     // share value is written when its integer value is above 0, the bare word share when
     // neither is.
@@ -50,35 +46,26 @@ struct AutoexecForm {
 };
 
 struct ConfigForm {
-    static constexpr int kAskId = 1050;
-    static constexpr int kAddLineId = 1048;
-    static constexpr int kBufferMinId = 1063;
-    static constexpr int kFileMinId = 1064;
-
     bool m_ask = false;
     std::string m_addLine = std::string(LoadString(IDS_NONE));
     std::string m_bufferMin = "0";
     std::string m_fileMin = "0";
 
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, AddLine, BufferMin, FileMin };
+
     // The options buffermin=, filemin= and add= (an absent line shows "(none)") and the word ask.
-    static ConfigForm Parse(const CScriptString& line);
+    static ConfigForm Parse(std::string_view line);
     // Button 1 is enabled when the line holds a text other than "(none)" or a number is above 0.
     bool Complete() const;
     // Both numbers must be integers 0..32767; the line loses its placeholder and must fit a
     // quoted value; nothing to change (both numbers 0, no line) is refused without a message.
-    std::optional<Refusal> Validate();
+    std::optional<Refusal> Validate() const;
     // CONFIG: [buffermin=N][, filemin=N][, add="line"][, ask], each number when above 0.
     std::string Format() const;
 };
 
 struct IniFileForm {
-    static constexpr int kAddId = 1077;
-    static constexpr int kAskId = 1050;
-    static constexpr int kIniFileId = 1002;
-    static constexpr int kSectionId = 1074;
-    static constexpr int kEntryId = 1075;
-    static constexpr int kValueId = 1076;
-
     bool m_add = false;
     bool m_ask = false;
     std::string m_iniFile;
@@ -86,10 +73,13 @@ struct IniFileForm {
     std::string m_entry;
     std::string m_value;
 
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, IniFile, Section, Entry, Value };
+
     // Arguments 0..3 are the section, entry, string and file name; add and ask are the words
     // that follow them (arguments 4 and 5, any case), also after an empty string, so a section
     // or entry named add checks nothing.
-    static IniFileForm Parse(const CScriptString& line);
+    static IniFileForm Parse(std::string_view line);
     // Button 1 is enabled when the file name, section and entry hold text.
     bool Complete() const;
     // Refused without a message unless complete; each text must fit a quoted value.

@@ -38,7 +38,7 @@ void CAnimView::OnInitialUpdate()
     EnableDlgItem(IDOK, false);
 }
 
-void CAnimView::OnLoaded() { UpdateAddButton(); }
+void CAnimView::OnFieldsShown() { UpdateAddButton(); }
 
 void CAnimView::OnBrowse()
 {

@@ -17,5 +17,5 @@ public:
     void UpdateAddButton();
 
 private:
-    void OnLoaded() override;
+    void OnFieldsShown() override;
 };

@@ -87,13 +87,13 @@ void CAskView::Load(const CScriptString& text)
     CCommandEditor::Load(text);
 }
 
-void CAskView::OnFieldsReplaced()
+void CAskView::OnFieldsReplaced(const halden::AskCommand&)
 {
     if (m_command.askId.empty())
         m_command.askId = m_heldAskId;
 }
 
-void CAskView::OnLoaded()
+void CAskView::OnFieldsShown()
 {
     SetMode(m_command.mode);
     UpdateAddButton();

@@ -30,8 +30,8 @@ public:
 private:
     // The mode the radio buttons show, which is what Store writes.
     halden::AskMode CheckedMode() const;
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::AskCommand& previous) override;
+    void OnFieldsShown() override;
 
     // During Load: the Ask ID held before it.
     std::string m_heldAskId;

@@ -1,81 +1,75 @@
 // The AUTOEXEC editor over its core form.
 #include "editors/autoexecview.h"
 
-#include "editors/editortable.h"
+#include "forms/systemfileforms.h"
 
 namespace {
 
-using halden::AutoexecForm;
+using namespace halden;
 
-constexpr int kFilesLabelId = 1059, kLocksLabelId = 1060;
-constexpr int kPathModeCount = 3;
+constexpr FieldControl kFields[] = {
+    {AutoexecForm::AddText, IDC_AUTOEXEC_ADDTEXT},
+    {AutoexecForm::AddPath, IDC_AUTOEXEC_ADDPATH},
+    {AutoexecForm::ShareLocks, IDC_AUTOEXEC_LOCKS},
+    {AutoexecForm::ShareFiles, IDC_AUTOEXEC_FILES},
+};
+
+const MessageMapEntry<CInputView> kMessageMap[] = {
+    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecForm::kAddDefaultPath,
+                  &CAutoexecView::OnPathMode<AutoexecForm::kAddDefaultPath>),
+    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecForm::kAddOtherPath,
+                  &CAutoexecView::OnPathMode<AutoexecForm::kAddOtherPath>),
+    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecForm::kAddNewLine,
+                  &CAutoexecView::OnPathMode<AutoexecForm::kAddNewLine>),
+    EditorCommand(IDC_AUTOEXEC_SHARE, &CAutoexecView::OnShare),
+};
 
 } // namespace
 
-CAutoexecView::CAutoexecView(QWidget* parent) : CInputView(115, parent) {}
+CAutoexecView::CAutoexecView(QWidget* parent) : CCommandEditor(IDD_AUTOEXEC, kFields, parent)
+{
+    SetMessageMap(kMessageMap);
+}
 
 void CAutoexecView::EnableShare(bool enable)
 {
-    for (int id : {AutoexecForm::kShareFilesId, AutoexecForm::kShareLocksId, kFilesLabelId, kLocksLabelId})
+    for (int id : {IDC_AUTOEXEC_FILES, IDC_AUTOEXEC_LOCKS, IDC_AUTOEXEC_FILES_LABEL, IDC_AUTOEXEC_LOCKS_LABEL})
         EnableDlgItem(id, enable);
 }
 
 void CAutoexecView::SetPathMode(int mode)
 {
-    CheckRadioButton(AutoexecForm::kFirstPathModeId, AutoexecForm::kFirstPathModeId + mode);
-    EnableDlgItem(AutoexecForm::kAddPathId, mode == AutoexecForm::kAddOtherPath);
-    EnableDlgItem(AutoexecForm::kAddTextId, mode == AutoexecForm::kAddNewLine);
+    CheckRadioButton(IDC_AUTOEXEC_FIRST_MODE, IDC_AUTOEXEC_FIRST_MODE + mode);
+    EnableDlgItem(IDC_AUTOEXEC_ADDPATH, mode == AutoexecForm::kAddOtherPath);
+    EnableDlgItem(IDC_AUTOEXEC_ADDTEXT, mode == AutoexecForm::kAddNewLine);
 }
 
-void CAutoexecView::Reset() { m_form = {}; }
-
-void CAutoexecView::Load(const CScriptString& text)
+template <int Mode>
+void CAutoexecView::OnPathMode()
 {
-    m_form = AutoexecForm::Parse(text);
-    UpdateData(false);
+    m_command.m_pathMode = Mode;
+    SetPathMode(Mode);
 }
 
-bool CAutoexecView::Validate() { return ShowRefusal(m_form.Validate()); }
-
-void CAutoexecView::Store() { StoreLine(m_form.Format(), m_type); }
-
-int CAutoexecView::GetHelpId() { return halden::HelpContextOf(m_type); }
+void CAutoexecView::OnShare()
+{
+    m_command.m_share = IsDlgButtonChecked(IDC_AUTOEXEC_SHARE);
+    EnableShare(m_command.m_share);
+}
 
 void CAutoexecView::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
-    DDX_Check(pDX, AutoexecForm::kAskId, m_form.m_ask);
-    DDX_Check(pDX, AutoexecForm::kShareId, m_form.m_share);
-    DDX_Text(pDX, AutoexecForm::kAddTextId, m_form.m_addText);
-    DDX_Text(pDX, AutoexecForm::kAddPathId, m_form.m_addPath);
-    DDX_Text(pDX, AutoexecForm::kShareLocksId, m_form.m_shareLocks);
-    DDX_Text(pDX, AutoexecForm::kShareFilesId, m_form.m_shareFiles);
-    DDX_Radio(pDX, AutoexecForm::kFirstPathModeId, m_form.m_pathMode);
+    DDX_Check(pDX, IDC_SYSTEMFILE_ASK, m_command.m_ask);
+    DDX_Check(pDX, IDC_AUTOEXEC_SHARE, m_command.m_share);
+    DDX_Text(pDX, IDC_AUTOEXEC_ADDTEXT, m_command.m_addText);
+    DDX_Text(pDX, IDC_AUTOEXEC_ADDPATH, m_command.m_addPath);
+    DDX_Text(pDX, IDC_AUTOEXEC_LOCKS, m_command.m_shareLocks);
+    DDX_Text(pDX, IDC_AUTOEXEC_FILES, m_command.m_shareFiles);
+    DDX_Radio(pDX, IDC_AUTOEXEC_FIRST_MODE, m_command.m_pathMode);
     // Whatever showed the members (a load, a reset, the first update), the enabled states follow.
     if (!pDX->m_bSaveAndValidate) {
-        EnableShare(m_form.m_share);
-        SetPathMode(m_form.m_pathMode);
+        EnableShare(m_command.m_share);
+        SetPathMode(m_command.m_pathMode);
     }
-}
-
-bool CAutoexecView::OnCmdMsg(int id)
-{
-    const int mode = id - AutoexecForm::kFirstPathModeId;
-    if (mode >= 0 && mode < kPathModeCount) {
-        m_form.m_pathMode = mode;
-        SetPathMode(mode);
-        return true;
-    }
-    if (id == AutoexecForm::kShareId) {
-        m_form.m_share = IsDlgButtonChecked(AutoexecForm::kShareId);
-        EnableShare(m_form.m_share);
-        return true;
-    }
-    return CInputView::OnCmdMsg(id);
-}
-
-bool CAutoexecView::HasCommandHandler(int id) const
-{
-    const int mode = id - AutoexecForm::kFirstPathModeId;
-    return (mode >= 0 && mode < kPathModeCount) || id == AutoexecForm::kShareId || CInputView::HasCommandHandler(id);
 }

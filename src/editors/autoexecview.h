@@ -5,21 +5,14 @@
 #pragma once
 
 #include "commands/systemfile.h"
-#include "editors/inputview.h"
+#include "editors/commandeditor.h"
 
-class CAutoexecView : public CInputView {
+class CAutoexecView : public CCommandEditor<halden::AutoexecForm> {
     Q_OBJECT
 public:
     explicit CAutoexecView(QWidget* parent = nullptr);
 
-    void Load(const CScriptString& text) override;
-    void Reset() override;
-    bool Validate() override;
-    void Store() override;
-    int GetHelpId() override;
     void DoDataExchange(CDataExchange* pDX) override;
-    bool OnCmdMsg(int id) override;
-    bool HasCommandHandler(int id) const override;
 
     // The two share edits and their labels enabled or disabled.
     void EnableShare(bool enable);
@@ -27,6 +20,8 @@ public:
     // only in mode 2.
     void SetPathMode(int mode);
 
-private:
-    halden::AutoexecForm m_form;
+    // The radio button of path mode `Mode`, and the Share box.
+    template <int Mode>
+    void OnPathMode();
+    void OnShare();
 };

@@ -52,9 +52,9 @@ void CBeginfirstscView::OnInitialUpdate()
     UpdateAddButton();
 }
 
-void CBeginfirstscView::OnFieldsReplaced() { m_command.variant = ScreenTextVariantOfType(m_type); }
+void CBeginfirstscView::OnFieldsReplaced(const halden::ScreenTextBlock&) { m_command.variant = ScreenTextVariantOfType(m_type); }
 
-void CBeginfirstscView::OnLoaded() { UpdateAddButton(); }
+void CBeginfirstscView::OnFieldsShown() { UpdateAddButton(); }
 
 void CBeginfirstscView::DoDataExchange(CDataExchange* pDX)
 {

@@ -20,6 +20,6 @@ public:
 
 private:
     // The variant follows the command type, also after Reset.
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::ScreenTextBlock& previous) override;
+    void OnFieldsShown() override;
 };

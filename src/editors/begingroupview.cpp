@@ -77,9 +77,9 @@ void CBegingroupView::ShowPlaceholders()
         ShowNone(item.text);
 }
 
-void CBegingroupView::OnFieldsReplaced() { ShowPlaceholders(); }
+void CBegingroupView::OnFieldsReplaced(const halden::GroupCommand&) { ShowPlaceholders(); }
 
-void CBegingroupView::OnLoaded()
+void CBegingroupView::OnFieldsShown()
 {
     ShowExclusive();
     EnableSubgroupId();

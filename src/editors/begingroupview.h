@@ -27,6 +27,6 @@ private:
     void EnableSubgroupId();
     void ShowExclusive();
     void ShowPlaceholders();
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::GroupCommand& previous) override;
+    void OnFieldsShown() override;
 };

@@ -7,6 +7,7 @@
 #include "editors/inputview.h"
 
 #include <span>
+#include <utility>
 
 namespace halden {
 
@@ -30,20 +31,20 @@ inline int ControlOf(std::span<const FieldControl> fields, int field)
 template <class Codec>
 class CCommandEditor : public CInputView {
 public:
-    // The command parsed from `text`, then shown; the hooks run before and after the showing.
+    // The command parsed from `text`, then shown.
     void Load(const CScriptString& text) override
     {
-        m_command = Codec::Parse(text);
-        OnFieldsReplaced();
+        const Codec previous = std::exchange(m_command, Codec::Parse(text));
+        OnFieldsReplaced(previous);
         UpdateData(false);
-        OnLoaded();
+        FieldsShown();
     }
 
     // The codec's defaults.
     void Reset() override
     {
-        m_command = Codec {};
-        OnFieldsReplaced();
+        const Codec previous = std::exchange(m_command, Codec {});
+        OnFieldsReplaced(previous);
     }
 
     // The codec's refusal, its message shown and the control of the refused field focused.
@@ -64,6 +65,13 @@ public:
         }
     }
 
+    void OnInitialUpdate() override
+    {
+        CInputView::OnInitialUpdate();
+        OnFieldsReplaced(m_command);
+        FieldsShown();
+    }
+
 protected:
     // The editor of form `templateId` whose controls show the codec's fields as `fields` says.
     CCommandEditor(int templateId, std::span<const halden::FieldControl> fields, QWidget* parent)
@@ -71,14 +79,33 @@ protected:
     {
     }
 
-    // After Load's parse and after Reset, before the form shows the fields: the states that
-    // follow from them (a radio mode, what is enabled).
-    virtual void OnFieldsReplaced() {}
-    // After Load has shown the fields: what reads them from the controls (button 1's state).
-    virtual void OnLoaded() {}
+    // Button 1 is enabled exactly while control `id` shows text: as the text changes, after the
+    // first update and after each Load.
+    void ApplyWaitsForText(int id)
+    {
+        m_textForApply = id;
+        OnEditChange(id, [this] { UpdateApplyForText(); });
+    }
+
+    // After Load's parse, Reset and the first update, before the form shows the fields, with
+    // the fields as they were: the states that follow from them (a radio mode, what is enabled),
+    // or what the editor keeps of the fields before.
+    virtual void OnFieldsReplaced(const Codec& previous) { (void)previous; }
+    // After Load and the first update have shown the fields: what reads them from the controls.
+    virtual void OnFieldsShown() {}
 
     Codec m_command;
 
 private:
+    void FieldsShown()
+    {
+        OnFieldsShown();
+        if (m_textForApply != 0)
+            UpdateApplyForText();
+    }
+
+    void UpdateApplyForText() { EnableDlgItem(halden::IDOK, !GetDlgItemText(m_textForApply).empty()); }
+
     std::span<const halden::FieldControl> m_fields;
+    int m_textForApply = 0;
 };

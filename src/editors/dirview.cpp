@@ -73,13 +73,13 @@ void CDirView::ShowPlaceholders()
     ShowNone(m_command.minDiskSpace);
 }
 
-void CDirView::OnFieldsReplaced()
+void CDirView::OnFieldsReplaced(const halden::DirCommand&)
 {
     ShowPlaceholders();
     ShowDirKind();
 }
 
-void CDirView::OnLoaded() { UpdateAddButton(); }
+void CDirView::OnFieldsShown() { UpdateAddButton(); }
 
 bool CDirView::Validate()
 {

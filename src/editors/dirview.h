@@ -25,6 +25,6 @@ private:
     void ShowDirKind();
     void ShowPlaceholders();
     // The radio buttons show the kind that Add would store.
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::DirCommand& previous) override;
+    void OnFieldsShown() override;
 };

@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    void OnLoaded() override { UpdateAddButton(); }
+    void OnFieldsShown() override { UpdateAddButton(); }
 
     static constexpr const halden::FileOperationFormRow& Form()
     {

@@ -51,7 +51,7 @@ void CIntroscreenView::Load(const CScriptString& text)
     CCommandEditor::Load(text);
 }
 
-void CIntroscreenView::OnLoaded() { UpdateAddButton(); }
+void CIntroscreenView::OnFieldsShown() { UpdateAddButton(); }
 
 void CIntroscreenView::DoDataExchange(CDataExchange* pDX)
 {

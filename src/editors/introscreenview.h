@@ -23,5 +23,5 @@ public:
     void OnBrowse();
 
 private:
-    void OnLoaded() override;
+    void OnFieldsShown() override;
 };

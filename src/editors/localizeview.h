@@ -36,7 +36,7 @@ public:
     void UpdateApply();
 
 private:
-    void OnLoaded() override { UpdateApply(); }
+    void OnFieldsShown() override { UpdateApply(); }
 
     bool m_allPrompts = true;
     bool m_defaultsShown = false;

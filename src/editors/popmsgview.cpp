@@ -30,7 +30,7 @@ void CPopmsgView::OnInitialUpdate()
     EnableDlgItem(IDOK, false);
 }
 
-void CPopmsgView::OnLoaded() { UpdateAddButton(); }
+void CPopmsgView::OnFieldsShown() { UpdateAddButton(); }
 
 void CPopmsgView::DoDataExchange(CDataExchange* pDX)
 {

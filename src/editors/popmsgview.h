@@ -18,5 +18,5 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    void OnLoaded() override;
+    void OnFieldsShown() override;
 };

@@ -83,7 +83,7 @@ void CRunatstartView::OnInitialUpdate()
     EnableDlgItem(IDOK, false);
 }
 
-void CRunatstartView::OnLoaded()
+void CRunatstartView::OnFieldsShown()
 {
     SetType(halden::RunAtTypeOf(m_command.variant));
     ShowDescription();

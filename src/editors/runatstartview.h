@@ -30,7 +30,7 @@ public:
 
 private:
     // The line's keyword decides the command type, and with it the keyword Store writes.
-    void OnLoaded() override;
+    void OnFieldsShown() override;
     // The variant's description: string 62, string 63, or the form's own text for RunAtExit.
     void ShowDescription();
 

@@ -52,12 +52,6 @@ void CScreencolorView::OnColorName() { SetColorMode(true); }
 
 void CScreencolorView::OnRgbValue() { SetColorMode(false); }
 
-void CScreencolorView::OnInitialUpdate()
-{
-    CInputView::OnInitialUpdate();
-    OnFieldsReplaced();
-}
-
 void CScreencolorView::Load(const CScriptString& text)
 {
     if (ScreenColorCommand::HoldsColors(text))
@@ -65,7 +59,7 @@ void CScreencolorView::Load(const CScriptString& text)
 }
 
 // Reset goes with showing the fields: the radio buttons show the mode Store will use.
-void CScreencolorView::OnFieldsReplaced() { SetColorMode(!m_command.rgbMode); }
+void CScreencolorView::OnFieldsReplaced(const ScreenColorCommand&) { SetColorMode(!m_command.rgbMode); }
 
 void CScreencolorView::DoDataExchange(CDataExchange* pDX)
 {

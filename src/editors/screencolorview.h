@@ -17,11 +17,10 @@ public:
     void OnRgbValue();
 
     // CInputView
-    void OnInitialUpdate() override;
     // A line with nothing after its colon leaves the form as it is.
     void Load(const CScriptString& text) override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    void OnFieldsReplaced() override;
+    void OnFieldsReplaced(const halden::ScreenColorCommand& previous) override;
 };

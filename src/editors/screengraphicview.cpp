@@ -32,7 +32,7 @@ void CScreengraphicView::OnInitialUpdate()
 
 void CScreengraphicView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_SCREENGRAPHIC_FILE).empty()); }
 
-void CScreengraphicView::OnLoaded() { UpdateAddButton(); }
+void CScreengraphicView::OnFieldsShown() { UpdateAddButton(); }
 
 void CScreengraphicView::DoDataExchange(CDataExchange* pDX)
 {

@@ -17,5 +17,5 @@ public:
     void OnBrowse();
 
 private:
-    void OnLoaded() override;
+    void OnFieldsShown() override;
 };

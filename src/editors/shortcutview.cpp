@@ -64,9 +64,9 @@ void CShortcutView::ShowPlaceholders()
         ShowNone(*field);
 }
 
-void CShortcutView::OnFieldsReplaced() { ShowPlaceholders(); }
+void CShortcutView::OnFieldsReplaced(const halden::ShortcutCommand&) { ShowPlaceholders(); }
 
-void CShortcutView::OnLoaded() { UpdateAddButton(); }
+void CShortcutView::OnFieldsShown() { UpdateAddButton(); }
 
 void CShortcutView::Reset()
 {

@@ -22,6 +22,6 @@ private:
     void ShowPlaceholders();
     // An empty window state shows as no selection.
     void ShowWindowState();
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::ShortcutCommand& previous) override;
+    void OnFieldsShown() override;
 };

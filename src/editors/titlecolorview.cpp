@@ -46,10 +46,10 @@ void CTitlecolorView::OnRgb() { SetColorMode(false); }
 void CTitlecolorView::OnInitialUpdate()
 {
     Reset();
-    CInputView::OnInitialUpdate();
+    CCommandEditor::OnInitialUpdate();
 }
 
-void CTitlecolorView::OnFieldsReplaced() { SetColorMode(!m_command.rgbMode); }
+void CTitlecolorView::OnFieldsReplaced(const TitleColorCommand&) { SetColorMode(!m_command.rgbMode); }
 
 void CTitlecolorView::DoDataExchange(CDataExchange* pDX)
 {

@@ -24,5 +24,5 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    void OnFieldsReplaced() override;
+    void OnFieldsReplaced(const halden::TitleColorCommand& previous) override;
 };

@@ -7,7 +7,6 @@
 
 namespace {
 
-using halden::TitleCommand;
 using namespace halden;
 
 constexpr FieldControl kFields[] = {
@@ -36,7 +35,7 @@ CTitleView::CTitleView(QWidget* parent) : CCommandEditor(IDD_TITLE, kFields, par
     SetMessageMap(kMessageMap);
     SetComboItems(IDC_TITLECOLOR_NAME, TitleColorItems);
     SetComboItems(IDC_TITLE_FONTNAME, FontNameItems);
-    OnEditChange(IDC_TITLE_TEXT, [this] { UpdateAddButton(); });
+    ApplyWaitsForText(IDC_TITLE_TEXT);
 }
 
 void CTitleView::SetColorMode(bool byName)
@@ -47,23 +46,12 @@ void CTitleView::SetColorMode(bool byName)
         EnableDlgItem(id, !byName);
 }
 
-void CTitleView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_TITLE_TEXT).empty()); }
-
 void CTitleView::OnColorName() { SetColorMode(true); }
 
 void CTitleView::OnRgb() { SetColorMode(false); }
 
-void CTitleView::OnInitialUpdate()
-{
-    CInputView::OnInitialUpdate();
-    OnFieldsReplaced();
-    OnLoaded();
-}
-
 // Reset goes with showing the fields: the radio buttons show the mode Store will use.
-void CTitleView::OnFieldsReplaced() { SetColorMode(!m_command.rgbMode); }
-
-void CTitleView::OnLoaded() { UpdateAddButton(); }
+void CTitleView::OnFieldsReplaced(const TitleCommand&) { SetColorMode(!m_command.rgbMode); }
 
 void CTitleView::DoDataExchange(CDataExchange* pDX)
 {

@@ -1,5 +1,6 @@
 // CTitleView: the editor of the title lines TITLE: and SUBTITLE:, the first and second line of
 // the title the installer shows at the top left of its screen, with font, size, style and colour.
+// Button 1 waits for a text.
 #pragma once
 
 #include "commands/titlecolor.h"
@@ -12,17 +13,13 @@ public:
 
     // Enables the colour list by name (true), the three RGB values otherwise.
     void SetColorMode(bool byName);
-    // Button 1: with a text.
-    void UpdateAddButton();
 
     void OnColorName();
     void OnRgb();
 
     // CInputView
-    void OnInitialUpdate() override;
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::TitleCommand& previous) override;
 };

@@ -73,9 +73,9 @@ void CWinitemView::ShowPlaceholders()
         ShowNone(*field);
 }
 
-void CWinitemView::OnFieldsReplaced() { ShowPlaceholders(); }
+void CWinitemView::OnFieldsReplaced(const halden::WinitemCommand&) { ShowPlaceholders(); }
 
-void CWinitemView::OnLoaded()
+void CWinitemView::OnFieldsShown()
 {
     SetMode(m_command.mode);
     UpdateAddButton();

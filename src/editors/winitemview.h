@@ -27,6 +27,6 @@ private:
     // The command-line fields are for Add and Replace only.
     void EnableForMode(halden::ItemMode mode);
     void ShowPlaceholders();
-    void OnFieldsReplaced() override;
-    void OnLoaded() override;
+    void OnFieldsReplaced(const halden::WinitemCommand& previous) override;
+    void OnFieldsShown() override;
 };

@@ -1,5 +1,7 @@
 // The forms of the one-keyword commands: remark, backup, reboot, overwrite answer, dialog font,
 // progress bar size and insert-disk prompt.
+#include "forms/onekeywordforms.h"
+
 #include "forms/formtemplate.h"
 
 namespace halden {
@@ -13,7 +15,7 @@ constexpr ControlTemplate kForm130[] = {
     {IDC_DESCRIPTION, ControlKind::Label,
      "Add a remark to the .CFG file listing. This line is ignored during execution.", DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "&Comment:", 15, 54, 80, 20},
-    {1085, ControlKind::Edit, "", 100, 50, 330, 24},
+    {IDC_REM_COMMENT, ControlKind::Edit, "", 100, 50, 330, 24},
     {IDOK, ControlKind::Button, "&Modify", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -28,8 +30,8 @@ constexpr ControlTemplate kForm1930[] = {
 constexpr ControlTemplate kForm129[] = {
     {IDC_DESCRIPTION, ControlKind::Label, "Restart the end-user's system after the installation.", DescX, DescY,
      DescW, DescH},
-    {1083, ControlKind::Radio, "&System", 15, 50, 120, 24, CF_GROUP},
-    {1084, ControlKind::Radio, "&Windows", 15, 80, 120, 24},
+    {IDC_REBOOT_SYSTEM, ControlKind::Radio, "&System", 15, 50, 120, 24, CF_GROUP},
+    {IDC_REBOOT_WINDOWS, ControlKind::Radio, "&Windows", 15, 80, 120, 24},
     {IDOK, ControlKind::Button, "&Modify", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -40,7 +42,7 @@ constexpr ControlTemplate kForm172[] = {
      "system.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "&Overwrite existing file:", 15, 54, 170, 20},
-    {1199, ControlKind::DropList, "", 190, 50, 100, 24},
+    {IDC_OVERWRITE_ANSWER, ControlKind::DropList, "", 190, 50, 100, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -49,8 +51,8 @@ constexpr ControlTemplate kForm122[] = {
     {IDC_DESCRIPTION, ControlKind::Label,
      "Specify the default font to be used for all dialog box messages displayed to the end-user.", DescX, DescY,
      DescW, DescH},
-    {1059, ControlKind::Label, "Font &name:", 15, 54, 90, 20},
-    {1073, ControlKind::DropDown, "", 110, 50, 220, 24},
+    {IDC_FONTNAME_LABEL, ControlKind::Label, "Font &name:", 15, 54, 90, 20},
+    {IDC_FONTNAME, ControlKind::DropDown, "", 110, 50, 220, 24},
     {IDOK, ControlKind::Button, "&Modify", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -61,8 +63,8 @@ constexpr ControlTemplate kForm128[] = {
      "file copying.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "&Total size of files to be installed:", 15, 54, 230, 20},
-    {1081, ControlKind::Edit, "", 250, 50, 100, 24},
-    {1620, ControlKind::DropList, "", 355, 50, 60, 24},
+    {IDC_PROGRESSBAR_SIZE, ControlKind::Edit, "", 250, 50, 100, 24},
+    {IDC_PROGRESSBAR_UNIT, ControlKind::DropList, "", 355, 50, 60, 24},
     {IDOK, ControlKind::Button, "&Modify", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -72,16 +74,20 @@ constexpr ControlTemplate kForm124[] = {
      "Prompt the user to insert a diskette. Supply a diskette number or check for the diskette's volume label.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "[&disk#:]", 15, 54, 100, 20},
-    {1069, ControlKind::Edit, "", 120, 50, 100, 24},
+    {IDC_INSERTDISK_DISK, ControlKind::Edit, "", 120, 50, 100, 24},
     {IDC_STATIC, ControlKind::Label, "[disk&label:]", 15, 88, 100, 20},
-    {1078, ControlKind::Edit, "", 120, 84, 200, 24},
+    {IDC_INSERTDISK_LABEL, ControlKind::Edit, "", 120, 84, 200, 24},
     {IDOK, ControlKind::Button, "&Modify", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
 constexpr FormTemplate kForms[] = {
-    {130, FormW, FormH, kForm130}, {1930, FormW, FormH, kForm1930}, {129, FormW, FormH, kForm129},
-    {172, FormW, FormH, kForm172}, {122, FormW, FormH, kForm122},   {128, FormW, FormH, kForm128},
-    {124, FormW, FormH, kForm124},
+    {IDD_REM, FormW, FormH, kForm130},
+    {IDD_BACKUP, FormW, FormH, kForm1930},
+    {IDD_REBOOT, FormW, FormH, kForm129},
+    {IDD_OVERWRITE, FormW, FormH, kForm172},
+    {IDD_FONTNAME, FormW, FormH, kForm122},
+    {IDD_PROGRESSBAR, FormW, FormH, kForm128},
+    {IDD_INSERTDISK, FormW, FormH, kForm124},
 };
 
 } // namespace

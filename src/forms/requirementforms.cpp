@@ -1,4 +1,6 @@
 // The requirement forms: minimum disk space and processor.
+#include "forms/requirementforms.h"
+
 #include "forms/formtemplate.h"
 
 namespace halden {
@@ -14,10 +16,10 @@ constexpr ControlTemplate kForm127[] = {
      "which are to be installed.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "Minimun &disk space requirement:", 15, 54, 230, 20},
-    {1081, ControlKind::Edit, "", 250, 50, 100, 24},
-    {1620, ControlKind::DropList, "", 355, 50, 60, 24},
+    {IDC_MINDISKSPACE_AMOUNT, ControlKind::Edit, "", 250, 50, 100, 24},
+    {IDC_MINDISKSPACE_UNIT, ControlKind::DropList, "", 355, 50, 60, 24},
     {IDC_STATIC, ControlKind::Label, "&Group ID:", 15, 88, 230, 20},
-    {1082, ControlKind::Edit, "", 250, 84, 60, 24},
+    {IDC_MINDISKSPACE_GROUP, ControlKind::Edit, "", 250, 84, 60, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
@@ -27,13 +29,13 @@ constexpr ControlTemplate kForm126[] = {
      "Specify the minimum CPU that is required for the installation.",
      DescX, DescY, DescW, DescH},
     {IDC_STATIC, ControlKind::Label, "Minimun &CPU requirement:", 15, 54, 230, 20},
-    {1080, ControlKind::DropList, "", 250, 50, 120, 24},
+    {IDC_MINCPUTYPE_CPU, ControlKind::DropList, "", 250, 50, 120, 24},
     {IDOK, ControlKind::Button, "&Add", ButtonX, ButtonY, ButtonW, ButtonH},
 };
 
 constexpr FormTemplate kForms[] = {
-    {127, FormW, FormH, kForm127},
-    {126, FormW, FormH, kForm126},
+    {IDD_MINDISKSPACE, FormW, FormH, kForm127},
+    {IDD_MINCPUTYPE, FormW, FormH, kForm126},
 };
 
 } // namespace

@@ -10,9 +10,7 @@ namespace {
 template <typename Form>
 Form loaded(const char* line)
 {
-    Form form;
-    form.Load(CScriptString(line));
-    return form;
+    return Form::Parse(line);
 }
 
 TEST(OneKeyword, RemKeepsTheTextAfterTheKeywordAndOneCharacter)
@@ -33,7 +31,7 @@ TEST(OneKeyword, RemKeepsTheTextAfterTheKeywordAndOneCharacter)
         EXPECT_EQ(form.m_comment, c.comment) << c.line;
     }
     EXPECT_EQ(loaded<RemForm>("REM hello").Format(), "REM hello");
-    EXPECT_EQ(loaded<RemForm>("Rem").Validate(), (Refusal {{}, RemForm::kCommentId}));
+    EXPECT_EQ(loaded<RemForm>("Rem").Validate(), (Refusal {{}, RemForm::Comment}));
     EXPECT_EQ(loaded<RemForm>("REM \"quoted\" text").Validate(), std::nullopt) << "a remark is not a quoted value";
 }
 
@@ -62,15 +60,15 @@ TEST(OneKeyword, OverwriteFontNameAndBackupLines)
     EXPECT_EQ(OverwriteForm().m_value, "new");
     EXPECT_EQ(loaded<OverwriteForm>("OVERWRITEFILE: ask").Format(), "OVERWRITEFILE: ask");
     EXPECT_EQ(loaded<OverwriteForm>("OVERWRITEFILE:").m_value, "");
-    EXPECT_EQ(BackupForm::Format(), "BACKUP: YES");
+    EXPECT_EQ(loaded<BackupForm>("BACKUP: NO").Format(), "BACKUP: YES");
 
     EXPECT_EQ(loaded<FontNameForm>("FONTNAME: \"Courier New\"").m_fontName, "Courier New");
     EXPECT_EQ(loaded<FontNameForm>("FONTNAME: \"Courier New\"").Format(), "FONTNAME: \"Courier New\"");
-    EXPECT_EQ(loaded<FontNameForm>("FONTNAME:").Validate(), (Refusal {{}, FontNameForm::kFontNameId}));
+    EXPECT_EQ(loaded<FontNameForm>("FONTNAME:").Validate(), (Refusal {{}, FontNameForm::FontName}));
     FontNameForm quoted;
     quoted.m_fontName = "Odd\"Font";
     ASSERT_TRUE(quoted.Validate());
-    EXPECT_EQ(quoted.Validate()->field, FontNameForm::kFontNameId);
+    EXPECT_EQ(quoted.Validate()->field, FontNameForm::FontName);
     EXPECT_NE(quoted.Validate()->message.find("double quote"), std::string::npos);
 }
 
@@ -98,7 +96,7 @@ TEST(OneKeyword, ProgressBarMovesTheUnitLetterAndTrimsTheSize)
     ProgressBarForm blanks;
     blanks.m_size = "   ";
     blanks.m_unit = "K";
-    EXPECT_EQ(blanks.Validate(), (Refusal {{}, ProgressBarForm::kSizeId}));
+    EXPECT_EQ(blanks.Validate(), (Refusal {{}, ProgressBarForm::Size}));
     ProgressBarForm padded;
     padded.m_size = " 12 ";
     padded.m_unit = "K";
@@ -131,14 +129,14 @@ TEST(OneKeyword, InsertDiskWritesTheLabelOnlyAfterADiskNumber)
     EXPECT_EQ(labelOnly.m_label, "SETUP1");
     const std::optional<Refusal> refused = labelOnly.Validate();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->field, InsertDiskForm::kDiskId);
+    EXPECT_EQ(refused->field, InsertDiskForm::Disk);
     EXPECT_FALSE(refused->message.empty());
 
     InsertDiskForm quote;
     quote.m_label = "a\"b";
     quote.m_disk = "1";
     ASSERT_TRUE(quote.Validate());
-    EXPECT_EQ(quote.Validate()->field, InsertDiskForm::kLabelId);
+    EXPECT_EQ(quote.Validate()->field, InsertDiskForm::Label);
 }
 
 } // namespace

@@ -19,18 +19,16 @@ TEST(MinDiskSpaceCommand, UnitAndGroup)
         {"MINDISKSPACE: 3m, 1", "3", "M", "1"},
     };
     for (const Case& c : cases) {
-        MinDiskSpaceForm form;
-        form.Load(c.line);
+        const MinDiskSpaceForm form = MinDiskSpaceForm::Parse(c.line);
         EXPECT_EQ(form.m_amount, c.amount) << c.line;
         EXPECT_EQ(form.m_unit, c.unit) << c.line;
         EXPECT_EQ(form.m_groupId, c.group) << c.line;
     }
-    MinDiskSpaceForm form;
-    form.Load("MINDISKSPACE: 500K, 02");
+    MinDiskSpaceForm form = MinDiskSpaceForm::Parse("MINDISKSPACE: 500K, 02");
     EXPECT_EQ(form.Format(), "MINDISKSPACE: 500K, 02");
-    // A line without a unit letter keeps the unit the form showed.
-    form.Load("MINDISKSPACE: 700");
-    EXPECT_EQ(form.m_unit, "K");
+    // A line without a unit letter has none (the editor keeps the unit it showed).
+    form = MinDiskSpaceForm::Parse("MINDISKSPACE: 700");
+    EXPECT_EQ(form.m_unit, "");
     // The blank unit follows the amount.
     form.m_unit = " ";
     EXPECT_EQ(form.Format(), "MINDISKSPACE: 700 ");

@@ -98,14 +98,14 @@ TEST(AutoexecCommand, ValidateRefuses)
         {"share with an empty /L:", with<F>([](F& f) { f.m_share = true; f.m_shareLocks = ""; }), Refusal {}},
         {"share with a blank /L:", with<F>([](F& f) { f.m_share = true; f.m_shareLocks = "  "; }), Refusal {}},
         {"/L: 1001", with<F>([](F& f) { f.m_share = true; f.m_shareLocks = "1001"; }),
-         Refusal {"Please enter an integer between 0 and 1000.", 1057}},
+         Refusal {"Please enter an integer between 0 and 1000.", F::ShareLocks}},
         {"/F: 20001", with<F>([](F& f) { f.m_share = true; f.m_shareFiles = "20001"; }),
-         Refusal {"Please enter an integer between 0 and 20000.", 1056}},
+         Refusal {"Please enter an integer between 0 and 20000.", F::ShareFiles}},
         {"an unchecked share is not looked at", with<F>([](F& f) { f.m_shareLocks = ""; }), std::nullopt},
         {"a quote in the path", with<F>([](F& f) { f.m_addPath = "C:\\a\"b"; f.m_pathMode = 1; }),
          Refusal {"The text \"C:\\a\"b\" holds a double quote, which a script line cannot hold inside a value. "
                   "Please remove it.",
-                  1043}},
+                  F::AddPath}},
         {"the path of another mode is not looked at", with<F>([](F& f) { f.m_addPath = "C:\\a\"b"; }),
          std::nullopt},
     };
@@ -155,11 +155,11 @@ TEST(ConfigCommand, ButtonAndRefusals)
 
     ConfigForm big;
     big.m_bufferMin = "32768";
-    EXPECT_EQ(big.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", 1063}));
+    EXPECT_EQ(big.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", ConfigForm::BufferMin}));
     ConfigForm quoted;
     quoted.m_addLine = "SET A=\"b\"";
     EXPECT_TRUE(quoted.Complete());
-    EXPECT_EQ(quoted.Validate().value_or(Refusal {}).field, 1048);
+    EXPECT_EQ(quoted.Validate().value_or(Refusal {}).field, ConfigForm::AddLine);
 }
 
 TEST(IniFileCommand, LinesLoadAndStoreBack)
@@ -212,7 +212,7 @@ TEST(IniFileCommand, RequiredTextsAndQuotes)
     EXPECT_TRUE(form.Complete());
     EXPECT_EQ(form.Format(), "INIFILE: \"s\", \"e\", \"\", \"f.ini\"");
     form.m_value = "a\"b";
-    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, 1076);
+    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, IniFileForm::Value);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "commands/onekeyword.h"
 #include "editors/editortable.h"
 #include "editors/inputview.h"
+#include "forms/onekeywordforms.h"
 #include "platform/messagebox.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
@@ -213,7 +214,7 @@ TEST(OneKeywordEditors, ARemarkThatWouldSwallowTheNextRowIsRefused)
         auto editor = editorOf(CommandTypeOf("Rem"), doc);
         doc.SetAllLines({"FILE: \"C:\\App\\app.exe\""});
         editor->SetModeCaption(true);
-        editor->SetDlgItemText(halden::RemForm::kCommentId, c.comment);
+        editor->SetDlgItemText(halden::IDC_REM_COMMENT, c.comment);
         editor->OnApply();
         EXPECT_EQ(doc.GetLineCount(), c.stored ? 2 : 1);
         EXPECT_EQ(sink.boxes().size(), c.stored ? 0u : 1u);

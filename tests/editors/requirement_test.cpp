@@ -2,8 +2,7 @@
 // lists, the group ID's length, and their lines stored back.
 #include "formdriver.h"
 
-#include "editors/mincputypeview.h"
-#include "editors/mindiskspaceview.h"
+#include "editors/lineview.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +13,7 @@ using editortests::FormDriver;
 TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
 {
     FormDriver form;
-    form.Open(new CMindiskspaceView, CommandType::Unrecognised);
+    form.Open(new CLineView<halden::MinDiskSpaceForm>, CommandType::Unrecognised);
     EXPECT_EQ(form.Items(1620), (std::vector<std::string> {" ", "K", "M"}));
     EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1082))->maxLength(), 2);
     EXPECT_EQ(form.editor->GetHelpId(), 0);
@@ -27,6 +26,9 @@ TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
     form.Type(1081, "");
     form.Apply();
     EXPECT_EQ(form.sink.beeps().size(), 1u);
+    // A line without a unit letter keeps the unit the form showed.
+    form.Edit("MINDISKSPACE: 700");
+    EXPECT_EQ(form.Text(1620), "K");
 }
 
 // What a line holds is shown whole and stored back as it was: no unit stays no unit (not the
@@ -34,7 +36,7 @@ TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
 TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
 {
     FormDriver form;
-    form.Open(new CMindiskspaceView, CommandType::Unrecognised);
+    form.Open(new CLineView<halden::MinDiskSpaceForm>, CommandType::Unrecognised);
     form.Edit("MINDISKSPACE: 500, 02");
     EXPECT_EQ(qobject_cast<QComboBox*>(form.Control(1620))->currentIndex(), -1);
     form.Apply();
@@ -58,7 +60,7 @@ TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
 TEST(MinCpuTypeEditor, ProcessorListAndTheLineStoredBack)
 {
     FormDriver form;
-    form.Open(new CMincputypeView, CommandType::Unrecognised);
+    form.Open(new CLineView<halden::MinCpuTypeForm>, CommandType::Unrecognised);
     EXPECT_EQ(form.Items(1080), (std::vector<std::string> {"8088", "80286", "80386", "80486", "80586"}));
     form.Edit("MINCPUTYPE: 80386");
     EXPECT_EQ(form.Text(1080), "80386");
