@@ -236,7 +236,7 @@ Outcome Shortcut(CommandType type, const CScriptString& record, const std::vecto
 }
 
 // The IF editor stores the line of the kind it loaded, with that kind's type.
-Outcome If(int, const CScriptString& record, const std::vector<std::string>&)
+Outcome If(CommandType, const CScriptString& record, const std::vector<std::string>&)
 {
     IfCondition condition;
     if (!condition.Load(record))
@@ -255,7 +255,7 @@ constexpr char kEndIf[] = "ENDIF";
 constexpr char kBlankLine[] = " ";
 
 // The RUNAT editors store with the type of the keyword they loaded.
-Outcome RunAt(int, const CScriptString& record, const std::vector<std::string>&)
+Outcome RunAt(CommandType, const CScriptString& record, const std::vector<std::string>&)
 {
     RunAtCommand runAt;
     runAt.Parse(record);
