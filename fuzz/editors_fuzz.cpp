@@ -192,7 +192,7 @@ Outcome Shortcut(CommandType type, const CScriptString& record, const std::vecto
 }
 
 // The IF editor stores the line of the kind it loaded, with that kind's type.
-Outcome If(int, const CScriptString& record, const std::vector<std::string>&)
+Outcome If(CommandType, const CScriptString& record, const std::vector<std::string>&)
 {
     const std::optional<IfCondition> condition = IfCondition::Parse(record);
     if (!condition)
@@ -211,7 +211,7 @@ constexpr char kEndIf[] = "ENDIF";
 constexpr char kBlankLine[] = " ";
 
 // The RUNAT editors store with the type of the keyword they loaded.
-Outcome RunAt(int, const CScriptString& record, const std::vector<std::string>&)
+Outcome RunAt(CommandType, const CScriptString& record, const std::vector<std::string>&)
 {
     const RunAtCommand runAt = RunAtCommand::Parse(record);
     return FormLine(RunAtTypeOf(runAt.variant), runAt);

@@ -33,7 +33,8 @@ inline void CheckRows(CHaldenDoc& doc, const char* stage, bool depthsFromRule = 
         const CommandType type = doc.LineTypes()[static_cast<std::size_t>(row)];
         FUZZ_CHECK(IsRowType(type) || type == CommandType::Unrecognised || type == CommandType::BlockBody);
         if (depthsFromRule && doc.ComputeIfDepth(row) != doc.IfDepths()[static_cast<std::size_t>(row)])
-            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row, RowIndexOf(type),
+            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row,
+                         RowIndexOf(type),
                          doc.IfDepths()[static_cast<std::size_t>(row)], doc.ComputeIfDepth(row));
         FUZZ_CHECK(!depthsFromRule || doc.ComputeIfDepth(row) == doc.IfDepths()[static_cast<std::size_t>(row)]);
         int first = 0, extra = 0;
@@ -102,7 +103,8 @@ inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened, boo
     FUZZ_CHECK(reopened.Lines() == rows);
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (reopened.LineTypes()[i] != types[i]) {
-            std::fprintf(stderr, "row %zu had type %d, reopened %d: %s\n", i, RowIndexOf(types[i]), RowIndexOf(reopened.LineTypes()[i]),
+            std::fprintf(stderr, "row %zu had type %d, reopened %d: %s\n", i, RowIndexOf(types[i]),
+                         RowIndexOf(reopened.LineTypes()[i]),
                          Escaped(rows[i]).c_str());
             break;
         }
