@@ -5,7 +5,7 @@
 #include "forms/blankforms.h"
 #include "forms/ifforms.h"
 
-CFixedLineView::CFixedLineView(int type, int templateId, std::string_view line, bool loadedRowKeepsApply,
+CFixedLineView::CFixedLineView(CommandType type, int templateId, std::string_view line, bool loadedRowKeepsApply,
                                QWidget* parent)
     : CInputView(templateId, parent), m_line(line), m_loadedRowKeepsApply(loadedRowKeepsApply)
 {

@@ -17,7 +17,7 @@ public:
 protected:
     // The editor of `type` on form `templateId`, storing `line`; `loadedRowKeepsApply` false
     // takes button 1 away from a loaded row.
-    CFixedLineView(int type, int templateId, std::string_view line, bool loadedRowKeepsApply, QWidget* parent);
+    CFixedLineView(CommandType type, int templateId, std::string_view line, bool loadedRowKeepsApply, QWidget* parent);
 
 private:
     const std::string m_line;

@@ -76,8 +76,9 @@ void CRunatstartView::OnDll()
 
 void CRunatstartView::OnInitialUpdate()
 {
-    CCommandEditor::OnInitialUpdate();
+    // The variant is the type's before the first update shows the fields (and names the type).
     m_command.variant = halden::RunAtVariantOfType(m_type);
+    CCommandEditor::OnInitialUpdate();
     ShowDescription();
     SetKind(m_command.isDll);
     EnableDlgItem(IDOK, false);
