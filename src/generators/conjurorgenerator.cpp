@@ -4,6 +4,7 @@
 #include "generators/collectedrows.h"
 #include "generators/programitems.h"
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/haldendoc.h"
 #include "script/scriptstring.h"
 
@@ -11,10 +12,12 @@ namespace halden {
 
 namespace {
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::string quoted(std::string_view text)
 {
     return "\"" + std::string(text) + "\"";
 }
+HALDEN_STRING_RESTRICT_END
 
 bool hasDrive(std::string_view path)
 {

@@ -7,6 +7,7 @@
 #include "platform/asciicase.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
+#include "platform/restrictwarning.h"
 #include "platform/versioninfo.h"
 #include "script/scriptstring.h"
 
@@ -24,7 +25,9 @@ constexpr std::string_view kComctl32 = "comctl32.dll";
 // comctl32.dll 4.70 (100 x major + minor) brought the flat tool bars and TCoolBar.
 constexpr std::uint32_t kLowestComctl32 = 470;
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+HALDEN_STRING_RESTRICT_END
 
 // The remark stays one row: a line break in the path shows as a blank.
 std::string couldNotLocate(std::string_view path)

@@ -4,6 +4,7 @@
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
 #include "platform/pathcomponents.h"
+#include "platform/restrictwarning.h"
 
 #include <climits>
 #include <unistd.h>
@@ -27,6 +28,7 @@ std::vector<std::string_view> hostComponents(std::string_view path)
     return parts;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::string hostPathOfParts(const std::vector<std::string_view>& parts)
 {
     std::string path;
@@ -34,13 +36,16 @@ std::string hostPathOfParts(const std::vector<std::string_view>& parts)
         path += "/" + std::string(part);
     return path.empty() ? "/" : path;
 }
+HALDEN_STRING_RESTRICT_END
 
 } // namespace
 
+HALDEN_STRING_RESTRICT_BEGIN
 DriveMap::DriveMap()
 {
     m_roots['Z' - 'A'] = "/";
 }
+HALDEN_STRING_RESTRICT_END
 
 void DriveMap::setRoot(char letter, std::string_view hostFolder)
 {

@@ -4,6 +4,7 @@
 #include "platform/asciicase.h"
 #include "platform/hostfile.h"
 #include "platform/paths.h"
+#include "platform/restrictwarning.h"
 
 #include <algorithm>
 #include <climits>
@@ -173,6 +174,7 @@ int ProfileFile::getInt(std::string_view section, std::string_view key, int defa
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 bool ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) const
 {
     if (m_hostPath.empty() || trim(section).empty() || trim(key).empty())
@@ -215,5 +217,6 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
         makeParentFolders(m_hostPath);
     return writeHostFileAtomic(m_hostPath, bytes) == 0;
 }
+HALDEN_STRING_RESTRICT_END
 
 } // namespace halden::platform

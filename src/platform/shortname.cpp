@@ -5,6 +5,7 @@
 #include "platform/hostfile.h"
 #include "platform/hostsettings.h"
 #include "platform/paths.h"
+#include "platform/restrictwarning.h"
 
 #include <set>
 
@@ -46,6 +47,7 @@ bool isValidShortName(std::string_view name)
     return true;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::vector<std::string> shortNamesOf(const std::vector<std::string>& sortedNames)
 {
     std::set<std::string> taken;
@@ -78,6 +80,7 @@ std::vector<std::string> shortNamesOf(const std::vector<std::string>& sortedName
     }
     return shortNames;
 }
+HALDEN_STRING_RESTRICT_END
 
 std::optional<std::vector<ShortNamedEntry>> listFolderShortNames(std::string_view windowsFolder,
                                                                  std::vector<HostEntry>* unnamed)

@@ -6,6 +6,7 @@
 #include "containers/zpkwriter.h"
 #include "memoryfiles.h"
 #include "platform/messagebox.h"
+#include "platform/restrictwarning.h"
 #include "res/stringtable.h"
 #include "testinputs.h"
 
@@ -77,6 +78,7 @@ TEST_F(ListerFixture, AContainerListsItsRecordsInOrderWithTheirFields)
     EXPECT_TRUE(messages.boxes().empty());
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST_F(ListerFixture, ASplitSetIsFoundFromItsBaseNameAndListedPartAfterPart)
 {
     std::vector<std::pair<std::string, std::string>> sources;
@@ -91,7 +93,9 @@ TEST_F(ListerFixture, ASplitSetIsFoundFromItsBaseNameAndListedPartAfterPart)
     EXPECT_EQ(listing.messageId, 0);
     EXPECT_EQ(names(listing), (std::vector<std::string>{"F0.BIN", "F1.BIN", "F2.BIN", "F3.BIN", "F4.BIN", "F5.BIN"}));
 }
+HALDEN_STRING_RESTRICT_END
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST_F(ListerFixture, BrokenSetsEndWithTheirMessage)
 {
     struct Case {
@@ -138,6 +142,7 @@ TEST_F(ListerFixture, BrokenSetsEndWithTheirMessage)
         EXPECT_LT(listing.records.size(), c.listedAtMost + 1) << c.name;
     }
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST_F(ListerFixture, ContainersCutShortOrEmpty)
 {
