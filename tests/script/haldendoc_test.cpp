@@ -640,13 +640,19 @@ TEST(HaldenDoc, NewDocumentKeepsClipboardPaletteAndEditorType)
     doc.SetClipboard({"FILE: a"}, {4});
     doc.SelectPaletteRow(5);
     doc.SetEditorType(4);
+    doc.SetDiskCount(3);
+    EXPECT_EQ(doc.GetDiskCount(), 3);
     EXPECT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(doc.GetLineCount(), 0);
     EXPECT_EQ(doc.GetCurrentRow(), -1);
+    EXPECT_EQ(doc.GetDiskCount(), 0);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetClipLines(), Strings {"FILE: a"});
     EXPECT_EQ(doc.GetPaletteType(), 5);
     EXPECT_EQ(doc.GetEditorType(), 4);
+
+    doc.SetDiskCount(2);
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(HaldenDoc, PaletteRowsAndTheirTypes)

@@ -9,6 +9,13 @@ using halden::Vocabulary;
 
 TEST(Vocabulary, TablesHoldWhatTheVocabularyLists)
 {
+    EXPECT_EQ(CommandTypeNames.size(), 63u);
+    EXPECT_EQ(CategoryHeadings.size(), 6u);
+    EXPECT_EQ(CommandAliases.size(), 24u);
+    EXPECT_EQ(BlockBeginKeywords.size(), 6u);
+    EXPECT_EQ(BlockEndKeywords.size(), 6u);
+    EXPECT_EQ(PromptKeywords.size(), 36u);
+
     // Headings stand where the category counts put them, under the same text in both tables.
     const int headingTypes[] = {0, 8, 14, 21, 35, 54};
     int sum = 0;

@@ -40,6 +40,7 @@ TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
     halden::platform::ScopedMessageSink sink(recorder);
     halden::Vocabulary vocabulary;
     CHaldenDoc document(vocabulary);
+    document.SetDiskCount(7);
     QPointer<CBuildDialog> dialog = CBuildDialog::Create(document, nullptr);
     ASSERT_FALSE(dialog.isNull());
     EXPECT_EQ(CBuildDialog::Create(document, nullptr), nullptr);
@@ -54,6 +55,7 @@ TEST_F(BuildDialogTest, TheWindowGoesWhenTheBuildHasEnded)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
     ASSERT_EQ(recorder.boxes().size(), 1u);
     EXPECT_EQ(recorder.boxes()[0].caption, "Error !");
+    EXPECT_EQ(document.GetDiskCount(), 0);
     ASSERT_TRUE(ended.has_value());
     EXPECT_EQ(ended->outcome, halden::BuildOutcome::Stopped);
     // The next build may start.
