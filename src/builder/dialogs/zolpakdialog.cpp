@@ -14,6 +14,7 @@
 #include "platform/filesystem.h"
 #include "platform/hostsettings.h"
 #include "platform/paths.h"
+#include "platform/restrictwarning.h"
 #include "strings/stringtable.h"
 
 #include <QApplication>
@@ -149,6 +150,7 @@ std::optional<std::string> CZolpakDialog::FullName(std::string_view typed) const
     return platform::fullWindowsPath(typed, NamesFolder());
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 void CZolpakDialog::ListFolder(const std::string& typed)
 {
     std::string text = typed;
@@ -188,6 +190,7 @@ void CZolpakDialog::ListFolder(const std::string& typed)
         m_folders->addItem(QStringLiteral("[..]"));
     UpdateButtons();
 }
+HALDEN_STRING_RESTRICT_END
 
 void CZolpakDialog::ClearOtherSelections(QListWidget* keep)
 {
