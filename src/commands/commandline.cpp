@@ -1,6 +1,8 @@
 // The command-line writer of the editors.
 #include "commands/commandline.h"
 
+#include "platform/restrictwarning.h"
+
 namespace halden {
 
 CommandLineWriter::CommandLineWriter(std::string_view keyword) : m_line(keyword)
@@ -17,10 +19,12 @@ CommandLineWriter& CommandLineWriter::Item(std::string_view text)
     return *this;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 CommandLineWriter& CommandLineWriter::Quoted(std::string_view value)
 {
     return Item("\"" + std::string(value) + "\"");
 }
+HALDEN_STRING_RESTRICT_END
 
 CommandLineWriter& CommandLineWriter::Option(std::string_view name, std::string_view value)
 {

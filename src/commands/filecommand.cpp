@@ -4,6 +4,7 @@
 
 #include "commands/commandtext.h"
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/archivenames.h"
 #include "script/scriptstring.h"
 
@@ -207,6 +208,7 @@ bool FileEntryLess(std::string_view a, std::string_view b)
     });
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::size_t entryCount,
                                     std::span<const std::string> rows)
 {
@@ -252,6 +254,7 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
     }
     return std::nullopt;
 }
+HALDEN_STRING_RESTRICT_END
 
 std::string FormatSingleFileLine(FileCommand& fields, std::span<const std::string> rows)
 {

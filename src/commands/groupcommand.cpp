@@ -3,6 +3,7 @@
 
 #include "commands/commandtext.h"
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/scriptstring.h"
 
 #include <algorithm>
@@ -57,9 +58,12 @@ void takeTextLines(std::string_view& body, std::string& into)
     }
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+HALDEN_STRING_RESTRICT_END
 
 // An ID as it is written: trimmed, one digit padded to two.
+HALDEN_STRING_RESTRICT_BEGIN
 std::string writtenId(std::string_view id)
 {
     std::string written(TrimWhiteSpace(id));
@@ -67,6 +71,7 @@ std::string writtenId(std::string_view id)
         written.insert(0, "0");
     return written;
 }
+HALDEN_STRING_RESTRICT_END
 
 void appendLines(std::string& body, const std::string& lines)
 {
@@ -79,6 +84,7 @@ void appendLines(std::string& body, const std::string& lines)
 
 } // namespace
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::array<GroupItem, kGroupItemCount> GroupCommand::DefaultItems()
 {
     std::array<GroupItem, kGroupItemCount> items;
@@ -86,6 +92,7 @@ std::array<GroupItem, kGroupItemCount> GroupCommand::DefaultItems()
         items[k - 1].id = twoDigits(k);
     return items;
 }
+HALDEN_STRING_RESTRICT_END
 
 GroupCommand GroupCommand::Parse(std::string_view text)
 {

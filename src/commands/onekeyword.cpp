@@ -2,6 +2,7 @@
 #include "commands/onekeyword.h"
 
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 
 namespace halden {
 
@@ -63,6 +64,7 @@ std::optional<Refusal> FontNameForm::Validate() const
     return CheckScriptValues({{m_fontName, FontName}});
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 ProgressBarForm ProgressBarForm::Parse(std::string_view line)
 {
     ProgressBarForm form;
@@ -79,6 +81,7 @@ ProgressBarForm ProgressBarForm::Parse(std::string_view line)
         form.m_size.pop_back();
     return form;
 }
+HALDEN_STRING_RESTRICT_END
 
 std::optional<Refusal> ProgressBarForm::Validate()
 {

@@ -2,6 +2,7 @@
 #include "commands/promptline.h"
 
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/commandtables.h"
 #include "script/scriptstring.h"
 
@@ -22,7 +23,9 @@ std::string withLineBreaks(std::string_view text)
     return out;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::string quotedText(std::string_view text) { return "\"" + withLineBreaks(text) + "\""; }
+HALDEN_STRING_RESTRICT_END
 
 // The longest prompt keyword the line begins with, in any case; 0 when none does.
 std::size_t keywordLength(std::string_view line)
@@ -57,6 +60,7 @@ std::vector<std::string> PromptAddLines(std::span<const bool> checked, std::span
     return lines;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 PromptLine PromptLine::Parse(std::string_view text)
 {
     const CScriptString line {std::string(TrimLeftWhiteSpace(text))};
@@ -71,6 +75,7 @@ PromptLine PromptLine::Parse(std::string_view text)
     CScriptString(":" + line.substr(length)).GetArg(0, prompt.text);
     return prompt;
 }
+HALDEN_STRING_RESTRICT_END
 
 std::string PromptLine::Format() const { return keyword + " " + quotedText(text); }
 

@@ -2,13 +2,16 @@
 #include "commands/registryblock.h"
 
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/scriptstring.h"
 
 namespace halden {
 
 namespace {
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+HALDEN_STRING_RESTRICT_END
 
 } // namespace
 

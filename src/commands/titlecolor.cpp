@@ -2,6 +2,7 @@
 #include "commands/titlecolor.h"
 
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/scriptstring.h"
 
 #include <algorithm>
@@ -40,6 +41,7 @@ long long leadingNumber(std::string_view text)
     return value;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::optional<Refusal> checkComponent(std::string value, int field)
 {
     // Blanks alone are no number: trimmed away, they would leave the component empty in the line.
@@ -47,6 +49,7 @@ std::optional<Refusal> checkComponent(std::string value, int field)
         value = "?";
     return CheckIntegerField(value, field, 0, 255);
 }
+HALDEN_STRING_RESTRICT_END
 
 std::string trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
@@ -128,6 +131,7 @@ std::string TitleCommand::Format() const
     return line;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::optional<Refusal> TitleCommand::Validate() const
 {
     if (text.empty() || (!rgbMode && colorName.empty()))
@@ -144,6 +148,7 @@ std::optional<Refusal> TitleCommand::Validate() const
         return refusal;
     return CheckScriptValues({{text, Text}, {s.fontName, FontName}});
 }
+HALDEN_STRING_RESTRICT_END
 
 // ---------------------------------------------------------------- screen colour
 
@@ -196,6 +201,7 @@ std::string ScreenColorCommand::Format() const
            + trimmed(bottomRed) + ',' + trimmed(bottomGreen) + ',' + trimmed(bottomBlue) + ')';
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 std::optional<Refusal> ScreenColorCommand::Validate() const
 {
     if (!rgbMode)
@@ -212,6 +218,7 @@ std::optional<Refusal> ScreenColorCommand::Validate() const
             return refusal;
     return std::nullopt;
 }
+HALDEN_STRING_RESTRICT_END
 
 // ---------------------------------------------------------------- title colour
 
