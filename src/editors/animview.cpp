@@ -4,14 +4,13 @@
 #include "commands/fieldcheck.h"
 #include "forms/animationforms.h"
 #include "framework/afxmessagebox.h"
-#include "framework/dataexchange.h"
 
 using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {AnimationCommand::Files, IDC_ANIMATION_FILES},
+constexpr FieldRow<AnimationCommand> kFields[] = {
+    {AnimationCommand::Files, IDC_ANIMATION_FILES, &AnimationCommand::files},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -23,22 +22,8 @@ const MessageMapEntry<CInputView> kMessageMap[] = {
 CAnimView::CAnimView(QWidget* parent) : CCommandEditor(IDD_ANIMATION, kFields, parent)
 {
     SetMessageMap(kMessageMap);
-    OnEditChange(IDC_ANIMATION_FILES, [this] { UpdateAddButton(); });
+    ApplyWaitsForText(IDC_ANIMATION_FILES);
 }
-
-void CAnimView::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_ANIMATION_FILES, m_command.files);
-}
-
-void CAnimView::OnInitialUpdate()
-{
-    CInputView::OnInitialUpdate();
-    EnableDlgItem(IDOK, false);
-}
-
-void CAnimView::OnFieldsShown() { UpdateAddButton(); }
 
 void CAnimView::OnBrowse()
 {
@@ -57,7 +42,4 @@ void CAnimView::OnBrowse()
     std::string files = GetDlgItemText(IDC_ANIMATION_FILES);
     AppendAnimationFiles(files, paths);
     SetDlgItemText(IDC_ANIMATION_FILES, files);
-    UpdateAddButton();
 }
-
-void CAnimView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_ANIMATION_FILES).empty()); }

@@ -10,12 +10,5 @@ class CAnimView : public CCommandEditor<halden::AnimationCommand> {
 public:
     explicit CAnimView(QWidget* parent = nullptr);
 
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnInitialUpdate() override;
-
     void OnBrowse();
-    void UpdateAddButton();
-
-private:
-    void OnFieldsShown() override;
 };

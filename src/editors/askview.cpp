@@ -8,11 +8,16 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {AskCommand::Suggested, IDC_ASK_SUGGESTED},   {AskCommand::Prompt, IDC_ASK_PROMPT},
-    {AskCommand::Caption, IDC_ASK_CAPTION},       {AskCommand::Text, IDC_ASK_TEXT},
-    {AskCommand::TextFile, IDC_ASK_TEXTFILE},     {AskCommand::BitmapFile, IDC_ASK_BITMAP},
-    {AskCommand::YesPrompt, IDC_ASK_YESPROMPT},   {AskCommand::NoPrompt, IDC_ASK_NOPROMPT},
+constexpr FieldRow<AskCommand> kFields[] = {
+    {AskCommand::NoField, IDC_ASK_ID, &AskCommand::askId, Exchange::ComboString},
+    {AskCommand::Caption, IDC_ASK_CAPTION, &AskCommand::caption},
+    {AskCommand::Prompt, IDC_ASK_PROMPT, &AskCommand::prompt},
+    {AskCommand::Suggested, IDC_ASK_SUGGESTED, &AskCommand::suggested},
+    {AskCommand::YesPrompt, IDC_ASK_YESPROMPT, &AskCommand::yesPrompt},
+    {AskCommand::NoPrompt, IDC_ASK_NOPROMPT, &AskCommand::noPrompt},
+    {AskCommand::Text, IDC_ASK_TEXT, &AskCommand::text},
+    {AskCommand::TextFile, IDC_ASK_TEXTFILE, &AskCommand::textFile},
+    {AskCommand::BitmapFile, IDC_ASK_BITMAP, &AskCommand::bitmapFile},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -101,16 +106,7 @@ void CAskView::OnFieldsShown()
 
 void CAskView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
     if (pDX->m_bSaveAndValidate)
         m_command.mode = CheckedMode();
-    DDX_CBString(pDX, IDC_ASK_ID, m_command.askId);
-    DDX_Text(pDX, IDC_ASK_CAPTION, m_command.caption);
-    DDX_Text(pDX, IDC_ASK_PROMPT, m_command.prompt);
-    DDX_Text(pDX, IDC_ASK_SUGGESTED, m_command.suggested);
-    DDX_Text(pDX, IDC_ASK_YESPROMPT, m_command.yesPrompt);
-    DDX_Text(pDX, IDC_ASK_NOPROMPT, m_command.noPrompt);
-    DDX_Text(pDX, IDC_ASK_TEXT, m_command.text);
-    DDX_Text(pDX, IDC_ASK_TEXTFILE, m_command.textFile);
-    DDX_Text(pDX, IDC_ASK_BITMAP, m_command.bitmapFile);
+    CCommandEditor::DoDataExchange(pDX);
 }

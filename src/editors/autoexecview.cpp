@@ -7,11 +7,13 @@ namespace {
 
 using namespace halden;
 
-constexpr FieldControl kFields[] = {
-    {AutoexecForm::AddText, IDC_AUTOEXEC_ADDTEXT},
-    {AutoexecForm::AddPath, IDC_AUTOEXEC_ADDPATH},
-    {AutoexecForm::ShareLocks, IDC_AUTOEXEC_LOCKS},
-    {AutoexecForm::ShareFiles, IDC_AUTOEXEC_FILES},
+constexpr FieldRow<AutoexecForm> kFields[] = {
+    CheckRow(IDC_SYSTEMFILE_ASK, &AutoexecForm::m_ask),
+    CheckRow(IDC_AUTOEXEC_SHARE, &AutoexecForm::m_share),
+    {AutoexecForm::AddText, IDC_AUTOEXEC_ADDTEXT, &AutoexecForm::m_addText},
+    {AutoexecForm::AddPath, IDC_AUTOEXEC_ADDPATH, &AutoexecForm::m_addPath},
+    {AutoexecForm::ShareLocks, IDC_AUTOEXEC_LOCKS, &AutoexecForm::m_shareLocks},
+    {AutoexecForm::ShareFiles, IDC_AUTOEXEC_FILES, &AutoexecForm::m_shareFiles},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -59,13 +61,7 @@ void CAutoexecView::OnShare()
 
 void CAutoexecView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_SYSTEMFILE_ASK, m_command.m_ask);
-    DDX_Check(pDX, IDC_AUTOEXEC_SHARE, m_command.m_share);
-    DDX_Text(pDX, IDC_AUTOEXEC_ADDTEXT, m_command.m_addText);
-    DDX_Text(pDX, IDC_AUTOEXEC_ADDPATH, m_command.m_addPath);
-    DDX_Text(pDX, IDC_AUTOEXEC_LOCKS, m_command.m_shareLocks);
-    DDX_Text(pDX, IDC_AUTOEXEC_FILES, m_command.m_shareFiles);
+    CCommandEditor::DoDataExchange(pDX);
     DDX_Radio(pDX, IDC_AUTOEXEC_FIRST_MODE, m_command.m_pathMode);
     // Whatever showed the members (a load, a reset, the first update), the enabled states follow.
     if (!pDX->m_bSaveAndValidate) {

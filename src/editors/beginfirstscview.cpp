@@ -9,11 +9,11 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {ScreenTextBlock::Title, IDC_SCREEN_TITLE},
-    {ScreenTextBlock::Caption, IDC_SCREEN_CAPTION},
-    {ScreenTextBlock::Text, IDC_SCREEN_TEXT},
-    {ScreenTextBlock::BitmapFile, IDC_SCREEN_BITMAP},
+constexpr FieldRow<ScreenTextBlock> kFields[] = {
+    {ScreenTextBlock::Title, IDC_SCREEN_TITLE, &ScreenTextBlock::title},
+    {ScreenTextBlock::Caption, IDC_SCREEN_CAPTION, &ScreenTextBlock::caption},
+    {ScreenTextBlock::Text, IDC_SCREEN_TEXT, &ScreenTextBlock::text},
+    {ScreenTextBlock::BitmapFile, IDC_SCREEN_BITMAP, &ScreenTextBlock::bitmapFile},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -25,10 +25,8 @@ const MessageMapEntry<CInputView> kMessageMap[] = {
 CBeginfirstscView::CBeginfirstscView(QWidget* parent) : CCommandEditor(IDD_SCREENTEXT, kFields, parent)
 {
     SetMessageMap(kMessageMap);
-    OnEditChange(IDC_SCREEN_TEXT, [this] { UpdateAddButton(); });
+    ApplyWaitsForText(IDC_SCREEN_TEXT);
 }
-
-void CBeginfirstscView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_SCREEN_TEXT).empty()); }
 
 void CBeginfirstscView::OnBrowseBitmap() { BrowseFileInto(IDC_SCREEN_BITMAP, "Bitmap Files", "bmp"); }
 
@@ -49,18 +47,7 @@ void CBeginfirstscView::OnInitialUpdate()
         GetDlgItem(IDC_SCREEN_CAPTION)->move(GetDlgItem(IDC_SCREEN_TITLE)->pos());
     }
     UpdateData(false);
-    UpdateAddButton();
+    UpdateApplyForText();
 }
 
 void CBeginfirstscView::OnFieldsReplaced(const halden::ScreenTextBlock&) { m_command.variant = ScreenTextVariantOfType(m_type); }
-
-void CBeginfirstscView::OnFieldsShown() { UpdateAddButton(); }
-
-void CBeginfirstscView::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SCREEN_TITLE, m_command.title);
-    DDX_Text(pDX, IDC_SCREEN_CAPTION, m_command.caption);
-    DDX_Text(pDX, IDC_SCREEN_TEXT, m_command.text);
-    DDX_Text(pDX, IDC_SCREEN_BITMAP, m_command.bitmapFile);
-}

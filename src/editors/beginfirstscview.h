@@ -10,16 +10,12 @@ class CBeginfirstscView : public CCommandEditor<halden::ScreenTextBlock> {
 public:
     explicit CBeginfirstscView(QWidget* parent = nullptr);
 
-    // Button 1: with a text.
-    void UpdateAddButton();
     void OnBrowseBitmap();
 
     // CInputView
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     // The variant follows the command type, also after Reset.
     void OnFieldsReplaced(const halden::ScreenTextBlock& previous) override;
-    void OnFieldsShown() override;
 };

@@ -14,16 +14,18 @@ namespace {
 
 static_assert(kGroupFormItems == kGroupItemCount);
 
-// The group's own fields, then item k's ID on its row.
-constexpr std::array<FieldControl, 3 + kGroupItemCount> fieldControls()
+// The group's own fields, then item k's ID on its row (the items' rows are exchanged apart).
+constexpr std::array<FieldRow<GroupCommand>, 5 + kGroupItemCount> fieldControls()
 {
-    std::array<FieldControl, 3 + kGroupItemCount> fields = {{
-        {GroupCommand::Caption, IDC_GROUP_CAPTION},
-        {GroupCommand::BmpFile, IDC_GROUP_BITMAP},
-        {GroupCommand::SubgroupId, IDC_GROUP_SUBGROUP_ID},
+    std::array<FieldRow<GroupCommand>, 5 + kGroupItemCount> fields = {{
+        {GroupCommand::Caption, IDC_GROUP_CAPTION, &GroupCommand::caption},
+        {GroupCommand::NoField, IDC_GROUP_PROMPT, &GroupCommand::prompt},
+        {GroupCommand::BmpFile, IDC_GROUP_BITMAP, &GroupCommand::bmpFile},
+        CheckRow(IDC_GROUP_SUBGROUP, &GroupCommand::isSubgroup),
+        {GroupCommand::SubgroupId, IDC_GROUP_SUBGROUP_ID, &GroupCommand::subgroupId},
     }};
     for (int k = 1; k <= kGroupItemCount; ++k)
-        fields[2 + k] = {GroupCommand::ItemIdField(k), GroupItemIdId(k)};
+        fields[4 + k] = {GroupCommand::ItemIdField(k), GroupItemIdId(k)};
     return fields;
 }
 constexpr auto kFields = fieldControls();
@@ -39,17 +41,12 @@ CBegingroupView::CBegingroupView(QWidget* parent) : CCommandEditor(IDD_GROUP, kF
 {
     SetMessageMap(kMessageMap);
     ShowPlaceholders();
-    OnEditChange(GroupItemNameId(1), [this] { UpdateAddButton(); });
+    ApplyWaitsForText(GroupItemNameId(1));
 }
 
 void CBegingroupView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_GROUP_CAPTION, m_command.caption);
-    DDX_Text(pDX, IDC_GROUP_PROMPT, m_command.prompt);
-    DDX_Text(pDX, IDC_GROUP_BITMAP, m_command.bmpFile);
-    DDX_Check(pDX, IDC_GROUP_SUBGROUP, m_command.isSubgroup);
-    DDX_Text(pDX, IDC_GROUP_SUBGROUP_ID, m_command.subgroupId);
+    CCommandEditor::DoDataExchange(pDX);
     for (int k = 1; k <= kGroupItemCount; ++k) {
         GroupItem& item = m_command.items[k - 1];
         DDX_Text(pDX, GroupItemNameId(k), item.name);
@@ -83,7 +80,6 @@ void CBegingroupView::OnFieldsShown()
 {
     ShowExclusive();
     EnableSubgroupId();
-    UpdateAddButton();
 }
 
 void CBegingroupView::Reset()
@@ -126,5 +122,3 @@ void CBegingroupView::OnSubgroup()
 }
 
 void CBegingroupView::OnBrowseBitmap() { BrowseFileInto(IDC_GROUP_BITMAP, "Bitmap Files", "bmp"); }
-
-void CBegingroupView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(GroupItemNameId(1)).empty()); }

@@ -20,7 +20,6 @@ public:
 
     void OnSubgroup();
     void OnBrowseBitmap();
-    void UpdateAddButton();
 
 private:
     // The subgroup ID and its label are enabled for a subgroup only.

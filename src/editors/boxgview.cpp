@@ -7,8 +7,8 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {BoxGraphicCommand::FileName, IDC_BOXGRAPHIC_FILE},
+constexpr FieldRow<BoxGraphicCommand> kFields[] = {
+    {BoxGraphicCommand::FileName, IDC_BOXGRAPHIC_FILE, &BoxGraphicCommand::fileName},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -20,12 +20,6 @@ const MessageMapEntry<CInputView> kMessageMap[] = {
 CBoxgview::CBoxgview(QWidget* parent) : CCommandEditor(IDD_BOXGRAPHIC, kFields, parent)
 {
     SetMessageMap(kMessageMap);
-}
-
-void CBoxgview::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_BOXGRAPHIC_FILE, m_command.fileName);
 }
 
 void CBoxgview::OnBrowse() { BrowseFileInto(IDC_BOXGRAPHIC_FILE, "Bitmap Files", "bmp"); }

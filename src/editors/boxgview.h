@@ -10,7 +10,5 @@ class CBoxgview : public CCommandEditor<halden::BoxGraphicCommand> {
 public:
     explicit CBoxgview(QWidget* parent = nullptr);
 
-    void DoDataExchange(CDataExchange* pDX) override;
-
     void OnBrowse();
 };

@@ -6,7 +6,10 @@
 
 #include "editors/inputview.h"
 
+#include "framework/dataexchange.h"
+
 #include <span>
+#include <string>
 #include <utility>
 
 namespace halden {
@@ -17,11 +20,42 @@ struct FieldControl {
     int control;
 };
 
-// The control that `fields` gives `field`; 0 (no focus) for none.
-inline int ControlOf(std::span<const FieldControl> fields, int field)
+// How the data exchange moves a codec's member to and from its control.
+enum class Exchange { Text, ComboString, ComboStringOrNone };
+
+// One row of an editor's table: a codec's field (its Field value; 0 where no refusal names it),
+// the control that shows it and the member the data exchange moves, in the order the rows stand.
+// A row without a member only maps a refused field to its control.
+template <class Codec>
+struct FieldRow {
+    int field;
+    int control;
+    std::string Codec::*text = nullptr;
+    Exchange exchange = Exchange::Text;
+    bool Codec::*check = nullptr;
+    int Codec::*number = nullptr;
+};
+
+// The row of a check box that shows `flag`.
+template <class Codec>
+constexpr FieldRow<Codec> CheckRow(int control, bool Codec::*flag)
 {
-    for (const FieldControl& row : fields)
-        if (row.field == field)
+    return {0, control, nullptr, Exchange::Text, flag};
+}
+
+// The row of an edit that shows the whole number `number`.
+template <class Codec>
+constexpr FieldRow<Codec> NumberRow(int field, int control, int Codec::*number)
+{
+    return {field, control, nullptr, Exchange::Text, nullptr, number};
+}
+
+// The control that `fields` gives `field`; 0 (no focus) for none, and for a refusal naming none.
+template <class Rows>
+int ControlOf(const Rows& fields, int field)
+{
+    for (const auto& row : fields)
+        if (field != 0 && row.field == field)
             return row.control;
     return 0;
 }
@@ -51,7 +85,10 @@ public:
     bool Validate() override
     {
         const std::optional<halden::Refusal> refusal = m_command.Validate();
-        return !refusal || ShowRefusal(refusal->message, halden::ControlOf(m_fields, refusal->field));
+        if (!refusal)
+            return true;
+        const int control = halden::ControlOf(m_rows, refusal->field);
+        return ShowRefusal(refusal->message, control != 0 ? control : halden::ControlOf(m_fields, refusal->field));
     }
 
     // The line, or for a codec that formats a block its begin line, body and end line.
@@ -65,6 +102,14 @@ public:
         }
     }
 
+    // The members of the rows, in their order.
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CInputView::DoDataExchange(pDX);
+        for (const halden::FieldRow<Codec>& row : m_rows)
+            ExchangeRow(pDX, row);
+    }
+
     void OnInitialUpdate() override
     {
         CInputView::OnInitialUpdate();
@@ -74,8 +119,15 @@ public:
 
 protected:
     // The editor of form `templateId` whose controls show the codec's fields as `fields` says.
-    CCommandEditor(int templateId, std::span<const halden::FieldControl> fields, QWidget* parent)
+    template <std::size_t N>
+    CCommandEditor(int templateId, const halden::FieldControl (&fields)[N], QWidget* parent)
         : CInputView(templateId, parent), m_fields(fields)
+    {
+    }
+    // The editor of form `templateId` whose controls show the codec's fields as the rows say,
+    // and take their members in the data exchange.
+    CCommandEditor(int templateId, std::span<const halden::FieldRow<Codec>> rows, QWidget* parent)
+        : CInputView(templateId, parent), m_rows(rows)
     {
     }
 
@@ -96,6 +148,9 @@ protected:
 
     Codec m_command;
 
+    // Button 1 as ApplyWaitsForText has it, for an editor whose own first update shows the fields.
+    void UpdateApplyForText() { EnableDlgItem(halden::IDOK, !GetDlgItemText(m_textForApply).empty()); }
+
 private:
     void FieldsShown()
     {
@@ -104,8 +159,23 @@ private:
             UpdateApplyForText();
     }
 
-    void UpdateApplyForText() { EnableDlgItem(halden::IDOK, !GetDlgItemText(m_textForApply).empty()); }
+    void ExchangeRow(CDataExchange* pDX, const halden::FieldRow<Codec>& row)
+    {
+        if (row.check != nullptr)
+            DDX_Check(pDX, row.control, m_command.*row.check);
+        else if (row.number != nullptr)
+            DDX_Text(pDX, row.control, m_command.*row.number);
+        else if (row.text == nullptr)
+            return;
+        else if (row.exchange == halden::Exchange::ComboString)
+            DDX_CBString(pDX, row.control, m_command.*row.text);
+        else if (row.exchange == halden::Exchange::ComboStringOrNone)
+            DDX_CBStringOrNone(pDX, row.control, m_command.*row.text);
+        else
+            DDX_Text(pDX, row.control, m_command.*row.text);
+    }
 
+    std::span<const halden::FieldRow<Codec>> m_rows;
     std::span<const halden::FieldControl> m_fields;
     int m_textForApply = 0;
 };

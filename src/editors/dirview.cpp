@@ -12,11 +12,19 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {DirCommand::SuggestedDir, IDC_DIR_SUGGESTED}, {DirCommand::MinDiskSpace, IDC_DIR_MIN_DISK},
-    {DirCommand::DiskSpaceUnit, IDC_DIR_DISK_UNIT}, {DirCommand::Prompt, IDC_DIR_PROMPT},
-    {DirCommand::Caption, IDC_DIR_CAPTION},         {DirCommand::Text, IDC_DIR_TEXT},
-    {DirCommand::BmpFile, IDC_DIR_BITMAP},          {DirCommand::FolderPrompt, IDC_DIR_FOLDER_PROMPT},
+constexpr FieldRow<DirCommand> kFields[] = {
+    {DirCommand::NoField, IDC_DIR_NUMBER, &DirCommand::dirNumber, Exchange::ComboString},
+    {DirCommand::SuggestedDir, IDC_DIR_SUGGESTED, &DirCommand::suggestedDir},
+    CheckRow(IDC_DIR_NO_ASK_DRIVE, &DirCommand::noAskDrive),
+    CheckRow(IDC_DIR_NO_ASK_DIR, &DirCommand::noAskDir),
+    {DirCommand::Caption, IDC_DIR_CAPTION, &DirCommand::caption},
+    {DirCommand::Prompt, IDC_DIR_PROMPT, &DirCommand::prompt},
+    {DirCommand::Text, IDC_DIR_TEXT, &DirCommand::text},
+    {DirCommand::BmpFile, IDC_DIR_BITMAP, &DirCommand::bmpFile},
+    {DirCommand::MinDiskSpace, IDC_DIR_MIN_DISK, &DirCommand::minDiskSpace},
+    // The unit's edit shows it exactly: an empty unit stays empty rather than selecting K.
+    {DirCommand::DiskSpaceUnit, IDC_DIR_DISK_UNIT, &DirCommand::diskSpaceUnit},
+    {DirCommand::FolderPrompt, IDC_DIR_FOLDER_PROMPT, &DirCommand::folderPrompt},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -39,24 +47,7 @@ CDirView::CDirView(QWidget* parent) : CCommandEditor(IDD_DIR, kFields, parent)
     if (auto* unit = qobject_cast<QComboBox*>(GetDlgItem(IDC_DIR_DISK_UNIT)))
         for (const char* item : {"K", "M", ""})
             unit->addItem(toQString(item));
-    OnEditChange(IDC_DIR_TEXT, [this] { UpdateAddButton(); });
-}
-
-void CDirView::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_DIR_NUMBER, m_command.dirNumber);
-    DDX_Text(pDX, IDC_DIR_SUGGESTED, m_command.suggestedDir);
-    DDX_Check(pDX, IDC_DIR_NO_ASK_DRIVE, m_command.noAskDrive);
-    DDX_Check(pDX, IDC_DIR_NO_ASK_DIR, m_command.noAskDir);
-    DDX_Text(pDX, IDC_DIR_CAPTION, m_command.caption);
-    DDX_Text(pDX, IDC_DIR_PROMPT, m_command.prompt);
-    DDX_Text(pDX, IDC_DIR_TEXT, m_command.text);
-    DDX_Text(pDX, IDC_DIR_BITMAP, m_command.bmpFile);
-    DDX_Text(pDX, IDC_DIR_MIN_DISK, m_command.minDiskSpace);
-    // The unit's edit shows it exactly: an empty unit stays empty rather than selecting K.
-    DDX_Text(pDX, IDC_DIR_DISK_UNIT, m_command.diskSpaceUnit);
-    DDX_Text(pDX, IDC_DIR_FOLDER_PROMPT, m_command.folderPrompt);
+    ApplyWaitsForText(IDC_DIR_TEXT);
 }
 
 void CDirView::OnInitialUpdate()
@@ -78,8 +69,6 @@ void CDirView::OnFieldsReplaced(const halden::DirCommand&)
     ShowPlaceholders();
     ShowDirKind();
 }
-
-void CDirView::OnFieldsShown() { UpdateAddButton(); }
 
 bool CDirView::Validate()
 {
@@ -114,5 +103,3 @@ void CDirView::OnOtherDir()
 }
 
 void CDirView::OnBrowseBitmap() { BrowseFileInto(IDC_DIR_BITMAP, "Bitmap Files", "bmp"); }
-
-void CDirView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_DIR_TEXT).empty()); }

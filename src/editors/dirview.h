@@ -10,7 +10,6 @@ class CDirView : public CCommandEditor<halden::DirCommand> {
 public:
     explicit CDirView(QWidget* parent = nullptr);
 
-    void DoDataExchange(CDataExchange* pDX) override;
     void OnInitialUpdate() override;
     // The kind the radio buttons show and the fields without their placeholders are checked.
     bool Validate() override;
@@ -18,7 +17,6 @@ public:
     void OnDefaultDir();
     void OnOtherDir();
     void OnBrowseBitmap();
-    void UpdateAddButton();
 
 private:
     // Checks the radio button of the kind the fields hold; the number is for Other dir only.
@@ -26,5 +24,4 @@ private:
     void ShowPlaceholders();
     // The radio buttons show the kind that Add would store.
     void OnFieldsReplaced(const halden::DirCommand& previous) override;
-    void OnFieldsShown() override;
 };

@@ -8,9 +8,10 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {IntroCommand::FileName, IDC_INTRO_FILE},
-    {IntroCommand::WaitTime, IDC_INTRO_WAIT},
+constexpr FieldRow<IntroCommand> kFields[] = {
+    {IntroCommand::FileName, IDC_INTRO_FILE, &IntroCommand::fileName},
+    {IntroCommand::WaitTime, IDC_INTRO_WAIT, &IntroCommand::waitTime},
+    CheckRow(IDC_INTRO_FULL_SCREEN, &IntroCommand::fullScreen),
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -22,7 +23,7 @@ const MessageMapEntry<CInputView> kMessageMap[] = {
 CIntroscreenView::CIntroscreenView(QWidget* parent) : CCommandEditor(IDD_INTROSCREEN, kFields, parent)
 {
     SetMessageMap(kMessageMap);
-    OnEditChange(IDC_INTRO_FILE, [this] { UpdateAddButton(); });
+    ApplyWaitsForText(IDC_INTRO_FILE);
 }
 
 void CIntroscreenView::ShowSoundLayout()
@@ -42,8 +43,6 @@ void CIntroscreenView::OnInitialUpdate()
     EnableDlgItem(IDOK, false);
 }
 
-void CIntroscreenView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_INTRO_FILE).empty()); }
-
 void CIntroscreenView::Load(const CScriptString& text)
 {
     if (IntroCommand::ShowsSoundLayout(text))
@@ -51,16 +50,11 @@ void CIntroscreenView::Load(const CScriptString& text)
     CCommandEditor::Load(text);
 }
 
-void CIntroscreenView::OnFieldsShown() { UpdateAddButton(); }
-
 void CIntroscreenView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
     if (pDX->m_bSaveAndValidate)
         m_command.variant = IntroVariantOfType(m_type);
-    DDX_Text(pDX, IDC_INTRO_FILE, m_command.fileName);
-    DDX_Text(pDX, IDC_INTRO_WAIT, m_command.waitTime);
-    DDX_Check(pDX, IDC_INTRO_FULL_SCREEN, m_command.fullScreen);
+    CCommandEditor::DoDataExchange(pDX);
 }
 
 void CIntroscreenView::OnBrowse()
@@ -69,5 +63,4 @@ void CIntroscreenView::OnBrowse()
         BrowseFileInto(IDC_INTRO_FILE, "Sound Files", "wav");
     else
         BrowseFileInto(IDC_INTRO_FILE, "Bitmap Files", "bmp");
-    UpdateAddButton();
 }

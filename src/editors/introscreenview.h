@@ -19,9 +19,5 @@ public:
 
     // The sound layout: the file label names a sound; the wait time and full screen are hidden.
     void ShowSoundLayout();
-    void UpdateAddButton();
     void OnBrowse();
-
-private:
-    void OnFieldsShown() override;
 };

@@ -22,10 +22,17 @@ void CLineView<Codec>::OnFieldsReplaced(const Codec&)
 {
 }
 
+// Unless a command's section says otherwise: the rows of its table are the whole exchange.
+template <class Codec>
+void CLineView<Codec>::DoDataExchange(CDataExchange* pDX)
+{
+    CCommandEditor<Codec>::DoDataExchange(pDX);
+}
+
 // ---------------------------------------------------------------- REM: button 1 waits for a comment
 
 namespace {
-constexpr FieldControl kRemFields[] = {{RemForm::Comment, IDC_REM_COMMENT}};
+constexpr FieldRow<RemForm> kRemFields[] = {{RemForm::Comment, IDC_REM_COMMENT, &RemForm::m_comment}};
 } // namespace
 
 template <>
@@ -34,24 +41,11 @@ CLineView<RemForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_REM, kRemFie
     ApplyWaitsForText(IDC_REM_COMMENT);
 }
 
-template <>
-void CLineView<RemForm>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_REM_COMMENT, m_command.m_comment);
-}
-
 // ---------------------------------------------------------------- BACKUP: no fields
 
 template <>
 CLineView<BackupForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_BACKUP, {}, parent)
 {
-}
-
-template <>
-void CLineView<BackupForm>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
 }
 
 // ---------------------------------------------------------------- REBOOT: no defaults of its own
@@ -76,23 +70,24 @@ void CLineView<RebootForm>::DoDataExchange(CDataExchange* pDX)
 
 // ---------------------------------------------------------------- OVERWRITEFILE
 
-template <>
-CLineView<OverwriteForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_OVERWRITE, {}, parent)
-{
-    SetComboItems(IDC_OVERWRITE_ANSWER, OverwriteAnswers);
-}
+namespace {
+constexpr FieldRow<OverwriteForm> kOverwriteFields[] = {
+    {0, IDC_OVERWRITE_ANSWER, &OverwriteForm::m_value, Exchange::ComboString},
+};
+} // namespace
 
 template <>
-void CLineView<OverwriteForm>::DoDataExchange(CDataExchange* pDX)
+CLineView<OverwriteForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_OVERWRITE, kOverwriteFields, parent)
 {
-    CInputView::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_OVERWRITE_ANSWER, m_command.m_value);
+    SetComboItems(IDC_OVERWRITE_ANSWER, OverwriteAnswers);
 }
 
 // ---------------------------------------------------------------- FONTNAME: a listed font or any name typed
 
 namespace {
-constexpr FieldControl kFontNameFields[] = {{FontNameForm::FontName, IDC_FONTNAME}};
+constexpr FieldRow<FontNameForm> kFontNameFields[] = {
+    {FontNameForm::FontName, IDC_FONTNAME, &FontNameForm::m_fontName, Exchange::ComboString},
+};
 } // namespace
 
 template <>
@@ -106,8 +101,7 @@ CLineView<FontNameForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_FONTNAM
 template <>
 void CLineView<FontNameForm>::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_FONTNAME, m_command.m_fontName);
+    CCommandEditor::DoDataExchange(pDX);
     // No name shows an empty box, not the first font of the list, so that button 1 waits for one.
     if (!pDX->m_bSaveAndValidate && m_command.m_fontName.empty())
         SetDlgItemText(IDC_FONTNAME, {});
@@ -116,7 +110,12 @@ void CLineView<FontNameForm>::DoDataExchange(CDataExchange* pDX)
 // ---------------------------------------------------------------- PROGRESSBAR: button 1 waits for a size
 
 namespace {
-constexpr FieldControl kProgressBarFields[] = {{ProgressBarForm::Size, IDC_PROGRESSBAR_SIZE}};
+constexpr FieldRow<ProgressBarForm> kProgressBarFields[] = {
+    {ProgressBarForm::Size, IDC_PROGRESSBAR_SIZE, &ProgressBarForm::m_size},
+    // An empty unit shows the list's first item, the blank, so the unit read back is always one
+    // of the list's.
+    {ProgressBarForm::NoField, IDC_PROGRESSBAR_UNIT, &ProgressBarForm::m_unit, Exchange::ComboString},
+};
 } // namespace
 
 template <>
@@ -134,22 +133,12 @@ void CLineView<ProgressBarForm>::OnFieldsReplaced(const ProgressBarForm& previou
         m_command.m_unit = previous.m_unit;
 }
 
-template <>
-void CLineView<ProgressBarForm>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_PROGRESSBAR_SIZE, m_command.m_size);
-    // An empty unit shows the list's first item, the blank, so the unit read back is always one
-    // of the list's.
-    DDX_CBString(pDX, IDC_PROGRESSBAR_UNIT, m_command.m_unit);
-}
-
 // ---------------------------------------------------------------- INSERTDISK
 
 namespace {
-constexpr FieldControl kInsertDiskFields[] = {
-    {InsertDiskForm::Disk, IDC_INSERTDISK_DISK},
-    {InsertDiskForm::Label, IDC_INSERTDISK_LABEL},
+constexpr FieldRow<InsertDiskForm> kInsertDiskFields[] = {
+    {InsertDiskForm::Disk, IDC_INSERTDISK_DISK, &InsertDiskForm::m_disk},
+    {InsertDiskForm::Label, IDC_INSERTDISK_LABEL, &InsertDiskForm::m_label},
 };
 } // namespace
 
@@ -158,18 +147,19 @@ CLineView<InsertDiskForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_INSER
 {
 }
 
-template <>
-void CLineView<InsertDiskForm>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_INSERTDISK_DISK, m_command.m_disk);
-    DDX_Text(pDX, IDC_INSERTDISK_LABEL, m_command.m_label);
-}
-
 // ---------------------------------------------------------------- MINDISKSPACE
 
+namespace {
+constexpr FieldRow<MinDiskSpaceForm> kMinDiskSpaceFields[] = {
+    {0, IDC_MINDISKSPACE_AMOUNT, &MinDiskSpaceForm::m_amount},
+    // No unit is not the blank unit, which writes a blank behind the amount.
+    {0, IDC_MINDISKSPACE_UNIT, &MinDiskSpaceForm::m_unit, Exchange::ComboStringOrNone},
+    {0, IDC_MINDISKSPACE_GROUP, &MinDiskSpaceForm::m_groupId},
+};
+} // namespace
+
 template <>
-CLineView<MinDiskSpaceForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINDISKSPACE, {}, parent)
+CLineView<MinDiskSpaceForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINDISKSPACE, kMinDiskSpaceFields, parent)
 {
     SetComboItems(IDC_MINDISKSPACE_UNIT, DiskSpaceUnits);
 }
@@ -187,20 +177,16 @@ void CLineView<MinDiskSpaceForm>::OnFieldsReplaced(const MinDiskSpaceForm& previ
         group->setMaxLength(static_cast<int>(length));
 }
 
-template <>
-void CLineView<MinDiskSpaceForm>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_MINDISKSPACE_AMOUNT, m_command.m_amount);
-    // No unit is not the blank unit, which writes a blank behind the amount.
-    DDX_CBStringOrNone(pDX, IDC_MINDISKSPACE_UNIT, m_command.m_unit);
-    DDX_Text(pDX, IDC_MINDISKSPACE_GROUP, m_command.m_groupId);
-}
-
 // ---------------------------------------------------------------- MINCPUTYPE
 
+namespace {
+constexpr FieldRow<MinCpuTypeForm> kMinCpuTypeFields[] = {
+    {0, IDC_MINCPUTYPE_CPU, &MinCpuTypeForm::m_cpu, Exchange::ComboString},
+};
+} // namespace
+
 template <>
-CLineView<MinCpuTypeForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINCPUTYPE, {}, parent)
+CLineView<MinCpuTypeForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINCPUTYPE, kMinCpuTypeFields, parent)
 {
     SetComboItems(IDC_MINCPUTYPE_CPU, CpuTypes);
 }
@@ -210,13 +196,6 @@ template <>
 void CLineView<MinCpuTypeForm>::Reset()
 {
     m_command.m_cpu.clear();
-}
-
-template <>
-void CLineView<MinCpuTypeForm>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_CBString(pDX, IDC_MINCPUTYPE_CPU, m_command.m_cpu);
 }
 
 template class CLineView<RemForm>;

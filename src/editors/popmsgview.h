@@ -9,14 +9,4 @@ class CPopmsgView : public CCommandEditor<halden::PopMessageBlock> {
     Q_OBJECT
 public:
     explicit CPopmsgView(QWidget* parent = nullptr);
-
-    // Button 1: with a text.
-    void UpdateAddButton();
-
-    // CInputView
-    void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-private:
-    void OnFieldsShown() override;
 };

@@ -9,11 +9,11 @@ using namespace halden; // the form's control ids
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {RunAtCommand::CommandLine, IDC_RUNAT_COMMANDLINE},
-    {RunAtCommand::ExeParameter, IDC_RUNAT_EXEPARAMETER},
-    {RunAtCommand::DllFunction, IDC_RUNAT_DLLFUNCTION},
-    {RunAtCommand::DllVariables, IDC_RUNAT_DLLVARIABLES},
+constexpr FieldRow<RunAtCommand> kFields[] = {
+    {RunAtCommand::CommandLine, IDC_RUNAT_COMMANDLINE, &RunAtCommand::commandLine},
+    {RunAtCommand::ExeParameter, IDC_RUNAT_EXEPARAMETER, &RunAtCommand::exeParameter},
+    {RunAtCommand::DllFunction, IDC_RUNAT_DLLFUNCTION, &RunAtCommand::dllFunction},
+    {RunAtCommand::DllVariables, IDC_RUNAT_DLLVARIABLES, &RunAtCommand::dllVariables},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -107,13 +107,4 @@ void CRunatstartView::Store()
     m_command.variant = halden::RunAtVariantOfType(m_type);
     m_command.returnsString = IsDlgButtonChecked(IDC_RUNAT_RETURNSSTRING);
     CCommandEditor::Store();
-}
-
-void CRunatstartView::DoDataExchange(CDataExchange* pDX)
-{
-    CCommandEditor::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RUNAT_COMMANDLINE, m_command.commandLine);
-    DDX_Text(pDX, IDC_RUNAT_EXEPARAMETER, m_command.exeParameter);
-    DDX_Text(pDX, IDC_RUNAT_DLLFUNCTION, m_command.dllFunction);
-    DDX_Text(pDX, IDC_RUNAT_DLLVARIABLES, m_command.dllVariables);
 }

@@ -26,7 +26,6 @@ public:
     void Reset() override;
     // The line with the keyword of the editor's type and the check box as it stands.
     void Store() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     // The line's keyword decides the command type, and with it the keyword Store writes.

@@ -16,13 +16,16 @@ constexpr int kByRgbControls[] = {
     IDC_BLUE,             IDC_BOTTOM_RED,         IDC_BOTTOM_GREEN,      IDC_BOTTOM_BLUE,
 };
 
-constexpr FieldControl kFields[] = {
-    {ScreenColorCommand::TopRed, IDC_RED},
-    {ScreenColorCommand::TopGreen, IDC_GREEN},
-    {ScreenColorCommand::TopBlue, IDC_BLUE},
-    {ScreenColorCommand::BottomRed, IDC_BOTTOM_RED},
-    {ScreenColorCommand::BottomGreen, IDC_BOTTOM_GREEN},
-    {ScreenColorCommand::BottomBlue, IDC_BOTTOM_BLUE},
+// An empty name is no colour of that end (one colour, not a fade), never the list's first.
+constexpr FieldRow<ScreenColorCommand> kFields[] = {
+    {ScreenColorCommand::NoField, IDC_TOP_COLOR, &ScreenColorCommand::topColor, Exchange::ComboStringOrNone},
+    {ScreenColorCommand::NoField, IDC_BOTTOM_COLOR, &ScreenColorCommand::bottomColor, Exchange::ComboStringOrNone},
+    {ScreenColorCommand::TopRed, IDC_RED, &ScreenColorCommand::topRed},
+    {ScreenColorCommand::TopGreen, IDC_GREEN, &ScreenColorCommand::topGreen},
+    {ScreenColorCommand::TopBlue, IDC_BLUE, &ScreenColorCommand::topBlue},
+    {ScreenColorCommand::BottomRed, IDC_BOTTOM_RED, &ScreenColorCommand::bottomRed},
+    {ScreenColorCommand::BottomGreen, IDC_BOTTOM_GREEN, &ScreenColorCommand::bottomGreen},
+    {ScreenColorCommand::BottomBlue, IDC_BOTTOM_BLUE, &ScreenColorCommand::bottomBlue},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -63,17 +66,8 @@ void CScreencolorView::OnFieldsReplaced(const ScreenColorCommand&) { SetColorMod
 
 void CScreencolorView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
     int rgb = m_command.rgbMode ? 1 : 0;
     DDX_Radio(pDX, IDC_SCREEN_BYNAME, rgb);
     m_command.rgbMode = rgb == 1;
-    // An empty name is no colour of that end (one colour, not a fade), never the list's first.
-    DDX_CBStringOrNone(pDX, IDC_TOP_COLOR, m_command.topColor);
-    DDX_CBStringOrNone(pDX, IDC_BOTTOM_COLOR, m_command.bottomColor);
-    DDX_Text(pDX, IDC_RED, m_command.topRed);
-    DDX_Text(pDX, IDC_GREEN, m_command.topGreen);
-    DDX_Text(pDX, IDC_BLUE, m_command.topBlue);
-    DDX_Text(pDX, IDC_BOTTOM_RED, m_command.bottomRed);
-    DDX_Text(pDX, IDC_BOTTOM_GREEN, m_command.bottomGreen);
-    DDX_Text(pDX, IDC_BOTTOM_BLUE, m_command.bottomBlue);
+    CCommandEditor::DoDataExchange(pDX);
 }

@@ -7,8 +7,10 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {ScreenGraphicCommand::FileName, IDC_SCREENGRAPHIC_FILE},
+constexpr FieldRow<ScreenGraphicCommand> kFields[] = {
+    {ScreenGraphicCommand::FileName, IDC_SCREENGRAPHIC_FILE, &ScreenGraphicCommand::fileName},
+    {ScreenGraphicCommand::NoField, IDC_SCREENGRAPHIC_POSITION, &ScreenGraphicCommand::position,
+     Exchange::ComboStringOrNone},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -21,28 +23,7 @@ CScreengraphicView::CScreengraphicView(QWidget* parent) : CCommandEditor(IDD_SCR
 {
     SetMessageMap(kMessageMap);
     SetComboItems(IDC_SCREENGRAPHIC_POSITION, ScreenGraphicPositions);
-    OnEditChange(IDC_SCREENGRAPHIC_FILE, [this] { UpdateAddButton(); });
+    ApplyWaitsForText(IDC_SCREENGRAPHIC_FILE);
 }
 
-void CScreengraphicView::OnInitialUpdate()
-{
-    CInputView::OnInitialUpdate();
-    EnableDlgItem(IDOK, false);
-}
-
-void CScreengraphicView::UpdateAddButton() { EnableDlgItem(IDOK, !GetDlgItemText(IDC_SCREENGRAPHIC_FILE).empty()); }
-
-void CScreengraphicView::OnFieldsShown() { UpdateAddButton(); }
-
-void CScreengraphicView::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SCREENGRAPHIC_FILE, m_command.fileName);
-    DDX_CBStringOrNone(pDX, IDC_SCREENGRAPHIC_POSITION, m_command.position);
-}
-
-void CScreengraphicView::OnBrowse()
-{
-    BrowseFileInto(IDC_SCREENGRAPHIC_FILE, "Bitmap Files", "bmp");
-    UpdateAddButton();
-}
+void CScreengraphicView::OnBrowse() { BrowseFileInto(IDC_SCREENGRAPHIC_FILE, "Bitmap Files", "bmp"); }

@@ -10,12 +10,5 @@ class CScreengraphicView : public CCommandEditor<halden::ScreenGraphicCommand> {
 public:
     explicit CScreengraphicView(QWidget* parent = nullptr);
 
-    void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    void UpdateAddButton();
     void OnBrowse();
-
-private:
-    void OnFieldsShown() override;
 };

@@ -11,10 +11,14 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {ShortcutCommand::CommandLine, IDC_SHORTCUT_COMMAND_LINE}, {ShortcutCommand::ShortcutName, IDC_SHORTCUT_NAME},
-    {ShortcutCommand::Parameters, IDC_SHORTCUT_PARAMETERS},    {ShortcutCommand::StartDir, IDC_SHORTCUT_START_DIR},
-    {ShortcutCommand::IconFile, IDC_SHORTCUT_ICON_FILE},       {ShortcutCommand::IconIndex, IDC_SHORTCUT_ICON_INDEX},
+constexpr FieldRow<ShortcutCommand> kFields[] = {
+    {ShortcutCommand::CommandLine, IDC_SHORTCUT_COMMAND_LINE, &ShortcutCommand::commandLine},
+    {ShortcutCommand::ShortcutName, IDC_SHORTCUT_NAME, &ShortcutCommand::shortcutName},
+    {ShortcutCommand::Parameters, IDC_SHORTCUT_PARAMETERS, &ShortcutCommand::parameters},
+    {ShortcutCommand::StartDir, IDC_SHORTCUT_START_DIR, &ShortcutCommand::startDir},
+    {ShortcutCommand::IconFile, IDC_SHORTCUT_ICON_FILE, &ShortcutCommand::iconFile},
+    {ShortcutCommand::IconIndex, IDC_SHORTCUT_ICON_INDEX, &ShortcutCommand::iconIndex},
+    {ShortcutCommand::NoField, IDC_SHORTCUT_WINDOW, &ShortcutCommand::window, Exchange::ComboString},
 };
 
 } // namespace
@@ -28,14 +32,7 @@ CShortcutView::CShortcutView(QWidget* parent) : CCommandEditor(IDD_SHORTCUT, kFi
 
 void CShortcutView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SHORTCUT_COMMAND_LINE, m_command.commandLine);
-    DDX_Text(pDX, IDC_SHORTCUT_NAME, m_command.shortcutName);
-    DDX_Text(pDX, IDC_SHORTCUT_PARAMETERS, m_command.parameters);
-    DDX_Text(pDX, IDC_SHORTCUT_START_DIR, m_command.startDir);
-    DDX_Text(pDX, IDC_SHORTCUT_ICON_FILE, m_command.iconFile);
-    DDX_Text(pDX, IDC_SHORTCUT_ICON_INDEX, m_command.iconIndex);
-    DDX_CBString(pDX, IDC_SHORTCUT_WINDOW, m_command.window);
+    CCommandEditor::DoDataExchange(pDX);
     int personal = m_command.allUsers ? 0 : 1;
     DDX_Radio(pDX, IDC_ALL_USERS, personal);
     m_command.allUsers = personal == 0;

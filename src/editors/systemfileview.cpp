@@ -3,65 +3,42 @@
 
 #include "forms/systemfileforms.h"
 
-#include <string>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 using namespace halden;
 
-// A text field of the codec and its edit; `watched` edits decide button 1.
-template <class Codec>
-struct TextControl {
-    int control;
-    std::string Codec::*text;
-    bool watched;
-};
-
-template <class Codec>
-struct CheckControl {
-    int control;
-    bool Codec::*check;
-};
-
-// The form of each codec: its template, the fields a refusal names, its texts and check boxes.
+// The form of each codec: its template, its controls' rows (check boxes, then texts) and the
+// edits that decide button 1.
 template <class Codec>
 struct Layout;
 
 template <>
 struct Layout<ConfigForm> {
     static constexpr int form = IDD_CONFIG;
-    static constexpr FieldControl fields[] = {
-        {ConfigForm::AddLine, IDC_CONFIG_ADDLINE},
-        {ConfigForm::BufferMin, IDC_CONFIG_BUFFERMIN},
-        {ConfigForm::FileMin, IDC_CONFIG_FILEMIN},
+    static constexpr FieldRow<ConfigForm> fields[] = {
+        CheckRow(IDC_SYSTEMFILE_ASK, &ConfigForm::m_ask),
+        {ConfigForm::AddLine, IDC_CONFIG_ADDLINE, &ConfigForm::m_addLine},
+        {ConfigForm::BufferMin, IDC_CONFIG_BUFFERMIN, &ConfigForm::m_bufferMin},
+        {ConfigForm::FileMin, IDC_CONFIG_FILEMIN, &ConfigForm::m_fileMin},
     };
-    static constexpr CheckControl<ConfigForm> checks[] = {{IDC_SYSTEMFILE_ASK, &ConfigForm::m_ask}};
-    static constexpr TextControl<ConfigForm> texts[] = {
-        {IDC_CONFIG_ADDLINE, &ConfigForm::m_addLine, true},
-        {IDC_CONFIG_BUFFERMIN, &ConfigForm::m_bufferMin, true},
-        {IDC_CONFIG_FILEMIN, &ConfigForm::m_fileMin, true},
-    };
+    static constexpr int watched[] = {IDC_CONFIG_ADDLINE, IDC_CONFIG_BUFFERMIN, IDC_CONFIG_FILEMIN};
 };
 
 template <>
 struct Layout<IniFileForm> {
     static constexpr int form = IDD_INIFILE;
-    static constexpr FieldControl fields[] = {
-        {IniFileForm::IniFile, IDC_INIFILE_FILE},
-        {IniFileForm::Section, IDC_INIFILE_SECTION},
-        {IniFileForm::Entry, IDC_INIFILE_ENTRY},
-        {IniFileForm::Value, IDC_INIFILE_VALUE},
+    static constexpr FieldRow<IniFileForm> fields[] = {
+        CheckRow(IDC_INIFILE_ADD, &IniFileForm::m_add),
+        CheckRow(IDC_SYSTEMFILE_ASK, &IniFileForm::m_ask),
+        {IniFileForm::IniFile, IDC_INIFILE_FILE, &IniFileForm::m_iniFile},
+        {IniFileForm::Section, IDC_INIFILE_SECTION, &IniFileForm::m_section},
+        {IniFileForm::Entry, IDC_INIFILE_ENTRY, &IniFileForm::m_entry},
+        {IniFileForm::Value, IDC_INIFILE_VALUE, &IniFileForm::m_value},
     };
-    static constexpr CheckControl<IniFileForm> checks[] = {
-        {IDC_INIFILE_ADD, &IniFileForm::m_add},
-        {IDC_SYSTEMFILE_ASK, &IniFileForm::m_ask},
-    };
-    static constexpr TextControl<IniFileForm> texts[] = {
-        {IDC_INIFILE_FILE, &IniFileForm::m_iniFile, true},
-        {IDC_INIFILE_SECTION, &IniFileForm::m_section, true},
-        {IDC_INIFILE_ENTRY, &IniFileForm::m_entry, true},
-        {IDC_INIFILE_VALUE, &IniFileForm::m_value, false},
-    };
+    static constexpr int watched[] = {IDC_INIFILE_FILE, IDC_INIFILE_SECTION, IDC_INIFILE_ENTRY};
 };
 
 } // namespace
@@ -70,9 +47,8 @@ template <class Codec>
 CSystemFileView<Codec>::CSystemFileView(QWidget* parent)
     : CCommandEditor<Codec>(Layout<Codec>::form, Layout<Codec>::fields, parent)
 {
-    for (const TextControl<Codec>& row : Layout<Codec>::texts)
-        if (row.watched)
-            this->OnEditChange(row.control, [this] { UpdateAddButton(); });
+    for (int id : Layout<Codec>::watched)
+        this->OnEditChange(id, [this] { UpdateAddButton(); });
 }
 
 template <class Codec>
@@ -87,8 +63,8 @@ template <class Codec>
 void CSystemFileView<Codec>::UpdateAddButton()
 {
     Codec shown;
-    for (const TextControl<Codec>& row : Layout<Codec>::texts)
-        if (row.watched)
+    for (const FieldRow<Codec>& row : Layout<Codec>::fields)
+        if (std::ranges::find(Layout<Codec>::watched, row.control) != std::end(Layout<Codec>::watched))
             shown.*row.text = this->GetDlgItemText(row.control);
     this->EnableDlgItem(IDOK, shown.Complete());
 }
@@ -97,16 +73,6 @@ template <class Codec>
 void CSystemFileView<Codec>::OnFieldsShown()
 {
     UpdateAddButton();
-}
-
-template <class Codec>
-void CSystemFileView<Codec>::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    for (const CheckControl<Codec>& row : Layout<Codec>::checks)
-        DDX_Check(pDX, row.control, this->m_command.*row.check);
-    for (const TextControl<Codec>& row : Layout<Codec>::texts)
-        DDX_Text(pDX, row.control, this->m_command.*row.text);
 }
 
 template class CSystemFileView<ConfigForm>;

@@ -13,7 +13,6 @@ public:
     explicit CSystemFileView(QWidget* parent = nullptr);
 
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 
     // From the edits' current texts.
     void UpdateAddButton();

@@ -8,9 +8,9 @@ namespace {
 
 using namespace halden;
 
-constexpr FieldControl kFields[] = {
-    {TitleColorCommand::ColorName, IDC_TITLECOLOR_NAME},
-    {TitleColorCommand::RgbText, IDC_TITLECOLOR_RGB},
+constexpr FieldRow<TitleColorCommand> kFields[] = {
+    {TitleColorCommand::ColorName, IDC_TITLECOLOR_NAME, &TitleColorCommand::colorName, Exchange::ComboString},
+    {TitleColorCommand::RgbText, IDC_TITLECOLOR_RGB, &TitleColorCommand::rgbText},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -53,13 +53,11 @@ void CTitlecolorView::OnFieldsReplaced(const TitleColorCommand&) { SetColorMode(
 
 void CTitlecolorView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
     int subtitle = m_command.subtitle ? 1 : 0;
     DDX_Radio(pDX, IDC_TITLE_LINE, subtitle);
     m_command.subtitle = subtitle == 1;
     int rgb = m_command.rgbMode ? 1 : 0;
     DDX_Radio(pDX, IDC_TITLE_BYNAME, rgb);
     m_command.rgbMode = rgb == 1;
-    DDX_CBString(pDX, IDC_TITLECOLOR_NAME, m_command.colorName);
-    DDX_Text(pDX, IDC_TITLECOLOR_RGB, m_command.rgbText);
+    CCommandEditor::DoDataExchange(pDX);
 }

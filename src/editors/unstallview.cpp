@@ -5,7 +5,16 @@
 
 using namespace halden;
 
-CUnstallView::CUnstallView(QWidget* parent) : CCommandEditor(IDD_UNINSTALL, {}, parent) {}
+namespace {
+
+constexpr FieldRow<UninstallCommand> kFields[] = {
+    CheckRow(IDC_UNINSTALL_MAKE_ICON, &UninstallCommand::makeIcon),
+    CheckRow(IDC_UNINSTALL_REMOVE_GROUP, &UninstallCommand::removeGroup),
+};
+
+} // namespace
+
+CUnstallView::CUnstallView(QWidget* parent) : CCommandEditor(IDD_UNINSTALL, kFields, parent) {}
 
 void CUnstallView::OnInitialUpdate()
 {
@@ -15,10 +24,3 @@ void CUnstallView::OnInitialUpdate()
 }
 
 void CUnstallView::Reset() { m_command.answer = UninstallCommand().answer; }
-
-void CUnstallView::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Check(pDX, IDC_UNINSTALL_MAKE_ICON, m_command.makeIcon);
-    DDX_Check(pDX, IDC_UNINSTALL_REMOVE_GROUP, m_command.removeGroup);
-}

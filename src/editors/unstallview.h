@@ -14,5 +14,4 @@ public:
     void Reset() override;
     // The icon box checked, the group box cleared, then the base's first update shows them.
     void OnInitialUpdate() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 };

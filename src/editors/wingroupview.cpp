@@ -7,20 +7,12 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {WinGroupCommand::GroupName, IDC_WINGROUP_NAME},
-    {WinGroupCommand::Prompt, IDC_WINGROUP_PROMPT},
-    {WinGroupCommand::Caption, IDC_WINGROUP_CAPTION},
+constexpr FieldRow<WinGroupCommand> kFields[] = {
+    {WinGroupCommand::GroupName, IDC_WINGROUP_NAME, &WinGroupCommand::groupName},
+    {WinGroupCommand::Prompt, IDC_WINGROUP_PROMPT, &WinGroupCommand::prompt},
+    {WinGroupCommand::Caption, IDC_WINGROUP_CAPTION, &WinGroupCommand::caption},
 };
 
 } // namespace
 
 CWinGroupView::CWinGroupView(QWidget* parent) : CCommandEditor(IDD_WINGROUP, kFields, parent) {}
-
-void CWinGroupView::DoDataExchange(CDataExchange* pDX)
-{
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_WINGROUP_NAME, m_command.groupName);
-    DDX_Text(pDX, IDC_WINGROUP_PROMPT, m_command.prompt);
-    DDX_Text(pDX, IDC_WINGROUP_CAPTION, m_command.caption);
-}

@@ -9,6 +9,4 @@ class CWinGroupView : public CCommandEditor<halden::WinGroupCommand> {
     Q_OBJECT
 public:
     explicit CWinGroupView(QWidget* parent = nullptr);
-
-    void DoDataExchange(CDataExchange* pDX) override;
 };

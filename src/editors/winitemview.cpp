@@ -11,11 +11,14 @@ using namespace halden;
 
 namespace {
 
-constexpr FieldControl kFields[] = {
-    {WinitemCommand::Group, IDC_WINITEM_GROUP},           {WinitemCommand::ItemName, IDC_WINITEM_ITEM_NAME},
-    {WinitemCommand::CommandLine, IDC_WINITEM_COMMAND_LINE}, {WinitemCommand::Parameters, IDC_WINITEM_PARAMETERS},
-    {WinitemCommand::WorkDir, IDC_WINITEM_WORK_DIR},      {WinitemCommand::IconFile, IDC_WINITEM_ICON_FILE},
-    {WinitemCommand::IconIndex, IDC_WINITEM_ICON_INDEX},
+constexpr FieldRow<WinitemCommand> kFields[] = {
+    {WinitemCommand::Group, IDC_WINITEM_GROUP, &WinitemCommand::group},
+    {WinitemCommand::ItemName, IDC_WINITEM_ITEM_NAME, &WinitemCommand::itemName},
+    {WinitemCommand::CommandLine, IDC_WINITEM_COMMAND_LINE, &WinitemCommand::commandLine},
+    {WinitemCommand::Parameters, IDC_WINITEM_PARAMETERS, &WinitemCommand::parameters},
+    {WinitemCommand::WorkDir, IDC_WINITEM_WORK_DIR, &WinitemCommand::workDir},
+    {WinitemCommand::IconFile, IDC_WINITEM_ICON_FILE, &WinitemCommand::iconFile},
+    {WinitemCommand::IconIndex, IDC_WINITEM_ICON_INDEX, &WinitemCommand::iconIndex},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
@@ -47,14 +50,7 @@ CWinitemView::CWinitemView(QWidget* parent) : CCommandEditor(IDD_WINITEM, kField
 
 void CWinitemView::DoDataExchange(CDataExchange* pDX)
 {
-    CInputView::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_WINITEM_GROUP, m_command.group);
-    DDX_Text(pDX, IDC_WINITEM_ITEM_NAME, m_command.itemName);
-    DDX_Text(pDX, IDC_WINITEM_COMMAND_LINE, m_command.commandLine);
-    DDX_Text(pDX, IDC_WINITEM_PARAMETERS, m_command.parameters);
-    DDX_Text(pDX, IDC_WINITEM_WORK_DIR, m_command.workDir);
-    DDX_Text(pDX, IDC_WINITEM_ICON_FILE, m_command.iconFile);
-    DDX_Text(pDX, IDC_WINITEM_ICON_INDEX, m_command.iconIndex);
+    CCommandEditor::DoDataExchange(pDX);
     int personal = m_command.allUsers ? 0 : 1;
     DDX_Radio(pDX, IDC_ALL_USERS, personal);
     m_command.allUsers = personal == 0;
