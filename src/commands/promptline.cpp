@@ -51,6 +51,15 @@ std::optional<Refusal> CheckPromptText(std::string_view text, int field)
     return std::nullopt;
 }
 
+std::optional<Refusal> CheckPromptAdd(std::span<const bool> checked, std::span<const std::string> texts)
+{
+    for (std::size_t i = 0; i < PromptKeywords.size() && i < checked.size() && i < texts.size(); ++i)
+        if (checked[i])
+            if (std::optional<Refusal> refusal = CheckPromptText(texts[i], PromptField(i)))
+                return refusal;
+    return std::nullopt;
+}
+
 std::vector<std::string> PromptAddLines(std::span<const bool> checked, std::span<const std::string> texts)
 {
     std::vector<std::string> lines;

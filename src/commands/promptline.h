@@ -1,11 +1,12 @@
 // The Prompts lines without their editor: one text of the installer engine replaced by the
 // script author's, written as the prompt's keyword, a colon, a blank and the text in double
-// quotes (CancelPrompt: "Abort"). The keywords, their form controls and default texts are
-// PromptKeywords (script/commandtables.h).
+// quotes (CancelPrompt: "Abort"). The keywords are PromptKeywords (script/commandtables.h),
+// each with the string-table id of its default text.
 #pragma once
 
 #include "commands/fieldcheck.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +24,14 @@ std::string FormatPrompt(std::string_view keyword, std::string_view text);
 // allowed.
 std::optional<Refusal> CheckPromptText(std::string_view text, int field);
 
-// One line of Add mode per checked prompt, in the order of PromptKeywords; `checked` and
-// `texts` are indexed as PromptKeywords is.
+// Add mode's fields: prompt i of PromptKeywords is field PromptField(i) (0 names none).
+constexpr int PromptField(std::size_t prompt) { return static_cast<int>(prompt) + 1; }
+
+// In Add mode `checked` and `texts` are indexed as PromptKeywords is. The first checked prompt
+// whose text is refused, the refusal naming that prompt's field.
+std::optional<Refusal> CheckPromptAdd(std::span<const bool> checked, std::span<const std::string> texts);
+
+// One line of Add mode per checked prompt, in the order of PromptKeywords.
 std::vector<std::string> PromptAddLines(std::span<const bool> checked, std::span<const std::string> texts);
 
 // The Modify layout: one loaded line.

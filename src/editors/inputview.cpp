@@ -180,11 +180,6 @@ bool CInputView::ValidateNumber(const std::string& field, int ctrlId, float min,
     return refuse(halden::CheckNumber(field, min, max), ctrlId);
 }
 
-bool CInputView::ShowRefusal(const std::optional<halden::Refusal>& refusal)
-{
-    return !refusal || ShowRefusal(refusal->message, refusal->field);
-}
-
 bool CInputView::ShowRefusal(const std::string& message, int ctrlId)
 {
     if (!message.empty())

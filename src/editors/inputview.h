@@ -95,10 +95,6 @@ public:
     // hold it (a message says so). Cancel leaves the edit as it is.
     void BrowseFileInto(int editId, std::string_view kind, std::string_view extension);
 
-    // True when nothing is refused; otherwise shows the refusal's message (a silent refusal has
-    // none), focuses the control its field names (a check given the control as its field) and
-    // returns false.
-    bool ShowRefusal(const std::optional<halden::Refusal>& refusal);
     // Shows `message` unless it is empty, focuses control `ctrlId` (when not 0) and returns false.
     bool ShowRefusal(const std::string& message, int ctrlId);
 

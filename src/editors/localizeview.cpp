@@ -4,6 +4,7 @@
 #include "editors/editortable.h"
 #include "forms/promptforms.h"
 #include "framework/dialogunits.h"
+#include "strings/stringtable.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -16,11 +17,28 @@ namespace {
 
 constexpr FieldControl kFields[] = {{PromptLine::Text, IDC_PROMPT_TEXT}};
 
+// The form's row of each prompt, indexed as PromptKeywords.
+static_assert(std::size(PromptRows) == PromptCount, "the Prompts form has a row for each prompt");
+constexpr std::array<PromptRow, PromptCount> kRows = [] {
+    std::array<PromptRow, PromptCount> rows {};
+    for (std::size_t i = 0; i < PromptCount; ++i)
+        rows[i] = PromptRowOf(PromptKeywords[i].keyword);
+    return rows;
+}();
+
+// The Add layout's fields, a prompt each, and the edits that show them.
+constexpr std::array<FieldControl, PromptCount> kAddFields = [] {
+    std::array<FieldControl, PromptCount> fields {};
+    for (std::size_t i = 0; i < PromptCount; ++i)
+        fields[i] = {PromptField(i), kRows[i].editId};
+    return fields;
+}();
+
 // Every prompt's check box sets button 1's state anew.
 const std::array<MessageMapEntry<CInputView>, PromptCount> kMessageMap = [] {
     std::array<MessageMapEntry<CInputView>, PromptCount> map {};
     for (std::size_t i = 0; i < PromptCount; ++i)
-        map[i] = EditorCommand(PromptKeywords[i].checkBoxId, &CLocalizeView::UpdateApply);
+        map[i] = EditorCommand(kRows[i].checkBoxId, &CLocalizeView::UpdateApply);
     return map;
 }();
 
@@ -34,8 +52,8 @@ CLocalizeView::CLocalizeView(QWidget* parent) : CCommandEditor(IDD_PROMPTS, kFie
         if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(id)))
             edit->setMaxLength(std::numeric_limits<int>::max());
     };
-    for (const PromptKeyword& prompt : PromptKeywords)
-        unlimited(prompt.editId);
+    for (const PromptRow& row : kRows)
+        unlimited(row.editId);
     unlimited(IDC_PROMPT_TEXT);
 }
 
@@ -44,8 +62,8 @@ void CLocalizeView::OnInitialUpdate()
     // The default texts go in once per view; later first updates keep what the user typed.
     if (!m_defaultsShown) {
         m_defaultsShown = true;
-        for (const PromptKeyword& prompt : PromptKeywords)
-            SetDlgItemText(prompt.editId, std::string(prompt.defaultText));
+        for (std::size_t i = 0; i < PromptCount; ++i)
+            SetDlgItemText(kRows[i].editId, std::string(LoadString(PromptKeywords[i].stringId)));
     }
     CCommandEditor::OnInitialUpdate();
     UpdateApply();
@@ -54,9 +72,9 @@ void CLocalizeView::OnInitialUpdate()
 void CLocalizeView::ShowAllPrompts(bool all)
 {
     m_allPrompts = all;
-    for (const PromptKeyword& prompt : PromptKeywords) {
-        ShowDlgItem(prompt.checkBoxId, all);
-        ShowDlgItem(prompt.editId, all);
+    for (const PromptRow& row : kRows) {
+        ShowDlgItem(row.checkBoxId, all);
+        ShowDlgItem(row.editId, all);
     }
     ShowDlgItem(IDC_PROMPT_KEYWORD, !all);
     ShowDlgItem(IDC_PROMPT_TEXT, !all);
@@ -79,11 +97,8 @@ bool CLocalizeView::Validate()
 {
     if (!IsAddMode())
         return CCommandEditor::Validate();
-    // The Add layout names each prompt's text by its edit.
-    for (std::size_t i = 0; i < PromptKeywords.size(); ++i)
-        if (m_checked[i] && !ShowRefusal(CheckPromptText(m_texts[i], PromptKeywords[i].editId)))
-            return false;
-    return true;
+    const std::optional<Refusal> refusal = CheckPromptAdd(m_checked, m_texts);
+    return !refusal || ShowRefusal(refusal->message, ControlOf(kAddFields, refusal->field));
 }
 
 void CLocalizeView::Store()
@@ -109,10 +124,10 @@ void CLocalizeView::DoDataExchange(CDataExchange* pDX)
     // one is not added, so what it holds cannot refuse the Add.
     if (!pDX->m_bSaveAndValidate)
         return;
-    for (std::size_t i = 0; i < PromptKeywords.size(); ++i) {
-        DDX_Check(pDX, PromptKeywords[i].checkBoxId, m_checked[i]);
+    for (std::size_t i = 0; i < PromptCount; ++i) {
+        DDX_Check(pDX, kRows[i].checkBoxId, m_checked[i]);
         if (m_checked[i])
-            DDX_Text(pDX, PromptKeywords[i].editId, m_texts[i]);
+            DDX_Text(pDX, kRows[i].editId, m_texts[i]);
     }
 }
 
@@ -122,7 +137,6 @@ void CLocalizeView::UpdateApply()
         EnableDlgItem(IDOK, true);
         return;
     }
-    EnableDlgItem(IDOK, std::any_of(PromptKeywords.begin(), PromptKeywords.end(), [this](const PromptKeyword& prompt) {
-                      return IsDlgButtonChecked(prompt.checkBoxId);
-                  }));
+    EnableDlgItem(IDOK, std::any_of(kRows.begin(), kRows.end(),
+                                    [this](const PromptRow& row) { return IsDlgButtonChecked(row.checkBoxId); }));
 }

@@ -210,64 +210,50 @@ inline constexpr std::array<std::string_view, BlockCount> BlockEndKeywords = {
     "EndFirstScreen", "EndLastScreen", "Exit", "EndGroup", "EndRegistry", "EndPop",
 };
 
-// The keywords of the Prompts command: the ids of the check box and the text edit on the Prompts
-// form, and the string-table id and text of the default. A line beginning with a keyword is a
-// Prompts line; the default texts are shown and written as they are, never used as a format.
+// The keywords of the Prompts command, each with the string-table id of its default text (the
+// text itself is the string table's, strings/stringtable.h; the Prompts form gives each keyword
+// its controls). A line beginning with a keyword is a Prompts line; the default texts are shown
+// and written as they are, never used as a format.
 struct PromptKeyword {
     std::string_view keyword;
-    int checkBoxId;
-    int editId;
     int stringId;
-    std::string_view defaultText;
 };
 
 inline constexpr std::array<PromptKeyword, PromptCount> PromptKeywords = {{
-    {"AutoExecPrompt", 1592, 1261, 38, "Do you wish this program to modify your AUTOEXEC.BAT?"},
-    {"BadDrivePrompt", 1593, 1262, 39, "Invalid drive specification."},
-    {"CancelPrompt", 1594, 1263, 40, "Cancel"},
-    {"ConfigPrompt", 1595, 1264, 41, "Do you wish this program to modify file CONFIG.SYS?"},
-    {"CopyFilePrompt", 1596, 1265, 42, "Installing file: "},
-    {"FileExistPrompt", 1598, 1267, 44, "File exists.  Overwrite?"},
-    {"FileNotFoundPrompt", 1599, 1268, 45, "File not found on the installation disk: "},
-    {"IniFilePrompt", 1600, 1269, 46, "Do you wish this program to modify file:"},
-    {"InsertDiskPrompt", 1601, 1270, 47, "Please insert disk %d"},
-    {"LocatePrompt", 1602, 1271, 48, "Checking system, please wait..."},
-    {"NoGroupPrompt", 1603, 1272, 49, "No group is selected."},
-    {"NoSpacePrompt", 1604, 1273, 50,
-     "Not enough disk space on the destination drive for installation."},
-    {"OkPrompt", 1605, 1274, 51, "OK"},
-    {"QuitPrompt", 1606, 1275, 52, "Do you wish to quit?"},
-    {"RebootPrompt", 1607, 1276, 53,
-     "For proper installation of the files, your system must be rebooted. Click yes to reboot "
-     "now."},
-    {"ReplaceLockFilePrompt", 1608, 1277, 67,
-     "For proper replacement of files that are open, your system must be rebooted. Click 'Yes' "
-     "to reboot now?"},
-    {"UninstallBeginPrompt", 1609, 1278, 54,
-     "Do you want this application removed from your system?"},
-    {"UninstallEndPrompt", 1610, 1279, 55,
-     "This application has been successfully removed from your system."},
-    {"UninstallTitlePrompt", 1611, 1280, 56, "UnInstall"},
-    {"CopyTitlePrompt", 1612, 1282, 68, "Copying..."},
-    {"BrowseButtonPrompt", 1613, 1283, 69, "&Browse"},
-    {"BrowseCaptionPrompt", 1693, 1684, 71, "Find Directory"},
-    {"BrowseDirPrompt", 1694, 1685, 72, "&Directory:"},
-    {"BrowseDrivePrompt", 1695, 1686, 73, "&Drives:"},
-    {"NoPrompt", 1696, 1687, 74, "&No"},
-    {"YesPrompt", 1697, 1688, 75, "&Yes"},
-    {"NextPrompt", 1698, 1689, 98, "Next"},
-    {"BackPrompt", 1699, 1690, 99, "Back"},
-    {"FinishPrompt", 1700, 1691, 100, "Finish"},
-    {"InsertDiskCaption", 1861, 1863, 1865, "Insert Disk"},
-    {"NoAllPrompt", 1862, 1864, 1872, "No &to All"},
-    {"ReplaceFileCaption", 1869, 1866, 1873, "Confirm Replace File"},
-    {"WarningCaption", 1870, 1867, 1874, "Warning"},
-    {"YesAllPrompt", 1871, 1868, 1875, "Yes to &All"},
-    {"RecoverPrompt", 1877, 1876, 1879,
-     "Tarnwell has detected that the previous installation did not complete successfully. "
-     "\r\n \n\r\n"
-     "1) Click Yes button to continue the installation from where it was interrupted. "
-     "\n\r\n"
-     "2) Click No button to start the installation over from the beginning."},
-    {"InstallToPrompt", 1881, 1880, 1878, "Install File to:"},
+    {"AutoExecPrompt", 38},
+    {"BadDrivePrompt", 39},
+    {"CancelPrompt", 40},
+    {"ConfigPrompt", 41},
+    {"CopyFilePrompt", 42},
+    {"FileExistPrompt", 44},
+    {"FileNotFoundPrompt", 45},
+    {"IniFilePrompt", 46},
+    {"InsertDiskPrompt", 47},
+    {"LocatePrompt", 48},
+    {"NoGroupPrompt", 49},
+    {"NoSpacePrompt", 50},
+    {"OkPrompt", 51},
+    {"QuitPrompt", 52},
+    {"RebootPrompt", 53},
+    {"ReplaceLockFilePrompt", 67},
+    {"UninstallBeginPrompt", 54},
+    {"UninstallEndPrompt", 55},
+    {"UninstallTitlePrompt", 56},
+    {"CopyTitlePrompt", 68},
+    {"BrowseButtonPrompt", 69},
+    {"BrowseCaptionPrompt", 71},
+    {"BrowseDirPrompt", 72},
+    {"BrowseDrivePrompt", 73},
+    {"NoPrompt", 74},
+    {"YesPrompt", 75},
+    {"NextPrompt", 98},
+    {"BackPrompt", 99},
+    {"FinishPrompt", 100},
+    {"InsertDiskCaption", 1865},
+    {"NoAllPrompt", 1872},
+    {"ReplaceFileCaption", 1873},
+    {"WarningCaption", 1874},
+    {"YesAllPrompt", 1875},
+    {"RecoverPrompt", 1879},
+    {"InstallToPrompt", 1878},
 }};

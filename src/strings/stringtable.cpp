@@ -1,10 +1,8 @@
 // The string table's texts, in ascending id order, byte for byte as the program shows them.
 // A few messages break their lines with LF CR rather than CR LF; they keep that order. The
-// default texts of the prompt keywords have their ids here too, but their one home is the
-// prompt table of the vocabulary.
+// default texts of the prompt keywords are here too, under the ids that the vocabulary's prompt
+// table gives them.
 #include "strings/stringtable.h"
-
-#include "script/commandtables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -38,6 +36,25 @@ constexpr StringEntry kStrings[] = {
     {34, "Write file error"},
     {35, "Not enough memory to split file"},
     {37, "Invalid disk size. The minimum size is 720KB."},
+    {38, "Do you wish this program to modify your AUTOEXEC.BAT?"},
+    {39, "Invalid drive specification."},
+    {40, "Cancel"},
+    {41, "Do you wish this program to modify file CONFIG.SYS?"},
+    {42, "Installing file: "},
+    {44, "File exists.  Overwrite?"},
+    {45, "File not found on the installation disk: "},
+    {46, "Do you wish this program to modify file:"},
+    {47, "Please insert disk %d"},
+    {48, "Checking system, please wait..."},
+    {49, "No group is selected."},
+    {50, "Not enough disk space on the destination drive for installation."},
+    {51, "OK"},
+    {52, "Do you wish to quit?"},
+    {53, "For proper installation of the files, your system must be rebooted. Click yes to reboot "
+         "now."},
+    {54, "Do you want this application removed from your system?"},
+    {55, "This application has been successfully removed from your system."},
+    {56, "UnInstall"},
     {58, "Display a text message to the end-user at the end of the installation."},
     {59, "Enter a message to be displayed to the end user when the installation is terminated based on an IF condition."},
     {60, "Play a sound (.wav) as the first step in the installation."},
@@ -46,7 +63,16 @@ constexpr StringEntry kStrings[] = {
     {64, "\n\r\n\rIs this OK?"},
     {65, "The following file is not found:\r\n%s\r\nDo you want to continue?"},
     {66, "Some files don't have the \"From=\" phrase or don't exist, do you wish to continue?"},
+    {67, "For proper replacement of files that are open, your system must be rebooted. Click 'Yes' "
+         "to reboot now?"},
+    {68, "Copying..."},
+    {69, "&Browse"},
     {70, "wizard"},
+    {71, "Find Directory"},
+    {72, "&Directory:"},
+    {73, "&Drives:"},
+    {74, "&No"},
+    {75, "&Yes"},
     {76, "US"},
     {77, "&Add"},
     {78, "&Modify"},
@@ -60,9 +86,23 @@ constexpr StringEntry kStrings[] = {
     {97, "The software will install onto your system in a directory.  Please accept the suggested "
          "directory location and name or type in one of your own.  Make certain to provide both a "
          "drive letter and the directory name."},
+    {98, "Next"},
+    {99, "Back"},
+    {100, "Finish"},
     {201, "Tarnwell\ninstall\nTarnwell Document\nCfg File (*.cfg)\n.cfg"},
     {261, "File %s is read only. Do you want to overwrite this file?"},
     {262, "File %s is already in use. \nClose the file in use by another application and try again. "},
+    {1865, "Insert Disk"},
+    {1872, "No &to All"},
+    {1873, "Confirm Replace File"},
+    {1874, "Warning"},
+    {1875, "Yes to &All"},
+    {1878, "Install File to:"},
+    {1879, "Tarnwell has detected that the previous installation did not complete successfully. "
+           "\r\n \n\r\n"
+           "1) Click Yes button to continue the installation from where it was interrupted. "
+           "\n\r\n"
+           "2) Click No button to start the installation over from the beginning."},
     // Headings of the collected runtime files; 10023 and 10024 have none.
     {10001, "REM: The following files are data access system files - only include these if necessary."},
     {10002, "REM: The following files are registered optional VB system files - they are used by your application."},
@@ -145,9 +185,6 @@ std::string_view LoadString(int id)
                                       [](const StringEntry& e, int key) { return e.id < key; });
     if (it != std::end(kStrings) && it->id == id)
         return it->text;
-    for (const PromptKeyword& prompt : PromptKeywords)
-        if (prompt.stringId == id)
-            return prompt.defaultText;
     return {};
 }
 

@@ -24,6 +24,7 @@ set(cases
   "a core header alone|src||#include <QWidget>\n|1"
   "a container header alone on the script layer|src/containers||#include \"script/commandtables.h\"\n|1"
   "core on a form|src|#include \"forms/titleforms.h\"\n||1"
+  "string table on the vocabulary|src/strings|#include \"script/commandtables.h\"\n||1"
   "string table on a form|src/strings|#include \"strings/stringtable.h\"\n#include \"forms/mainmenu.h\"\n||1"
   "form on its own ids and the string table|src/forms|#include \"forms/formtemplate.h\"\n#include \"forms/part.h\"\n#include \"strings/stringtable.h\"\n|#include <array>\n|0"
   "form on a codec|src/forms|#include \"forms/formtemplate.h\"\n#include \"commands/titlecolor.h\"\n||1"

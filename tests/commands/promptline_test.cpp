@@ -3,6 +3,7 @@
 #include "commands/promptline.h"
 
 #include "script/commandtables.h"
+#include "strings/stringtable.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(PromptLine, TextsAreNeverCutAndTheirLineBreaksAreWrittenAsCrLf)
     EXPECT_EQ(FormatPrompt("QuitPrompt", "\nx\r"), "QuitPrompt: \"\r\nx\r\"");
     // Every default text passes the check, RecoverPrompt's line breaks included.
     for (const PromptKeyword& prompt : PromptKeywords)
-        EXPECT_EQ(CheckPromptText(prompt.defaultText, prompt.editId), std::nullopt) << prompt.keyword;
+        EXPECT_EQ(CheckPromptText(LoadString(prompt.stringId), PromptLine::Text), std::nullopt) << prompt.keyword;
 }
 
 TEST(PromptLine, AnEmptyTextOrAQuoteIsRefused)
@@ -85,6 +86,23 @@ TEST(PromptLine, AnEmptyTextOrAQuoteIsRefused)
     EXPECT_EQ(quote->field, PromptLine::Text);
     EXPECT_NE(quote->message.find("double quote"), std::string::npos);
     EXPECT_EQ(CheckPromptText("a\"b", 1263)->field, 1263);
+
+    // Add mode's refusal names the first checked prompt whose text is refused; an unchecked
+    // prompt's text is not checked.
+    std::array<bool, PromptCount> checked {};
+    std::array<std::string, PromptCount> texts;
+    texts[indexOf("AutoExecPrompt")] = "an \"unchecked\" text";
+    checked[indexOf("CancelPrompt")] = true;
+    texts[indexOf("CancelPrompt")] = "Abort";
+    EXPECT_EQ(CheckPromptAdd(checked, texts), std::nullopt);
+    checked[indexOf("YesPrompt")] = true;
+    texts[indexOf("YesPrompt")] = "say \"yes\"";
+    checked[indexOf("NoPrompt")] = true;
+    texts[indexOf("NoPrompt")] = "say \"no\"";
+    const std::optional<Refusal> add = CheckPromptAdd(checked, texts);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->field, PromptField(indexOf("NoPrompt")));
+    EXPECT_NE(add->message.find("double quote"), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // line's own keyword, never cutting a text; the Add layout back after a return to Add mode; and
 // the refusals.
 #include "editors/localizeview.h"
+#include "forms/promptforms.h"
 #include "framework/qtext.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
@@ -10,6 +11,7 @@
 #include "rowviews/viewharness.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
+#include "strings/stringtable.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,14 +28,8 @@ using halden::toQString;
 
 constexpr CommandType kPromptsType = CommandTypeOf("Prompts");
 
-const PromptKeyword& prompt(std::string_view keyword)
-{
-    for (const PromptKeyword& p : PromptKeywords)
-        if (p.keyword == keyword)
-            return p;
-    ADD_FAILURE() << keyword;
-    return PromptKeywords[0];
-}
+// The form's row of prompt `keyword`: its check box and edit.
+const halden::PromptRow& prompt(std::string_view keyword) { return halden::PromptRowOf(keyword); }
 
 class LocalizeView : public ::testing::Test {
 protected:
@@ -78,7 +74,8 @@ TEST_F(LocalizeView, EveryPromptWithItsDefaultTextSurvivesSaveAndReopenAndPasses
 {
     EXPECT_FALSE(applyEnabled()) << "nothing checked";
     for (const PromptKeyword& p : PromptKeywords) {
-        EXPECT_EQ(view.GetDlgItemText(p.editId), p.defaultText) << p.keyword << ": the default, line breaks kept";
+        EXPECT_EQ(view.GetDlgItemText(prompt(p.keyword).editId), halden::LoadString(p.stringId))
+            << p.keyword << ": the default, line breaks kept";
         box(p.keyword)->click();
     }
     EXPECT_TRUE(applyEnabled());
@@ -169,6 +166,7 @@ TEST_F(LocalizeView, QuotesAndCharactersTheCodePageLacksAreRefused)
     edit(prompt("OkPrompt").editId)->setText("\"OK\"");
     view.OnApply();
     ASSERT_EQ(sink.boxes().size(), 3u);
+    EXPECT_EQ(edit(prompt("OkPrompt").editId)->selectedText(), "\"OK\"") << "the refused prompt's edit, selected";
     EXPECT_EQ(doc.GetLineCount(), 1);
 }
 

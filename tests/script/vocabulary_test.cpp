@@ -1,5 +1,6 @@
 // The transcribed vocabulary tables, the name lookup and the palette's category layout.
 #include "script/haldendoc.h"
+#include "strings/stringtable.h"
 
 #include <gtest/gtest.h>
 
@@ -76,29 +77,24 @@ TEST(Vocabulary, TablesHoldWhatTheVocabularyLists)
     EXPECT_EQ(BlockBeginKeywords[5], "PopMessage");
 }
 
+// The prompts' check boxes and edits are the Prompts form's (tests/forms/promptforms_test.cpp).
 TEST(Vocabulary, PromptKeywordsCarryTheirIdsAndExactDefaults)
 {
-    std::set<int> checks, edits, strings;
-    for (const PromptKeyword& p : PromptKeywords) {
-        checks.insert(p.checkBoxId);
-        edits.insert(p.editId);
+    using halden::LoadString;
+    std::set<int> strings;
+    for (const PromptKeyword& p : PromptKeywords)
         strings.insert(p.stringId);
-    }
-    EXPECT_EQ(checks.size(), 36u);
-    EXPECT_EQ(edits.size(), 36u);
     EXPECT_EQ(strings.size(), 36u);
 
     const PromptKeyword& fileExists = PromptKeywords[5];
     EXPECT_EQ(fileExists.keyword, "FileExistPrompt");
-    EXPECT_EQ(fileExists.checkBoxId, 1598);
-    EXPECT_EQ(fileExists.editId, 1267);
     EXPECT_EQ(fileExists.stringId, 44);
-    EXPECT_EQ(fileExists.defaultText, "File exists.  Overwrite?");
+    EXPECT_EQ(LoadString(fileExists.stringId), "File exists.  Overwrite?");
     EXPECT_EQ(PromptKeywords[1].keyword, "BadDrivePrompt");
-    EXPECT_EQ(PromptKeywords[1].defaultText, "Invalid drive specification.");
-    EXPECT_EQ(PromptKeywords[4].defaultText, "Installing file: ");
-    EXPECT_EQ(PromptKeywords[8].defaultText, "Please insert disk %d");
-    EXPECT_EQ(PromptKeywords[30].defaultText, "No &to All");
+    EXPECT_EQ(LoadString(PromptKeywords[1].stringId), "Invalid drive specification.");
+    EXPECT_EQ(LoadString(PromptKeywords[4].stringId), "Installing file: ");
+    EXPECT_EQ(LoadString(PromptKeywords[8].stringId), "Please insert disk %d");
+    EXPECT_EQ(LoadString(PromptKeywords[30].stringId), "No &to All");
     EXPECT_EQ(PromptKeywords[35].keyword, "InstallToPrompt");
     EXPECT_EQ(PromptKeywords[35].stringId, 1878);
 
@@ -110,8 +106,8 @@ TEST(Vocabulary, PromptKeywordsCarryTheirIdsAndExactDefaults)
     const std::string second = "1) Click Yes button to continue the installation from where it was "
                                "interrupted. ";
     const std::string third = "2) Click No button to start the installation over from the beginning.";
-    EXPECT_EQ(recover.defaultText, first + '\r' + '\n' + ' ' + '\n' + '\r' + '\n' + second + '\n'
-                                       + '\r' + '\n' + third);
+    EXPECT_EQ(LoadString(recover.stringId),
+              first + '\r' + '\n' + ' ' + '\n' + '\r' + '\n' + second + '\n' + '\r' + '\n' + third);
 }
 
 TEST(Vocabulary, AliasTargetsAndBlockTypesResolveAsListed)
