@@ -77,7 +77,7 @@ void CInputView::ResetForm()
     UpdateData(false);
 }
 
-int CInputView::GetHelpId() { return halden::HelpContextOf(m_type); }
+int CInputView::GetHelpId() const { return halden::HelpContextOf(m_type); }
 
 bool CInputView::Validate() { return true; }
 

@@ -53,7 +53,7 @@ public:
     virtual void ShowAddLayout() {}
     // Help context of the editor: halden::HelpContextOf(its type) (script/commandtables.h); 0
     // opens the help contents.
-    virtual int GetHelpId();
+    int GetHelpId() const;
     // The members are fit to store; false refuses (OnApply then beeps).
     virtual bool Validate();
     // Formats the command and stores it through StoreLine or StoreBlock.
