@@ -254,7 +254,9 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
                 SCOPED_TRACE(std::string(example.name));
                 editor = pane.Editor();
                 ASSERT_TRUE(editor->IsAddMode());
-                editor->Load(CScriptString(std::string(example.record)));
+                // The editor is handed a block as the document hands it: without its end row.
+                const std::string_view loaded = example.record.substr(0, example.record.rfind("\r\n"));
+                editor->Load(CScriptString(std::string(loaded)));
                 ASSERT_TRUE(editor->GetDlgItem(halden::IDOK)->isEnabled());
                 editortests::ClickOn(*editor, halden::IDOK);
                 QApplication::processEvents();
