@@ -43,9 +43,11 @@ CInputView* Create(QWidget* parent)
 constexpr EditorRow kEditors[] = {
 #define HALDEN_HEADING(id, text, open)
 #define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, Create<editor>},
+#define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
 #undef HALDEN_COMMAND
+#undef HALDEN_EXAMPLE
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // The script language's vocabulary as constant data: the command types with their names, help
-// ids and aliases (one row each, in script/commandrows.inc), the palette's categories made from
-// them, the block keywords and the Prompts keywords. Everything derived from these tables (and
-// every table that changes at run time) is computed by halden::Vocabulary.
+// ids, aliases and example records (one row each, in script/commandrows.inc), the palette's
+// categories made from them, the block keywords and the Prompts keywords. Everything derived
+// from these tables (and every table that changes at run time) is computed by halden::Vocabulary.
 #pragma once
 
 #include <array>
@@ -15,9 +15,11 @@
 enum class CommandType : std::int16_t {
 #define HALDEN_HEADING(id, text, open) id##Heading,
 #define HALDEN_COMMAND(id, name, help, editor, ...) id,
+#define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
 #undef HALDEN_COMMAND
+#undef HALDEN_EXAMPLE
     // A line that is empty or whose keyword matches nothing.
     Unrecognised = 100,
     // A row inside a block after its begin row (up to and including the end row).
@@ -39,9 +41,30 @@ struct CommandRow {
 inline constexpr CommandRow CommandRows[] = {
 #define HALDEN_HEADING(id, text, open) {CommandType::id##Heading, text, true, open, 0, {}},
 #define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, name, false, false, help, {__VA_ARGS__}},
+#define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
 #undef HALDEN_COMMAND
+#undef HALDEN_EXAMPLE
+};
+
+// An example record of a command: what it shows, and the record's rows joined with CR LF (a
+// block record's rows include its end row). Its editor loads it and stores it back unchanged.
+struct CommandExample {
+    CommandType type;
+    std::string_view name;
+    std::string_view record;
+};
+
+// The example records of the rows, in palette order.
+inline constexpr CommandExample CommandExamples[] = {
+#define HALDEN_HEADING(id, text, open)
+#define HALDEN_COMMAND(id, name, help, editor, ...)
+#define HALDEN_EXAMPLE(id, what, record) {CommandType::id, what, record},
+#include "script/commandrows.inc"
+#undef HALDEN_HEADING
+#undef HALDEN_COMMAND
+#undef HALDEN_EXAMPLE
 };
 
 // Rows of the table, headings included: the types 0 .. CommandTypeCount - 1 are its rows.

@@ -1,6 +1,8 @@
 // The whole palette walked by the keys on the real main window: every command type is picked in
-// turn, its editor must show its own form, gets valid values and is added. The script is then
-// saved and its bytes compared with the added lines.
+// turn, its editor must show its own form, gets valid values and is added. A command without a
+// walk case of its own is added from its row's example records instead: each loaded into the
+// editor the palette shows and added. The script is then saved and its bytes compared with the
+// added lines.
 #include "appfixture.h"
 
 #include "editors/editorsession.h"
@@ -20,11 +22,13 @@
 #include "framework/filedialogs.h"
 #include "rowviews/cmdview.h"
 #include "script/scriptstring.h"
+#include "support/recordrows.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -51,7 +55,7 @@ struct WalkCase {
     std::vector<std::string> stored; // the rows one Add stores, the first of the picked type
 };
 
-// Every command of the palette, in palette order, with the rows its Add stores; `folder` is the
+// Commands of the palette, in palette order, with the rows its Add stores; `folder` is the
 // test's folder in Windows form, where the Browse answers lie.
 std::vector<WalkCase> walkCases(const std::string& folder)
 {
@@ -240,7 +244,32 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
         EXPECT_EQ(editor->GetDlgItemText(halden::IDOK), "&Add");
         const auto fill = fills.find(type);
         if (fill == fills.end()) {
-            ADD_FAILURE() << "no walk case";
+            // Each example record loaded and added: its rows are added as they stand (an editor
+            // may add rows of its own after them), of the picked type.
+            bool hasExample = false;
+            for (const CommandExample& example : CommandExamples) {
+                if (example.type != type)
+                    continue;
+                hasExample = true;
+                SCOPED_TRACE(std::string(example.name));
+                editor = pane.Editor();
+                ASSERT_TRUE(editor->IsAddMode());
+                // The editor is handed a block as the document hands it: without its end row.
+                const std::string_view loaded = example.record.substr(0, example.record.rfind("\r\n"));
+                editor->Load(CScriptString(std::string(loaded)));
+                ASSERT_TRUE(editor->GetDlgItem(halden::IDOK)->isEnabled());
+                editortests::ClickOn(*editor, halden::IDOK);
+                QApplication::processEvents();
+                const std::vector<std::string> rows = halden::testing::RowsOf(example.record);
+                const std::vector<std::string>& lines = app->Doc().Lines();
+                ASSERT_GE(lines.size(), expected.size() + rows.size());
+                EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.begin()));
+                EXPECT_TRUE(std::equal(rows.begin(), rows.end(), lines.begin() + expected.size()));
+                EXPECT_EQ(app->Doc().LineTypes()[expected.size()],
+                          TrimWhiteSpace(rows.front()).empty() ? CommandType::Unrecognised : type);
+                expected = lines;
+            }
+            EXPECT_TRUE(hasExample) << "neither a walk case nor an example record";
             continue;
         }
         for (const Fill& f : fill->second->fills) {
@@ -267,7 +296,10 @@ TEST_F(PaletteWalk, EveryCommandShowsItsFormAndTheAddedLinesAreSaved)
         const bool blankLine = TrimWhiteSpace(expected[first]).empty();
         EXPECT_EQ(app->Doc().LineTypes()[first], blankLine ? CommandType::Unrecognised : type);
     }
-    EXPECT_EQ(cases.size(), visited.size()) << "one case for each command, each visited";
+    EXPECT_EQ(fills.size(), cases.size()) << "one case for each command";
+    for (const WalkCase& c : cases)
+        EXPECT_NE(std::find(visited.begin(), visited.end(), c.type), visited.end())
+            << CommandTypeNames[RowIndexOf(c.type)] << " has a walk case but was not visited";
     EXPECT_EQ(visited.size(), static_cast<std::size_t>(CommandTypeCount - CategoryCount));
     EXPECT_TRUE(sink.boxes().empty());
 

@@ -7,6 +7,7 @@
 #include "framework/commandrouter.h"
 #include "forms/commandids.h"
 #include "rowviews/cfgview.h"
+#include "support/recordrows.h"
 
 #include <QImage>
 #include <QMenu>
@@ -31,17 +32,6 @@ std::string readBytes(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// A script file's rows: CR LF between lines, none after the last.
-std::vector<std::string> rowsOf(const std::string& bytes)
-{
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        rows.push_back(bytes.substr(start, end - start));
-    rows.push_back(bytes.substr(start));
-    return rows;
 }
 
 std::string bytesOf(const std::vector<std::string>& rows)
@@ -99,7 +89,7 @@ TEST_F(UserSession, EditSaveCloseAndReopen)
     const fs::path script = folder / "my.cfg";
     fs::copy_file(fs::path(HALDEN_BIN_DIR) / "sample.cfg", script);
     const std::string original = readBytes(script);
-    const std::vector<std::string> rows = rowsOf(original);
+    const std::vector<std::string> rows = halden::testing::RowsOf(original);
     ASSERT_EQ(bytesOf(rows), original);
     // The rows the session works on, by their text in the sample.
     ASSERT_EQ(rows[3], "BEGINFIRSTSCREEN");

@@ -1,12 +1,11 @@
 // Tests over the whole editor table and every form: each editor stores its example records back
 // unchanged, exchanges only controls its form has (of a kind that fits), answers its help
 // context; no two visible controls of a form overlap or leave it, and every caption fits its
-// control in the form's font. A new editor or form is covered by adding its row, its form and
-// its example lines (editorexamples.h); nothing here changes.
-#include "editorexamples.h"
-
+// control in the form's font. A new editor or form is covered by adding its row with its example
+// records (script/commandrows.inc) and its form; nothing here changes.
 #include "editors/editortable.h"
 #include "support/layoutcheck.h"
+#include "support/recordrows.h"
 #include "editors/inputview.h"
 #include "framework/dialogunits.h"
 #include "platform/messagebox.h"
@@ -27,24 +26,12 @@
 
 namespace {
 
-using editortests::ExampleRecord;
-using editortests::kExamples;
 using halden::ControlKind;
 using halden::ControlTemplate;
 using halden::EditorRow;
 using halden::FormTemplate;
 
 std::string nameOf(CommandType type) { return std::string(CommandTypeNames[RowIndexOf(type)]); }
-
-std::vector<std::string> rowsOf(std::string_view record)
-{
-    std::vector<std::string> rows;
-    std::size_t start = 0;
-    for (std::size_t at; (at = record.find("\r\n", start)) != std::string_view::npos; start = at + 2)
-        rows.emplace_back(record.substr(start, at - start));
-    rows.emplace_back(record.substr(start));
-    return rows;
-}
 
 // An editor of `row` as the editor pane makes it: created, given its type and document, updated.
 std::unique_ptr<CInputView> makeEditor(const EditorRow& row, CHaldenDoc& doc)
@@ -118,17 +105,17 @@ TEST(EditorTable, EveryEditorAnswersTheHelpContextOfItsType)
 TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
 {
     for (const EditorRow& row : halden::EditorTable()) {
-        const bool hasExample = std::any_of(std::begin(kExamples), std::end(kExamples),
-                                            [&row](const ExampleRecord& e) { return e.type == row.type; });
-        EXPECT_TRUE(hasExample) << nameOf(row.type) << " has an editor but no example record in editorexamples.h";
+        const bool hasExample = std::any_of(std::begin(CommandExamples), std::end(CommandExamples),
+                                            [&row](const CommandExample& e) { return e.type == row.type; });
+        EXPECT_TRUE(hasExample) << nameOf(row.type) << " has an editor but no example record in its row";
     }
-    for (const ExampleRecord& example : kExamples) {
-        SCOPED_TRACE(nameOf(example.type) + ": " + example.name);
+    for (const CommandExample& example : CommandExamples) {
+        SCOPED_TRACE(nameOf(example.type) + ": " + std::string(example.name));
         const EditorRow* row = halden::FindEditorRow(example.type);
         ASSERT_NE(row, nullptr) << "an example of a type without an editor";
         halden::platform::RecordingMessageSink sink;
         halden::platform::ScopedMessageSink scoped(sink);
-        const std::vector<std::string> rows = rowsOf(example.record);
+        const std::vector<std::string> rows = halden::testing::RowsOf(example.record);
         halden::Vocabulary vocabulary;
         CHaldenDoc doc(vocabulary);
         doc.SetAllLines(rows);
@@ -149,13 +136,13 @@ TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
 // is refused.
 TEST(EditorTable, OneLineExamplesAddedHaveTheirTypeAndPassTheSyntaxCheck)
 {
-    for (const ExampleRecord& example : kExamples) {
-        if (std::string_view(example.record).find("\r\n") != std::string_view::npos)
+    for (const CommandExample& example : CommandExamples) {
+        if (example.record.find("\r\n") != std::string_view::npos)
             continue;
         // The Prompts editor adds from the check boxes of its Add layout, not from a loaded line.
         if (example.type == CommandTypeOf("Prompts"))
             continue;
-        SCOPED_TRACE(nameOf(example.type) + ": " + example.name);
+        SCOPED_TRACE(nameOf(example.type) + ": " + std::string(example.name));
         const EditorRow* row = halden::FindEditorRow(example.type);
         ASSERT_NE(row, nullptr);
         halden::platform::RecordingMessageSink sink;
@@ -164,7 +151,7 @@ TEST(EditorTable, OneLineExamplesAddedHaveTheirTypeAndPassTheSyntaxCheck)
         CHaldenDoc doc(vocabulary);
         doc.SetAllLines({"REM before"});
         auto editor = makeEditor(*row, doc);
-        editor->Load(CScriptString(example.record));
+        editor->Load(CScriptString(std::string(example.record)));
         editor->SetModeCaption(true);
         editor->OnApply();
         // An editor may add rows of its own after it (an IF adds its ELSE and ENDIF).
@@ -231,9 +218,9 @@ TEST(EditorTable, EveryExchangedControlIsInTheFormWithAFittingKind)
         editor->SetType(row.type);
         editor->OnInitialUpdate();
         editor->ResetForm();
-        for (const ExampleRecord& example : kExamples)
+        for (const CommandExample& example : CommandExamples)
             if (example.type == row.type) {
-                editor->Load(CScriptString(example.record));
+                editor->Load(CScriptString(std::string(example.record)));
                 editor->UpdateData(true);
             }
         const FormTemplate* form = halden::FindFormTemplate(editor->GetTemplateId());
