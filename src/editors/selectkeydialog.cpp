@@ -3,6 +3,7 @@
 
 #include "framework/qtext.h"
 #include "platform/machineregistry.h"
+#include "platform/restrictwarning.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -72,6 +73,7 @@ void CSelectKeyDialog::AddKeyItem(RegKey parent, QTreeWidgetItem* parentItem, co
     m_registry.closeKey(key);
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 void CSelectKeyDialog::OnAdd()
 {
     const QTreeWidgetItem* item = m_tree->currentItem();
@@ -85,3 +87,4 @@ void CSelectKeyDialog::OnAdd()
     }
     SetEditText(path);
 }
+HALDEN_STRING_RESTRICT_END

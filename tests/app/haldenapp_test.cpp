@@ -2,6 +2,7 @@
 // command line and profile, the panes and their sizes, the editor pane switched by a palette
 // pick and by a selected record, help, the frame's commands, and a picture of the main window.
 #include "appfixture.h"
+#include "platform/restrictwarning.h"
 #include "support/modalanswers.h"
 
 #include "app/haldenapp.h"
@@ -367,6 +368,7 @@ TEST_F(AppFixture, AScriptNamedFromTheCurrentFolderIsKeptByItsFullPath)
     EXPECT_EQ(app->RecentFiles().front(), full);
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST_F(AppFixture, TheFileMenuShowsEveryRecentFile)
 {
     ASSERT_TRUE(Start({}));
@@ -385,6 +387,7 @@ TEST_F(AppFixture, TheFileMenuShowsEveryRecentFile)
                   "&" + std::to_string(i + 1) + " " + opened[static_cast<std::size_t>(4 - i)]);
     }
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST_F(AppFixture, SaveAsProposesTheTitleAndAddsTheExtension)
 {

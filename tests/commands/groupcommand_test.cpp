@@ -1,6 +1,8 @@
 // The group block: reading a record, checks and the block written back.
 #include "commands/groupcommand.h"
 
+#include "platform/restrictwarning.h"
+
 #include <gtest/gtest.h>
 
 namespace halden {
@@ -39,6 +41,7 @@ TEST(GroupCommand, RecordsStoreBackAsTheyWereRead)
     }
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(GroupCommand, StoresTheBeginLineAndItems)
 {
     GroupCommand fields = named({{1, "Full"}, {2, "Minimal"}});
@@ -57,6 +60,7 @@ TEST(GroupCommand, StoresTheBeginLineAndItems)
     plain.caption = "A";
     EXPECT_EQ(plain.Format().begin, R"(BEGINGROUP , caption="A")");
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST(GroupCommand, ReadsTheBeginLine)
 {
@@ -122,6 +126,7 @@ TEST(GroupCommand, NothingOfAnEarlierGroupSurvives)
     EXPECT_EQ(GroupCommand::Parse("BEGINGROUP \r\nPress OK, not ENDGROUP\r\n01 [ ] Last").items[0].name, "Last");
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(GroupCommand, ValidateChecksAndPadsEveryNamedItem)
 {
     GroupCommand gap = named({{1, "One"}, {3, "Three"}});
@@ -163,6 +168,7 @@ TEST(GroupCommand, ValidateChecksAndPadsEveryNamedItem)
     ASSERT_FALSE(emptySubgroup.Validate());
     EXPECT_EQ(emptySubgroup.Format().begin, "BEGINGROUP 00");
 }
+HALDEN_STRING_RESTRICT_END
 
 } // namespace
 } // namespace halden

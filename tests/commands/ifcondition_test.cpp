@@ -3,6 +3,7 @@
 // arguments and hand-typed lines.
 #include "commands/ifcondition.h"
 
+#include "platform/restrictwarning.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -346,6 +347,7 @@ struct Refusal {
     std::string line = {};              // the line written after passing, when given
 };
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(IfCondition, ChecksOfButtonOne)
 {
     const std::string integer99 = "Please enter an integer between 0 and 99.";
@@ -479,7 +481,9 @@ TEST(IfCondition, ChecksOfButtonOne)
         }
     }
 }
+HALDEN_STRING_RESTRICT_END
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(IfCondition, ButtonOneFollowsTheRequiredTexts)
 {
     const struct {
@@ -542,6 +546,7 @@ TEST(IfCondition, ButtonOneFollowsTheRequiredTexts)
         EXPECT_EQ(condition.ApplyEnabled(), std::optional<bool>(c.enabled)) << c.name;
     }
 }
+HALDEN_STRING_RESTRICT_END
 
 } // namespace
 } // namespace halden

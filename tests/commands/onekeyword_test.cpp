@@ -2,6 +2,8 @@
 // editors refuse.
 #include "commands/onekeyword.h"
 
+#include "platform/restrictwarning.h"
+
 #include <gtest/gtest.h>
 
 namespace halden {
@@ -72,6 +74,7 @@ TEST(OneKeyword, OverwriteFontNameAndBackupLines)
     EXPECT_NE(quoted.Validate()->message.find("double quote"), std::string::npos);
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(OneKeyword, ProgressBarMovesTheUnitLetterAndTrimsTheSize)
 {
     struct Case {
@@ -104,6 +107,7 @@ TEST(OneKeyword, ProgressBarMovesTheUnitLetterAndTrimsTheSize)
     EXPECT_EQ(padded.m_size, "12");
     EXPECT_EQ(padded.Format(), "PROGRESSBAR: 12K");
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST(OneKeyword, InsertDiskWritesTheLabelOnlyAfterADiskNumber)
 {

@@ -1,11 +1,14 @@
 // The requirement commands: the disk space's unit and group, the processor.
 #include "commands/requirement.h"
 
+#include "platform/restrictwarning.h"
+
 #include <gtest/gtest.h>
 
 namespace halden {
 namespace {
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(MinDiskSpaceCommand, UnitAndGroup)
 {
     struct Case {
@@ -33,7 +36,9 @@ TEST(MinDiskSpaceCommand, UnitAndGroup)
     form.m_unit = " ";
     EXPECT_EQ(form.Format(), "MINDISKSPACE: 700 ");
 }
+HALDEN_STRING_RESTRICT_END
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(MinDiskSpaceCommand, RefusedWithoutAmountOrWithALongGroup)
 {
     MinDiskSpaceForm form;
@@ -43,6 +48,7 @@ TEST(MinDiskSpaceCommand, RefusedWithoutAmountOrWithALongGroup)
     form.m_groupId = "123";
     EXPECT_EQ(form.Validate(), Refusal {});
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST(MinCpuTypeCommand, Processor)
 {

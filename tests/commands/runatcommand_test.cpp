@@ -2,6 +2,7 @@
 // typed and as loaded, the variant by keyword, and the refusals.
 #include "commands/runatcommand.h"
 
+#include "platform/restrictwarning.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ TEST(RunAtCommand, LinesStoreBackUnchanged)
     }
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(RunAtCommand, LoadedParametersComeBackWhileTheFieldIsUntouched)
 {
     // para2..para5 without para6 show only para, yet are not lost on Modify.
@@ -44,7 +46,9 @@ TEST(RunAtCommand, LoadedParametersComeBackWhileTheFieldIsUntouched)
     EXPECT_EQ(alias.dllVariables, "$BDECFG$, MYDATA, PARADOX, PATH: C:\\DATA, 1, 0009");
     EXPECT_EQ(alias.Format(), R"(RUNATEXIT: "$winsysdir$\idapinst.dll", func="AddAlias", para="$BDECFG$", para2="MYDATA", para3="PARADOX", para4="PATH: C:\DATA", para5="1", para6="0009")");
 }
+HALDEN_STRING_RESTRICT_END
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(RunAtCommand, TypedParametersAreSplitAtExactlyFiveCommas)
 {
     struct Case {
@@ -70,6 +74,7 @@ TEST(RunAtCommand, TypedParametersAreSplitAtExactlyFiveCommas)
     // Loading the five-parameter line gives only the first value back.
     EXPECT_EQ(RunAtCommand::Parse(R"(RUNATMIDDLE: "x.dll", func="f", para="a", para2="b", para3="c", para4="d", para5="e")").dllVariables, "a");
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST(RunAtCommand, KindVariantAndStringFlag)
 {
@@ -98,6 +103,7 @@ TEST(RunAtCommand, KindVariantAndStringFlag)
     EXPECT_EQ(exeLine.dllVariables, "(none)");
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(RunAtCommand, Refusals)
 {
     RunAtCommand command;
@@ -117,6 +123,7 @@ TEST(RunAtCommand, Refusals)
     command.commandLine = "C:\\a\r\nRUNATEXIT: \"rm\"";
     EXPECT_EQ(command.Validate()->field, RunAtCommand::CommandLine);
 }
+HALDEN_STRING_RESTRICT_END
 
 // A loaded parameter after para is written back as it was loaded while the field is untouched:
 // a quote in any of them is refused, never written inside a quoted value.

@@ -2,6 +2,7 @@
 // headings with their page numbers and the rule's page layout, long lines wrapped into
 // sub-lines that follow on from one another across a page break, and the IF indentation.
 #include "viewharness.h"
+#include "platform/restrictwarning.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ std::string trimmed(const std::string& line)
     return first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
 TEST(Printing, AScriptLongerThanAPageGoesToPdfInPagesWithHeadingsAndSubLines)
 {
     ViewHarness h;
@@ -113,6 +115,7 @@ TEST(Printing, AScriptLongerThanAPageGoesToPdfInPagesWithHeadingsAndSubLines)
     EXPECT_EQ(indent(body[at + 1]), indent(body[at]) + 1);
     EXPECT_EQ(indent(body[at + 5]), indent(body[at]));
 }
+HALDEN_STRING_RESTRICT_END
 
 TEST(Printing, AnEmptyScriptPrintsOnePageWithItsHeading)
 {
