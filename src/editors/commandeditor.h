@@ -87,8 +87,7 @@ public:
         const std::optional<halden::Refusal> refusal = m_command.Validate();
         if (!refusal)
             return true;
-        const int control = halden::ControlOf(m_rows, refusal->field);
-        return ShowRefusal(refusal->message, control != 0 ? control : halden::ControlOf(m_fields, refusal->field));
+        return ShowRefusal(refusal->message, halden::ControlOf(m_rows, refusal->field));
     }
 
     // The line, or for a codec that formats a block its begin line, body and end line.
@@ -118,12 +117,6 @@ public:
     }
 
 protected:
-    // The editor of form `templateId` whose controls show the codec's fields as `fields` says.
-    template <std::size_t N>
-    CCommandEditor(int templateId, const halden::FieldControl (&fields)[N], QWidget* parent)
-        : CInputView(templateId, parent), m_fields(fields)
-    {
-    }
     // The editor of form `templateId` whose controls show the codec's fields as the rows say,
     // and take their members in the data exchange.
     CCommandEditor(int templateId, std::span<const halden::FieldRow<Codec>> rows, QWidget* parent)
@@ -176,6 +169,5 @@ private:
     }
 
     std::span<const halden::FieldRow<Codec>> m_rows;
-    std::span<const halden::FieldControl> m_fields;
     int m_textForApply = 0;
 };

@@ -81,7 +81,7 @@ private:
     }
     static constexpr int Edit(int argument) { return Form().edits[static_cast<std::size_t>(argument)]; }
 
-    static constexpr halden::FieldControl kFields[] = {
+    static constexpr halden::FieldRow<Command> kFields[] = {
         {Command::Argument1, Edit(0)},
         {Command::Argument2, Edit(1)},
         {Command::Argument3, Edit(2)},

@@ -2,6 +2,7 @@
 // key Browse; reading, checking and writing the line is halden::IfCondition's.
 #include "editors/ifview.h"
 
+#include "editors/commandeditor.h"
 #include "editors/editortable.h"
 #include "editors/keypicker.h"
 #include "forms/ifforms.h"
@@ -24,61 +25,61 @@ using halden::ConditionKind;
 using halden::IfCondition;
 
 // How a field meets its control.
-enum class Exchange { Text, CBString, WinVersion };
+enum class How { Text, CBString, WinVersion };
 
-struct FieldControl {
-    int id;
-    std::string IfCondition::*field;
-    Exchange how;
+struct FieldExchange {
+    int control;
+    std::string IfCondition::*member;
+    How how;
     bool watched = false; // every change of the edit sets button 1's state anew
-    IfCondition::Field named = IfCondition::NoField; // the field as a refusal names it
+    IfCondition::Field field = IfCondition::NoField; // the field as a refusal names it
 };
 
-constexpr FieldControl kFieldControls[] = {
-    {IDC_GROUP_LIST, &IfCondition::groupList, Exchange::Text, true, IfCondition::GroupList},
-    {IDC_ASK_VARIABLE, &IfCondition::askVariable, Exchange::CBString},
-    {IDC_ASK_OPERATOR, &IfCondition::askOperator, Exchange::CBString},
-    {IDC_ASK_VALUE, &IfCondition::askValue, Exchange::Text, true, IfCondition::AskValue},
-    {IDC_SYS_VARIABLE, &IfCondition::sysVariable, Exchange::CBString},
-    {IDC_SYS_OPERATOR, &IfCondition::sysOperator, Exchange::CBString},
-    {IDC_SYS_VALUE, &IfCondition::sysValue, Exchange::Text, false, IfCondition::SysValue},
-    {IDC_CPU_OPERATOR, &IfCondition::cpuOperator, Exchange::CBString},
-    {IDC_CPU_PROCESSOR, &IfCondition::processor, Exchange::CBString},
-    {IDC_DISK_DRIVE, &IfCondition::drive, Exchange::Text, false, IfCondition::Drive},
-    {IDC_DISK_OPERATOR, &IfCondition::diskOperator, Exchange::CBString},
-    {IDC_DISK_AMOUNT, &IfCondition::diskAmount, Exchange::Text, true},
-    {IDC_DISK_UNIT, &IfCondition::diskUnit, Exchange::CBString},
-    {IDC_WIN_OPERATOR, &IfCondition::winOperator, Exchange::CBString},
-    {IDC_WIN_VERSION, &IfCondition::winVersion, Exchange::WinVersion},
-    {IDC_WIN_LOWEST, &IfCondition::winLowest, Exchange::WinVersion},
-    {IDC_WIN_HIGHEST, &IfCondition::winHighest, Exchange::WinVersion},
-    {IDC_DOS_OPERATOR, &IfCondition::dosOperator, Exchange::CBString},
-    {IDC_DOS_VERSION, &IfCondition::dosVersion, Exchange::Text, true},
-    {IDC_DOS_LOWEST, &IfCondition::dosLowest, Exchange::Text, true},
-    {IDC_DOS_HIGHEST, &IfCondition::dosHighest, Exchange::Text, true},
-    {IDC_FILEVER_FILE, &IfCondition::fileVerFile, Exchange::Text, true, IfCondition::FileVerFile},
-    {IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, Exchange::CBString},
-    {IDC_FILEVER_DATE, &IfCondition::fileVerDate, Exchange::Text, true, IfCondition::FileVerDate},
-    {IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, Exchange::Text, true, IfCondition::FileVerVersion},
-    {IDC_ISFILE_NAME, &IfCondition::isFileName, Exchange::Text, true, IfCondition::IsFileName},
-    {IDC_ISFILE_DIR, &IfCondition::isFileDir, Exchange::Text, false, IfCondition::IsFileDir},
-    {IDC_LOCATE_FILE, &IfCondition::locateFile, Exchange::Text, true, IfCondition::LocateFile},
-    {IDC_LOCATE_WHERE, &IfCondition::locateWhere, Exchange::CBString, false, IfCondition::LocateWhere},
-    {IDC_MEMORY_OPERATOR, &IfCondition::memOperator, Exchange::CBString},
-    {IDC_MEMORY_AMOUNT, &IfCondition::memAmount, Exchange::Text, true},
-    {IDC_MEMORY_UNIT, &IfCondition::memUnit, Exchange::CBString, false, IfCondition::MemUnit},
-    {IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, Exchange::CBString},
-    {IDC_VIDEO_COLORS, &IfCondition::videoColors, Exchange::Text, true, IfCondition::VideoColors},
-    {IDC_VIDEO_H, &IfCondition::videoH, Exchange::Text, true, IfCondition::VideoH},
-    {IDC_VIDEO_V, &IfCondition::videoV, Exchange::Text, true, IfCondition::VideoV},
-    {IDC_SEARCH_STRING, &IfCondition::searchString, Exchange::Text, true, IfCondition::SearchString},
-    {IDC_SEARCH_FILE, &IfCondition::searchFile, Exchange::Text, true, IfCondition::SearchFile},
-    {IDC_SEARCH_SKIP, &IfCondition::searchSkip, Exchange::Text, false, IfCondition::SearchSkip},
-    {IDC_SEARCH_AFTER, &IfCondition::searchAfter, Exchange::Text, false, IfCondition::SearchAfter},
-    {IDC_SEARCH_BEFORE, &IfCondition::searchBefore, Exchange::Text, false, IfCondition::SearchBefore},
-    {IDC_SEARCH_KEY, &IfCondition::keyPath, Exchange::Text, true, IfCondition::KeyPath},
-    {IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, Exchange::Text, true, IfCondition::ValueName},
-    {IDC_SEARCH_RECORD, &IfCondition::recordVariable, Exchange::Text, true, IfCondition::RecordVariable},
+constexpr FieldExchange kFieldControls[] = {
+    {IDC_GROUP_LIST, &IfCondition::groupList, How::Text, true, IfCondition::GroupList},
+    {IDC_ASK_VARIABLE, &IfCondition::askVariable, How::CBString},
+    {IDC_ASK_OPERATOR, &IfCondition::askOperator, How::CBString},
+    {IDC_ASK_VALUE, &IfCondition::askValue, How::Text, true, IfCondition::AskValue},
+    {IDC_SYS_VARIABLE, &IfCondition::sysVariable, How::CBString},
+    {IDC_SYS_OPERATOR, &IfCondition::sysOperator, How::CBString},
+    {IDC_SYS_VALUE, &IfCondition::sysValue, How::Text, false, IfCondition::SysValue},
+    {IDC_CPU_OPERATOR, &IfCondition::cpuOperator, How::CBString},
+    {IDC_CPU_PROCESSOR, &IfCondition::processor, How::CBString},
+    {IDC_DISK_DRIVE, &IfCondition::drive, How::Text, false, IfCondition::Drive},
+    {IDC_DISK_OPERATOR, &IfCondition::diskOperator, How::CBString},
+    {IDC_DISK_AMOUNT, &IfCondition::diskAmount, How::Text, true},
+    {IDC_DISK_UNIT, &IfCondition::diskUnit, How::CBString},
+    {IDC_WIN_OPERATOR, &IfCondition::winOperator, How::CBString},
+    {IDC_WIN_VERSION, &IfCondition::winVersion, How::WinVersion},
+    {IDC_WIN_LOWEST, &IfCondition::winLowest, How::WinVersion},
+    {IDC_WIN_HIGHEST, &IfCondition::winHighest, How::WinVersion},
+    {IDC_DOS_OPERATOR, &IfCondition::dosOperator, How::CBString},
+    {IDC_DOS_VERSION, &IfCondition::dosVersion, How::Text, true},
+    {IDC_DOS_LOWEST, &IfCondition::dosLowest, How::Text, true},
+    {IDC_DOS_HIGHEST, &IfCondition::dosHighest, How::Text, true},
+    {IDC_FILEVER_FILE, &IfCondition::fileVerFile, How::Text, true, IfCondition::FileVerFile},
+    {IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, How::CBString},
+    {IDC_FILEVER_DATE, &IfCondition::fileVerDate, How::Text, true, IfCondition::FileVerDate},
+    {IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, How::Text, true, IfCondition::FileVerVersion},
+    {IDC_ISFILE_NAME, &IfCondition::isFileName, How::Text, true, IfCondition::IsFileName},
+    {IDC_ISFILE_DIR, &IfCondition::isFileDir, How::Text, false, IfCondition::IsFileDir},
+    {IDC_LOCATE_FILE, &IfCondition::locateFile, How::Text, true, IfCondition::LocateFile},
+    {IDC_LOCATE_WHERE, &IfCondition::locateWhere, How::CBString, false, IfCondition::LocateWhere},
+    {IDC_MEMORY_OPERATOR, &IfCondition::memOperator, How::CBString},
+    {IDC_MEMORY_AMOUNT, &IfCondition::memAmount, How::Text, true},
+    {IDC_MEMORY_UNIT, &IfCondition::memUnit, How::CBString, false, IfCondition::MemUnit},
+    {IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, How::CBString},
+    {IDC_VIDEO_COLORS, &IfCondition::videoColors, How::Text, true, IfCondition::VideoColors},
+    {IDC_VIDEO_H, &IfCondition::videoH, How::Text, true, IfCondition::VideoH},
+    {IDC_VIDEO_V, &IfCondition::videoV, How::Text, true, IfCondition::VideoV},
+    {IDC_SEARCH_STRING, &IfCondition::searchString, How::Text, true, IfCondition::SearchString},
+    {IDC_SEARCH_FILE, &IfCondition::searchFile, How::Text, true, IfCondition::SearchFile},
+    {IDC_SEARCH_SKIP, &IfCondition::searchSkip, How::Text, false, IfCondition::SearchSkip},
+    {IDC_SEARCH_AFTER, &IfCondition::searchAfter, How::Text, false, IfCondition::SearchAfter},
+    {IDC_SEARCH_BEFORE, &IfCondition::searchBefore, How::Text, false, IfCondition::SearchBefore},
+    {IDC_SEARCH_KEY, &IfCondition::keyPath, How::Text, true, IfCondition::KeyPath},
+    {IDC_SEARCH_VALUE_NAME, &IfCondition::valueName, How::Text, true, IfCondition::ValueName},
+    {IDC_SEARCH_RECORD, &IfCondition::recordVariable, How::Text, true, IfCondition::RecordVariable},
 };
 
 struct PickList {
@@ -125,15 +126,6 @@ void offerWinVersion(QComboBox* box, const std::string& value)
         box->addItem(halden::toQString(value));
 }
 
-// The control showing the field a refusal names; 0 for none.
-int ControlOf(int named)
-{
-    for (const FieldControl& field : kFieldControls)
-        if (field.named != IfCondition::NoField && field.named == named)
-            return field.id;
-    return 0;
-}
-
 const MessageMapEntry<CInputView> kMessageMap[] = {
     EditorCommand(IDC_WIN_IS, &CIfView::OnWinIs),
     EditorCommand(IDC_WIN_RANGE, &CIfView::OnWinRange),
@@ -156,8 +148,8 @@ CIfView::CIfView(QWidget* parent) : CInputView(IDD_IF, parent)
     for (int id : kWinVersionBoxes)
         if (auto* box = qobject_cast<QComboBox*>(GetDlgItem(id)))
             offerWinVersion(box, {});
-    for (const FieldControl& field : kFieldControls)
-        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(field.id)); edit && field.watched)
+    for (const FieldExchange& field : kFieldControls)
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(field.control)); edit && field.watched)
             connect(edit, &QLineEdit::textChanged, this, [this] { UpdateApplyButton(); });
 }
 
@@ -169,20 +161,20 @@ void CIfView::TakeKindOfType()
 
 void CIfView::ExchangeFields(CDataExchange* pDX, IfCondition& fields)
 {
-    for (const FieldControl& control : kFieldControls) {
-        std::string& value = fields.*control.field;
+    for (const FieldExchange& control : kFieldControls) {
+        std::string& value = fields.*control.member;
         switch (control.how) {
-        case Exchange::Text:
-            DDX_Text(pDX, control.id, value);
+        case How::Text:
+            DDX_Text(pDX, control.control, value);
             break;
-        case Exchange::CBString:
-            DDX_CBString(pDX, control.id, value);
+        case How::CBString:
+            DDX_CBString(pDX, control.control, value);
             break;
-        case Exchange::WinVersion: {
-            auto* box = qobject_cast<QComboBox*>(pDX->m_pDlgWnd->GetDlgItem(control.id));
+        case How::WinVersion: {
+            auto* box = qobject_cast<QComboBox*>(pDX->m_pDlgWnd->GetDlgItem(control.control));
             if (!pDX->m_bSaveAndValidate && box)
                 offerWinVersion(box, value);
-            DDX_CBString(pDX, control.id, value);
+            DDX_CBString(pDX, control.control, value);
             if (!pDX->m_bSaveAndValidate && box)
                 if (const int exact = box->findText(halden::toQString(value), Qt::MatchExactly); exact >= 0)
                     box->setCurrentIndex(exact);
@@ -299,9 +291,9 @@ void CIfView::UpdateApplyButton()
 {
     // The controls' texts as they stand, not the fields: only whether they are empty counts.
     IfCondition shown = m_if;
-    for (const FieldControl& field : kFieldControls)
+    for (const FieldExchange& field : kFieldControls)
         if (field.watched)
-            shown.*field.field = GetDlgItemText(field.id);
+            shown.*field.member = GetDlgItemText(field.control);
     const auto checked = [this](int id) {
         const auto* radio = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
         return radio && radio->isChecked();
@@ -349,7 +341,7 @@ bool CIfView::Validate()
     if (!refusal)
         return true;
     if (!refusal->message.empty())
-        ShowRefusal(refusal->message, ControlOf(refusal->field));
+        ShowRefusal(refusal->message, halden::ControlOf(kFieldControls, refusal->field));
     return false;
 }
 

@@ -15,7 +15,7 @@ using namespace halden; // the prompt table and the form's control ids
 
 namespace {
 
-constexpr FieldControl kFields[] = {{PromptLine::Text, IDC_PROMPT_TEXT}};
+constexpr FieldRow<PromptLine> kFields[] = {{PromptLine::Text, IDC_PROMPT_TEXT}};
 
 // The form's row of each prompt, indexed as PromptKeywords.
 static_assert(std::size(PromptRows) == PromptCount, "the Prompts form has a row for each prompt");

@@ -9,7 +9,9 @@ namespace {
 
 using namespace halden;
 
-constexpr FieldControl kFields[] = {
+// Rows that only map a refused field to its control: the data exchange reads these fields itself,
+// between the radio buttons.
+constexpr FieldRow<TitleCommand> kFields[] = {
     {TitleCommand::Text, IDC_TITLE_TEXT}, {TitleCommand::FontName, IDC_TITLE_FONTNAME},
     {TitleCommand::FontSize, IDC_TITLE_FONTSIZE}, {TitleCommand::Red, IDC_RED},
     {TitleCommand::Green, IDC_GREEN}, {TitleCommand::Blue, IDC_BLUE},
