@@ -2,15 +2,12 @@
 // options are looked for, what is written for sizes and colours, and the refusals.
 #include "commands/titlecolor.h"
 
-#include "parsed.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
 
 namespace halden {
 namespace {
-
-using testing::parsed;
 
 TEST(TitleCommand, LinesStoreBackUnchanged)
 {
@@ -22,7 +19,7 @@ TEST(TitleCommand, LinesStoreBackUnchanged)
     };
     Vocabulary vocabulary;
     for (const char* line : lines) {
-        EXPECT_EQ(parsed<TitleCommand>(line).Format(), line);
+        EXPECT_EQ(TitleCommand::Parse(line).Format(), line);
         EXPECT_EQ(vocabulary.classify(line), CommandType::Title) << line;
     }
 }
@@ -42,15 +39,15 @@ TEST(TitleCommand, OptionsAreReadOnlyAfterTheText)
         {"style words in any case", R"(TITLE: "x", BOLD, Italic)", R"(TITLE: "x", italic, bold)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(parsed<TitleCommand>(c.line).Format(), c.stored) << c.name;
+        EXPECT_EQ(TitleCommand::Parse(c.line).Format(), c.stored) << c.name;
 
-    const TitleCommand inText = parsed<TitleCommand>(R"(TITLE: "fontsize=3 color=red bold")");
+    const TitleCommand inText = TitleCommand::Parse(R"(TITLE: "fontsize=3 color=red bold")");
     EXPECT_EQ(inText.fontSize, "(default)");
     EXPECT_EQ(inText.colorName, "(default)");
     EXPECT_FALSE(inText.bold);
     EXPECT_FALSE(inText.rgbMode);
 
-    const TitleCommand rgb = parsed<TitleCommand>(R"(TITLE: "x", color=(10,20))");
+    const TitleCommand rgb = TitleCommand::Parse(R"(TITLE: "x", color=(10,20))");
     EXPECT_TRUE(rgb.rgbMode);
     EXPECT_EQ(rgb.red, "10");
     EXPECT_EQ(rgb.green, "20");
@@ -117,11 +114,11 @@ TEST(ScreenColorCommand, LinesLoadAndStore)
     };
     Vocabulary vocabulary;
     for (const Case& c : cases) {
-        EXPECT_EQ(parsed<ScreenColorCommand>(c.line).Format(), c.stored) << c.name;
+        EXPECT_EQ(ScreenColorCommand::Parse(c.line).Format(), c.stored) << c.name;
         EXPECT_EQ(vocabulary.classify(c.stored), CommandType::ScreenColor) << c.name;
     }
 
-    const ScreenColorCommand blanks = parsed<ScreenColorCommand>("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )");
+    const ScreenColorCommand blanks = ScreenColorCommand::Parse("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )");
     EXPECT_EQ(blanks.topRed, " 1");
     EXPECT_EQ(blanks.bottomRed, "4 ");
     EXPECT_EQ(blanks.bottomBlue, "6 ");
@@ -141,13 +138,13 @@ TEST(ScreenColorCommand, Refusals)
     color.bottomColor.clear();
     EXPECT_EQ(color.Validate(), Refusal {});
 
-    color = parsed<ScreenColorCommand>("SCREENCOLOR: (0,0,255), (0,256,0)");
+    color = ScreenColorCommand::Parse("SCREENCOLOR: (0,0,255), (0,256,0)");
     EXPECT_EQ(color.Validate(), (Refusal {"Please enter an integer between 0 and 255.", ScreenColorCommand::BottomGreen}));
     color.topBlue = "";
     EXPECT_EQ(color.Validate(), Refusal {});
-    EXPECT_EQ(parsed<ScreenColorCommand>("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )").Validate(), std::nullopt);
+    EXPECT_EQ(ScreenColorCommand::Parse("SCREENCOLOR: ( 1, 2,3), (4 ,5,6 )").Validate(), std::nullopt);
     // A value of blanks is no number: written trimmed it would leave an empty component.
-    EXPECT_EQ(parsed<ScreenColorCommand>("SCREENCOLOR: (0, ,255), (0,0,0)").Validate(),
+    EXPECT_EQ(ScreenColorCommand::Parse("SCREENCOLOR: (0, ,255), (0,0,0)").Validate(),
               (Refusal {"Please enter an integer between 0 and 255.", ScreenColorCommand::TopGreen}));
 }
 
@@ -155,13 +152,13 @@ TEST(TitleColorCommand, LinesLoadStoreAndCheck)
 {
     const char* lines[] = {"TITLECOLOR: CYAN", "SUBTITLECOLOR: (1,2,3)", "TITLECOLOR: red"};
     for (const char* line : lines)
-        EXPECT_EQ(parsed<TitleColorCommand>(line).Format(), line);
+        EXPECT_EQ(TitleColorCommand::Parse(line).Format(), line);
     TitleColorCommand bare;
     bare.rgbMode = true;
     bare.rgbText = "1, 2, 3";
     EXPECT_EQ(bare.Format(), "TITLECOLOR: (1, 2, 3)");
     EXPECT_EQ(bare.Validate(), std::nullopt);
-    EXPECT_TRUE(parsed<TitleColorCommand>("subtitlecolor: red").subtitle);
+    EXPECT_TRUE(TitleColorCommand::Parse("subtitlecolor: red").subtitle);
     EXPECT_EQ(TitleColorCommand().colorName, "CYAN");
 
     struct Case {
