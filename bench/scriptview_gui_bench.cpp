@@ -1,6 +1,7 @@
 // The script view on a script of 65,536 rows: opening the file into the document and the view,
 // and repainting the view, which paints only the rows it shows (counted as rows_painted against
-// rows_visible).
+// rows_visible). Printing every page of 4,096 to 65,536 rows to a PDF file, in pages per second,
+// which stay the same however long the script, and the print preview until it is shown.
 #include "app/scriptdocument.h"
 #include "benchgoals.h"
 #include "app/splitter2.h"
@@ -10,6 +11,9 @@
 #include "script/haldendoc.h"
 
 #include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -50,14 +54,24 @@ struct Window {
     }
 };
 
+// Rows of FILE lines in IF blocks of eight.
+std::vector<std::string> scriptRows(int count)
+{
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        rows.push_back(i % 8 == 0 ? "IF CPU() > 3" : i % 8 == 7 ? "ENDIF" : "FILE: \"C:\\app\\file" + std::to_string(i) + ".exe\"");
+    return rows;
+}
+
 std::string largeScriptPath()
 {
     const std::string path = halden::platform::temporaryFolder() + "halden-bench-65536.cfg";
     std::string bytes;
-    for (int i = 0; i < kRows; ++i) {
-        if (i > 0)
+    for (const std::string& row : scriptRows(kRows)) {
+        if (!bytes.empty())
             bytes += "\r\n";
-        bytes += i % 8 == 0 ? "IF CPU() > 3" : i % 8 == 7 ? "ENDIF" : "FILE: \"C:\\app\\file" + std::to_string(i) + ".exe\"";
+        bytes += row;
     }
     halden::platform::writeFileAtomic(path, bytes);
     return path;
@@ -120,6 +134,52 @@ void BM_PasteIntoLargeScript(benchmark::State& state)
 }
 BENCHMARK(BM_PasteIntoLargeScript)->Arg(64)->Arg(4096)->Unit(benchmark::kMillisecond);
 
+// A4 portrait at the printer's high resolution, into a PDF file in `folder`.
+void preparePdfPrinter(QPrinter& printer, const QTemporaryDir& folder)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("script.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// Every page of a script of state.range(0) rows printed to a PDF file.
+void BM_PrintScript(benchmark::State& state)
+{
+    Window window;
+    window.doc.SetAllLines(scriptRows(static_cast<int>(state.range(0))));
+    window.document.SetPathName("C:\\Scripts\\printed.cfg");
+    window.view->SetPrintDocument(&window.document);
+    const QTemporaryDir folder;
+    int pages = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        preparePdfPrinter(printer, folder);
+        pages = window.view->PrintPages(printer);
+    }
+    state.counters["pages"] = pages;
+    state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PrintScript)->Arg(4096)->Arg(16384)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// File > Print Preview until the preview window is shown with its pages: it is closed as soon as
+// its event loop runs.
+void BM_PrintPreviewShown(benchmark::State& state)
+{
+    Window window;
+    window.doc.SetAllLines(scriptRows(static_cast<int>(state.range(0))));
+    window.view->SetPrintDocument(&window.document);
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        QTimer::singleShot(0, [] {
+            if (QWidget* preview = QApplication::activeModalWidget())
+                preview->close();
+        });
+        window.view->OnFilePrintPreview(printer);
+    }
+}
+BENCHMARK(BM_PrintPreviewShown)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,5 +188,6 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     return halden::runBenchmarksWithGoals(
-        argc, argv, {{"BM_PasteIntoLargeScript/64", 0.05}, {"BM_PasteIntoLargeScript/4096", 1.0}});
+        argc, argv, {{"BM_PasteIntoLargeScript/64", 0.05}, {"BM_PasteIntoLargeScript/4096", 1.0}},
+        {{{"BM_PrintScript/4096", "BM_PrintScript/16384", "BM_PrintScript/65536"}, "pages_per_second", 1.5}});
 }

@@ -213,11 +213,11 @@ void CRowView::OnEndPrinting()
     m_pageTable.clear();
 }
 
-void CRowView::PrintPages(QPrinter& printer)
+int CRowView::PrintPages(QPrinter& printer)
 {
     QPainter dc;
     if (!dc.begin(&printer))
-        return;
+        return 0;
     const int pages = OnBeginPrinting(dc);
     // The printer's page range, when one is chosen, limits the pages printed.
     const int from = printer.fromPage() > 0 ? printer.fromPage() : 1;
@@ -229,6 +229,7 @@ void CRowView::PrintPages(QPrinter& printer)
     }
     OnEndPrinting();
     dc.end();
+    return std::max(0, to - from + 1);
 }
 
 void CRowView::PrintHeading(QPainter& dc, int page)

@@ -49,8 +49,8 @@ public:
     // Prints page `page` (from 1): heading, rule, then the page's lines.
     void OnPrint(QPainter& dc, int page);
     void OnEndPrinting();
-    // The whole page loop on `printer`, as Print and the preview run it.
-    void PrintPages(QPrinter& printer);
+    // The whole page loop on `printer`, as Print and the preview run it; the pages printed.
+    int PrintPages(QPrinter& printer);
     // The subclass's printed lines (PrintedText of each line) and the heading's path and title.
     virtual std::vector<std::string> PrintedLines() const { return {}; }
     virtual std::string PrintPath() const { return {}; }
