@@ -124,7 +124,7 @@ private:
     void ShowZolpakError(int id, std::string_view path, const std::error_code& reason = {});
     // The message for a failed PackAddFile (or a header that could not be written), naming the
     // file it concerns and the system's reason.
-    void ShowPackFailure(int result, std::string_view src, std::string_view out);
+    void ShowPackFailure(int result, const std::error_code& reason, std::string_view src, std::string_view out);
 
     void EndBuild();
     // Another build has the build folder: says so and stops the build.
@@ -172,9 +172,10 @@ private:
     void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store);
     // Adds `src` to the container of line `index`: what the pool packed for that line when it
     // packed this very source as it still is (`now`), waiting for it while messages go
-    // through; otherwise packed here. PackAddFile's result.
+    // through; otherwise packed here. PackAddFile's result; `reason` receives the system's
+    // reason for a failure.
     int AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
-                  const std::optional<platform::FileStatus>& now);
+                  const std::optional<platform::FileStatus>& now, std::error_code& reason);
     // Hands the pool the lines after the step's one whose containers it may make ahead, in
     // script order, as far as it has room.
     void CompressAhead();
@@ -184,9 +185,11 @@ private:
     // Forgets what the pool made or makes for line `index`.
     void DropAhead(std::size_t index);
     // Ends the container being written (m_containerInWork) after the addition that gave
-    // `result`: discarded when it failed or was cancelled (`cancelled`), else finished, a failed
-    // finish counting as a write error. A failure is reported with `src`. The result.
-    int EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src, bool& cancelled);
+    // `result` (and `reason`, the system's reason for its failure): discarded when it failed or
+    // was cancelled (`cancelled`), else finished, a failed finish counting as a write error. A
+    // failure is reported with `src`. The result.
+    int EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, std::error_code reason, const std::string& src,
+                     bool& cancelled);
     void ShowZolpakStatus(const std::string& src, const std::string& out);
     // The one container writer of the build, and with it one imploder: made on first use.
     ZpkWriter& Writer();

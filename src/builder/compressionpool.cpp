@@ -23,12 +23,10 @@ public:
         : ContainerFileFilter(std::move(file)), m_abort(abort)
     {
     }
-    std::optional<std::size_t> read(void* buffer, std::size_t size) override
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
     {
-        if (m_abort.load(std::memory_order_relaxed)) {
-            SetLastFileError(std::make_error_code(std::errc::operation_canceled));
-            return std::nullopt;
-        }
+        if (m_abort.load(std::memory_order_relaxed))
+            return {std::make_error_code(std::errc::operation_canceled)};
         return ContainerFileFilter::read(buffer, size);
     }
 
@@ -74,37 +72,37 @@ class MemoryFile : public ContainerFile {
 public:
     std::string& bytes() { return m_bytes; }
 
-    std::optional<std::size_t> read(void* buffer, std::size_t size) override
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
     {
         const std::size_t got = m_at < m_bytes.size() ? std::min(size, m_bytes.size() - m_at) : 0;
         std::memcpy(buffer, m_bytes.data() + m_at, got);
         m_at += got;
-        return got;
+        return {got};
     }
-    bool write(const void* data, std::size_t size) override
+    platform::FileResult write(const void* data, std::size_t size) override
     {
         if (m_at > m_bytes.size())
             m_bytes.resize(m_at);
         m_bytes.replace(m_at, std::min(size, m_bytes.size() - m_at), static_cast<const char*>(data), size);
         m_at += size;
-        return true;
+        return {};
     }
-    bool seek(std::uint64_t offset) override
+    platform::FileResult seek(std::uint64_t offset) override
     {
         m_at = static_cast<std::size_t>(offset);
-        return true;
+        return {};
     }
-    bool seekEnd() override
+    platform::FileResult seekEnd() override
     {
         m_at = m_bytes.size();
-        return true;
+        return {};
     }
-    std::optional<std::uint64_t> tell() override { return m_at; }
-    std::optional<std::uint64_t> size() override { return m_bytes.size(); }
-    bool truncate(std::uint64_t size) override
+    platform::FileValue<std::uint64_t> tell() override { return {m_at}; }
+    platform::FileValue<std::uint64_t> size() override { return {m_bytes.size()}; }
+    platform::FileResult truncate(std::uint64_t size) override
     {
         m_bytes.resize(std::min<std::uint64_t>(size, m_bytes.size()));
-        return true;
+        return {};
     }
 
 private:
@@ -239,6 +237,8 @@ void CompressionPool::Work()
                                                            : PACK_ERR_WRITE;
         if (packed.result == PACK_OK)
             packed.container = std::move(container.bytes());
+        else
+            packed.reason = writer.reason();
 
         lock.lock();
         // Entries never move in the map: `entry` is still this job's.

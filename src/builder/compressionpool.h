@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -43,10 +44,11 @@ public:
         std::uint64_t size = 0; // bytes of the source
     };
     // A job's outcome: PackAddFile's result and, for PACK_OK, the container of the one file
-    // (for PackAddPacked).
+    // (for PackAddPacked), else the system's reason for the failure.
     struct Packed {
         int result = 0;
         std::string container;
+        std::error_code reason;
     };
 
     // `workers` threads (at least one) open sources through `files`, which must be safe to use

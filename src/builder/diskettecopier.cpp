@@ -81,8 +81,8 @@ bool DisketteCopier::Copy(const Progress& showing)
 bool DisketteCopier::CopyOne(const FileCopy& file, const Progress& showing)
 {
     const std::unique_ptr<ContainerFile> source = m_files.openRead(file.source);
-    const std::optional<std::uint64_t> size = source ? source->size() : std::nullopt;
-    if (!size)
+    const platform::FileValue<std::uint64_t> size = source ? source->size() : platform::FileValue<std::uint64_t>{};
+    if (!source || !size)
         return Warn("Unable to open file " + file.source + " for reading!");
     std::string buffer;
     try {
@@ -94,7 +94,7 @@ bool DisketteCopier::CopyOne(const FileCopy& file, const Progress& showing)
         showing(m_source.mode == BuildMode::OneFile ? "Copying to: " + m_destination
                                                     : "Copying to floppy disk #" + std::to_string(m_index + 1),
                 file.source);
-    const std::optional<std::size_t> got = source->read(buffer.data(), buffer.size());
+    const platform::FileValue<std::size_t> got = source->read(buffer.data(), buffer.size());
     if (!got || *got != buffer.size())
         return Warn("Unable to open file " + file.source + " for reading!");
     const std::unique_ptr<ContainerFile> target = m_files.create(file.destination);

@@ -10,7 +10,7 @@ void InsFileHeader::Randomize(const std::function<int()>& next)
         byte = static_cast<std::uint8_t>(next() & 0xFF);
 }
 
-bool InsFileHeader::WriteTo(ContainerFile& file) const
+platform::FileResult InsFileHeader::WriteTo(ContainerFile& file) const
 {
     std::array<std::uint8_t, kSize> bytes{};
     for (std::size_t i = 0; i < magic.size(); ++i)

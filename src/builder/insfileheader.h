@@ -34,8 +34,8 @@ struct InsFileHeader {
     // Draws randomDigit (the next value modulo 10), then the ten random bytes in order (each
     // the next value's low 8 bits), from `next`, a generator of non-negative values.
     void Randomize(const std::function<int()>& next);
-    // Writes the 16 bytes; false on a write error.
-    bool WriteTo(ContainerFile& file) const;
+    // Writes the 16 bytes; the write's result.
+    platform::FileResult WriteTo(ContainerFile& file) const;
 };
 
 } // namespace halden

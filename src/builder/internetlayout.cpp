@@ -65,29 +65,30 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
         return ReportFileError(copyPath, LastFileError());
     Wrote(insPath);
     const std::unique_ptr<ReplacementFile> ins = Context().Files().replace(insPath);
-    bool written = ins != nullptr;
-    if (written) {
-        InsFileHeader header;
-        if (In().nextRandom) {
-            header.Randomize(In().nextRandom);
-        } else {
-            std::srand(static_cast<unsigned>(std::time(nullptr)));
-            header.Randomize([] { return std::rand(); });
-        }
-        written = header.WriteTo(*ins) && ins->write(kInsTextField.data(), kInsTextField.size());
+    if (!ins)
+        return ReportFileError(insPath, LastFileError());
+    InsFileHeader header;
+    if (In().nextRandom) {
+        header.Randomize(In().nextRandom);
+    } else {
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+        header.Randomize([] { return std::rand(); });
     }
+    std::error_code reason;
+    bool written = succeeded(header.WriteTo(*ins), reason) &&
+                   succeeded(ins->write(kInsTextField.data(), kInsTextField.size()), reason);
     std::array<char, kCopyBlock> block;
     while (written) {
-        const std::optional<std::size_t> got = copy->read(block.data(), block.size());
-        if (!got)
+        const platform::FileValue<std::size_t> got = copy->read(block.data(), block.size());
+        if (!succeeded(got, reason))
             written = false;
         else if (*got == 0)
             break;
         else
-            written = ins->write(block.data(), *got);
+            written = succeeded(ins->write(block.data(), *got), reason);
     }
     if (!written)
-        return ReportFileError(insPath, LastFileError());
+        return ReportFileError(insPath, reason);
     const platform::FileResult committed = ins->commit();
     return committed || ReportFileError(insPath, committed.error);
 }

@@ -142,17 +142,18 @@ void BuildPipeline::ShowZolpakError(int id, std::string_view path, const std::er
     GiveUp({std::move(text), std::string(path), -1, reason}, LoadString(IDS_ZOLPAK_ERROR), MB_OK);
 }
 
-void BuildPipeline::ShowPackFailure(int result, std::string_view src, std::string_view out)
+void BuildPipeline::ShowPackFailure(int result, const std::error_code& reason, std::string_view src,
+                                    std::string_view out)
 {
     switch (result) {
     case PACK_ERR_OPEN:
-        ShowZolpakError(IDS_CANNOT_OPEN_FILE, src, LastFileError());
+        ShowZolpakError(IDS_CANNOT_OPEN_FILE, src, reason);
         break;
     case PACK_ERR_READ:
-        ShowZolpakError(IDS_READING_ERROR, src, LastFileError());
+        ShowZolpakError(IDS_READING_ERROR, src, reason);
         break;
     case PACK_ERR_WRITE:
-        ShowZolpakError(IDS_WRITE_ERROR, out, LastFileError());
+        ShowZolpakError(IDS_WRITE_ERROR, out, reason);
         break;
     default:
         ShowZolpakError(IDS_CONTAINER_INCOMPLETE, out);
@@ -413,15 +414,16 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     }
     ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
-    if (!output.Begin(out)) {
-        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
+    if (const platform::FileResult begun = output.Begin(out); !begun) {
+        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, begun.error);
         Cancel();
         return;
     }
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
     const std::optional<platform::FileStatus> before = platform::fileStatus(src);
-    const int added = AddSource(index, output, writer, src, store, before);
+    std::error_code reason;
+    const int added = AddSource(index, output, writer, src, store, before, reason);
     if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
@@ -431,7 +433,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
         return;
     }
     bool cancelled = false;
-    const int result = EndContainer(output, writer, added, src, cancelled);
+    const int result = EndContainer(output, writer, added, reason, src, cancelled);
     if (result == PACK_OK && !cancelled)
         m_compressed[from] = *before;
     if (result != PACK_OK) {
@@ -443,14 +445,16 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
 }
 
 int BuildPipeline::AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src,
-                             bool store, const std::optional<platform::FileStatus>& now)
+                             bool store, const std::optional<platform::FileStatus>& now, std::error_code& reason)
 {
     const auto ahead = m_ahead.find(index);
     if (ahead == m_ahead.end() || ahead->second.src != src || ahead->second.store != store || !now ||
         !sameState(ahead->second.before, *now)) {
         // Nothing made ahead, or made of another source or of the file as it was before.
         DropAhead(index);
-        return writer.PackAddFile(output.file(), src, "", store);
+        const int added = writer.PackAddFile(output.file(), src, "", store);
+        reason = writer.reason();
+        return added;
     }
     m_ahead.erase(ahead);
     // As PackAddFile does: a Cancel while the container is made ahead is one during this addition.
@@ -460,9 +464,13 @@ int BuildPipeline::AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& wr
         writer.PackSetAbort(1);
     if (writer.PackGetAbort())
         return PACK_OK;
-    if (packed->result != PACK_OK)
+    if (packed->result != PACK_OK) {
+        reason = packed->reason;
         return packed->result;
-    return writer.PackAddPacked(output.file(), packed->container);
+    }
+    const int added = writer.PackAddPacked(output.file(), packed->container);
+    reason = writer.reason();
+    return added;
 }
 
 void BuildPipeline::CompressAhead()
@@ -546,8 +554,8 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
     const std::string out = TempFolder() + "Temp.zpk";
     ZpkWriter& writer = Writer();
     ZpkOutput output(m_files, writer);
-    if (!output.Begin(out)) {
-        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, LastFileError());
+    if (const platform::FileResult begun = output.Begin(out); !begun) {
+        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, begun.error);
         Cancel();
         return false;
     }
@@ -569,24 +577,26 @@ bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
             break;
     }
     bool cancelled = false;
-    if (EndContainer(output, writer, result, failedPath, cancelled) == PACK_OK && !cancelled)
+    if (EndContainer(output, writer, result, writer.reason(), failedPath, cancelled) == PACK_OK && !cancelled)
         return true;
     Cancel();
     return false;
 }
 
-int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, const std::string& src,
-                                bool& cancelled)
+int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, std::error_code reason,
+                                const std::string& src, bool& cancelled)
 {
     cancelled = result == PACK_OK && writer.PackGetAbort();
-    if (result != PACK_OK || cancelled)
+    if (result != PACK_OK || cancelled) {
         output.Discard();
-    else if (!output.Finish())
+    } else if (const platform::FileResult finished = output.Finish(); !finished) {
         result = PACK_ERR_WRITE;
+        reason = finished.error;
+    }
     const std::string out = m_containerInWork;
     m_containerInWork.clear();
     if (result != PACK_OK)
-        ShowPackFailure(result, src, out);
+        ShowPackFailure(result, reason, src, out);
     return result;
 }
 

@@ -26,28 +26,31 @@ Binder::Result Binder::BindStart(std::optional<std::string_view> stub, std::stri
     std::unique_ptr<ReplacementFile> out = m_files.replace(m_path);
     if (!out)
         return fail(bound);
+    std::error_code reason;
     const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
     if (stub) {
         // The stub's last 16 bytes are its trailer slot: the first record goes there.
         const std::unique_ptr<ContainerFile> in = m_files.openRead(*stub);
-        const std::optional<std::uint64_t> size = in ? in->size() : std::nullopt;
-        if (!size)
+        if (!in)
             return fail(*stub);
+        const platform::FileValue<std::uint64_t> size = in->size();
+        if (!size)
+            return fail(*stub, size.error);
         if (*size < kBoundFileTrailerSize)
             return fail(*stub, std::make_error_code(std::errc::invalid_argument));
-        const CopyOutcome copied = CopyBytes(*in, *out, *size - kBoundFileTrailerSize);
-        if (copied != CopyOutcome::Copied)
-            return fail(copied == CopyOutcome::ShortRead ? *stub : bound);
+        const CopyResult copied = CopyBytes(*in, *out, *size - kBoundFileTrailerSize);
+        if (!copied)
+            return fail(copied.outcome == CopyOutcome::ShortRead ? *stub : bound, copied.error);
         // A stub of only its trailer slot would put the first record at offset 0, which the
         // trailer reads as none bound: the 16 zero bytes of no stub go in front of it.
-        if (*size == kBoundFileTrailerSize && !out->write(zeros.data(), zeros.size()))
-            return fail(bound);
-    } else if (!out->write(zeros.data(), zeros.size())) {
-        return fail(bound);
+        if (*size == kBoundFileTrailerSize && !succeeded(out->write(zeros.data(), zeros.size()), reason))
+            return fail(bound, reason);
+    } else if (!succeeded(out->write(zeros.data(), zeros.size()), reason)) {
+        return fail(bound, reason);
     }
     const BoundFileTrailerBytes empty = BoundFileTrailer{}.toBytes();
-    if (!out->write(empty.data(), empty.size()))
-        return fail(bound);
+    if (!succeeded(out->write(empty.data(), empty.size()), reason))
+        return fail(bound, reason);
     m_out = std::move(out);
     m_pump();
     Result result = bindOne(first);
@@ -96,17 +99,20 @@ Binder::Result Binder::notStarted() const
 Binder::Result Binder::bindOne(std::string_view file)
 {
     SetLastFileError({});
+    std::error_code reason;
     ContainerFile* const out = m_out.get();
-    const std::optional<std::uint64_t> end = out->size();
-    if (!end || *end < kBoundFileTrailerSize)
-        return fail(m_path);
+    const platform::FileValue<std::uint64_t> end = out->size();
+    if (!succeeded(end, reason) || *end < kBoundFileTrailerSize)
+        return fail(m_path, reason);
     if (*end - kBoundFileTrailerSize > std::numeric_limits<std::uint32_t>::max())
         return fail(m_path, std::make_error_code(std::errc::file_too_large));
     const std::uint64_t p = *end - kBoundFileTrailerSize;
     BoundFileTrailerBytes oldTrailer{};
-    const std::optional<std::size_t> got = out->seek(p) ? out->read(oldTrailer.data(), oldTrailer.size()) : std::nullopt;
+    const platform::FileValue<std::size_t> got = succeeded(out->seek(p), reason)
+                                                     ? out->read(oldTrailer.data(), oldTrailer.size())
+                                                     : platform::FileValue<std::size_t>(reason);
     if (!got || *got != oldTrailer.size())
-        return fail(m_path);
+        return fail(m_path, got.error);
     // A file whose end is no trailer gets a fresh one; its offsets are taken as they stand.
     BoundFileTrailer trailer = BoundFileTrailer::hasSignature(oldTrailer) ? BoundFileTrailer::fromBytes(oldTrailer) : BoundFileTrailer{};
     // The previous record's link must lie before the new record, or it is no record of ours.
@@ -114,10 +120,12 @@ Binder::Result Binder::bindOne(std::string_view file)
         return fail(m_path, std::make_error_code(std::errc::invalid_argument));
 
     const std::unique_ptr<ContainerFile> in = m_files.openRead(file);
-    const std::optional<std::uint64_t> length = in ? in->size() : std::nullopt;
+    if (!in)
+        return fail(file);
+    const platform::FileValue<std::uint64_t> length = in->size();
     BoundFileRecord record;
     if (!length)
-        return fail(file);
+        return fail(file, length.error);
     if (*length > std::numeric_limits<std::uint32_t>::max())
         return fail(file, std::make_error_code(std::errc::file_too_large));
     if (!record.setFileName(platform::fileNameExt(file)))
@@ -137,13 +145,15 @@ Binder::Result Binder::bindOne(std::string_view file)
     const BoundFileTrailerBytes trailerBytes = trailer.toBytes();
     std::array<std::uint8_t, 4> link{};
     putU32(link.data(), here);
-    CopyOutcome copied = CopyOutcome::WriteFailed;
-    const bool bound = out->seek(p) && out->write(recordBytes.data(), recordBytes.size()) &&
-                       (copied = CopyBytes(*in, *out, *length)) == CopyOutcome::Copied &&
-                       out->write(trailerBytes.data(), trailerBytes.size()) &&
-                       (previous == 0 || (out->seek(previous) && out->write(link.data(), link.size())));
+    CopyResult copied{CopyOutcome::WriteFailed, {}};
+    const bool bound = succeeded(out->seek(p), reason) &&
+                       succeeded(out->write(recordBytes.data(), recordBytes.size()), reason) &&
+                       succeeded(copied = CopyBytes(*in, *out, *length), reason) &&
+                       succeeded(out->write(trailerBytes.data(), trailerBytes.size()), reason) &&
+                       (previous == 0 || (succeeded(out->seek(previous), reason) &&
+                                          succeeded(out->write(link.data(), link.size()), reason)));
     if (!bound) {
-        const Result failed = fail(copied == CopyOutcome::ShortRead ? file : m_path);
+        const Result failed = fail(copied.outcome == CopyOutcome::ShortRead ? file : m_path, reason);
         // Put the file back as it was: the old trailer at its place and nothing after it.
         if (out->truncate(p) && out->seek(p))
             out->write(oldTrailer.data(), oldTrailer.size());

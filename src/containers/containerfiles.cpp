@@ -15,21 +15,21 @@ std::error_code LastFileError() { return t_lastFileError; }
 
 void SetLastFileError(const std::error_code& reason) { t_lastFileError = reason; }
 
-CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
+CopyResult CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
 {
     constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;
     // Left unfilled: every byte written was read first.
     const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(std::min(n, kPiece)));
     while (n > 0) {
         const auto piece = static_cast<std::size_t>(std::min(n, kPiece));
-        const std::optional<std::size_t> got = from.read(buffer.get(), piece);
+        const platform::FileValue<std::size_t> got = from.read(buffer.get(), piece);
         if (!got || *got != piece)
-            return CopyOutcome::ShortRead;
-        if (!to.write(buffer.get(), piece))
-            return CopyOutcome::WriteFailed;
+            return {CopyOutcome::ShortRead, got.error};
+        if (const platform::FileResult written = to.write(buffer.get(), piece); !written)
+            return {CopyOutcome::WriteFailed, written.error};
         n -= piece;
     }
-    return CopyOutcome::Copied;
+    return {};
 }
 
 } // namespace halden

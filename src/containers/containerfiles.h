@@ -7,40 +7,40 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 namespace halden {
 
-// An open file with one position, as a Win32 file handle has.
+// An open file with one position, as a Win32 file handle has. Every call gives the system's
+// reason when it fails.
 class ContainerFile {
 public:
     virtual ~ContainerFile() = default;
-    // Up to `size` bytes at the position; fewer only at the end. nullopt on a read error.
-    virtual std::optional<std::size_t> read(void* buffer, std::size_t size) = 0;
-    // All `size` bytes at the position, or false (a disk full, a write error).
-    virtual bool write(const void* data, std::size_t size) = 0;
-    virtual bool seek(std::uint64_t offset) = 0;
-    virtual bool seekEnd() = 0;
-    virtual std::optional<std::uint64_t> tell() = 0;
-    virtual std::optional<std::uint64_t> size() = 0;
+    // Up to `size` bytes at the position; fewer only at the end.
+    virtual platform::FileValue<std::size_t> read(void* buffer, std::size_t size) = 0;
+    // All `size` bytes at the position, or a failure (a disk full, a write error).
+    virtual platform::FileResult write(const void* data, std::size_t size) = 0;
+    virtual platform::FileResult seek(std::uint64_t offset) = 0;
+    virtual platform::FileResult seekEnd() = 0;
+    virtual platform::FileValue<std::uint64_t> tell() = 0;
+    virtual platform::FileValue<std::uint64_t> size() = 0;
     // Cuts the file to `size` bytes; the position is unspecified afterwards.
-    virtual bool truncate(std::uint64_t size) = 0;
+    virtual platform::FileResult truncate(std::uint64_t size) = 0;
 };
 
 // A file that passes every call on to another: a wrapper overrides the calls it changes.
 class ContainerFileFilter : public ContainerFile {
 public:
     explicit ContainerFileFilter(std::unique_ptr<ContainerFile> file) : m_file(std::move(file)) {}
-    std::optional<std::size_t> read(void* buffer, std::size_t size) override { return m_file->read(buffer, size); }
-    bool write(const void* data, std::size_t size) override { return m_file->write(data, size); }
-    bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
-    bool seekEnd() override { return m_file->seekEnd(); }
-    std::optional<std::uint64_t> tell() override { return m_file->tell(); }
-    std::optional<std::uint64_t> size() override { return m_file->size(); }
-    bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override { return m_file->read(buffer, size); }
+    platform::FileResult write(const void* data, std::size_t size) override { return m_file->write(data, size); }
+    platform::FileResult seek(std::uint64_t offset) override { return m_file->seek(offset); }
+    platform::FileResult seekEnd() override { return m_file->seekEnd(); }
+    platform::FileValue<std::uint64_t> tell() override { return m_file->tell(); }
+    platform::FileValue<std::uint64_t> size() override { return m_file->size(); }
+    platform::FileResult truncate(std::uint64_t size) override { return m_file->truncate(size); }
 
 private:
     std::unique_ptr<ContainerFile> m_file;
@@ -56,9 +56,9 @@ public:
     virtual platform::FileResult commit() = 0;
 };
 
-// The system's reason for the last call of this thread on a ContainerFiles or ContainerFile
-// that failed, as errno is for the host's calls: every implementation sets it on a failure, and
-// a caller reads it before its next file call. Empty when the implementation does not know.
+// The system's reason for the last open of this thread on a ContainerFiles that failed, as
+// errno is for the host's calls: every implementation sets it when an open gives nullptr, and a
+// caller reads it before its next open. Empty when the implementation does not know.
 std::error_code LastFileError();
 void SetLastFileError(const std::error_code& reason);
 
@@ -69,10 +69,29 @@ enum class CopyOutcome {
     WriteFailed,
 };
 
+// A copy's outcome and, when a read or a write failed, the system's reason (empty for a source
+// that ended early). It tests true when every byte was copied.
+struct CopyResult {
+    CopyOutcome outcome = CopyOutcome::Copied;
+    std::error_code error;
+    explicit operator bool() const { return outcome == CopyOutcome::Copied; }
+};
+
 // Copies exactly `n` bytes from the position of `from` to the position of `to`, in pieces of up
 // to 1 MiB: the containers of a build are copied whole into disks and parts, and small pieces
 // cost a system call each.
-CopyOutcome CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n);
+CopyResult CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n);
+
+// Whether a file call (its platform::FileResult or FileValue, or a CopyResult) succeeded; when
+// not, `reason` takes the system's reason, so calls joined by && keep the reason of the one
+// that failed.
+template <class Result>
+bool succeeded(const Result& call, std::error_code& reason)
+{
+    if (!call)
+        reason = call.error;
+    return static_cast<bool>(call);
+}
 
 // What the records say about a source file; every field 0 when the system does not tell it.
 struct FileFacts {

@@ -18,12 +18,11 @@ namespace {
 
 using platform::File;
 
-// The reason the host gave for the call that just failed, for LastFileError; false.
-bool failed()
-{
-    SetLastFileError(std::error_code(errno != 0 ? errno : EIO, std::generic_category()));
-    return false;
-}
+// The reason the host gave for the call that just failed.
+std::error_code hostError() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
+
+// The same as a failed call's result.
+platform::FileResult failed() { return {hostError()}; }
 
 // A platform file behind the container code's file interface; commit() serves a file opened
 // with File::Mode::Replace.
@@ -31,54 +30,58 @@ class OpenFile : public ReplacementFile {
 public:
     explicit OpenFile(File file) : m_file(std::move(file)) {}
 
-    std::optional<std::size_t> read(void* buffer, std::size_t size) override
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
     {
         // The host may hand out less than asked before the end: read on until the end.
         std::size_t done = 0;
         while (done < size) {
             errno = 0;
             const std::int64_t got = m_file.read(static_cast<char*>(buffer) + done, size - done);
-            if (got < 0) {
-                failed();
-                return std::nullopt;
-            }
+            if (got < 0)
+                return {hostError()};
             if (got == 0)
                 break;
             done += static_cast<std::size_t>(got);
         }
         return done;
     }
-    bool write(const void* data, std::size_t size) override
+    platform::FileResult write(const void* data, std::size_t size) override
     {
         errno = 0;
-        return m_file.write(std::string_view(static_cast<const char*>(data), size)) || failed();
+        return m_file.write(std::string_view(static_cast<const char*>(data), size)) ? platform::FileResult{} : failed();
     }
-    bool seek(std::uint64_t offset) override
+    platform::FileResult seek(std::uint64_t offset) override
     {
         errno = 0;
-        return (offset <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) &&
-                m_file.seek(static_cast<std::int64_t>(offset))) ||
-               failed();
+        return offset <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) &&
+                       m_file.seek(static_cast<std::int64_t>(offset))
+                   ? platform::FileResult{}
+                   : failed();
     }
-    bool seekEnd() override { return m_file.seek(0, File::Origin::End).has_value() || failed(); }
-    std::optional<std::uint64_t> tell() override { return m_file.seek(0, File::Origin::Current); }
-    std::optional<std::uint64_t> size() override
+    platform::FileResult seekEnd() override
     {
+        errno = 0;
+        return m_file.seek(0, File::Origin::End) ? platform::FileResult{} : failed();
+    }
+    platform::FileValue<std::uint64_t> tell() override
+    {
+        errno = 0;
+        const std::optional<std::uint64_t> at = m_file.seek(0, File::Origin::Current);
+        return at ? platform::FileValue<std::uint64_t>(*at) : platform::FileValue<std::uint64_t>(hostError());
+    }
+    platform::FileValue<std::uint64_t> size() override
+    {
+        errno = 0;
         const std::optional<platform::FileStatus> status = m_file.status();
-        return status ? std::optional<std::uint64_t>(status->size) : std::nullopt;
+        return status ? platform::FileValue<std::uint64_t>(status->size)
+                      : platform::FileValue<std::uint64_t>(hostError());
     }
-    bool truncate(std::uint64_t size) override
+    platform::FileResult truncate(std::uint64_t size) override
     {
         errno = 0;
-        return m_file.truncate(size) || failed();
+        return m_file.truncate(size) ? platform::FileResult{} : failed();
     }
-    platform::FileResult commit() override
-    {
-        const platform::FileResult committed = m_file.commit();
-        if (!committed)
-            SetLastFileError(committed.error);
-        return committed;
-    }
+    platform::FileResult commit() override { return m_file.commit(); }
 
 private:
     File m_file;
@@ -89,7 +92,7 @@ std::unique_ptr<OpenFile> openAs(std::string_view path, File::Mode mode)
     errno = 0;
     std::optional<File> file = File::open(path, mode);
     if (!file) {
-        failed();
+        SetLastFileError(hostError());
         return nullptr;
     }
     return std::make_unique<OpenFile>(std::move(*file));

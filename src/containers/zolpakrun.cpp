@@ -16,7 +16,7 @@ ZolpakRun::ZolpakRun(ContainerFiles& files, std::vector<QueueEntry> queue, std::
 bool ZolpakRun::Begin(std::string_view path)
 {
     m_path = std::string(path);
-    return m_output.Begin(path);
+    return static_cast<bool>(m_output.Begin(path));
 }
 
 void ZolpakRun::Tick()
@@ -62,7 +62,7 @@ void ZolpakRun::Cancel()
 std::string ZolpakRun::Conclude()
 {
     if (m_state == State::Done && !m_aborted && m_output.isOpen()) {
-        const std::optional<std::uint64_t> size = m_output.file().size();
+        const platform::FileValue<std::uint64_t> size = m_output.file().size();
         if (size && m_output.Finish()) {
             std::string text(LoadString(IDS_BYTES_WRITTEN));
             const std::size_t at = text.find("%ld");

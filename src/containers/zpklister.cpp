@@ -67,15 +67,15 @@ private:
     bool SkipData(std::uint64_t n)
     {
         for (;;) {
-            const std::optional<std::uint64_t> at = m_reader.File().tell();
-            const std::optional<std::uint64_t> size = m_reader.File().size();
+            const platform::FileValue<std::uint64_t> at = m_reader.File().tell();
+            const platform::FileValue<std::uint64_t> size = m_reader.File().size();
             if (!at || !size || *at > *size) {
                 Fail(IDS_READING_ERROR);
                 return false;
             }
             const std::uint64_t rest = *size - *at;
             if (rest >= n)
-                return m_reader.File().seek(*at + n) || (Fail(IDS_READING_ERROR), false);
+                return static_cast<bool>(m_reader.File().seek(*at + n)) || (Fail(IDS_READING_ERROR), false);
             n -= rest;
             if (!OpenNextPart())
                 return false;

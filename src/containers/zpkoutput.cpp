@@ -7,23 +7,29 @@ ZpkOutput::ZpkOutput(ContainerFiles& files, ZpkWriter& writer) : m_files(files),
 
 ZpkOutput::~ZpkOutput() { Discard(); }
 
-bool ZpkOutput::Begin(std::string_view path)
+platform::FileResult ZpkOutput::Begin(std::string_view path)
 {
     Discard();
+    SetLastFileError({});
     m_file = m_files.replace(path);
-    if (!m_file)
-        return false;
-    if (m_writer.PackArchiveBegin(*m_file))
-        return true;
-    Discard();
-    return false;
+    if (!m_file) {
+        // A failure even when the files gave no reason for it.
+        const std::error_code reason = LastFileError();
+        return {reason ? reason : std::make_error_code(std::errc::io_error)};
+    }
+    const platform::FileResult begun = m_writer.PackArchiveBegin(*m_file);
+    if (!begun)
+        Discard();
+    return begun;
 }
 
-bool ZpkOutput::Finish()
+platform::FileResult ZpkOutput::Finish()
 {
     if (!m_file)
-        return false;
-    const bool finished = m_writer.PackArchiveFinish(*m_file) && m_file->commit();
+        return {std::make_error_code(std::errc::bad_file_descriptor)};
+    platform::FileResult finished = m_writer.PackArchiveFinish(*m_file);
+    if (finished)
+        finished = m_file->commit();
     m_file.reset();
     return finished;
 }

@@ -23,19 +23,19 @@ public:
     ZpkOutput(const ZpkOutput&) = delete;
     ZpkOutput& operator=(const ZpkOutput&) = delete;
 
-    // Starts the container for `path` and writes its empty header (PackArchiveBegin). False,
-    // with `path` as it was, when either fails. An earlier container still open is discarded
-    // first.
-    bool Begin(std::string_view path);
+    // Starts the container for `path` and writes its empty header (PackArchiveBegin). A
+    // failure, with `path` as it was, when either fails. An earlier container still open is
+    // discarded first.
+    platform::FileResult Begin(std::string_view path);
 
     // The open container, for PackAddFile; only between a successful Begin and Finish/Discard.
     ContainerFile& file() { return *m_file; }
     bool isOpen() const { return m_file != nullptr; }
 
     // Writes the final header (PackArchiveFinish), closes the container and puts it at its
-    // path. False when nothing is open or the header or the file could not be written: then
-    // the new file is gone and `path` is as it was.
-    bool Finish();
+    // path. A failure when nothing is open or the header or the file could not be written:
+    // then the new file is gone and `path` is as it was.
+    platform::FileResult Finish();
 
     // Closes and deletes the open container (after a failed addition or a Cancel: when the
     // writer's abort flag is set); `path` is as it was. Nothing happens when none is open.

@@ -9,7 +9,7 @@ namespace {
 template <std::size_t N>
 bool readExactly(ContainerFile& file, std::array<std::uint8_t, N>& bytes)
 {
-    const std::optional<std::size_t> got = file.read(bytes.data(), N);
+    const platform::FileValue<std::size_t> got = file.read(bytes.data(), N);
     return got && *got == N;
 }
 
@@ -54,7 +54,7 @@ bool ZpkReader::ReadRecord(ZpkDirEntry& record)
 
 std::optional<std::int64_t> ZpkReader::OriginalSize()
 {
-    const std::optional<std::uint64_t> size = m_file->size();
+    const platform::FileValue<std::uint64_t> size = m_file->size();
     if (!size)
         return std::nullopt;
     int left = m_header.entryCount;

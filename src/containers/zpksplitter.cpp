@@ -37,10 +37,9 @@ void ZpkSplitter::message(std::string_view text) const
     platform::MessageBox(text, ProgramTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
-void ZpkSplitter::message(int id) const
+void ZpkSplitter::message(int id, const std::error_code& reason) const
 {
     std::string text(LoadString(id));
-    const std::error_code reason = LastFileError();
     if ((id == IDS_WRITE_ERROR || id == IDS_CANNOT_CREATE_OUTPUT) && reason)
         text += "\r\n" + m_partPath + "\r\n(" + reason.message() + ")";
     message(text);
@@ -51,11 +50,11 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     // The parts this split has created: a failed split removes them, so nothing that looks
     // like a finished part set is left behind.
     std::vector<std::string> created;
-    SetLastFileError({});
-    // Fails after the message of string `id`; 0 when a message was shown already.
-    const auto fail = [this, &created](int id) {
+    // Fails after the message of string `id` (with the system's reason, when there is one); 0
+    // when a message was shown already.
+    const auto fail = [this, &created](int id, const std::error_code& reason = {}) {
         if (id != 0)
-            message(id);
+            message(id, reason);
         m_part.reset();
         m_reader.Close();
         for (const std::string& part : created)
@@ -94,14 +93,14 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         SetLastFileError({});
         m_part = m_files.create(name);
         if (!m_part)
-            return fail(IDS_CANNOT_CREATE_OUTPUT);
+            return fail(IDS_CANNOT_CREATE_OUTPUT, LastFileError());
         created.push_back(name);
         m_header.setPartName(platform::fileNameExt(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
         headerBytes = m_header.toBytes();
-        if (!m_part->write(headerBytes.data(), headerBytes.size()))
-            return fail(IDS_WRITE_ERROR);
+        if (const platform::FileResult written = m_part->write(headerBytes.data(), headerBytes.size()); !written)
+            return fail(IDS_WRITE_ERROR, written.error);
         std::int64_t budget = later - static_cast<std::int64_t>(kZpkHeaderSize);
         if (k == 1) {
             bool complete = false;
@@ -118,7 +117,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
             return fail(0);
         if (filled == Fill::Done) {
             if (lastSize) {
-                const std::optional<std::uint64_t> size = m_part->size();
+                const platform::FileValue<std::uint64_t> size = m_part->size();
                 *lastSize = k == 1 || !size ? 0 : *size;
             }
             created.clear(); // done: the parts stay
@@ -137,8 +136,10 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
         // The finished part now names the next one.
         m_header.setPartName(platform::fileNameExt(name));
         headerBytes = m_header.toBytes();
-        if (!m_part->seek(0) || !m_part->write(headerBytes.data(), headerBytes.size()))
-            return fail(IDS_WRITE_ERROR);
+        std::error_code reason;
+        if (!succeeded(m_part->seek(0), reason) ||
+            !succeeded(m_part->write(headerBytes.data(), headerBytes.size()), reason))
+            return fail(IDS_WRITE_ERROR, reason);
         m_part.reset();
     }
 }
@@ -188,7 +189,7 @@ ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
 
 bool ZpkSplitter::readRecord(bool& complete)
 {
-    const std::optional<std::size_t> got = m_reader.File().read(m_record.data(), m_record.size());
+    const platform::FileValue<std::size_t> got = m_reader.File().read(m_record.data(), m_record.size());
     if (!got) {
         message(IDS_INVALID_ZOLPAKED);
         return false;
@@ -199,8 +200,8 @@ bool ZpkSplitter::readRecord(bool& complete)
 
 bool ZpkSplitter::writeRecord()
 {
-    if (!m_part->write(m_record.data(), m_record.size())) {
-        message(IDS_WRITE_ERROR);
+    if (const platform::FileResult written = m_part->write(m_record.data(), m_record.size()); !written) {
+        message(IDS_WRITE_ERROR, written.error);
         return false;
     }
     --m_recordsLeft;
@@ -212,7 +213,9 @@ bool ZpkSplitter::CopySplitBytes(std::int64_t n)
 {
     // A container that ends before the data its records announce is not split: the part would
     // otherwise hold bytes that are no part of the container.
-    switch (CopyBytes(m_reader.File(), *m_part, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)))) {
+    const CopyResult copied =
+        CopyBytes(m_reader.File(), *m_part, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)));
+    switch (copied.outcome) {
     case CopyOutcome::Copied:
         return true;
     case CopyOutcome::ShortRead:
@@ -221,7 +224,7 @@ bool ZpkSplitter::CopySplitBytes(std::int64_t n)
     case CopyOutcome::WriteFailed:
         break;
     }
-    message(IDS_WRITE_ERROR);
+    message(IDS_WRITE_ERROR, copied.error);
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // The sum of originalSize over the records of the container at `path`, when it is a whole
 // container (or a first part holding all its records); `fallback` for anything else: a file
@@ -49,8 +50,8 @@ private:
     bool writeRecord();
     void message(std::string_view text) const;
     // The text of string `id`; a part that cannot be created or written is named, with the
-    // system's reason.
-    void message(int id) const;
+    // system's reason when there is one.
+    void message(int id, const std::error_code& reason = {}) const;
 
     ContainerFiles& m_files;                        // opens the container and the parts
     ZpkReader m_reader;                             // the container being read

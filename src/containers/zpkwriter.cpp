@@ -22,7 +22,7 @@ ZpkWriter::ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abo
 {
 }
 
-bool ZpkWriter::PackArchiveBegin(ContainerFile& out)
+platform::FileResult ZpkWriter::PackArchiveBegin(ContainerFile& out)
 {
     m_header = ZpkHeader{};
     const ZpkHeaderBytes bytes = m_header.toBytes();
@@ -33,15 +33,18 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
                            std::string_view storedName)
 {
     m_abort = 0;
-    SetLastFileError({});
+    m_reason = {};
     std::unique_ptr<std::uint8_t[]> work(new (std::nothrow) std::uint8_t[kWorkAreaSize]());
     if (!work)
         return PACK_ERR_MEMORY;
+    SetLastFileError({});
     const std::unique_ptr<ContainerFile> src = m_files.openRead(source);
-    if (!src)
+    if (!src) {
+        m_reason = LastFileError();
         return PACK_ERR_OPEN;
-    const std::optional<std::uint64_t> length = src->size();
-    if (!length)
+    }
+    const platform::FileValue<std::uint64_t> length = src->size();
+    if (!succeeded(length, m_reason))
         return PACK_ERR_OPEN;
 
     m_record = ZpkDirEntry{};
@@ -60,16 +63,18 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     m_record.versionMS = facts.versionMS;
     m_record.versionLS = facts.versionLS;
 
-    const std::optional<std::uint64_t> start = out.tell();
+    const platform::FileValue<std::uint64_t> start = out.tell();
     int result = PACK_ERR_WRITE;
-    if (start) {
+    if (succeeded(start, m_reason)) {
         ZpkDirEntryBytes image = m_record.toBytes();
-        result = out.write(image.data(), image.size()) ? PACK_OK : PACK_ERR_WRITE;
+        result = succeeded(out.write(image.data(), image.size()), m_reason) ? PACK_OK : PACK_ERR_WRITE;
         if (result == PACK_OK && *length > 0)
             result = addData(out, *src, store, work.get());
         if (result == PACK_OK) {
             image = m_record.toBytes();
-            const bool rewritten = out.seek(*start) && out.write(image.data(), image.size()) && out.seekEnd();
+            const bool rewritten = succeeded(out.seek(*start), m_reason) &&
+                                   succeeded(out.write(image.data(), image.size()), m_reason) &&
+                                   succeeded(out.seekEnd(), m_reason);
             result = rewritten ? PACK_OK : PACK_ERR_WRITE;
         }
     }
@@ -86,14 +91,14 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
 
 int ZpkWriter::PackAddPacked(ContainerFile& out, std::string_view packed)
 {
-    SetLastFileError({});
+    m_reason = {};
     if (m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
         m_abort = 1;
         return PACK_ERR_LIMIT;
     }
     const std::string_view file = packed.substr(std::min(packed.size(), kZpkHeaderSize));
-    const std::optional<std::uint64_t> start = out.tell();
-    if (start && out.write(file.data(), file.size())) {
+    const platform::FileValue<std::uint64_t> start = out.tell();
+    if (succeeded(start, m_reason) && succeeded(out.write(file.data(), file.size()), m_reason)) {
         ++m_header.entryCount;
         return PACK_OK;
     }
@@ -109,12 +114,12 @@ int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::
     std::uint64_t stored = 0;
     if (store) {
         for (;;) {
-            const std::optional<std::size_t> got = src.read(work, kWorkAreaSize);
-            if (!got)
+            const platform::FileValue<std::size_t> got = src.read(work, kWorkAreaSize);
+            if (!succeeded(got, m_reason))
                 return PACK_ERR_READ;
             if (*got == 0)
                 break;
-            if (!out.write(work, *got))
+            if (!succeeded(out.write(work, *got), m_reason))
                 return PACK_ERR_WRITE;
             stored += *got;
         }
@@ -124,8 +129,8 @@ int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::
         const auto pull = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
             if (m_abort || readFailed)
                 return 0;
-            const std::optional<std::size_t> got = src.read(buffer, std::min(size, kWorkAreaSize));
-            if (!got) {
+            const platform::FileValue<std::size_t> got = src.read(buffer, std::min(size, kWorkAreaSize));
+            if (!succeeded(got, m_reason)) {
                 readFailed = true;
                 return 0;
             }
@@ -134,7 +139,7 @@ int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::
             return *got;
         };
         const auto push = [&](const unsigned char* data, std::size_t size) {
-            if (!out.write(data, size))
+            if (!succeeded(out.write(data, size), m_reason))
                 return false;
             stored += size;
             return true;
@@ -153,10 +158,12 @@ int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::
     return PACK_OK;
 }
 
-bool ZpkWriter::PackArchiveFinish(ContainerFile& out)
+platform::FileResult ZpkWriter::PackArchiveFinish(ContainerFile& out)
 {
     const ZpkHeaderBytes bytes = m_header.toBytes();
-    return out.seek(0) && out.write(bytes.data(), bytes.size());
+    if (const platform::FileResult sought = out.seek(0); !sought)
+        return sought;
+    return out.write(bytes.data(), bytes.size());
 }
 
 } // namespace halden

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <system_error>
 
 // Results of ZpkWriter::PackAddFile.
 enum PackResult : int {
@@ -39,8 +40,8 @@ public:
     ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag, unsigned implodeWorkers = 0);
 
     // Starts a container in `out`, which stands at the start of a new file: writes the header
-    // with entryCount 0. False when the header could not be written.
-    bool PackArchiveBegin(ContainerFile& out);
+    // with entryCount 0. A failure when the header could not be written.
+    platform::FileResult PackArchiveBegin(ContainerFile& out);
 
     // Adds the file at `source` (a Windows path) under `destFolder` + "\" + its name (the bare
     // name when destFolder is empty; `storedName` instead when given), copied as it is when
@@ -50,7 +51,7 @@ public:
     // complete with the sizes reached, counted, and the result is PACK_OK with the flag still
     // set. PACK_ERR_READ and PACK_ERR_WRITE cut the container back to where the record began
     // and set the abort flag, so a caller that looks only at the flag drops the container.
-    // LastFileError then holds the system's reason for a failed open, read or write.
+    // reason() then gives the system's reason for a failed open, read or write.
     int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store,
                     std::string_view storedName = {});
 
@@ -61,12 +62,17 @@ public:
     // began and sets the abort flag; PACK_ERR_LIMIT when `out` already holds 32,767 files.
     int PackAddPacked(ContainerFile& out, std::string_view packed);
 
-    // Rewrites the header at offset 0 with the final entryCount. False when that failed: the
-    // container on disk then still reads as empty.
-    bool PackArchiveFinish(ContainerFile& out);
+    // Rewrites the header at offset 0 with the final entryCount. A failure when that failed:
+    // the container on disk then still reads as empty.
+    platform::FileResult PackArchiveFinish(ContainerFile& out);
 
     int PackGetAbort() const { return m_abort; }
     void PackSetAbort(int value) { m_abort = value; }
+
+    // The system's reason for the last PackAddFile or PackAddPacked that gave PACK_ERR_OPEN,
+    // PACK_ERR_READ or PACK_ERR_WRITE (empty when the system gave none); kept until the next
+    // of those calls.
+    const std::error_code& reason() const { return m_reason; }
 
 private:
     // Copies or implodes the source's bytes after the record, setting its two sizes: PACK_OK,
@@ -79,6 +85,7 @@ private:
     ZpkHeader m_header;           // the container's header; entryCount grows per file
     ZpkDirEntry m_record;         // the record of the file being added
     Imploder m_imploder;          // reused for every compressed file
+    std::error_code m_reason;     // why the last addition's file call failed
 };
 
 } // namespace halden

@@ -44,6 +44,24 @@ struct FileResult {
     explicit operator bool() const { return !error; }
 };
 
+// The outcome of a file call that gives a value (a count, an offset, a size): the value on
+// success, or why it failed as FileResult has it (then never empty, and the value is T{}). It
+// tests true on success; *result is the value.
+template <class T>
+struct FileValue {
+    T value{};
+    std::error_code error;
+
+    FileValue() = default;
+    FileValue(T success) : value(success) {}
+    FileValue(std::error_code failure) : error(failure) {}
+
+    explicit operator bool() const { return !error; }
+    const T& operator*() const { return value; }
+    // Equal to a value only when it succeeded with that value, as an optional is.
+    friend bool operator==(const FileValue& result, const T& value) { return !result.error && result.value == value; }
+};
+
 // The status of the file or folder a path names (links followed); nullopt when it is missing.
 std::optional<FileStatus> fileStatus(std::string_view windowsPath);
 

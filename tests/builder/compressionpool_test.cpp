@@ -21,6 +21,16 @@ namespace {
 
 constexpr int kParallel = 4;
 
+// Why a write of `size` bytes at the position of `file` fails once the file would pass `limit`
+// bytes: a full disk; none when it fits.
+std::error_code pastLimit(halden::ContainerFile& file, std::size_t size, std::uint64_t limit)
+{
+    const halden::platform::FileValue<std::uint64_t> at = file.tell();
+    if (!at)
+        return at.error;
+    return *at + size > limit ? std::make_error_code(std::errc::no_space_on_device) : std::error_code();
+}
+
 // The build's files with what a test chooses: a source whose reads stop after the first one
 // until the test lets them go on (and which then read `heldThen` when set), a source whose reads
 // fail from an offset, and a container whose writes fail past a size. Safe from any thread.
@@ -88,7 +98,7 @@ private:
             : ContainerFileFilter(std::move(file)), m_hold(hold), m_failReadAt(failReadAt), m_writeLimit(writeLimit)
         {
         }
-        std::optional<std::size_t> read(void* buffer, std::size_t size) override
+        halden::platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
         {
             if (m_hold && m_reads++ == 1) {
                 std::unique_lock lock(m_hold->m_lock);
@@ -96,15 +106,18 @@ private:
                 m_hold->m_changed.notify_all();
                 m_hold->m_changed.wait(lock, [this] { return m_hold->m_released; });
             }
-            const std::optional<std::uint64_t> at = tell();
-            if (!at || *at + size > m_failReadAt)
-                return std::nullopt;
+            const halden::platform::FileValue<std::uint64_t> at = tell();
+            if (!at)
+                return {at.error};
+            if (*at + size > m_failReadAt)
+                return {std::make_error_code(std::errc::io_error)};
             return ContainerFileFilter::read(buffer, size);
         }
-        bool write(const void* data, std::size_t size) override
+        halden::platform::FileResult write(const void* data, std::size_t size) override
         {
-            const std::optional<std::uint64_t> at = tell();
-            return at && *at + size <= m_writeLimit && ContainerFileFilter::write(data, size);
+            if (const std::error_code full = pastLimit(*this, size, m_writeLimit))
+                return {full};
+            return ContainerFileFilter::write(data, size);
         }
 
     private:
@@ -121,17 +134,21 @@ private:
             : m_file(std::move(file)), m_writeLimit(writeLimit)
         {
         }
-        std::optional<std::size_t> read(void* buffer, std::size_t size) override { return m_file->read(buffer, size); }
-        bool write(const void* data, std::size_t size) override
+        halden::platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
         {
-            const std::optional<std::uint64_t> at = tell();
-            return at && *at + size <= m_writeLimit && m_file->write(data, size);
+            return m_file->read(buffer, size);
         }
-        bool seek(std::uint64_t offset) override { return m_file->seek(offset); }
-        bool seekEnd() override { return m_file->seekEnd(); }
-        std::optional<std::uint64_t> tell() override { return m_file->tell(); }
-        std::optional<std::uint64_t> size() override { return m_file->size(); }
-        bool truncate(std::uint64_t size) override { return m_file->truncate(size); }
+        halden::platform::FileResult write(const void* data, std::size_t size) override
+        {
+            if (const std::error_code full = pastLimit(*this, size, m_writeLimit))
+                return {full};
+            return m_file->write(data, size);
+        }
+        halden::platform::FileResult seek(std::uint64_t offset) override { return m_file->seek(offset); }
+        halden::platform::FileResult seekEnd() override { return m_file->seekEnd(); }
+        halden::platform::FileValue<std::uint64_t> tell() override { return m_file->tell(); }
+        halden::platform::FileValue<std::uint64_t> size() override { return m_file->size(); }
+        halden::platform::FileResult truncate(std::uint64_t size) override { return m_file->truncate(size); }
         halden::platform::FileResult commit() override { return m_file->commit(); }
 
     private:

@@ -16,52 +16,53 @@ class MemoryFile : public ContainerFile {
 public:
     MemoryFile(MemoryFiles::Entry& entry, bool writable) : m_entry(entry), m_writable(writable) {}
 
-    std::optional<std::size_t> read(void* buffer, std::size_t size) override
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
     {
         const std::string& b = m_entry.bytes;
         const std::size_t n = m_pos >= b.size() ? 0 : std::min<std::size_t>(size, b.size() - m_pos);
-        if (n > 0 && m_pos + n > m_entry.failReadAt) {
-            SetLastFileError(std::make_error_code(std::errc::io_error));
-            return std::nullopt;
-        }
+        if (n > 0 && m_pos + n > m_entry.failReadAt)
+            return {std::make_error_code(std::errc::io_error)};
         std::memcpy(buffer, b.data() + m_pos, n);
         m_pos += n;
-        return n;
+        return {n};
     }
-    bool write(const void* data, std::size_t size) override
+    platform::FileResult write(const void* data, std::size_t size) override
     {
-        if (!m_writable || m_pos + size > m_entry.writeLimit) {
-            SetLastFileError(std::make_error_code(m_writable ? std::errc::no_space_on_device : std::errc::bad_file_descriptor));
-            return false;
-        }
+        if (!m_writable)
+            return notWritable();
+        if (m_pos + size > m_entry.writeLimit)
+            return {std::make_error_code(std::errc::no_space_on_device)};
         std::string& b = m_entry.bytes;
         if (b.size() < m_pos + size)
             b.resize(m_pos + size, '\0');
         std::memcpy(b.data() + m_pos, data, size);
         m_pos += size;
-        return true;
+        return {};
     }
-    bool seek(std::uint64_t offset) override
+    platform::FileResult seek(std::uint64_t offset) override
     {
         m_pos = offset;
-        return true;
+        return {};
     }
-    bool seekEnd() override
+    platform::FileResult seekEnd() override
     {
         m_pos = m_entry.bytes.size();
-        return true;
+        return {};
     }
-    std::optional<std::uint64_t> tell() override { return m_pos; }
-    std::optional<std::uint64_t> size() override { return m_entry.bytes.size(); }
-    bool truncate(std::uint64_t size) override
+    platform::FileValue<std::uint64_t> tell() override { return {m_pos}; }
+    platform::FileValue<std::uint64_t> size() override { return {m_entry.bytes.size()}; }
+    platform::FileResult truncate(std::uint64_t size) override
     {
         if (!m_writable)
-            return false;
+            return notWritable();
         m_entry.bytes.resize(std::min<std::uint64_t>(size, m_entry.bytes.size()));
-        return true;
+        return {};
     }
 
 private:
+    // A file opened to read, as the system refuses its writes.
+    static platform::FileResult notWritable() { return {std::make_error_code(std::errc::bad_file_descriptor)}; }
+
     MemoryFiles::Entry& m_entry;
     bool m_writable;
     std::uint64_t m_pos = 0;
@@ -79,13 +80,13 @@ public:
         m_files.m_pending[MemoryFiles::key(m_path)] = &m_entry;
     }
     ~PendingFile() override { m_files.m_pending.erase(MemoryFiles::key(m_path)); }
-    std::optional<std::size_t> read(void* buffer, std::size_t size) override { return m_file.read(buffer, size); }
-    bool write(const void* data, std::size_t size) override { return m_file.write(data, size); }
-    bool seek(std::uint64_t offset) override { return m_file.seek(offset); }
-    bool seekEnd() override { return m_file.seekEnd(); }
-    std::optional<std::uint64_t> tell() override { return m_file.tell(); }
-    std::optional<std::uint64_t> size() override { return m_file.size(); }
-    bool truncate(std::uint64_t size) override { return m_file.truncate(size); }
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override { return m_file.read(buffer, size); }
+    platform::FileResult write(const void* data, std::size_t size) override { return m_file.write(data, size); }
+    platform::FileResult seek(std::uint64_t offset) override { return m_file.seek(offset); }
+    platform::FileResult seekEnd() override { return m_file.seekEnd(); }
+    platform::FileValue<std::uint64_t> tell() override { return m_file.tell(); }
+    platform::FileValue<std::uint64_t> size() override { return m_file.size(); }
+    platform::FileResult truncate(std::uint64_t size) override { return m_file.truncate(size); }
     platform::FileResult commit() override
     {
         m_files.put(m_path, std::move(m_entry.bytes));

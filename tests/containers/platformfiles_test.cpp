@@ -109,9 +109,11 @@ public:
 private:
     struct BadSector : halden::ContainerFileFilter {
         using ContainerFileFilter::ContainerFileFilter;
-        std::optional<std::size_t> read(void* buffer, std::size_t size) override
+        halden::platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
         {
-            return reads++ == 0 ? ContainerFileFilter::read(buffer, size) : std::nullopt;
+            if (reads++ == 0)
+                return ContainerFileFilter::read(buffer, size);
+            return {std::make_error_code(std::errc::io_error)};
         }
         int reads = 0;
     };
@@ -355,6 +357,21 @@ TEST_F(RealFiles, AFailedReadOrWriteLeavesNoContainerBehind)
         out.Discard();
         EXPECT_FALSE(std::filesystem::exists(host("Out/Temp/APP.000")));
     }
+}
+
+// A call the host refuses gives the host's own reason, which the build's messages name.
+TEST_F(RealFiles, RefusedCallsGiveTheHostsReason)
+{
+    makeHostFile("Src/Hello.txt", "Hello");
+    makeHostFolder("Out");
+    const std::unique_ptr<halden::ContainerFile> in = files.openRead("C:\\Src\\Hello.txt");
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->write("x", 1).error, std::make_error_code(std::errc::bad_file_descriptor));
+    const std::unique_ptr<halden::ContainerFile> out = files.create("C:\\Out\\BIG.BIN");
+    ASSERT_TRUE(out);
+    const std::string bytes(2000, 'x');
+    const FileSizeLimit full(1000);
+    EXPECT_EQ(out->write(bytes.data(), bytes.size()).error, std::make_error_code(std::errc::file_too_large));
 }
 
 TEST_F(RealFiles, BinderFailuresAreFailuresAndNeverAppendToAnOlderFile)

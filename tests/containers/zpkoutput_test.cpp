@@ -110,4 +110,21 @@ TEST_F(OutputFixture, FailedStartsAndFinishesLeaveNoFile)
     EXPECT_EQ(files.bytes(kPath), "an earlier container");
 }
 
+// The owner's message names the system's reason: each failure of a start or a finish carries
+// the reason of the call that failed.
+TEST_F(OutputFixture, FailedStartsAndFinishesSayWhy)
+{
+    const auto no_space = std::make_error_code(std::errc::no_space_on_device);
+    files.refuse("C:\\Out\\LOCKED.000");
+    ZpkOutput out(files, writer);
+    EXPECT_EQ(out.Begin("C:\\Out\\LOCKED.000").error, std::make_error_code(std::errc::permission_denied));
+    files.setCreateWriteLimit(10);
+    EXPECT_EQ(out.Begin(kPath).error, no_space) << "the header does not fit";
+    files.setCreateWriteLimit(UINT64_MAX);
+    ASSERT_TRUE(out.Begin(kPath));
+    files.limitPending(kPath, 0);
+    EXPECT_EQ(out.Finish().error, no_space) << "the final header cannot be written";
+    EXPECT_EQ(out.Finish().error, std::make_error_code(std::errc::bad_file_descriptor)) << "nothing open";
+}
+
 } // namespace

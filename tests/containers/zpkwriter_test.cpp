@@ -173,6 +173,42 @@ TEST_F(WriterFixture, FailuresAreResultsAndLeaveOnlyWholeRecords)
     }
 }
 
+// The owner names the system's reason in its message: each failure of an addition keeps the
+// reason of the file call that failed, and the next addition starts without it.
+TEST_F(WriterFixture, FailedAdditionsKeepTheSystemsReason)
+{
+    const std::string data = randomBytes(50000, 5);
+    const auto reasonIs = [this](std::errc expected) { return writer.reason() == std::make_error_code(expected); };
+    for (const auto& c : halden::test::kAddFailures) {
+        SCOPED_TRACE(c.name);
+        files.put("C:\\Src\\BAD.BIN", data).failReadAt = c.readFails ? 40000 : UINT64_MAX;
+        files.put("C:\\Src\\GOOD.TXT", "good");
+        begin();
+        if (!c.readFails)
+            files.entry("C:\\Out\\APP.000").writeLimit = 30000;
+        ASSERT_EQ(writer.PackAddFile(*out, "C:\\Src\\BAD.BIN", "", c.store), c.expected);
+        EXPECT_TRUE(reasonIs(c.readFails ? std::errc::io_error : std::errc::no_space_on_device))
+            << writer.reason().message();
+        files.entry("C:\\Out\\APP.000").writeLimit = UINT64_MAX;
+        ASSERT_EQ(writer.PackAddFile(*out, "C:\\Src\\GOOD.TXT", "", true), PACK_OK);
+        EXPECT_FALSE(writer.reason()) << "a success after a failure has no reason";
+    }
+    files.put("C:\\Src\\LOCKED.TXT", "x");
+    files.refuse("C:\\Src\\LOCKED.TXT");
+    EXPECT_EQ(writer.PackAddFile(*out, "C:\\Src\\MISSING.TXT", "", true), PACK_ERR_OPEN);
+    EXPECT_TRUE(reasonIs(std::errc::no_such_file_or_directory));
+    EXPECT_EQ(writer.PackAddFile(*out, "C:\\Src\\LOCKED.TXT", "", true), PACK_ERR_OPEN);
+    EXPECT_TRUE(reasonIs(std::errc::permission_denied));
+
+    files.entry("C:\\Out\\APP.000").writeLimit = files.bytes("C:\\Out\\APP.000").size();
+    std::string packed(kZpkHeaderSize, '\0');
+    packed += "a record";
+    EXPECT_EQ(writer.PackAddPacked(*out, packed), PACK_ERR_WRITE);
+    EXPECT_TRUE(reasonIs(std::errc::no_space_on_device));
+    files.entry("C:\\Out\\APP.000").writeLimit = 0;
+    EXPECT_EQ(writer.PackArchiveFinish(*out).error, std::make_error_code(std::errc::no_space_on_device));
+}
+
 TEST_F(WriterFixture, RefusedSourcesWriteNothing)
 {
     files.put("C:\\Src\\A.TXT", "a");
