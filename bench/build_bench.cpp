@@ -416,7 +416,8 @@ void printSmallFileMarginal()
     const int first = kMarginalCounts[0], second = kMarginalCounts[1];
     const auto marginal = [&](double atFirst, double atSecond) { return (atSecond - atFirst) / (second - first); };
     std::printf("\none small file more, from %d to %d files:\n", first, second);
-    for (const auto& [what, runs] : {std::pair{"FILE lines", &g_results.lines}, std::pair{"wildcard", &g_results.wildcard}}) {
+    for (const auto& [what, runs] :
+         {std::pair{"FILE lines", &g_results.lines}, std::pair{"wildcard", &g_results.wildcard}}) {
         if (!runs->count(first) || !runs->count(second) || !runs->at(first).ok || !runs->at(second).ok) {
             std::printf("%-10s time not measured\n", what);
             continue;

@@ -122,8 +122,9 @@ FileFacts PlatformFiles::facts(std::string_view path)
     const std::optional<platform::FileStatus> status = file ? file->status() : platform::fileStatus(path);
     if (status)
         facts.attributes = status->attributes;
-    if (const std::optional<platform::DosDateTime> dos = file && status ? platform::dosDateTimeOf(status->modified.seconds)
-                                                                        : std::nullopt) {
+    const std::optional<platform::DosDateTime> dos =
+        file && status ? platform::dosDateTimeOf(status->modified.seconds) : std::nullopt;
+    if (dos) {
         facts.dosDate = dos->date;
         facts.dosTime = dos->time;
     }

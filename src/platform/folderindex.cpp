@@ -114,7 +114,8 @@ void noteChange(const std::string& hostPath, Change change)
 
 // Lists a folder into its index, under indexesLock; indexes.end(), and no index, when it cannot
 // be read.
-std::unordered_map<std::string, FolderIndex>::iterator listFolder(const std::string& hostFolder, const FolderStamp& stamp)
+std::unordered_map<std::string, FolderIndex>::iterator listFolder(const std::string& hostFolder,
+                                                                  const FolderStamp& stamp)
 {
     auto entries = readHostFolder(hostFolder);
     if (!entries) {
@@ -141,7 +142,8 @@ std::optional<std::string> entryOf(const FolderIndex& index, std::string_view wi
 
 } // namespace
 
-std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::string_view windowsName, bool trustIndex)
+std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::string_view windowsName,
+                                            bool trustIndex)
 {
     if (trustIndex) {
         std::lock_guard lock(indexesLock);

@@ -1,15 +1,16 @@
 // The names a build resolves, kept while it runs. Mapping a Windows path looks every component
 // up in its host folder (an lstat of the exact name, else the folder's index), and a build maps
 // each source and container path dozens of times: while a PathCache lives, every mapping of the
-// process goes through it, and each component found is looked up on the host once. Only the
-// names are kept, never a file's status: every call still reads what it reports from the host,
-// so a file that changes or disappears meanwhile is seen as it is. The program's own creates
-// and removes (filesystem.h) keep the cache current; an entry that another process makes anew
-// in a folder the cache has listed, or a name it gives anew, in another case, to an entry the
-// cache already found, goes unseen until the cache ends.
-// A folder looked up in its index once (a name not there exactly) is not looked at again: the
-// index answers for it. Nothing outside src/platform calls its lookups; its owner only makes
-// it, reads its counter and destroys it.
+// process goes through it, and each component found is looked up on the host once. A folder
+// whose index it has looked in once (for a name not there exactly) is not looked at again: the
+// index answers for it, also for names that are not there yet, such as a build's outputs.
+// Only names are kept, never a file's status: every call still reads what it reports from the
+// host, so a file that changes or disappears meanwhile is seen as it is. The program's own
+// creates and removes (filesystem.h) keep the cache current; an entry that another process
+// makes in a folder so indexed, or a name it gives anew, in another case, to an entry already
+// found, goes unseen until the cache ends. Lookups are safe from several threads at once; the
+// cache must outlive every thread that maps paths while it is current. Nothing outside
+// src/platform calls its lookups: its owner makes it, reads its counter and destroys it.
 #pragma once
 
 #include <atomic>
@@ -43,7 +44,8 @@ public:
 
     // The host name of `windowsName` in `hostFolder`: the one found before, else what `lookUp`
     // finds there (kept when it finds one). Safe from several threads at once.
-    using LookUp = std::function<std::optional<std::string>(const std::string& hostFolder, std::string_view windowsName)>;
+    using LookUp =
+        std::function<std::optional<std::string>(const std::string& hostFolder, std::string_view windowsName)>;
     std::optional<std::string> entry(const std::string& hostFolder, std::string_view windowsName, const LookUp& lookUp);
 
     // This program made (or replaced) the entry at `hostPath`, or removed it: the names that may
