@@ -13,7 +13,7 @@ PACKAGES = g++ cmake ninja-build pkg-config \
            qt6-base-dev libgl-dev \
            libgtest-dev libgmock-dev libbenchmark-dev \
            libdynamite-dev libstorm-dev zlib1g-dev python3 python3-pefile zip nsis poppler-utils \
-           xvfb xauth \
+           xvfb xauth strace \
            clang libclang-rt-14-dev \
            fonts-dejavu-core fonts-urw-base35
 

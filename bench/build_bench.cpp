@@ -4,8 +4,10 @@
 // into it (every file compressed again, as the command line's default asks), and packed twice by
 // makensis (zlib); (2) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
-// staying flat. Each runs once; the summary prints the times and sizes beside the goals.
-// HALDEN_BENCH_MAX_FILES=<n> leaves out the small-file counts above n.
+// staying flat, and what one small file more costs: its time from 1,000 to 10,000 files and its
+// system calls, counted by strace on the FILE-line builds of 1,000 and 10,000 files. Each runs
+// once; the summary prints the times and sizes beside the goals. HALDEN_BENCH_MAX_FILES=<n>
+// leaves out the small-file counts above n.
 #include "benchdata.h"
 #include "containers/imploder.h"
 #include "platform/paths.h"
@@ -13,12 +15,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -35,6 +39,9 @@ constexpr int kSmallCounts[] = {1000, 10000, 30000};
 constexpr double kNsisGoal = 10;      // makensis's time over ours, at least
 constexpr double kFlatGoal = 1.5;     // time per file at 30,000 files over that at 1,000, at most
 constexpr double kOverheadGoal = 1.15; // the build's time over its compression alone, at most
+constexpr int kMarginalCounts[] = {1000, 10000}; // one small file more is measured between these
+constexpr double kMarginalGoalUs = 150;          // its time, at most
+constexpr double kSystemCallsGoal = 12;          // its status calls, at most
 
 struct Run {
     double seconds = 0;
@@ -48,6 +55,15 @@ struct Results {
     Run compress, build, rebuild, nsis, nsisAgain;
     std::map<int, Run> lines, wildcard; // per number of small files
 } g_results;
+
+// System calls of a whole build as strace counts them: all of them, and those that look at a
+// file's status (stat and its kin, also of an open file).
+struct SystemCalls {
+    std::uint64_t all = 0;
+    std::uint64_t status = 0;
+    bool ok = false;
+};
+std::map<int, SystemCalls> g_systemCalls; // per number of small files, FILE lines
 
 fs::path g_work; // scratch folder of this run, removed at the end
 
@@ -156,12 +172,17 @@ void writeScript(const fs::path& path, const std::vector<std::string>& lines)
         script << "\r\n" << line;
 }
 
-// An unattended build of bench.cfg in `work` into `out`; a completed build ends with 1.
-Run haldenBuild(const fs::path& work, const fs::path& out)
+// An unattended build of bench.cfg in `work` into `out`; a completed build ends with 1. The
+// program runs under `wrapper` (a command and its arguments) when one is given.
+Run haldenBuild(const fs::path& work, const fs::path& out, std::vector<std::string> wrapper = {})
 {
-    Run run = runProgram({HALDEN_BIN_DIR "/halden", "cfg=bench.cfg", "builddir=" + out.string(), "type=0", "ver=1",
-                          "rebuild=1", "disk1=104857600", "diskn=104857600", "show=0"},
-                         work, 1);
+    std::vector<std::string> argv = std::move(wrapper);
+    for (const std::string& arg : {std::string(HALDEN_BIN_DIR "/halden"), std::string("cfg=bench.cfg"),
+                                   "builddir=" + out.string(), std::string("type=0"), std::string("ver=1"),
+                                   std::string("rebuild=1"), std::string("disk1=104857600"),
+                                   std::string("diskn=104857600"), std::string("show=0")})
+        argv.push_back(arg);
+    Run run = runProgram(std::move(argv), work, 1);
     run.bytes = folderBytes(out / "Disks");
     return run;
 }
@@ -260,6 +281,17 @@ int maxSmallFiles()
     return max ? std::atoi(max) : kSmallCounts[std::size(kSmallCounts) - 1];
 }
 
+// A FILE: line for each of `count` small files.
+std::vector<std::string> smallFileLines(int count)
+{
+    const fs::path& from = smallFolder(count);
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i)
+        lines.push_back("FILE: \"$DEFAULTDIR$\\" + smallName(i).substr(0, 8) + ".000\", From=\"" +
+                        windowsPath(from / smallName(i)) + "\"");
+    return lines;
+}
+
 // Small files, each named by a FILE: line of its own (range 1 = 0) or all by one wildcard line.
 void BM_SmallFiles(benchmark::State& state)
 {
@@ -270,19 +302,63 @@ void BM_SmallFiles(benchmark::State& state)
     const fs::path& from = smallFolder(count);
     const fs::path work = g_work / "small" / ((wildcard ? "wildcard" : "lines") + std::to_string(count));
     fs::create_directories(work);
-    std::vector<std::string> lines;
     if (wildcard)
-        lines.push_back("FILE: \"$DEFAULTDIR$\\*.*\", From=\"" + windowsPath(from) + "\\\"");
+        writeScript(work / "bench.cfg", {"FILE: \"$DEFAULTDIR$\\*.*\", From=\"" + windowsPath(from) + "\\\""});
     else
-        for (int i = 0; i < count; ++i)
-            lines.push_back("FILE: \"$DEFAULTDIR$\\" + smallName(i).substr(0, 8) + ".000\", From=\"" +
-                            windowsPath(from / smallName(i)) + "\"");
-    writeScript(work / "bench.cfg", lines);
+        writeScript(work / "bench.cfg", smallFileLines(count));
     for (auto _ : state) {
         Run& run = (wildcard ? g_results.wildcard : g_results.lines)[count];
         run = haldenBuild(work, work / "out");
         report(state, run);
         state.counters["us_per_file"] = run.seconds / count * 1e6;
+    }
+}
+
+// ---- what one small file more costs: its system calls
+
+// The counts of a `strace -c` summary.
+SystemCalls readSystemCalls(const fs::path& summary)
+{
+    SystemCalls calls;
+    std::ifstream in(summary);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> fields;
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+            fields.push_back(word);
+        // % time, seconds, usecs/call, calls, [errors,] syscall
+        if (fields.size() < 5 || !std::isdigit(static_cast<unsigned char>(fields[3][0])))
+            continue;
+        const std::uint64_t count = std::stoull(fields[3]);
+        const std::string& name = fields.back();
+        if (name == "total") {
+            calls.all = count;
+            calls.ok = true;
+        } else if (name.find("stat") != std::string::npos) {
+            calls.status += count;
+        }
+    }
+    return calls;
+}
+
+// The FILE-line build of BM_SmallFiles again, under strace, which counts its system calls.
+void BM_SmallFileSystemCalls(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    if (count > maxSmallFiles())
+        return state.SkipWithError("left out by HALDEN_BENCH_MAX_FILES");
+    const fs::path work = g_work / "small" / ("strace" + std::to_string(count));
+    fs::create_directories(work);
+    writeScript(work / "bench.cfg", smallFileLines(count));
+    const fs::path summary = work / "strace.txt";
+    for (auto _ : state) {
+        const Run run = haldenBuild(work, work / "out", {"strace", "-f", "-c", "-o", summary.string()});
+        report(state, run);
+        SystemCalls& calls = g_systemCalls[count];
+        calls = readSystemCalls(summary);
+        calls.ok = calls.ok && run.ok;
+        state.counters["calls_per_file"] = static_cast<double>(calls.all) / count;
+        state.counters["status_calls_per_file"] = static_cast<double>(calls.status) / count;
     }
 }
 
@@ -292,6 +368,13 @@ BENCHMARK(BM_Makensis)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManu
 BENCHMARK(BM_SmallFiles)
     ->ArgNames({"files", "wildcard"})
     ->ArgsProduct({{std::begin(kSmallCounts), std::end(kSmallCounts)}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallFileSystemCalls)
+    ->ArgName("files")
+    ->Arg(kMarginalCounts[0])
+    ->Arg(kMarginalCounts[1])
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -327,6 +410,36 @@ void printSmall(const char* what, const std::map<int, Run>& runs)
     }
 }
 
+// One file more, from the first count to the second: its time and its system calls.
+void printSmallFileMarginal()
+{
+    const int first = kMarginalCounts[0], second = kMarginalCounts[1];
+    const auto marginal = [&](double atFirst, double atSecond) { return (atSecond - atFirst) / (second - first); };
+    std::printf("\none small file more, from %d to %d files:\n", first, second);
+    for (const auto& [what, runs] :
+         {std::pair{"FILE lines", &g_results.lines}, std::pair{"wildcard", &g_results.wildcard}}) {
+        if (!runs->count(first) || !runs->count(second) || !runs->at(first).ok || !runs->at(second).ok) {
+            std::printf("%-10s time not measured\n", what);
+            continue;
+        }
+        const double us = marginal(runs->at(first).seconds, runs->at(second).seconds) * 1e6;
+        std::printf("%-10s %8.1f us per file   goal <= %.0f us: %s\n", what, us, kMarginalGoalUs,
+                    verdict(us <= kMarginalGoalUs));
+    }
+    if (!g_systemCalls.count(first) || !g_systemCalls.count(second) || !g_systemCalls.at(first).ok ||
+        !g_systemCalls.at(second).ok) {
+        std::printf("system calls not counted (strace missing, or a build failed)\n");
+        return;
+    }
+    const SystemCalls& a = g_systemCalls.at(first);
+    const SystemCalls& b = g_systemCalls.at(second);
+    const double status = marginal(static_cast<double>(a.status), static_cast<double>(b.status));
+    std::printf("FILE lines %8.1f status calls (stat, fstat ...) per file   goal <= %.0f: %s\n", status,
+                kSystemCallsGoal, verdict(status <= kSystemCallsGoal));
+    std::printf("FILE lines %8.1f system calls of every kind per file\n",
+                marginal(static_cast<double>(a.all), static_cast<double>(b.all)));
+}
+
 void printSummary()
 {
     const Results& r = g_results;
@@ -346,6 +459,7 @@ void printSummary()
     std::printf("\nsmall files (200 to 1,000 bytes each), each build into a fresh folder:\n");
     printSmall("FILE lines", r.lines);
     printSmall("wildcard", r.wildcard);
+    printSmallFileMarginal();
 }
 
 } // namespace

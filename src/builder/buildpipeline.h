@@ -15,6 +15,7 @@
 #include "containers/containerfiles.h"
 #include "script/archivenames.h"
 #include "platform/filesystem.h"
+#include "platform/pathcache.h"
 #include "script/scriptstring.h"
 
 #include <cstdint>
@@ -71,6 +72,9 @@ public:
     int Stage() const { return m_stage; }
     const std::vector<std::string>& Lines() const { return m_lines; }
     const std::vector<std::string>& ExtraFiles() const { return m_extraFiles; }
+    // The names this build has resolved: every path of the process is mapped through them while
+    // the build lives.
+    const platform::PathCache& Paths() const { return m_paths; }
 
     // One STAGE_ZOLPAK step: handles the next script line that names files. `line` receives
     // that line.
@@ -205,6 +209,8 @@ private:
 
     BuildHost& m_host;
     ContainerFiles& m_files;
+    // The names the build resolves, while it lives: destroyed after the compression workers.
+    platform::PathCache m_paths;
 
     BuildRequest m_request;               // as configured; its lines are not the ones built
     BuildResult m_result;

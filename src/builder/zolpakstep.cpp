@@ -499,15 +499,17 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     const std::string out = TempFolder() + GetFileNameExt(words.target);
     const bool store = words.store;
     const std::optional<platform::FileStatus> status = platform::fileStatus(src);
-    if (!status || status->size > CompressionPool::kMaxJobBytes || !platform::canOpenForReading(src) ||
-        platform::sameFile(src, out))
+    if (!status || status->size > CompressionPool::kMaxJobBytes)
+        return true;
+    // The line is offered again once there is room: its other facts are read then, once.
+    if (!m_pool->HasRoomFor(status->size))
+        return false;
+    if (!platform::canOpenForReading(src) || platform::sameFile(src, out))
         return true;
     // A container whose record describes the source is likely reused: its step decides.
     if (!m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0 &&
         containerHolds(m_files, out, src, store, false))
         return true;
-    if (!m_pool->HasRoomFor(status->size))
-        return false;
     m_ahead[index] = {src, store, *status};
     m_pool->Submit(index, {src, store, m_files.facts(src), status->size});
     return true;

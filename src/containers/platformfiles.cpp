@@ -119,12 +119,18 @@ platform::FileResult PlatformFiles::remove(std::string_view path) { return platf
 FileFacts PlatformFiles::facts(std::string_view path)
 {
     FileFacts facts;
-    if (const std::optional<platform::FileStatus> status = platform::fileStatus(path))
+    // The time of a file that cannot be opened is not told, as getDosDateTime has it; the
+    // status of an open one comes from the open file, without a second look at its path.
+    const std::optional<File> file = File::open(path, File::Mode::Read);
+    const std::optional<platform::FileStatus> status = file ? file->status() : platform::fileStatus(path);
+    if (status)
         facts.attributes = status->attributes;
-    platform::DosDateTime dos; // zeroed when the time cannot be told
-    platform::getDosDateTime(path, dos);
-    facts.dosDate = dos.date;
-    facts.dosTime = dos.time;
+    const std::optional<platform::DosDateTime> dos =
+        file && status ? platform::dosDateTimeOf(status->modified.seconds) : std::nullopt;
+    if (dos) {
+        facts.dosDate = dos->date;
+        facts.dosTime = dos->time;
+    }
     if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(path, ProgramTitle())) {
         facts.versionMS = version->mostSignificant;
         facts.versionLS = version->leastSignificant;

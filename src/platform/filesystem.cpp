@@ -162,19 +162,34 @@ FileResult copyFileKeepTime(std::string_view sourcePath, std::string_view target
     return outcome(statHost(*target, to) && changeWriteBits(*target, to, true));
 }
 
-std::optional<FileIdentity> fileIdentity(std::string_view windowsPath)
+namespace {
+
+std::optional<FileIdentity> hostIdentity(const std::string& hostPath)
 {
-    const auto host = hostPathOf(windowsPath);
     struct stat st {};
-    if (!host || !statHost(*host, st))
+    if (!statHost(hostPath, st))
         return std::nullopt;
     return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
+} // namespace
+
+std::optional<FileIdentity> fileIdentity(std::string_view windowsPath)
+{
+    const auto host = hostPathOf(windowsPath);
+    return host ? hostIdentity(*host) : std::nullopt;
+}
+
 bool sameFile(std::string_view a, std::string_view b)
 {
-    const auto identityA = fileIdentity(a);
-    return identityA && identityA == fileIdentity(b);
+    // A path that maps to nothing names no file: neither is looked at then (the usual case of a
+    // build's output that does not exist yet).
+    const auto hostA = hostPathOf(a);
+    const auto hostB = hostA ? hostPathOf(b) : std::nullopt;
+    if (!hostB)
+        return false;
+    const auto identityA = hostIdentity(*hostA);
+    return identityA && identityA == hostIdentity(*hostB);
 }
 
 bool isLink(std::string_view windowsPath)

@@ -4,6 +4,7 @@
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
 #include "platform/hostfile.h"
+#include "platform/pathcache.h"
 
 #include <algorithm>
 #include <mutex>
@@ -84,7 +85,9 @@ std::optional<std::pair<std::string, std::string>> splitHostPath(const std::stri
 }
 
 // Applies one change of this program's to an index that was current before it; an index the
-// folder no longer matches by identity is dropped and listed again when next asked.
+// folder no longer matches by identity is dropped and listed again when next asked. While a
+// path cache lives the folder is not looked at: its stamp is cleared instead, so the index is
+// checked against the folder again once nothing trusts it.
 template <typename Change>
 void noteChange(const std::string& hostPath, Change change)
 {
@@ -95,6 +98,11 @@ void noteChange(const std::string& hostPath, Change change)
     auto found = indexes.find(parts->first);
     if (found == indexes.end())
         return;
+    if (PathCache::current()) {
+        change(found->second, parts->second, hostPath.substr(hostPath.rfind('/') + 1));
+        found->second.stamp = {};
+        return;
+    }
     auto stamp = stampOf(parts->first);
     if (!stamp || stamp->device != found->second.stamp.device || stamp->inode != found->second.stamp.inode) {
         indexes.erase(found);
@@ -104,28 +112,27 @@ void noteChange(const std::string& hostPath, Change change)
     found->second.stamp = *stamp;
 }
 
-} // namespace
-
-std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::string_view windowsName)
+// Lists a folder into its index, under indexesLock; indexes.end(), and no index, when it cannot
+// be read.
+std::unordered_map<std::string, FolderIndex>::iterator listFolder(const std::string& hostFolder,
+                                                                  const FolderStamp& stamp)
 {
-    auto stamp = stampOf(hostFolder);
-    std::lock_guard lock(indexesLock);
-    if (!stamp) {
+    auto entries = readHostFolder(hostFolder);
+    if (!entries) {
         indexes.erase(hostFolder);
-        return std::nullopt;
+        return indexes.end();
     }
-    auto found = indexes.find(hostFolder);
-    if (found == indexes.end() || !(found->second.stamp == *stamp)) {
-        auto entries = readHostFolder(hostFolder);
-        if (!entries)
-            return std::nullopt;
-        FolderIndex index{*stamp, {}};
-        for (HostEntry& entry : *entries)
-            index.names[upperAscii(entry.windowsName)].push_back({std::move(entry.windowsName), std::move(entry.hostName)});
-        found = indexes.insert_or_assign(hostFolder, std::move(index)).first;
-    }
-    auto same = found->second.names.find(upperAscii(windowsName));
-    if (same == found->second.names.end())
+    FolderIndex index{stamp, {}};
+    for (HostEntry& entry : *entries)
+        index.names[upperAscii(entry.windowsName)].push_back({std::move(entry.windowsName), std::move(entry.hostName)});
+    return indexes.insert_or_assign(hostFolder, std::move(index)).first;
+}
+
+// The entry of exactly that name, else the first of the same name in capitals.
+std::optional<std::string> entryOf(const FolderIndex& index, std::string_view windowsName)
+{
+    auto same = index.names.find(upperAscii(windowsName));
+    if (same == index.names.end())
         return std::nullopt;
     for (const Named& each : same->second)
         if (each.windowsName == windowsName)
@@ -133,8 +140,32 @@ std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::
     return same->second.front().hostName;
 }
 
+} // namespace
+
+std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::string_view windowsName,
+                                            bool trustIndex)
+{
+    if (trustIndex) {
+        std::lock_guard lock(indexesLock);
+        if (auto found = indexes.find(hostFolder); found != indexes.end())
+            return entryOf(found->second, windowsName);
+    }
+    auto stamp = stampOf(hostFolder);
+    std::lock_guard lock(indexesLock);
+    if (!stamp) {
+        indexes.erase(hostFolder);
+        return std::nullopt;
+    }
+    auto found = indexes.find(hostFolder);
+    if (found == indexes.end() || !(found->second.stamp == *stamp))
+        found = listFolder(hostFolder, *stamp);
+    return found == indexes.end() ? std::nullopt : entryOf(found->second, windowsName);
+}
+
 void noteHostEntryAdded(const std::string& hostPath)
 {
+    if (PathCache* cache = PathCache::current())
+        cache->noteChanged(hostPath);
     noteChange(hostPath, [](FolderIndex& index, std::string windowsName, std::string hostName) {
         index.add(std::move(windowsName), std::move(hostName));
     });
@@ -142,6 +173,8 @@ void noteHostEntryAdded(const std::string& hostPath)
 
 void noteHostEntryRemoved(const std::string& hostPath)
 {
+    if (PathCache* cache = PathCache::current())
+        cache->noteChanged(hostPath);
     noteChange(hostPath, [](FolderIndex& index, const std::string& windowsName, const std::string&) {
         index.remove(windowsName);
     });

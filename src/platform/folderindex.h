@@ -18,10 +18,14 @@ namespace halden::platform {
 
 // The host name of the entry `windowsName` stands for in `hostFolder` when that name is not
 // there exactly: the first entry in the fixed order whose name equals it without regard to case
-// (see findHostEntry); nullopt when there is none or the folder cannot be read.
-std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::string_view windowsName);
+// (see findHostEntry); nullopt when there is none or the folder cannot be read. With
+// `trustIndex`, an index the folder has answers without a look at the folder, for the exact
+// name as well: for a folder whose index the build's path cache has checked (pathcache.h).
+std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::string_view windowsName,
+                                            bool trustIndex = false);
 
-// Tells the index that this program made (or replaced) the entry at `hostPath`, or removed it.
+// Tells the index, and the path cache while one lives, that this program made (or replaced) the
+// entry at `hostPath`, or removed it.
 void noteHostEntryAdded(const std::string& hostPath);
 void noteHostEntryRemoved(const std::string& hostPath);
 

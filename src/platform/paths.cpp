@@ -7,6 +7,7 @@
 #include "platform/folderindex.h"
 #include "platform/hostfile.h"
 #include "platform/hostsettings.h"
+#include "platform/pathcache.h"
 #include "platform/pathcomponents.h"
 
 #include <algorithm>
@@ -56,13 +57,28 @@ bool isFolder(const std::string& hostPath)
     return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// The host name of `name` in `folder` (see findHostEntry); nullopt when there is none.
-std::optional<std::string> findEntry(const std::string& folder, std::string_view name)
+// The host name of `name` in `folder` (see findHostEntry), as the host or a folder index the
+// build's path cache trusts tells it; nullopt when there is none.
+std::optional<std::string> lookUpEntry(const std::string& folder, std::string_view name)
 {
+    PathCache* cache = PathCache::current();
+    if (cache && cache->trustsIndexOf(folder))
+        return findIndexedEntry(folder, name, true);
     std::string exact = cp1252ToUtf8(name);
     if (pathExists(joinHostPath(folder, exact)))
         return exact;
-    return findIndexedEntry(folder, name);
+    std::optional<std::string> indexed = findIndexedEntry(folder, name);
+    if (cache)
+        cache->noteIndexChecked(folder);
+    return indexed;
+}
+
+// The same through the build's path cache while one lives.
+std::optional<std::string> findEntry(const std::string& folder, std::string_view name)
+{
+    if (PathCache* cache = PathCache::current())
+        return cache->entry(folder, name, lookUpEntry);
+    return lookUpEntry(folder, name);
 }
 
 // Maps a Windows path to a host path; with `forCreate` the last component may be missing.

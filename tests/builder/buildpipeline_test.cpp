@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 using halden::BuildPipeline;
 using namespace halden::platform;
 using namespace halden::test;
@@ -75,6 +77,40 @@ TEST_F(Build, AScriptOfThreeFilesBuildsIntoTheDiskSet)
     const auto extras = halden::test::records(contents(host("Out/Temp/Temp.zpk")), count);
     ASSERT_EQ(extras.size(), 1u);
     EXPECT_EQ(extras[0].entry.storedPathText(), "backdrop.bmp");
+}
+
+// Each source path is looked up on the host once per build, however often the steps ask about
+// it: a FILE: line more adds a bounded number of lookups, on one core and on several, fresh and
+// into a build folder that an earlier build filled.
+TEST_F(Build, EachFileLineAddsABoundedNumberOfHostLookups)
+{
+    makeHostFolder("Src/Deep/Down");
+    const auto linesOf = [this](int count) {
+        std::vector<std::string> lines = {"TITLE: \"Demo\""};
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "F" + std::to_string(i) + ".TXT";
+            makeHostFile("Src/Deep/Down/" + name, textOf(3 + i % 5));
+            lines.push_back("FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"C:\\Src\\Deep\\Down\\" +
+                            name + "\"");
+        }
+        return lines;
+    };
+    for (const int workers : {1, 4}) {
+        for (const int rebuild : {1, 0}) {
+            SCOPED_TRACE("workers " + std::to_string(workers) + ", rebuild " + std::to_string(rebuild));
+            request.compressWorkers = workers;
+            std::map<int, std::uint64_t> lookups;
+            for (const int count : {10, 40}) {
+                start(linesOf(count), rebuild);
+                run();
+                EXPECT_EQ(window.endedWith, 1);
+                lookups[count] = build->Paths().hostLookups();
+                build.reset();
+            }
+            // A few per line (its source, its container), never one per step that asks.
+            EXPECT_LE(lookups[40] - lookups[10], 30u * 4u);
+        }
+    }
 }
 
 TEST_F(Build, AContainerThatDoesNotFitIsSplitOverTheNextDisks)

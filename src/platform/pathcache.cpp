@@ -1,0 +1,94 @@
+// The names found in host folders, by folder and name in capitals, while a build runs.
+#include "platform/pathcache.h"
+
+#include "platform/asciicase.h"
+#include "platform/codepage.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace halden::platform {
+
+namespace {
+
+// The cache mappings go through; the one PathCache that lives as a rule (one build at a time).
+std::atomic<PathCache*> currentCache{nullptr};
+
+std::string keyOf(std::string_view hostFolder, std::string_view windowsName)
+{
+    std::string key(hostFolder);
+    key += '/';
+    key += upperAscii(windowsName);
+    return key;
+}
+
+} // namespace
+
+PathCache::PathCache() : m_previous(currentCache.exchange(this)) {}
+
+PathCache::~PathCache()
+{
+    PathCache* self = this;
+    currentCache.compare_exchange_strong(self, m_previous);
+}
+
+PathCache* PathCache::current() { return currentCache.load(); }
+
+std::optional<std::string> PathCache::entry(const std::string& hostFolder, std::string_view windowsName,
+                                            const LookUp& lookUp)
+{
+    const std::string key = keyOf(hostFolder, windowsName);
+    std::uint64_t changes = 0;
+    {
+        const std::shared_lock lock(m_lock);
+        if (const auto found = m_found.find(key); found != m_found.end())
+            for (const Found& each : found->second)
+                if (each.windowsName == windowsName)
+                    return each.hostName;
+        changes = m_changes;
+        // A trusted index answers without the host.
+        if (!m_checkedIndexes.contains(hostFolder))
+            m_hostLookups.fetch_add(1, std::memory_order_relaxed);
+    }
+    std::optional<std::string> hostName = lookUp(hostFolder, windowsName);
+    if (!hostName)
+        return hostName;
+    const std::unique_lock lock(m_lock);
+    // A change of this program's while the host was asked may have made the answer stale: it
+    // is used once, not kept.
+    if (changes == m_changes) {
+        std::vector<Found>& spellings = m_found[key];
+        if (std::none_of(spellings.begin(), spellings.end(),
+                         [&](const Found& each) { return each.windowsName == windowsName; }))
+            spellings.push_back({std::string(windowsName), *hostName});
+    }
+    return hostName;
+}
+
+void PathCache::noteChanged(const std::string& hostPath)
+{
+    const std::size_t slash = hostPath.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string folder = slash == 0 ? std::string("/") : hostPath.substr(0, slash);
+    const std::optional<std::string> windowsName = utf8ToCp1252(std::string_view(hostPath).substr(slash + 1));
+    const std::unique_lock lock(m_lock);
+    ++m_changes;
+    // Every spelling of the name may now stand for the entry made, or for another one.
+    if (windowsName)
+        m_found.erase(keyOf(folder, *windowsName));
+}
+
+void PathCache::noteIndexChecked(const std::string& hostFolder)
+{
+    const std::unique_lock lock(m_lock);
+    m_checkedIndexes.insert(hostFolder);
+}
+
+bool PathCache::trustsIndexOf(const std::string& hostFolder) const
+{
+    const std::shared_lock lock(m_lock);
+    return m_checkedIndexes.contains(hostFolder);
+}
+
+} // namespace halden::platform
