@@ -92,6 +92,57 @@ std::string relocationTable(std::size_t size, std::uint32_t seed)
     return s;
 }
 
+std::string symbolNames(std::size_t size, std::uint32_t seed)
+{
+    static const char* const kClasses[] = {"GraphicsSceneEvent", "GraphicsSceneMouseEvent", "GraphicsSceneWheelEvent",
+                                           "AbstractItemView", "StyleOptionViewItem"};
+    static const char* const kMembers[] = {"widget",    "setWidget", "screenPos", "setScreenPos", "buttons",
+                                           "setButtons", "modifiers", "phase",    "orientation",  "delta"};
+    static const char* const kEndings[] = {"Ev", "EPS_", "ERK6QPoint", "E6QFlagsIN2Qt11MouseButtonEE", "Ei"};
+    std::mt19937 rng(seed);
+    std::string names;
+    names.reserve(size + 128);
+    while (names.size() < size) {
+        const std::string cls = std::string("Q") + kClasses[rng() % std::size(kClasses)];
+        const std::string member = kMembers[rng() % std::size(kMembers)];
+        names += rng() % 3 ? "_ZN" : "_ZNK";
+        names += std::to_string(cls.size()) + cls + std::to_string(member.size()) + member;
+        names += kEndings[rng() % std::size(kEndings)];
+        names.push_back('\0');
+    }
+    names.resize(size);
+    return names;
+}
+
+std::string repeatedBlock(const std::string& block, std::size_t size)
+{
+    std::string s;
+    s.reserve(size + block.size());
+    while (!block.empty() && s.size() < size)
+        s += block;
+    s.resize(block.empty() ? 0 : size);
+    return s;
+}
+
+std::string counterLog(std::size_t lines, std::uint32_t seed)
+{
+    std::mt19937 rng(seed);
+    std::string log;
+    log.reserve(lines * 96);
+    unsigned milliseconds = 0;
+    char line[128];
+    for (std::size_t n = 1; n <= lines; ++n) {
+        milliseconds += 1 + rng() % 40;
+        const unsigned seconds = milliseconds / 1000;
+        int size = std::snprintf(line, sizeof line,
+                                 "%02u:%02u:%02u.%03u copy #%zu: %u bytes to C:\\Program Files\\App\\data%zu.bin ok\n",
+                                 seconds / 3600 % 24, seconds / 60 % 60, seconds % 60, milliseconds % 1000, n,
+                                 unsigned(rng() % 100000), n % 64);
+        log.append(line, std::size_t(size));
+    }
+    return log;
+}
+
 std::string randomBytes(std::size_t size, std::uint32_t seed)
 {
     std::mt19937 rng(seed);

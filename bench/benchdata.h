@@ -21,6 +21,18 @@ std::string generatedCode(std::size_t size, std::uint32_t seed);
 // the whole table repeated.
 std::string relocationTable(std::size_t size, std::uint32_t seed);
 
+// A program's table of symbol names: the encoded names of the members of a few classes, each
+// ended by a NUL byte, so that every name repeats long runs of the ones before it.
+std::string symbolNames(std::size_t size, std::uint32_t seed);
+
+// `block` over and over up to `size` bytes, as an installer carries a table or a resource that a
+// program holds many copies of.
+std::string repeatedBlock(const std::string& block, std::size_t size);
+
+// `lines` log lines of one pattern, each with its own counters: a sequence number, a clock, a
+// byte count.
+std::string counterLog(std::size_t lines, std::uint32_t seed);
+
 // Incompressible bytes.
 std::string randomBytes(std::size_t size, std::uint32_t seed);
 

@@ -1,9 +1,11 @@
 // Our imploder side by side with StormLib's implode (binary literals, 4096-byte dictionary) on a
 // corpus of many kinds: programs and libraries of this machine, Windows executables, a manual
 // page, a C header, a log, already-compressed files, and generated text, random bytes, zeros and
-// a relocation table. Each round compresses the file with ours and then with theirs, so both see
-// the same machine state. The table after the runs gives per file both sizes and their ratio,
-// the speed ratio, and our size over the optimum stream (implodeoptimum.h) on the file's first
+// a relocation table, a block of a program repeated to several MiB and log lines of one pattern.
+// Each round compresses the file with ours on one thread, with ours on every core and then with
+// theirs (one thread), so all see the same machine state. The table after the runs gives per
+// file both sizes and their ratio, the speed ratios of ours on one thread and on every core over
+// theirs, and our size over the optimum stream (implodeoptimum.h) on the file's first
 // kOptimumPrefix bytes, each beside its goal.
 #include "containers/imploder.h"
 #include "benchdata.h"
@@ -46,8 +48,8 @@ struct Measure {
 struct Entry {
     std::string name;
     std::string data;
-    bool real; // a file found on the machine, not generated
-    Measure ours, theirs;
+    bool heldToOptimum; // a file found on the machine, or generated data of a kind found in real files
+    Measure ours, oursAllCores, theirs;
 };
 
 std::vector<Entry> gCorpus;
@@ -102,12 +104,12 @@ fs::path largestUnder(const fs::path& folder, const std::string& suffix)
     return found;
 }
 
-void add(const std::string& name, std::string data, bool real = true)
+void add(const std::string& name, std::string data, bool heldToOptimum = true)
 {
     if (data.empty())
         std::fprintf(stderr, "skipped %s: not found\n", name.c_str());
     else
-        gCorpus.push_back({name, std::move(data), real, {}, {}});
+        gCorpus.push_back({name, std::move(data), heldToOptimum, {}, {}, {}});
 }
 
 // The first of `paths` that can be read.
@@ -140,6 +142,9 @@ void loadCorpus()
     add("random", halden::randomBytes(1 << 20, 77), false);
     add("zeros", std::string(1 << 20, '\0'), false);
     add("relocation table", halden::relocationTable(1 << 20, 4096), false);
+    // A period of a few thousand bytes, well inside the window but behind many nearer repeats.
+    add("repeated block (gen.)", halden::repeatedBlock(halden::symbolNames(3000, 1), 4 << 20));
+    add("counter log (gen.)", halden::counterLog(60000, 31));
 }
 
 std::uint64_t runOurs(halden::Imploder& imploder, const char* data, std::size_t size)
@@ -188,25 +193,32 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// One round per iteration: ours, then theirs. The benchmark's own time is ours.
+// One round per iteration: ours on one thread, ours on every core, then theirs. The benchmark's
+// own time is ours on one thread.
 void compressEntry(benchmark::State& state, Entry* entry)
 {
-    halden::Imploder imploder;
+    halden::Imploder oneThread(1);
+    halden::Imploder allCores;
     std::vector<char> work(65536); // more than the peer's work area needs
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        entry->ours.compressed = runOurs(imploder, entry->data.data(), entry->data.size());
+        entry->ours.compressed = runOurs(oneThread, entry->data.data(), entry->data.size());
         const double ours = secondsSince(start);
+        start = std::chrono::steady_clock::now();
+        entry->oursAllCores.compressed = runOurs(allCores, entry->data.data(), entry->data.size());
+        const double oursAllCores = secondsSince(start);
         start = std::chrono::steady_clock::now();
         entry->theirs.compressed = runTheirs(work, entry->data);
         const double theirs = secondsSince(start);
         entry->ours.seconds += ours;
+        entry->oursAllCores.seconds += oursAllCores;
         entry->theirs.seconds += theirs;
         state.SetIterationTime(ours);
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * entry->data.size()));
     state.counters["size_ratio"] = double(entry->ours.compressed) / double(entry->theirs.compressed);
-    state.counters["speed_ratio"] = entry->theirs.seconds / entry->ours.seconds;
+    state.counters["speed_ratio_1_thread"] = entry->theirs.seconds / entry->ours.seconds;
+    state.counters["speed_ratio_all_cores"] = entry->theirs.seconds / entry->oursAllCores.seconds;
 }
 
 // The optimum parse against hand counts and against the exhaustive search, and our encoder
@@ -258,14 +270,15 @@ const char* verdict(bool met) { return met ? "ok" : "MISSED"; }
 
 bool printTable()
 {
-    std::printf("\nGoals: our size <= StormLib's on every file; our speed >= %.1fx StormLib's; our size within "
-                "%.0f%% of the optimum on every real file (first %zu KiB).\n",
+    std::printf("\nGoals: our size <= StormLib's on every file; our speed on one thread >= %.1fx StormLib's (one "
+                "thread); our size within %.0f%% of the optimum on every real file and every repeating kind (first "
+                "%zu KiB). The all-core speed is shown, not held to a goal.\n",
                 kSpeedGoal, (kOptimumGoal - 1) * 100, kOptimumPrefix >> 10);
-    std::printf("%-18s %9s %9s %9s %12s %16s %11s %11s %17s\n", "file", "bytes", "ours", "storm", "ours/storm",
-                "speed ours/storm", "ours prefix", "optimum", "ours/optimum");
+    std::printf("%-21s %9s %9s %9s %14s %17s %15s %11s %11s %17s\n", "file", "bytes", "ours", "storm", "ours/storm",
+                "speed 1 thread", "all cores", "ours prefix", "optimum", "ours/optimum");
     bool sound = true;
-    double oursSeconds = 0, theirsSeconds = 0;
-    int files = 0, sizeMet = 0, speedMet = 0, optimumMet = 0, real = 0;
+    double oursSeconds = 0, allCoresSeconds = 0, theirsSeconds = 0;
+    int files = 0, sizeMet = 0, speedMet = 0, optimumMet = 0, held = 0;
     for (const Entry& e : gCorpus) {
         if (e.ours.seconds == 0)
             continue; // left out by --benchmark_filter
@@ -282,24 +295,28 @@ bool printTable()
         }
         const double sizeRatio = double(e.ours.compressed) / double(e.theirs.compressed);
         const double speedRatio = e.theirs.seconds / e.ours.seconds;
+        const double allCoresRatio = e.theirs.seconds / e.oursAllCores.seconds;
         const double optimumRatio = double(ours) / double(optimum);
         sizeMet += e.ours.compressed <= e.theirs.compressed;
         speedMet += speedRatio >= kSpeedGoal;
-        real += e.real;
-        optimumMet += e.real && optimumRatio <= kOptimumGoal;
-        std::printf("%-18s %9zu %9llu %9llu %7.4f %-6s %9.2fx %-6s %11llu %11llu %8.4f %-8s\n", e.name.c_str(),
-                    e.data.size(), (unsigned long long)e.ours.compressed, (unsigned long long)e.theirs.compressed,
-                    sizeRatio, verdict(e.ours.compressed <= e.theirs.compressed), speedRatio,
-                    verdict(speedRatio >= kSpeedGoal), (unsigned long long)ours, (unsigned long long)optimum,
-                    optimumRatio, e.real ? verdict(optimumRatio <= kOptimumGoal) : "(gen.)");
+        held += e.heldToOptimum;
+        optimumMet += e.heldToOptimum && optimumRatio <= kOptimumGoal;
+        std::printf("%-21s %9zu %9llu %9llu %7.4f %-6s %9.2fx %-6s %14.2fx %11llu %11llu %8.4f %-8s\n",
+                    e.name.c_str(), e.data.size(), (unsigned long long)e.ours.compressed,
+                    (unsigned long long)e.theirs.compressed, sizeRatio,
+                    verdict(e.ours.compressed <= e.theirs.compressed), speedRatio, verdict(speedRatio >= kSpeedGoal),
+                    allCoresRatio, (unsigned long long)ours, (unsigned long long)optimum, optimumRatio,
+                    e.heldToOptimum ? verdict(optimumRatio <= kOptimumGoal) : "(gen.)");
         oursSeconds += e.ours.seconds;
+        allCoresSeconds += e.oursAllCores.seconds;
         theirsSeconds += e.theirs.seconds;
     }
     std::printf("size <= StormLib's: %d of %d files (goal: all)\n", sizeMet, files);
-    std::printf("speed >= %.1fx StormLib's: %d of %d files (goal: all); over the corpus %.2fx\n", kSpeedGoal,
-                speedMet, files, theirsSeconds / oursSeconds);
-    std::printf("within %.0f%% of the optimum: %d of %d real files (goal: all)\n", (kOptimumGoal - 1) * 100,
-                optimumMet, real);
+    std::printf("speed on one thread >= %.1fx StormLib's: %d of %d files (goal: all); over the corpus %.2fx on one "
+                "thread, %.2fx on all cores\n",
+                kSpeedGoal, speedMet, files, theirsSeconds / oursSeconds, theirsSeconds / allCoresSeconds);
+    std::printf("within %.0f%% of the optimum: %d of %d real or repeating files (goal: all)\n",
+                (kOptimumGoal - 1) * 100, optimumMet, held);
     return sound;
 }
 

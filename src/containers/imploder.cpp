@@ -11,13 +11,22 @@
 // than the few bits a finer parse there saves. Most of those bits are won back at the first
 // position after it: a match found there often begins inside the long one, so each is followed
 // back over the bytes it shares with what precedes it, and offered from where it begins, reached
-// by the long match cut short or by the literal that begins it. The shorter matches found beside
-// the long one are offered at every length, as the parse may need to leave one at any byte
-// inside it. A match found right after a position passed over as cheaply reached is followed
-// back as far as it goes.
+// by the long match cut short or by the literal that begins it. A nearer match that begins
+// inside the long one and runs on past its end, where the far long one stops at a counter's
+// digit in log lines, is found by a shallow search of nearer candidates a few bytes before that
+// end, and followed back the same way. The shorter matches found beside the long one are offered
+// at every length, as the parse may need to leave one at any byte inside it. A match found right
+// after a position passed over as cheaply reached is followed back as far as it goes.
+//
+// At every position the distance of the last match on the cheapest path is tried as far as it
+// goes, and so are those of the last two long matches taken: a block of a few thousand bytes
+// repeated over and over holds many nearer repeats of its own, which fill the chains' few
+// candidates and hide the period; once found, the period stays on offer past the nearer matches
+// the parse takes inside the block. A repeat longer than every match the chains offer is taken
+// as the longest match found.
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
-// tables, last distance cleared) with the 4096 bytes before it as its dictionary, so that the
+// tables, last distances cleared) with the 4096 bytes before it as its dictionary, so that the
 // segments can be encoded on several threads at once. Their bit streams are joined into the one
 // stream, each shifted by the bits before it; one worker encodes the very same segments in turn,
 // so the stream depends only on the input.
@@ -79,6 +88,8 @@ constexpr unsigned kShortDepth = 24;
 constexpr unsigned kChainDepth = 32;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
+constexpr unsigned kNearEnd = 2; // a long match's byte, before its end, that is searched too
+constexpr unsigned kNearDepth = 8; // candidates of each chain tried there, all nearer than the long match
 constexpr unsigned kSlack = 0; // a position goes unsearched when the next costs at most this many bits more
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 constexpr std::size_t kReachAhead = 32;   // costs of a stretch set unreached at a time, at least
@@ -226,9 +237,11 @@ struct Match {
 };
 
 // Bits of a stream or of one segment of it: whole bytes, and up to 31 bits after them, first bit
-// out in bit 0 of `bits`.
+// out in bit 0 of `bits`. Only the bytes written are touched: a segment's bits are made room for
+// once, from its size, and that room is never filled in advance.
 struct Bits {
-    std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(kOutSize + 8);
+    std::unique_ptr<std::uint8_t[]> bytes = std::make_unique_for_overwrite<std::uint8_t[]>(kOutSize + 8);
+    std::size_t capacity = kOutSize + 8;
     std::size_t used = 0;
     std::uint64_t bits = 0;
     unsigned count = 0;
@@ -239,7 +252,22 @@ struct Bits {
         bits = 0;
         count = 0;
     }
+
+    // Makes room for at least `size` bytes, keeping those written.
+    void reserve(std::size_t size)
+    {
+        if (size <= capacity)
+            return;
+        auto larger = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        std::memcpy(larger.get(), bytes.get(), used);
+        bytes = std::move(larger);
+        capacity = size;
+    }
 };
+
+// Bytes the bits of `size` input bytes take at most: every byte a literal of kLiteralCost bits
+// (no parse costs more), and the room put() keeps free.
+constexpr std::size_t bitsBound(std::size_t size) { return (size * kLiteralCost + 7) / 8 + 8; }
 
 } // namespace
 
@@ -315,7 +343,7 @@ struct Imploder::Joiner {
     // Appends a segment's bits, and leaves them cleared.
     void take(Bits& b)
     {
-        append(b.bytes.data(), b.used);
+        append(b.bytes.get(), b.used);
         put(b.bits, b.count);
         b.clear();
     }
@@ -354,10 +382,13 @@ struct Imploder::Encoder {
     std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kBuffered + 1);
     std::vector<Match> step = std::vector<Match>(kBuffered + 1); // length 1 means a literal
     std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kBuffered + 1);
-    // Per position, the distance of the last match on its cheapest path: repetitive data
-    // repeats it, and the chains' few candidates may not reach it.
+    // Per position, the distance of the last match on its cheapest path; and the distances of
+    // the last two long matches the parse took, newest first. Repetitive data repeats them, and
+    // the chains' few candidates may not reach them: a period of a few thousand bytes hides
+    // behind the many nearer repeats inside it.
     std::vector<std::uint16_t> recent = std::vector<std::uint16_t>(kBuffered + 1);
     std::uint16_t lastDistance = 0; // of the last match written
+    std::array<std::uint16_t, 2> lastTaken{};
     // Output: into `own`, handed to the joiner as it fills, or into a segment's bits that grow.
     Bits own;
     Bits* out = &own;
@@ -366,6 +397,7 @@ struct Imploder::Encoder {
 
     bool stopped() const { return joiner ? joiner->failed : stop->load(std::memory_order_relaxed); }
     void reset();
+    void took(unsigned distance);
     bool encodeSegment(const ImplodeSource& source);
     void drain();
     void put(std::uint32_t value, unsigned count);
@@ -377,7 +409,9 @@ struct Imploder::Encoder {
     template <unsigned Hashed>
     void follow(Search& s, const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
                 unsigned depth, unsigned enough) const;
-    unsigned find(std::size_t index, std::size_t end, Match* met) const;
+    unsigned find(std::size_t index, std::size_t end, Match* met, unsigned farthest = kWindow,
+                  unsigned shortDepth = kShortDepth, unsigned longDepth = kChainDepth) const;
+    unsigned findNearer(std::size_t index, std::size_t end, Match* met, unsigned farthest) const;
     Match nearestPair(std::size_t index) const;
     // A long match the parse passed over: from stretch position `from`, reached at `cost`.
     struct Passed {
@@ -415,6 +449,16 @@ void Imploder::Encoder::reset()
     inserted = 0;
     enterable = 0;
     lastDistance = 0;
+    lastTaken = {};
+}
+
+// Notes the distance of a long match the parse took.
+void Imploder::Encoder::took(unsigned distance)
+{
+    if (distance != lastTaken[0]) {
+        lastTaken[1] = lastTaken[0];
+        lastTaken[0] = std::uint16_t(distance);
+    }
 }
 
 // Encodes one segment: the bytes `source` gives, up to kSegmentSize, after the `current` bytes at
@@ -469,10 +513,10 @@ bool Imploder::Encoder::encodeSegment(const ImplodeSource& source)
 void Imploder::Encoder::drain()
 {
     if (joiner) {
-        joiner->append(out->bytes.data(), out->used);
+        joiner->append(out->bytes.get(), out->used);
         out->used = 0;
     } else {
-        out->bytes.resize(out->bytes.size() * 2);
+        out->reserve(out->capacity * 2);
     }
 }
 
@@ -486,11 +530,11 @@ void Imploder::Encoder::put(std::uint32_t value, unsigned count)
         std::uint32_t word = std::uint32_t(b.bits);
         if constexpr (std::endian::native == std::endian::big)
             word = __builtin_bswap32(word);
-        std::memcpy(b.bytes.data() + b.used, &word, 4);
+        std::memcpy(b.bytes.get() + b.used, &word, 4);
         b.used += 4;
         b.bits >>= 32;
         b.count -= 32;
-        if (b.used + 8 > b.bytes.size())
+        if (b.used + 8 > b.capacity)
             drain();
     }
 }
@@ -602,20 +646,28 @@ template <unsigned Hashed>
 // one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
 // bytes, then from the chain of kLongHash bytes, up to the longest length allowed. All positions
 // before `index` must be in the tables.
-[[gnu::always_inline]] inline unsigned Imploder::Encoder::find(std::size_t index, std::size_t end,
-                                                                Match* met) const
+[[gnu::always_inline]] inline unsigned Imploder::Encoder::find(std::size_t index, std::size_t end, Match* met,
+                                                                unsigned farthest, unsigned shortDepth,
+                                                                unsigned longDepth) const
 {
-    Search s{buffer.data() + index, base + std::uint32_t(index),
-             index < kWindow ? std::uint32_t(index) : kWindow,
+    Search s{buffer.data() + index, base + std::uint32_t(index), std::uint32_t(std::min<std::size_t>(index, farthest)),
              unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch, 0, met};
     if (s.limit < 3)
         return 0;
     unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
-    follow<3>(s, head3, older3, kShortDepth, longHash ? kLongHash : enough);
+    follow<3>(s, head3, older3, shortDepth, longHash ? kLongHash : enough);
     if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
-        follow<kLongHash>(s, head8, older8, kChainDepth, enough);
+        follow<kLongHash>(s, head8, older8, longDepth, enough);
     return s.count;
+}
+
+// The matches at `index` no farther than `farthest`, from the first kNearDepth candidates of each
+// chain. Out of line: a second inlined copy of the search makes the whole parse slower.
+[[gnu::noinline]] unsigned Imploder::Encoder::findNearer(std::size_t index, std::size_t end, Match* met,
+                                                          unsigned farthest) const
+{
+    return find(index, end, met, farthest, kNearDepth, kNearDepth);
 }
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
@@ -710,7 +762,7 @@ void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 // its end.
 std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end)
 {
-    Match met[kChainDepth + kShortDepth];
+    Match met[kChainDepth + kShortDepth + 1]; // and the longest of the last distances
     while (begin < stop) {
         std::size_t n = stop - begin;
         std::size_t last = n;   // the stretch ends here, or at a long match that runs to its end
@@ -755,17 +807,42 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 reach(i + 2);
                 improve(i + 2, c, pair);
             }
-            if (unsigned distance = recent[i]; distance != 0 && distance <= std::min<std::size_t>(index, kWindow)) {
-                unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
-                unsigned length = commonLength(buffer.data() + index - distance, buffer.data() + index, limit);
-                if (length > kMinMatch)
-                    offerHere(distance, kMinMatch, length);
+            // The distance of the last match on the path, as far as it goes; then those of the
+            // last long matches taken, where one repeats a long match here. The longest counts as
+            // found when no chain offers as long a match.
+            Match again{0, 0};
+            {
+                const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
+                const std::size_t reach = std::min<std::size_t>(index, kWindow);
+                const unsigned onPath = recent[i];
+                if (onPath != 0 && onPath <= reach) {
+                    const unsigned length = commonLength(buffer.data() + index - onPath, buffer.data() + index, limit);
+                    if (length > kMinMatch) {
+                        offerHere(onPath, kMinMatch, length);
+                        again = {std::uint16_t(length), std::uint16_t(onPath)};
+                    }
+                }
+                const std::uint8_t* p = buffer.data() + index;
+                for (const unsigned distance : lastTaken) {
+                    // A longer match repeats the byte after the longest yet: most fail on it.
+                    const unsigned longer = std::max<unsigned>(again.length, kNiceLength - 1);
+                    if (distance == 0 || distance == onPath || distance > reach || longer >= limit ||
+                        (p - distance)[longer] != p[longer])
+                        continue;
+                    const unsigned length = commonLength(p - distance, p, limit);
+                    if (length > longer) {
+                        offerHere(distance, kMinMatch, length);
+                        again = {std::uint16_t(length), std::uint16_t(distance)};
+                    }
+                }
             }
             if (cost[i + 1] <= here + kSlack) {
                 afterCheap = i + 1;
                 continue;
             }
             unsigned count = find(index, end, met);
+            if (again.length >= kNiceLength && (count == 0 || again.length > met[count - 1].length))
+                met[count++] = again;
             if (count && met[count - 1].length >= kNiceLength) {
                 Match taken = met[count - 1];
                 if (i + taken.length >= n) {
@@ -779,8 +856,17 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 for (unsigned k = 0, longest = kMinMatch; k + 1 < count; longest = met[k++].length)
                     offer<true>(i, here, met[k].distance, longest, met[k].length);
                 improve(i + taken.length, here + matchCost(taken.length, taken.distance), taken);
-                enterPast(begin + i + taken.length);
                 passed = {i, here, taken.distance};
+                took(taken.distance);
+                // A nearer match that began inside this one and runs on past its end shows
+                // kNearEnd bytes before that end, and is followed back to where it begins.
+                const std::size_t nearEnd = i + taken.length - kNearEnd;
+                enterPast(begin + nearEnd);
+                if (unsigned inside = findNearer(begin + nearEnd, end, met, taken.distance - 1u)) {
+                    reach(nearEnd + met[inside - 1].length);
+                    followBack(begin, nearEnd, i, &passed, inside, met);
+                }
+                enterPast(begin + i + taken.length);
                 i += taken.length - 1;
                 afterPassed = i + 1;
                 continue;
@@ -803,6 +889,7 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
         if (closing.length) {
             putMatch(closing.length, closing.distance);
             lastDistance = closing.distance;
+            took(closing.distance);
         }
         begin += last + closing.length;
         enterUpTo(begin);
@@ -854,8 +941,10 @@ Imploder::~Imploder() = default;
 
 Imploder::Encoder& Imploder::encoder(std::size_t index)
 {
-    while (encoders_.size() <= index)
-        encoders_.push_back(std::make_unique<Encoder>());
+    if (encoders_.size() <= index)
+        encoders_.resize(index + 1);
+    if (!encoders_[index])
+        encoders_[index] = std::make_unique<Encoder>();
     return *encoders_[index];
 }
 
@@ -921,6 +1010,7 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
     };
     auto queue = [&](Slot& slot) {
         slot.bits.clear();
+        slot.bits.reserve(bitsBound(slot.size));
         slot.done = false;
         if (pool->threads.empty()) { // no thread could be started
             Encoder& e = encoder(0);
@@ -990,15 +1080,20 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
 }
 
 // Starts one thread per worker, each with its own encoder; fewer when the system refuses more.
+// A thread makes its encoder when it takes its first segment: an input of a few segments makes
+// no more than it needs, and they are made on their threads at once.
 std::unique_ptr<Imploder::Pool> Imploder::startPool()
 {
     auto pool = std::make_unique<Pool>();
+    if (encoders_.size() < workers_)
+        encoders_.resize(workers_); // never resized while the threads run
+    Encoder& first = encoder(0);    // also the caller's, when no thread can be started
+    first.joiner = nullptr;
+    first.stop = &pool->stop;
     for (unsigned w = 0; w < workers_; ++w) {
-        Encoder& e = encoder(w);
-        e.joiner = nullptr;
-        e.stop = &pool->stop;
         try {
-            pool->threads.emplace_back([&e, &p = *pool] {
+            pool->threads.emplace_back([this, w, &p = *pool] {
+                Encoder* e = nullptr;
                 for (;;) {
                     Slot* slot;
                     {
@@ -1009,8 +1104,13 @@ std::unique_ptr<Imploder::Pool> Imploder::startPool()
                         slot = p.queue.front();
                         p.queue.pop_front();
                     }
-                    e.out = &slot->bits;
-                    encodeSlot(e, *slot);
+                    if (!e) {
+                        e = &encoder(w);
+                        e->joiner = nullptr;
+                        e->stop = &p.stop;
+                    }
+                    e->out = &slot->bits;
+                    encodeSlot(*e, *slot);
                     {
                         std::lock_guard lock(p.mutex);
                         slot->done = true;

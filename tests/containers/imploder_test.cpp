@@ -1,7 +1,7 @@
 // The imploded stream our encoder writes, checked against two independent decoders: exact bytes
 // of the worked example, every match length and distance code (with the exact stream size a
 // single match implies), the window's edge, the cheaper parses around long matches and behind
-// many nearer candidates, inputs from empty to larger than 64 MiB, inputs of several segments
+// many nearer candidates, a period found behind many nearer repeats, inputs from empty to larger than 64 MiB, inputs of several segments
 // on any number of workers, and the streaming contract of the source and the sink.
 #include "containers/imploder.h"
 
@@ -191,6 +191,39 @@ std::size_t streamSize(std::size_t literals, std::size_t matchBitsTotal)
     return 2 + (9 * literals + matchBitsTotal + 16 + 7) / 8;
 }
 
+// A program's table of symbol names: length-prefixed parts of a few names, each entry ended by a
+// NUL byte, so that the table repeats runs of itself at many distances.
+std::string symbolTable(std::size_t size, unsigned seed)
+{
+    static const char* const kParts[] = {"Graphics", "Scene", "Mouse", "Wheel", "Event",
+                                         "Widget",   "set",   "Pos",   "Buttons", "Item"};
+    std::mt19937 rng(seed);
+    std::string s;
+    while (s.size() < size) {
+        s += rng() % 3 ? "_ZN" : "_ZNK";
+        for (unsigned k = 0, n = 2 + rng() % 3; k < n; ++k) {
+            std::string part = std::string("Q") + kParts[rng() % std::size(kParts)];
+            if (rng() % 2)
+                part += kParts[rng() % std::size(kParts)];
+            s += std::to_string(part.size()) + part;
+        }
+        s += rng() % 2 ? "Ev" : "ERK6QPoint";
+        s.push_back('\0');
+    }
+    s.resize(size);
+    return s;
+}
+
+// `block` over and over, `size` bytes.
+std::string repeated(const std::string& block, std::size_t size)
+{
+    std::string s;
+    while (s.size() < size)
+        s += block;
+    s.resize(size);
+    return s;
+}
+
 // A parse of a case: its literals and the bits of its matches.
 struct Parse {
     std::size_t literals;
@@ -366,6 +399,24 @@ TEST(Imploder, AFarMatchIsFoundBehindManyNearerOnesThatStopAtTheSameByte)
                 });
 }
 
+TEST(Imploder, APeriodBehindManyNearerRepeatsIsFound)
+{
+    // A table repeated: inside one copy its entries repeat each other far more often than a
+    // chain is walked deep, so only its own period gives the longest matches. Once the first
+    // copy is spelled, the rest takes one longest match at the period per 518 bytes at most.
+    struct Case { std::size_t period; unsigned seed; };
+    for (Case c : {Case{3000, 4}, Case{3900, 3}}) {
+        const std::string label = "period " + std::to_string(c.period);
+        const std::string block = symbolTable(c.period, c.seed);
+        const std::string input = repeated(block, 200000);
+        const std::size_t matches = (input.size() - c.period + 517) / 518;
+        const std::size_t bound = implodeAll(block).size() + (matches * matchBits(518, unsigned(c.period)) + 7) / 8;
+        const std::string stream = implodeAll(input);
+        EXPECT_LE(stream.size(), bound) << label;
+        expectRoundTrip(input, stream, label);
+    }
+}
+
 TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
 {
     std::string text;
@@ -400,6 +451,16 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
                       unsigned(rng() % 3));
         log += line;
     }
+    // Log lines of one pattern with counters: a far match often stops at a digit where a nearer
+    // one, begun inside it, runs on.
+    std::string counters;
+    for (unsigned n = 1, ms = 0; counters.size() < 120000; ++n) {
+        char line[128];
+        ms += 1 + rng() % 40;
+        std::snprintf(line, sizeof line, "%02u:%02u.%03u copy #%u: %u bytes to data%u.bin ok\n", ms / 60000 % 60,
+                      ms / 1000 % 60, ms % 1000, n, unsigned(rng() % 100000), n % 64);
+        counters += line;
+    }
     std::string mixed = randomBytes(70000, 3) + text.substr(0, 50000) + std::string(2000, 'x') + randomBytes(9000, 4)
                         + text.substr(100000, 30000);
 
@@ -417,6 +478,8 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
         {"random, text and runs", mixed},
         {"relocation table", relocations},
         {"log lines", log},
+        {"log lines with counters", counters},
+        {"table of symbol names repeated", repeated(symbolTable(2500, 9), 150000)},
     };
     for (const Case& c : cases) {
         std::string stream = implodeAll(c.input);
