@@ -13,6 +13,9 @@ HALDEN_STRING_RESTRICT_BEGIN
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 HALDEN_STRING_RESTRICT_END
 
+constexpr std::string_view kRequired = "Following Data REQUIRED:";
+constexpr std::string_view kDataTypeRequired = "\n   Data type";
+
 } // namespace
 
 RegistryValue RegistryValue::Parse(std::string_view row)
@@ -55,16 +58,20 @@ std::optional<std::string> RegistryValue::MissingData() const
 {
     std::string missing;
     if (dataType.empty())
-        missing += "\n   Data type";
+        missing += kDataTypeRequired;
     if (mode == ValueMode::Operation && dataValue.empty())
         missing += "\n   Data value";
     if (missing.empty())
         return std::nullopt;
-    return "Following Data REQUIRED:" + missing;
+    return std::string(kRequired) + missing;
 }
 
 std::optional<Refusal> RegistryValue::Validate() const
 {
+    if (!IsListedOrEmpty(dataType, RegistryDataTypes))
+        return Refusal {std::string(kRequired) + std::string(kDataTypeRequired), DataType};
+    if (mode == ValueMode::Operation && !IsListedOrEmpty(operation, RegistryOperations))
+        return Refusal {{}, Operation};
     return CheckScriptValues({{valueName, ValueName},
                               {mode == ValueMode::Operation ? dataValue : std::string(), DataValue},
                               {mode == ValueMode::Rename ? newName : std::string(), NewName}});
@@ -104,7 +111,7 @@ std::string RegistryBlock::Body() const
 
 std::optional<Refusal> RegistryBlock::Validate() const
 {
-    if (action.empty())
+    if (action.empty() || !IsListedOrEmpty(action, RegistryActions))
         return Refusal {{}, Action};
     if (keyPath.empty())
         return Refusal {{}, KeyPath};
