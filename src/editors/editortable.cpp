@@ -42,7 +42,7 @@ CInputView* Create(QWidget* parent)
 
 constexpr EditorRow kEditors[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, Create<editor>},
+#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, Create<editor>},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
