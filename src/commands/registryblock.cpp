@@ -2,16 +2,11 @@
 #include "commands/registryblock.h"
 
 #include "platform/asciicase.h"
-#include "platform/restrictwarning.h"
 #include "script/scriptstring.h"
 
 namespace halden {
 
 namespace {
-
-HALDEN_STRING_RESTRICT_BEGIN
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-HALDEN_STRING_RESTRICT_END
 
 constexpr std::string_view kRequired = "Following Data REQUIRED:";
 constexpr std::string_view kDataTypeRequired = "\n   Data type";
@@ -45,13 +40,13 @@ std::string RegistryValue::Format() const
     const std::string head = "VALUE: " + dataType + ", ";
     switch (mode) {
     case ValueMode::Rename:
-        return head + "rename, " + quoted(newName) + ", " + quoted(valueName);
+        return head + "rename, " + DoubleQuoted(newName) + ", " + DoubleQuoted(valueName);
     case ValueMode::Delete:
-        return head + "delete, " + quoted(valueName);
+        return head + "delete, " + DoubleQuoted(valueName);
     case ValueMode::Operation:
         break;
     }
-    return head + operation + ", " + quoted(valueName) + ", " + quoted(dataValue);
+    return head + operation + ", " + DoubleQuoted(valueName) + ", " + DoubleQuoted(dataValue);
 }
 
 std::optional<std::string> RegistryValue::MissingData() const
@@ -103,7 +98,7 @@ RegistryBlock RegistryBlock::Parse(std::string_view record)
 
 std::string RegistryBlock::Body() const
 {
-    std::string body = "KEY: " + action + ", " + quoted(keyPath);
+    std::string body = "KEY: " + action + ", " + DoubleQuoted(keyPath);
     for (const std::string& row : values)
         body += "\r\n" + row;
     return body;
