@@ -1,23 +1,9 @@
 // Every command codec on any text: the input's first row is typed as the script types it, and
-// its record goes to the codec of its type, as the document hands a record to its editor.
-// When the fields pass the codec's checks, the text it formats from them parses back to fields
-// that pass them too, and formatting those gives the same text again: what an editor stores
-// reads back as the command it stored.
-#include "commands/animationcommand.h"
-#include "commands/askcommand.h"
-#include "commands/dircommand.h"
-#include "commands/fileoperation.h"
-#include "commands/groupcommand.h"
-#include "commands/groupuninstall.h"
-#include "commands/intrographic.h"
-#include "commands/onekeyword.h"
-#include "commands/programitem.h"
-#include "commands/promptline.h"
-#include "commands/requirement.h"
-#include "commands/runatcommand.h"
-#include "commands/screentext.h"
-#include "commands/systemfile.h"
-#include "commands/titlecolor.h"
+// its record goes to the codec of its type (the codec column of script/commandrows.inc), as the
+// document hands a record to its editor. When the fields pass the codec's checks, the text it
+// stores from them parses back to fields that pass them too, and storing those gives the same
+// text again: what an editor stores reads back as the command it stored.
+#include "everycodec.h"
 #include "fuzzcheck.h"
 #include "script/haldendoc.h"
 #include "scriptchecks.h"
@@ -28,14 +14,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 using namespace halden;
 
 namespace {
+
+// The script's rows, as the codecs that read the script around the record see them.
+using Rows = std::span<const std::string>;
 
 // What an editor hands its codec back: the line itself, or a block's begin line and body rows.
 std::string RecordOf(const std::string& line) { return line; }
@@ -48,88 +39,56 @@ concept CommandCodec = requires(Codec fields, const Codec& stored, const std::st
     { RecordOf(stored.Format()) } -> std::same_as<std::string>;
 };
 
-// The fields are compared through the text they are stored as: a field the line does not carry
-// (AUTOEXEC's line to add while it adds the default path) or one written as another spelling of
-// its value (an empty count as 0) is the same stored command.
-template <CommandCodec Codec>
-void RoundTrip(std::string_view input)
+// The fields of a record, as its editor loads them; nothing when the editor loads none. FILE's
+// is its single layout: the record of one row, which is what selecting one row hands over.
+template <class Codec>
+std::optional<Codec> Read(const std::string& record)
 {
-    Codec fields = Codec::Parse(std::string(input));
+    return Codec::Parse(record);
+}
+
+// IF reads a line into the fields of the form; a line of no known kind loads nothing.
+template <>
+std::optional<IfCondition> Read<IfCondition>(const std::string& record)
+{
+    return IfCondition::Parse(record);
+}
+
+// The record the editor stores from the fields, `rows` the script's; nothing when the checks
+// refuse the fields. The checks may write the fields as they are stored (a trimmed number).
+template <class Codec>
+std::optional<std::string> Stored(Codec fields, Rows)
+{
+    static_assert(CommandCodec<Codec>);
     if (fields.Validate())
-        return;
-    const std::string text = RecordOf(fields.Format());
-    Codec again = Codec::Parse(text);
-    const bool accepted = !again.Validate();
-    const std::string textAgain = RecordOf(again.Format());
-    const bool same = accepted && textAgain == text;
-    if (!same)
-        std::fprintf(stderr, "%s: input     %s\nformatted %s\nagain     %s%s\n", typeid(Codec).name(),
-                     fuzzscript::Escaped(input).c_str(), fuzzscript::Escaped(text).c_str(),
-                     fuzzscript::Escaped(textAgain).c_str(), accepted ? "" : " (refused)");
-    FUZZ_CHECK(same);
+        return std::nullopt;
+    return RecordOf(fields.Format());
 }
 
-// A line codec reads one row: the input up to its first CR or LF.
-template <CommandCodec Codec>
-void Line(std::string_view input)
+template <>
+std::optional<std::string> Stored(IfCondition fields, Rows)
 {
-    RoundTrip<Codec>(input.substr(0, input.find_first_of("\r\n")));
+    if (fields.Validate())
+        return std::nullopt;
+    return fields.Normalized().Format();
 }
 
-// A block codec reads the record's rows joined with CR LF.
-template <CommandCodec Codec>
-void Block(std::string_view input)
+// The record without its end row, as the script hands it over again.
+template <>
+std::optional<std::string> Stored(RegistryBlock fields, Rows)
 {
-    RoundTrip<Codec>(input);
+    if (fields.Validate())
+        return std::nullopt;
+    return std::string(RegistryBegin) + "\r\n" + fields.Body();
 }
 
-struct TypeCodec {
-    CommandType type;
-    void (*roundTrip)(std::string_view record);
-};
-
-// The codec of each type whose editor takes one. FILE, IF, the registry block and the fixed lines
-// have editors of their own that read the script around the row. SCREENGRAPHIC is left out: its
-// position is written unquoted and its codec takes any text there, which only its drop list keeps
-// from reaching a stored line.
-constexpr TypeCodec kCodecs[] = {
-    {CommandType::Title, Line<TitleCommand>},
-    {CommandType::FirstScreen, Block<ScreenTextBlock>},
-    {CommandType::Directory, Line<DirCommand>},
-    {CommandType::WindowsItem, Line<WinitemCommand>},
-    {CommandType::LastScreen, Block<ScreenTextBlock>},
-    {CommandType::UnInstall, Line<UninstallCommand>},
-    {CommandType::Animation, Line<AnimationCommand>},
-    {CommandType::IntroScreen, Line<IntroCommand>},
-    {CommandType::IntroSound, Line<IntroCommand>},
-    {CommandType::ScreenColor, Line<ScreenColorCommand>},
-    {CommandType::Ask, Line<AskCommand>},
-    {CommandType::Group, Block<GroupCommand>},
-    {CommandType::InsertDisk, Line<InsertDiskForm>},
-    {CommandType::PopMessage, Block<PopMessageBlock>},
-    {CommandType::Prompts, Line<PromptLine>},
-    {CommandType::ShowReadme, Line<FileOperationCommand<FileOperation::ShowReadme>>},
-    {CommandType::AddText, Line<FileOperationCommand<FileOperation::AddText>>},
-    {CommandType::Autoexec, Line<AutoexecForm>},
-    {CommandType::Backup, Line<BackupForm>},
-    {CommandType::Config, Line<ConfigForm>},
-    {CommandType::Copy, Line<FileOperationCommand<FileOperation::Copy>>},
-    {CommandType::Delete, Line<FileOperationCommand<FileOperation::Delete>>},
-    {CommandType::IniFile, Line<IniFileForm>},
-    {CommandType::Reboot, Line<RebootForm>},
-    {CommandType::Regserver, Line<FileOperationCommand<FileOperation::Regserver>>},
-    {CommandType::Rename, Line<FileOperationCommand<FileOperation::Rename>>},
-    {CommandType::Shortcut, Line<ShortcutCommand>},
-    {CommandType::WinGroup, Line<WinGroupCommand>},
-    {CommandType::ExitMessage, Block<ScreenTextBlock>},
-    {CommandType::FontName, Line<FontNameForm>},
-    {CommandType::OverWriteFile, Line<OverwriteForm>},
-    {CommandType::ProgressBar, Line<ProgressBarForm>},
-    {CommandType::Rem, Line<RemForm>},
-    {CommandType::RunAtStart, Line<RunAtCommand>},
-    {CommandType::RunAtMiddle, Line<RunAtCommand>},
-    {CommandType::RunAtExit, Line<RunAtCommand>},
-};
+template <>
+std::optional<std::string> Stored(FileCommand fields, Rows rows)
+{
+    if (ValidateFile(fields, true, 0, rows))
+        return std::nullopt;
+    return FormatSingleFileLine(fields, rows);
+}
 
 // The input's rows, split at CR LF, CR or LF.
 std::vector<std::string> RowsOf(std::string_view input)
@@ -147,6 +106,61 @@ std::vector<std::string> RowsOf(std::string_view input)
     return rows;
 }
 
+// The fields are compared through the text they are stored as: a field the line does not carry
+// (AUTOEXEC's line to add while it adds the default path) or one written as another spelling of
+// its value (an empty count as 0) is the same stored command. The text is read again from the
+// script as the store left it: its rows in place of the record's.
+template <class Codec>
+void RoundTrip(const std::string& record, Rows rows)
+{
+    const std::optional<Codec> fields = Read<Codec>(record);
+    if (!fields)
+        return;
+    // The registry editor keeps the value rows as written, and rebuilds one as Modify Value does.
+    if constexpr (std::is_same_v<Codec, RegistryBlock>)
+        for (const std::string& row : fields->values)
+            RoundTrip<RegistryValue>(row, rows);
+    const std::optional<std::string> text = Stored(*fields, rows);
+    if (!text)
+        return;
+    const std::size_t recordRows = std::min<std::size_t>(std::count(record.begin(), record.end(), '\n') + 1, rows.size());
+    std::vector<std::string> storedRows = RowsOf(*text);
+    storedRows.insert(storedRows.end(), rows.begin() + static_cast<std::ptrdiff_t>(recordRows), rows.end());
+    const std::optional<Codec> again = Read<Codec>(*text);
+    const std::optional<std::string> textAgain = again ? Stored(*again, storedRows) : std::nullopt;
+    const bool same = textAgain == text;
+    if (!same)
+        std::fprintf(stderr, "%s: input     %s\nstored    %s\nagain     %s\n", typeid(Codec).name(),
+                     fuzzscript::Escaped(record).c_str(), fuzzscript::Escaped(*text).c_str(),
+                     textAgain ? fuzzscript::Escaped(*textAgain).c_str() : "(refused)");
+    FUZZ_CHECK(same);
+}
+
+struct TypeCodec {
+    CommandType type;
+    void (*roundTrip)(const std::string& record, Rows rows);
+};
+
+template <class Codec>
+constexpr void (*RoundTripOf())(const std::string&, Rows)
+{
+    if constexpr (std::is_void_v<Codec>)
+        return nullptr;
+    else
+        return RoundTrip<Codec>;
+}
+
+// The codec of each type, from its row; a line without fields has none.
+constexpr TypeCodec kCodecs[] = {
+#define HALDEN_HEADING(id, text, open)
+#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, RoundTripOf<codec>()},
+#define HALDEN_EXAMPLE(id, what, record)
+#include "script/commandrows.inc"
+#undef HALDEN_HEADING
+#undef HALDEN_COMMAND
+#undef HALDEN_EXAMPLE
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -160,11 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc.SelectLine(0);
     const CommandType type = doc.SelectionEditorType();
     for (const TypeCodec& codec : kCodecs) {
-        if (codec.type != type)
+        if (codec.type != type || codec.roundTrip == nullptr)
             continue;
         std::string record;
         doc.GetRecordText(record);
-        codec.roundTrip(record);
+        codec.roundTrip(record, doc.Lines());
     }
     return 0;
 }

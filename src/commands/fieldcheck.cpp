@@ -104,6 +104,11 @@ std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fiel
     return std::nullopt;
 }
 
+bool IsListedOrEmpty(std::string_view value, std::span<const std::string_view> items)
+{
+    return value.empty() || std::find(items.begin(), items.end(), value) != items.end();
+}
+
 void ShowDefault(std::string& field)
 {
     if (field.empty())

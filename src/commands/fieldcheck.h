@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,11 @@ struct ScriptField {
 // The first of `fields`, in the order given, that CheckScriptValue refuses, as a refusal
 // naming its field.
 std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fields);
+
+// A value of a form's drop-down list: empty (nothing selected) or one of `items` as spelled there.
+// Such a value is written into the line unquoted, so any other text could end it or add
+// arguments to it.
+bool IsListedOrEmpty(std::string_view value, std::span<const std::string_view> items);
 
 // Placeholders of the forms: an empty field shows "(default)" or "(none)" (strings 20001 and
 // 20002); a field that holds one anywhere stands for an empty value.

@@ -196,8 +196,6 @@ void stripPlaceholder(std::string& field, std::string_view placeholder)
         field.clear();
 }
 
-std::string quoted(std::string_view text) { return dq + std::string(text) + dq; }
-
 // The `to` side of the version whose `from` side is the trimmed text. A version number the
 // table lacks (digits and dots) stands for itself; any other text for the first version.
 std::string translateVersion(std::string_view text, std::string_view WinVersion::*from,
@@ -617,42 +615,42 @@ std::string IfCondition::Format() const
 {
     switch (kind) {
     case K::Ask:
-        return "IF " + askVariable + askOperator + " " + quoted(askValue);
+        return "IF " + askVariable + askOperator + " " + DoubleQuoted(askValue);
     case K::Sys:
         return "IF " + sysVariable + " " + sysOperator + " " + sysValue;
     case K::Cpu:
         return "IF CPU() " + cpuOperator + " " + processor;
     case K::DiskSpace:
-        return "IF DISKSPACE(" + (drive.empty() ? std::string() : quoted(drive)) + ") " + diskOperator + " "
+        return "IF DISKSPACE(" + (drive.empty() ? std::string() : DoubleQuoted(drive)) + ") " + diskOperator + " "
                + diskAmount + diskUnit;
     case K::DosVer:
         if (dosVerMode == 1)
             return "IF DOSVER() = range(" + dosLowest + ", " + dosHighest + ")";
         return "IF DOSVER() " + dosOperator + " " + dosVersion;
     case K::FileVer:
-        return "IF FILEVER(" + quoted(fileVerFile) + ") " + fileVerOperator + " "
+        return "IF FILEVER(" + DoubleQuoted(fileVerFile) + ") " + fileVerOperator + " "
                + (fileVerChoice == 0 ? fileVerDate : fileVerVersion);
     case K::FindModem:
         return "IF FINDMODEM()";
     case K::Group:
         return "IF GROUP = " + groupList;
     case K::IsFile:
-        return "IF ISFILE(" + quoted(isFileDir + isFileName) + ")";
+        return "IF ISFILE(" + DoubleQuoted(isFileDir + isFileName) + ")";
     case K::Locate:
         if (locateWhere == "all")
-            return "IF LOCATE(" + quoted(locateFile) + ")";
-        return "IF LOCATE(" + quoted(locateFile) + ", " + locateWhere + ")";
+            return "IF LOCATE(" + DoubleQuoted(locateFile) + ")";
+        return "IF LOCATE(" + DoubleQuoted(locateFile) + ", " + locateWhere + ")";
     case K::Memory:
         return "IF MEMORY() " + memOperator + " " + memAmount + memUnit;
     case K::Search: {
         if (searchMode == 1)
-            return "IF SEARCH(Registry, " + quoted(keyPath) + ", " + quoted(valueName) + ", "
-                   + quoted(recordVariable) + ")";
-        std::string line = "IF SEARCH(" + quoted(searchString) + ", " + quoted(searchFile);
+            return "IF SEARCH(Registry, " + DoubleQuoted(keyPath) + ", " + DoubleQuoted(valueName) + ", "
+                   + DoubleQuoted(recordVariable) + ")";
+        std::string line = "IF SEARCH(" + DoubleQuoted(searchString) + ", " + DoubleQuoted(searchFile);
         if (!searchSkip.empty())
-            line += ", " + quoted(searchSkip);
+            line += ", " + DoubleQuoted(searchSkip);
         if (!searchAfter.empty() && !searchBefore.empty())
-            line += ", begin=" + quoted(searchAfter) + ", end=" + quoted(searchBefore);
+            line += ", begin=" + DoubleQuoted(searchAfter) + ", end=" + DoubleQuoted(searchBefore);
         return line + ")";
     }
     case K::SoundCard:

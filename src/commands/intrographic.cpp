@@ -97,6 +97,8 @@ std::optional<Refusal> ScreenGraphicCommand::Validate() const
 {
     if (fileName.empty())
         return Refusal {};
+    if (!IsListedOrEmpty(position, ScreenGraphicPositions))
+        return Refusal {{}, Position};
     return CheckScriptValues({{fileName, FileName}});
 }
 

@@ -58,11 +58,13 @@ struct ScreenGraphicCommand {
     std::string position = "center";
 
     // The fields a refusal names.
-    enum Field : int { NoField = 0, FileName };
+    enum Field : int { NoField = 0, FileName, Position };
 
     // File and position are arguments 0 and 1; a line without a position gives an empty one.
     static ScreenGraphicCommand Parse(std::string_view line);
-    // No file: refused without a message; the file name must fit a quoted value.
+    // No file: refused without a message; the file name must fit a quoted value. The position,
+    // written unquoted, is empty or one of ScreenGraphicPositions as spelled there; any other is
+    // refused without a message.
     std::optional<Refusal> Validate() const;
     // SCREENGRAPHIC: "file"[, position], the position left out when empty or exactly "center".
     std::string Format() const;

@@ -2,16 +2,14 @@
 #include "commands/registryblock.h"
 
 #include "platform/asciicase.h"
-#include "platform/restrictwarning.h"
 #include "script/scriptstring.h"
 
 namespace halden {
 
 namespace {
 
-HALDEN_STRING_RESTRICT_BEGIN
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-HALDEN_STRING_RESTRICT_END
+constexpr std::string_view kRequired = "Following Data REQUIRED:";
+constexpr std::string_view kDataTypeRequired = "\n   Data type";
 
 } // namespace
 
@@ -42,29 +40,33 @@ std::string RegistryValue::Format() const
     const std::string head = "VALUE: " + dataType + ", ";
     switch (mode) {
     case ValueMode::Rename:
-        return head + "rename, " + quoted(newName) + ", " + quoted(valueName);
+        return head + "rename, " + DoubleQuoted(newName) + ", " + DoubleQuoted(valueName);
     case ValueMode::Delete:
-        return head + "delete, " + quoted(valueName);
+        return head + "delete, " + DoubleQuoted(valueName);
     case ValueMode::Operation:
         break;
     }
-    return head + operation + ", " + quoted(valueName) + ", " + quoted(dataValue);
+    return head + operation + ", " + DoubleQuoted(valueName) + ", " + DoubleQuoted(dataValue);
 }
 
 std::optional<std::string> RegistryValue::MissingData() const
 {
     std::string missing;
     if (dataType.empty())
-        missing += "\n   Data type";
+        missing += kDataTypeRequired;
     if (mode == ValueMode::Operation && dataValue.empty())
         missing += "\n   Data value";
     if (missing.empty())
         return std::nullopt;
-    return "Following Data REQUIRED:" + missing;
+    return std::string(kRequired) + missing;
 }
 
 std::optional<Refusal> RegistryValue::Validate() const
 {
+    if (!IsListedOrEmpty(dataType, RegistryDataTypes))
+        return Refusal {std::string(kRequired) + std::string(kDataTypeRequired), DataType};
+    if (mode == ValueMode::Operation && !IsListedOrEmpty(operation, RegistryOperations))
+        return Refusal {{}, Operation};
     return CheckScriptValues({{valueName, ValueName},
                               {mode == ValueMode::Operation ? dataValue : std::string(), DataValue},
                               {mode == ValueMode::Rename ? newName : std::string(), NewName}});
@@ -96,7 +98,7 @@ RegistryBlock RegistryBlock::Parse(std::string_view record)
 
 std::string RegistryBlock::Body() const
 {
-    std::string body = "KEY: " + action + ", " + quoted(keyPath);
+    std::string body = "KEY: " + action + ", " + DoubleQuoted(keyPath);
     for (const std::string& row : values)
         body += "\r\n" + row;
     return body;
@@ -104,7 +106,7 @@ std::string RegistryBlock::Body() const
 
 std::optional<Refusal> RegistryBlock::Validate() const
 {
-    if (action.empty())
+    if (action.empty() || !IsListedOrEmpty(action, RegistryActions))
         return Refusal {{}, Action};
     if (keyPath.empty())
         return Refusal {{}, KeyPath};

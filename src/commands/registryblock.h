@@ -47,7 +47,7 @@ struct RegistryValue {
     std::string newName;   // the rename form only
 
     // The fields a refusal names.
-    enum Field : int { NoField = 0, ValueName, DataValue, NewName };
+    enum Field : int { NoField = 0, ValueName, DataValue, NewName, DataType, Operation };
 
     // Argument 0 is the data type; argument 1, in any case, "rename" or "delete" chooses those
     // forms, any other word is the operation as written. Every field the row's form has no
@@ -64,7 +64,10 @@ struct RegistryValue {
     // all is there. The value name may be empty (the key's default value).
     std::optional<std::string> MissingData() const;
 
-    // Refused with a message when a name or value holds a double quote or a line break.
+    // The data type and, in the operation form, the operation are written unquoted: each is
+    // empty or one of its pick list as spelled there. Any other data type is refused with Add
+    // Value's message for a missing one, any other operation without a message. Refused with a
+    // message when a name or value holds a double quote or a line break.
     std::optional<Refusal> Validate() const;
 };
 
@@ -86,8 +89,9 @@ struct RegistryBlock {
     // value rows in order.
     std::string Body() const;
 
-    // Refused without a message when the action or the key path is empty, with one when the key
-    // path holds a double quote or a line break.
+    // Refused without a message when the action is empty or not one of RegistryActions as
+    // spelled there (it is written unquoted) or the key path is empty, with one when the key path
+    // holds a double quote or a line break.
     std::optional<Refusal> Validate() const;
 };
 

@@ -8,6 +8,7 @@
 #include "editors/beginfirstscview.h"
 #include "editors/begingroupview.h"
 #include "editors/blankview.h"
+#include "editors/commandeditor.h"
 #include "editors/dirview.h"
 #include "editors/fileopview.h"
 #include "editors/fileview.h"
@@ -29,20 +30,33 @@
 #include "editors/winitemview.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace halden {
 
 namespace {
 
-template <class Editor>
+// The codec a CCommandEditor stores through; void for an editor with a protocol of its own.
+template <class Codec>
+constexpr std::type_identity<Codec> EditedCodec(const CCommandEditor<Codec>*)
+{
+    return {};
+}
+constexpr std::type_identity<void> EditedCodec(const CInputView*) { return {}; }
+
+// The row's codec column names the codec its editor stores through: the codecs' fuzz target
+// reads that column, so it checks the codec the editor uses.
+template <class Editor, class Codec>
 CInputView* Create(QWidget* parent)
 {
+    using Edited = typename decltype(EditedCodec(static_cast<const Editor*>(nullptr)))::type;
+    static_assert(std::is_void_v<Edited> || std::is_same_v<Edited, Codec>);
     return new Editor(parent);
 }
 
 constexpr EditorRow kEditors[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, Create<editor>},
+#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, Create<editor, codec>},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING

@@ -34,6 +34,8 @@ constexpr FieldControl kValueFields[] = {
     {RegistryValue::ValueName, IDC_REG_VALUENAME},
     {RegistryValue::DataValue, IDC_REG_DATAVALUE},
     {RegistryValue::NewName, IDC_REG_NEWNAME},
+    {RegistryValue::DataType, IDC_REG_DATATYPE},
+    {RegistryValue::Operation, IDC_REG_OPERATION},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {

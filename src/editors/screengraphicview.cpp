@@ -9,7 +9,7 @@ namespace {
 
 constexpr FieldRow<ScreenGraphicCommand> kFields[] = {
     {ScreenGraphicCommand::FileName, IDC_SCREENGRAPHIC_FILE, &ScreenGraphicCommand::fileName},
-    {ScreenGraphicCommand::NoField, IDC_SCREENGRAPHIC_POSITION, &ScreenGraphicCommand::position,
+    {ScreenGraphicCommand::Position, IDC_SCREENGRAPHIC_POSITION, &ScreenGraphicCommand::position,
      Exchange::ComboStringOrNone},
 };
 

@@ -4,20 +4,12 @@
 #include "generators/collectedrows.h"
 #include "generators/programitems.h"
 #include "platform/asciicase.h"
-#include "platform/restrictwarning.h"
 #include "script/haldendoc.h"
 #include "script/scriptstring.h"
 
 namespace halden {
 
 namespace {
-
-HALDEN_STRING_RESTRICT_BEGIN
-std::string quoted(std::string_view text)
-{
-    return "\"" + std::string(text) + "\"";
-}
-HALDEN_STRING_RESTRICT_END
 
 bool hasDrive(std::string_view path)
 {
@@ -41,9 +33,9 @@ void GenerateConjuror(CHaldenDoc& doc, const ConjurorAnswers& answers)
     // The lines go in as few ranges as the first screen's record allows; the document types them.
     CollectedRows rows(doc);
     if (!answers.title.empty())
-        rows.Add("TITLE: " + quoted(answers.title));
+        rows.Add("TITLE: " + DoubleQuoted(answers.title));
     if (!answers.subTitle.empty())
-        rows.Add("SUBTITLE: " + quoted(answers.subTitle));
+        rows.Add("SUBTITLE: " + DoubleQuoted(answers.subTitle));
     rows.Add("UNINSTALL: YES");
     if (!answers.message.empty()) {
         rows.InsertInto(doc);
@@ -53,17 +45,17 @@ void GenerateConjuror(CHaldenDoc& doc, const ConjurorAnswers& answers)
         rows = CollectedRows(doc);
     }
     if (!answers.directory.empty())
-        rows.Add("DEFAULTDIR: " + quoted(ConjurorDefaultDir(answers.directory)));
+        rows.Add("DEFAULTDIR: " + DoubleQuoted(ConjurorDefaultDir(answers.directory)));
     for (const std::string& path : answers.files) {
         CScriptString shortPath = CScriptString(path).GetShortPath();
         if (shortPath.empty())
             shortPath = CScriptString(path);
-        rows.Add("FILE: " + quoted(rows.ArchiveName(shortPath)) + ", From=" + quoted(path));
+        rows.Add("FILE: " + DoubleQuoted(rows.ArchiveName(shortPath)) + ", From=" + DoubleQuoted(path));
     }
-    rows.Add("WINGROUP: " + quoted(answers.group.empty() ? "My Windows Group" : answers.group));
+    rows.Add("WINGROUP: " + DoubleQuoted(answers.group.empty() ? "My Windows Group" : answers.group));
     for (const std::string& item : answers.items)
-        rows.Add("WINITEM: \"$WINGROUP$\", " + quoted("$defaultdir$\\" + ItemFileName(item)) + ", " +
-                 quoted(ItemIconName(item)));
+        rows.Add("WINITEM: \"$WINGROUP$\", " + DoubleQuoted("$defaultdir$\\" + ItemFileName(item)) + ", " +
+                 DoubleQuoted(ItemIconName(item)));
     rows.Add(R"(WINITEM: "$WINGROUP$", "$defaultdir$\remover.exe")");
     rows.InsertInto(doc);
 }

@@ -7,7 +7,6 @@
 #include "platform/asciicase.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "platform/restrictwarning.h"
 #include "platform/versioninfo.h"
 #include "script/scriptstring.h"
 
@@ -24,10 +23,6 @@ constexpr std::string_view kSystemTarget = "$winsysdir$\\";
 constexpr std::string_view kComctl32 = "comctl32.dll";
 // comctl32.dll 4.70 (100 x major + minor) brought the flat tool bars and TCoolBar.
 constexpr std::uint32_t kLowestComctl32 = 470;
-
-HALDEN_STRING_RESTRICT_BEGIN
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-HALDEN_STRING_RESTRICT_END
 
 // The remark stays one row: a line break in the path shows as a blank.
 std::string couldNotLocate(std::string_view path)
@@ -65,10 +60,11 @@ std::string AliasSetupLine(const AliasTables& tables, std::size_t k)
     std::string para4 = "PATH: " + entry(tables.paths, k);
     if (const std::string& settings = entry(tables.parameters, k); !settings.empty())
         para4 += "; " + settings;
-    return "  RUNATEXIT: " + quoted(std::string(kSystemTarget) + "idapinst.dll") + ", func=" + quoted("AddAlias")
-           + ", para=" + quoted("$BDECFG$") + ", para2=" + quoted(entry(tables.names, k)) + ", para3="
-           + quoted(entry(tables.drivers, k)) + ", para4=" + quoted(para4) + ", para5="
-           + (entry(tables.flags, k) == kAliasFlagBoth ? "1" : "0") + ", para6=" + quoted("0009");
+    return "  RUNATEXIT: " + DoubleQuoted(std::string(kSystemTarget) + "idapinst.dll")
+           + ", func=" + DoubleQuoted("AddAlias") + ", para=" + DoubleQuoted("$BDECFG$")
+           + ", para2=" + DoubleQuoted(entry(tables.names, k)) + ", para3=" + DoubleQuoted(entry(tables.drivers, k))
+           + ", para4=" + DoubleQuoted(para4) + ", para5=" + (entry(tables.flags, k) == kAliasFlagBoth ? "1" : "0")
+           + ", para6=" + DoubleQuoted("0009");
 }
 
 CDelphiCollector::CDelphiCollector(CHaldenDoc& doc, std::string exePath, platform::Registry& registry)
@@ -117,8 +113,8 @@ void CDelphiCollector::AddLine(const std::string& path, std::string_view target,
         AppendLine(couldNotLocate(path));
         return;
     }
-    AppendLine("FILE: " + quoted(std::string(target) + UniqueStoredName(GetFileNameExt(found))) + ", "
-               + std::string(options) + "From=" + quoted(found));
+    AppendLine("FILE: " + DoubleQuoted(std::string(target) + UniqueStoredName(GetFileNameExt(found))) + ", "
+               + std::string(options) + "From=" + DoubleQuoted(found));
 }
 
 void CDelphiCollector::AddSystemFile(std::string_view name, bool registers, bool noUninstall)
@@ -169,7 +165,8 @@ void CDelphiCollector::CheckComctl32()
         AppendLine("REM: ***** comctl32.dll version less than 4.7 *****");
         return;
     }
-    AppendLine("FILE: " + quoted(std::string(kSystemTarget) + UniqueStoredName(kComctl32)) + ", From=" + quoted(path));
+    AppendLine("FILE: " + DoubleQuoted(std::string(kSystemTarget) + UniqueStoredName(kComctl32))
+               + ", From=" + DoubleQuoted(path));
 }
 
 void CDelphiCollector::Run()

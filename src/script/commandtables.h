@@ -14,7 +14,7 @@
 // what number a type has is nobody's business but this table's.
 enum class CommandType : std::int16_t {
 #define HALDEN_HEADING(id, text, open) id##Heading,
-#define HALDEN_COMMAND(id, name, help, editor, ...) id,
+#define HALDEN_COMMAND(id, name, help, editor, codec, ...) id,
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
@@ -40,7 +40,7 @@ struct CommandRow {
 
 inline constexpr CommandRow CommandRows[] = {
 #define HALDEN_HEADING(id, text, open) {CommandType::id##Heading, text, true, open, 0, {}},
-#define HALDEN_COMMAND(id, name, help, editor, ...) {CommandType::id, name, false, false, help, {__VA_ARGS__}},
+#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, name, false, false, help, {__VA_ARGS__}},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
@@ -59,7 +59,7 @@ struct CommandExample {
 // The example records of the rows, in palette order.
 inline constexpr CommandExample CommandExamples[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, ...)
+#define HALDEN_COMMAND(id, name, help, editor, codec, ...)
 #define HALDEN_EXAMPLE(id, what, record) {CommandType::id, what, record},
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING

@@ -4,6 +4,7 @@
 #include "script/scriptstring.h"
 
 #include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "script/archivenames.h"
 
 #include <algorithm>
@@ -120,6 +121,10 @@ std::string_view TrimWhiteSpace(std::string_view text)
     text = TrimLeftWhiteSpace(text);
     return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
+
+HALDEN_STRING_RESTRICT_BEGIN
+std::string DoubleQuoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+HALDEN_STRING_RESTRICT_END
 
 bool CScriptString::GetArg(int index, std::string& out, char start, char sep) const
 {

@@ -204,6 +204,10 @@ CScriptString PathFromFolder(std::string_view folder, std::string_view path);
 std::string_view TrimLeftWhiteSpace(std::string_view text);
 std::string_view TrimWhiteSpace(std::string_view text);
 
+// The text between double quotes, as a script line writes a quoted value. A double quote inside
+// it is written as it is: the script has no escape, so the writer checks the value beforehand.
+std::string DoubleQuoted(std::string_view text);
+
 // Copies a file to `target` (created or replaced) and gives the copy the source's time stamps
 // (to the nanosecond) and read-only attribute. A target that is the source itself (any
 // spelling, any link) is left as it is: success. A failure with the system's reason, the target

@@ -130,6 +130,33 @@ TEST(ScreenGraphicCommand, PositionIsLeftOutWhenCenterOrEmpty)
               ScreenGraphicCommand::FileName);
 }
 
+// The position is written unquoted, so only what the drop-down list can give is stored: any other
+// text could carry a comma and read back as another position.
+TEST(ScreenGraphicCommand, APositionTheListDoesNotOfferIsRefused)
+{
+    const Refusal position {{}, ScreenGraphicCommand::Position};
+    struct Case {
+        const char* name;
+        const char* line;
+        std::optional<Refusal> refused;
+    } cases[] = {
+        {"a position of the list", "SCREENGRAPHIC: \"a.bmp\", bottomright", std::nullopt},
+        {"no position", "SCREENGRAPHIC: \"a.bmp\"", std::nullopt},
+        {"a second quoted name", "ANIMATION: \"a.bmp\", \"c:\\my, art\\b.bmp\"", position},
+        {"another spelling", "SCREENGRAPHIC: \"a.bmp\", Center", position},
+        {"a word the list lacks", "SCREENGRAPHIC: \"a.bmp\", middle", position},
+        {"no file is refused first", "SCREENGRAPHIC: \"\", middle", Refusal {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScreenGraphicCommand::Parse(c.line).Validate(), c.refused) << c.name;
+    for (std::string_view listed : ScreenGraphicPositions) {
+        ScreenGraphicCommand form;
+        form.fileName = "a.bmp";
+        form.position = listed;
+        EXPECT_EQ(form.Validate(), std::nullopt) << listed;
+    }
+}
+
 TEST(BoxGraphicCommand, LeadingBlanksGoAndAnEmptyNameIsRefused)
 {
     BoxGraphicCommand form = BoxGraphicCommand::Parse("BOXGRAPHIC: \"box.bmp\"");

@@ -91,6 +91,41 @@ TEST(RegistryValue, AQuoteInANameOrValueIsRefused)
     }
 }
 
+// The data type, the operation and the key's action are written unquoted, so only what their
+// drop-down lists can give is stored: any other text could carry a comma and read back as other
+// fields.
+TEST(RegistryValue, ADataTypeOrOperationTheListsDoNotOfferIsRefused)
+{
+    const Refusal dataType {"Following Data REQUIRED:\n   Data type", RegistryValue::DataType};
+    const Refusal operation {{}, RegistryValue::Operation};
+    struct Case {
+        const char* name;
+        const char* row;
+        std::optional<Refusal> refused;
+    } cases[] = {
+        {"listed values", "VALUE: reg_word_little_endian, increment, \"N\", \"1\"", std::nullopt},
+        {"no data type (Modify Value checks none)", "VALUE: , new, \"N\", \"1\"", std::nullopt},
+        {"no operation", "VALUE: reg_sz, , \"N\", \"1\"", std::nullopt},
+        {"a quoted data type holding a comma", "VALUE: \"reg_sz, new\", new, \"N\", \"1\"", dataType},
+        {"a data type in another case", "VALUE: REG_SZ, new, \"N\", \"1\"", dataType},
+        {"a quoted operation holding a comma", "VALUE: reg_sz, \"new, x\", \"N\", \"1\"", operation},
+        {"an operation in another case", "VALUE: reg_sz, Replace, \"N\", \"1\"", operation},
+        {"the data type is refused first", "VALUE: reg_text, more, \"N\", \"1\"", dataType},
+        // The rename and delete forms write no operation.
+        {"a rename", "VALUE: reg_sz, Rename, \"N\", \"O\"", std::nullopt},
+        {"a delete with a bad data type", "VALUE: reg_text, delete, \"O\"", dataType},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegistryValue::Parse(c.row).Validate(), c.refused) << c.name;
+    for (std::string_view type : RegistryDataTypes)
+        for (std::string_view op : RegistryOperations) {
+            RegistryValue value;
+            value.dataType = type;
+            value.operation = op;
+            EXPECT_EQ(value.Validate(), std::nullopt) << type << " " << op;
+        }
+}
+
 TEST(RegistryBlock, RecordReadsAndWritesBackUnchanged)
 {
     const std::string body = "KEY: new, \"HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\App\"\r\n"
@@ -117,6 +152,10 @@ TEST(RegistryBlock, StoringNeedsAnActionAndAKeyPathWithoutQuotes)
 {
     RegistryBlock block;
     EXPECT_EQ(block.Validate(), (Refusal {{}, RegistryBlock::Action}));
+    for (const char* unlisted : {"New", "new, \"K\"", "create"}) {
+        block.action = unlisted;
+        EXPECT_EQ(block.Validate(), (Refusal {{}, RegistryBlock::Action})) << unlisted;
+    }
     block.action = "new";
     EXPECT_EQ(block.Validate(), (Refusal {{}, RegistryBlock::KeyPath}));
     block.keyPath = "HKEY_USERS\\a\"b";
