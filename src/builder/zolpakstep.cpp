@@ -455,7 +455,9 @@ int BuildPipeline::AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& wr
     m_ahead.erase(ahead);
     // As PackAddFile does: a Cancel while the container is made ahead is one during this addition.
     writer.PackSetAbort(0);
-    const std::optional<CompressionPool::Packed> packed = m_pool->Take(index, [this] { PumpMessages(); });
+    // While the step waits, the room each finished job leaves is given to the lines ahead.
+    const std::optional<CompressionPool::Packed> packed =
+        m_pool->Take(index, [this] { PumpMessages(); }, [this] { CompressAhead(); });
     if (!packed) // dropped by a Cancel before it began
         writer.PackSetAbort(1);
     if (writer.PackGetAbort())
@@ -476,8 +478,9 @@ void BuildPipeline::CompressAhead()
     for (; m_aheadPosition < m_lines.size(); ++m_aheadPosition) {
         const std::string line = withoutLeadingBlanks(m_lines[m_aheadPosition]);
         if (classifyLine(line, m_aheadInRegistryBlock) == 4 && !OfferAhead(m_aheadPosition, line))
-            return; // offered again next time: a FILE: line leaves the registry-block flag alone
+            break; // offered again next time: a FILE: line leaves the registry-block flag alone
     }
+    m_pool->Flush();
 }
 
 bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
@@ -593,7 +596,8 @@ int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result
 ZpkWriter& BuildPipeline::Writer()
 {
     if (!m_writer)
-        m_writer = std::make_unique<ZpkWriter>(m_files, [this] { PumpMessages(); }, m_packAbort);
+        // A source too large for the pool is packed here: meanwhile the pool goes on ahead.
+        m_writer = std::make_unique<ZpkWriter>(m_files, [this] { PumpMessages(); CompressAhead(); }, m_packAbort);
     return *m_writer;
 }
 
