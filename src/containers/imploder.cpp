@@ -892,15 +892,16 @@ void Imploder::encodeSlot(Encoder& e, const Slot& slot)
     });
 }
 
-// More than one worker: the caller's thread reads each segment into a free slot and queues it,
-// while the workers encode the queued ones; their bits join the stream in input order. At most
-// one slot per worker and one more are in flight. The first segment waits until the next read
+// More than one worker: the caller's thread reads each segment into a free slot (after the first,
+// in one call of the source where it can) and queues it, while the workers encode the queued ones; their bits
+// join the stream in input order. Two slots per worker are in flight, so that every worker still
+// has a segment while the caller waits for the oldest. The first segment waits until the next read
 // shows whether another follows: an input of one segment (a full one too) is encoded on the
 // caller's thread, without starting a thread.
 void Imploder::implodeOnWorkers(const ImplodeSource& source)
 {
     Joiner& joiner = *joiner_;
-    const std::size_t slotCount = std::size_t(workers_) + 1;
+    const std::size_t slotCount = 2 * std::size_t(workers_);
     while (slots_.size() < slotCount)
         slots_.push_back(std::make_unique<Slot>());
     std::vector<std::uint8_t> tail(kWindow); // the last bytes read: the next segment's dictionary
@@ -942,8 +943,12 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
             std::memcpy(data - tailSize, tail.data(), tailSize);
             slot.dictionarySize = tailSize;
             slot.size = 0;
+            // The first segment in pieces, as on one thread; once the input is known to be
+            // larger, a whole segment per call.
+            const bool firstSegment = !pool && !first;
             while (slot.size < kSegmentSize) {
-                std::size_t got = source(data + slot.size, std::min(kReadSize, kSegmentSize - slot.size));
+                const std::size_t room = kSegmentSize - slot.size;
+                std::size_t got = source(data + slot.size, firstSegment ? std::min(kReadSize, room) : room);
                 if (got == 0) {
                     ended = true;
                     break;
