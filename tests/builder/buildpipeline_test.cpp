@@ -107,6 +107,9 @@ TEST_F(Build, AContainerThatDoesNotFitIsSplitOverTheNextDisks)
     }
     EXPECT_THAT(names, ElementsAre(ElementsAre("BIG.001"), ElementsAre("BIG.002"), ElementsAre("BIG.003", "SMALL.000")));
     EXPECT_FALSE(exists("Out/Disks/Disk4.bnd"));
+    // The parts went straight from the container into the disks: Temp holds no second copy.
+    for (const char* part : {"Out/Temp/BIG.001", "Out/Temp/BIG.002", "Out/Temp/BIG.003"})
+        EXPECT_FALSE(exists(part)) << part;
     // Part 1's header names part 2; put back together the parts are the container.
     std::string container = contents(host("Out/Temp/BIG.000"));
     EXPECT_TRUE(reassembled.substr(58) == container.substr(58));
