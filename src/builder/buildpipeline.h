@@ -176,9 +176,7 @@ private:
     int AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
                   const std::optional<platform::FileStatus>& now);
     // Hands the pool the lines after the step's one whose containers it may make ahead, in
-    // script order, as far as it has room, and hands the batch gathered to the workers. Runs at
-    // every step and, while a step waits for a container or packs one itself, whenever room
-    // may have been made.
+    // script order, as far as it has room, and hands the batch gathered to the workers.
     void CompressAhead();
     // Hands the pool the FILE: line m_lines[index] (`line`, leading blanks removed) when its step
     // will, as things stand, compress its source; false when the pool has no room for it yet.

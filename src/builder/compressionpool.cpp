@@ -181,8 +181,7 @@ bool CompressionPool::QueueGathered()
     return true;
 }
 
-std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump,
-                                                             const std::function<void()>& ended)
+std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump)
 {
     std::unique_lock lock(m_lock);
     // The job may still be gathered: nobody would begin it otherwise.
@@ -191,7 +190,6 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
         m_queued.notify_one();
         lock.lock();
     }
-    auto lastPump = std::chrono::steady_clock::time_point{};
     for (;;) {
         const auto at = m_jobs.find(key);
         if (at == m_jobs.end())
@@ -202,21 +200,12 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
             return packed;
         }
         // The pump may press Cancel, which aborts the pool and so ends the job.
-        const auto now = std::chrono::steady_clock::now();
-        const bool pumpNow = now - lastPump >= kPumpPeriod;
         lock.unlock();
-        if (pumpNow) {
-            lastPump = now;
-            pump();
-        }
-        if (ended)
-            ended();
+        pump();
         lock.lock();
-        // Woken by any job that ends, so that the room it leaves is filled at once.
-        const std::size_t endedBefore = m_endedCount;
         m_ended.wait_for(lock, kPumpPeriod, [&] {
-            const auto job = m_jobs.find(key);
-            return job == m_jobs.end() || job->second.state == State::Ended || m_endedCount != endedBefore;
+            const auto now = m_jobs.find(key);
+            return now == m_jobs.end() || now->second.state == State::Ended;
         });
     }
 }
@@ -304,7 +293,6 @@ void CompressionPool::Work()
                 entry.packed = std::move(packed);
                 entry.state = State::Ended;
             }
-            ++m_endedCount;
             // Only the build's thread takes: one waiter at most.
             m_ended.notify_one();
         }

@@ -28,7 +28,7 @@ namespace halden {
 class CompressionPool {
 public:
     // Jobs handed over and not yet taken or dropped, at most, per worker: enough that the
-    // memory bound, not the count, limits how far ahead a build of small files runs.
+    // memory bound, not the count, limits how far ahead of a slow step the workers run.
     static constexpr std::size_t kJobsPerWorker = 256;
     // Source bytes of those jobs together, at most: what the finished containers held in memory
     // come to (imploded data is at most an eighth larger than its source).
@@ -73,12 +73,11 @@ public:
     void Submit(std::size_t key, Job job);
     // Hands the batch being gathered to the workers, full or not.
     void Flush();
-    // Waits until the job of `key` has ended and hands its outcome over; the job is gone
-    // afterwards. While it waits, `pump` runs every few milliseconds (at least once) and
-    // `ended`, when given, each time another job ends, so the caller can hand over more as room
-    // is made. nullopt when there is no such job, or it was dropped by Abort before it began.
-    std::optional<Packed> Take(std::size_t key, const std::function<void()>& pump,
-                               const std::function<void()>& ended = {});
+    // Waits until the job of `key` has ended (a job still being gathered goes to the workers
+    // first), calling `pump` now and then (at least once), and hands its outcome over; the job
+    // is gone afterwards. nullopt when there is no such job, or it was dropped by Abort before
+    // it began.
+    std::optional<Packed> Take(std::size_t key, const std::function<void()>& pump);
     // Forgets the job of `key`, if any: its outcome, once it has one, is thrown away.
     void Drop(std::size_t key);
     // Ends every job: the running ones at their next read of the source (they fail), the
@@ -114,7 +113,6 @@ private:
     std::uint64_t m_gatheringBytes = 0;           // their source bytes
     std::deque<std::vector<std::size_t>> m_batches; // queued batches no worker has begun, oldest first
     std::uint64_t m_bytes = 0;           // source bytes of m_jobs
-    std::size_t m_endedCount = 0;        // jobs ended so far
     bool m_stopping = false;
     std::vector<std::thread> m_workers;  // last: they start once the rest is made
 };

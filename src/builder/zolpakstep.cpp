@@ -455,9 +455,7 @@ int BuildPipeline::AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& wr
     m_ahead.erase(ahead);
     // As PackAddFile does: a Cancel while the container is made ahead is one during this addition.
     writer.PackSetAbort(0);
-    // While the step waits, the room each finished job leaves is given to the lines ahead.
-    const std::optional<CompressionPool::Packed> packed =
-        m_pool->Take(index, [this] { PumpMessages(); }, [this] { CompressAhead(); });
+    const std::optional<CompressionPool::Packed> packed = m_pool->Take(index, [this] { PumpMessages(); });
     if (!packed) // dropped by a Cancel before it began
         writer.PackSetAbort(1);
     if (writer.PackGetAbort())
@@ -596,8 +594,7 @@ int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result
 ZpkWriter& BuildPipeline::Writer()
 {
     if (!m_writer)
-        // A source too large for the pool is packed here: meanwhile the pool goes on ahead.
-        m_writer = std::make_unique<ZpkWriter>(m_files, [this] { PumpMessages(); CompressAhead(); }, m_packAbort);
+        m_writer = std::make_unique<ZpkWriter>(m_files, [this] { PumpMessages(); }, m_packAbort);
     return *m_writer;
 }
 
