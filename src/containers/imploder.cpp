@@ -902,8 +902,6 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
 {
     Joiner& joiner = *joiner_;
     const std::size_t slotCount = 2 * std::size_t(workers_);
-    while (slots_.size() < slotCount)
-        slots_.push_back(std::make_unique<Slot>());
     std::vector<std::uint8_t> tail(kWindow); // the last bytes read: the next segment's dictionary
     std::size_t tailSize = 0;
     std::deque<Slot*> inFlight; // in input order
@@ -937,6 +935,9 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
     };
     while (!joiner.failed) {
         if (!ended && inFlight.size() + (first ? 1 : 0) < slotCount) {
+            // Made when first needed: a small input takes one.
+            if (next == slots_.size())
+                slots_.push_back(std::make_unique<Slot>());
             Slot& slot = *slots_[next];
             next = (next + 1) % slotCount;
             std::uint8_t* data = slot.input.get() + kWindow;
