@@ -8,7 +8,6 @@
 #include "strings/stringtable.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 

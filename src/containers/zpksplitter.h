@@ -2,7 +2,9 @@
 // container that does not fit on the current disk or pack goes on over the next ones. Every part
 // starts with a copy of the container's header naming the next part (the last names itself,
 // partMark 117 from part 2 on); a record never straddles two parts, data may straddle many.
-// Reassembled, header ‖ part1[58:] ‖ part2[58:] ‖ ... is the container again.
+// Reassembled, header ‖ part1[58:] ‖ part2[58:] ‖ ... is the container again, so a part is its
+// header and a range of the container: the layouts bind the parts planned (PlanSplit) straight
+// from the container.
 #pragma once
 
 #include "containers/containerfiles.h"
