@@ -1,8 +1,10 @@
 // Whole builds by the program, unattended, against makensis and against their own compression:
 // (1) a set of at least 200 MB of generated files of mixed kinds, listed as FILE: lines, is
-// compressed file by file with the imploder alone, built into a fresh build folder, built again
-// into it (every file compressed again, as the command line's default asks), and packed twice by
-// makensis (zlib); (2) 1,000, 10,000 and 30,000 small files are
+// compressed with the imploder alone on every core, one file per thread at a time, built into a
+// fresh build folder, built again into it (every file compressed again, as the command line's
+// default asks), and packed twice by makensis (zlib); (2) one sparse 1 GiB file is imploded alone
+// on every core and built into a disk set over which its container is split, and the bytes Temp
+// holds then are set beside the container's; (3) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
 // staying flat, and what one small file more costs: its time from 1,000 to 10,000 files and its
 // system calls, counted by strace on the FILE-line builds of 1,000 and 10,000 files. Each runs
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +29,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -38,7 +42,11 @@ constexpr std::uintmax_t kSetBytes = 200'000'000;
 constexpr int kSmallCounts[] = {1000, 10000, 30000};
 constexpr double kNsisGoal = 10;      // makensis's time over ours, at least
 constexpr double kFlatGoal = 1.5;     // time per file at 30,000 files over that at 1,000, at most
-constexpr double kOverheadGoal = 1.15; // the build's time over its compression alone, at most
+constexpr double kOverheadGoal = 1.3; // the build's time over its compression alone, at most
+constexpr std::uintmax_t kDiskBytes = 104857600; // disks of the builds: one disk holds the set
+constexpr std::uintmax_t kLargeFileBytes = std::uintmax_t(1) << 30;
+constexpr double kLargeFileGoal = 1.2;          // the large file's build over its compression alone, at most
+constexpr std::uintmax_t kLargeFileDisk = 1474560; // disks of the large file's build: its container is split
 constexpr int kMarginalCounts[] = {1000, 10000}; // one small file more is measured between these
 constexpr double kMarginalGoalUs = 150;          // its time, at most
 constexpr double kSystemCallsGoal = 12;          // its status calls, at most
@@ -53,6 +61,8 @@ struct Results {
     std::size_t setFiles = 0;
     std::uintmax_t setBytes = 0;
     Run compress, build, rebuild, nsis, nsisAgain;
+    Run largeAlone, largeBuild;                  // the 1 GiB file
+    std::uintmax_t largeTemp = 0, largeContainer = 0; // what Temp holds after its build; its container
     std::map<int, Run> lines, wildcard; // per number of small files
 } g_results;
 
@@ -172,15 +182,17 @@ void writeScript(const fs::path& path, const std::vector<std::string>& lines)
         script << "\r\n" << line;
 }
 
-// An unattended build of bench.cfg in `work` into `out`; a completed build ends with 1. The
-// program runs under `wrapper` (a command and its arguments) when one is given.
-Run haldenBuild(const fs::path& work, const fs::path& out, std::vector<std::string> wrapper = {})
+// An unattended build of bench.cfg in `work` into `out` on disks of `disk` bytes; a completed
+// build ends with 1. The program runs under `wrapper` (a command and its arguments) when one is
+// given.
+Run haldenBuild(const fs::path& work, const fs::path& out, std::uintmax_t disk = kDiskBytes,
+                std::vector<std::string> wrapper = {})
 {
+    const std::string size = std::to_string(disk);
     std::vector<std::string> argv = std::move(wrapper);
     for (const std::string& arg : {std::string(HALDEN_BIN_DIR "/halden"), std::string("cfg=bench.cfg"),
                                    "builddir=" + out.string(), std::string("type=0"), std::string("ver=1"),
-                                   std::string("rebuild=1"), std::string("disk1=104857600"),
-                                   std::string("diskn=104857600"), std::string("show=0")})
+                                   std::string("rebuild=1"), "disk1=" + size, "diskn=" + size, std::string("show=0")})
         argv.push_back(arg);
     Run run = runProgram(std::move(argv), work, 1);
     run.bytes = folderBytes(out / "Disks");
@@ -195,28 +207,46 @@ void report(benchmark::State& state, const Run& run)
         state.SkipWithError("failed");
 }
 
+// Implodes the file `from` into the file `to`; false when either could not be opened, read or
+// written.
+bool implodeFile(halden::Imploder& imploder, const fs::path& from, const fs::path& to)
+{
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    std::FILE* out = std::fopen(to.c_str(), "wb");
+    bool ok = in && out &&
+              imploder.implode([in](unsigned char* buffer, std::size_t size) { return std::fread(buffer, 1, size, in); },
+                               [out](const unsigned char* data, std::size_t size) {
+                                   return std::fwrite(data, 1, size, out) == size;
+                               }) == halden::kImplodeOk;
+    if (in)
+        std::fclose(in);
+    if (out)
+        ok = std::fclose(out) == 0 && ok;
+    return ok;
+}
+
+// The large set by the imploder alone on every core: each thread implodes one file at a time, on
+// one thread, as the build's pool does.
 void BM_CompressAlone(benchmark::State& state)
 {
     const fs::path out = g_work / "compressed";
     fs::create_directories(out);
-    largeSet(); // made before the clock starts
-    halden::Imploder imploder;
+    const std::vector<fs::path>& set = largeSet(); // made before the clock starts
+    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        bool ok = true;
-        for (std::size_t i = 0; i < largeSet().size(); ++i) {
-            std::FILE* in = std::fopen(largeSet()[i].c_str(), "rb");
-            std::FILE* to = std::fopen((out / (std::to_string(i) + ".imp")).c_str(), "wb");
-            ok = ok && in && to &&
-                 imploder.implode([in](unsigned char* buffer, std::size_t size) { return std::fread(buffer, 1, size, in); },
-                                  [to](const unsigned char* data, std::size_t size) {
-                                      return std::fwrite(data, 1, size, to) == size;
-                                  }) == halden::kImplodeOk;
-            if (in)
-                std::fclose(in);
-            if (to)
-                ok = std::fclose(to) == 0 && ok;
-        }
+        std::atomic<std::size_t> next{0};
+        std::atomic<bool> ok{true};
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < threads; ++t)
+            workers.emplace_back([&] {
+                halden::Imploder imploder(1);
+                for (std::size_t i; (i = next++) < set.size();)
+                    if (!implodeFile(imploder, set[i], out / (std::to_string(i) + ".imp")))
+                        ok = false;
+            });
+        for (std::thread& worker : workers)
+            worker.join();
         Run& run = g_results.compress;
         run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         run.ok = ok;
@@ -245,6 +275,57 @@ void BM_HaldenBuild(benchmark::State& state)
     for (auto _ : state) {
         Run& run = again ? g_results.rebuild : g_results.build;
         run = haldenBuild(work, work / "out");
+        report(state, run);
+    }
+}
+
+// The 1 GiB file: sparse, so that it costs no time to make, and read once, so that both runs
+// find its pages in the cache (the first read of a sparse file zeroes every page).
+const fs::path& largeFile()
+{
+    static const fs::path file = [] {
+        const fs::path path = g_work / "large" / "large.bin";
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary).close();
+        fs::resize_file(path, kLargeFileBytes);
+        std::ifstream in(path, std::ios::binary);
+        std::vector<char> block(1 << 20);
+        while (in.read(block.data(), std::streamsize(block.size())))
+            ;
+        return path;
+    }();
+    return file;
+}
+
+// The large file by the imploder alone on every core, its stream written.
+void BM_LargeFileAlone(benchmark::State& state)
+{
+    largeFile(); // made before the clock starts
+    halden::Imploder imploder;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Run& run = g_results.largeAlone;
+        run.ok = implodeFile(imploder, largeFile(), largeFile().parent_path() / "large.imp");
+        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::error_code ec;
+        run.bytes = fs::file_size(largeFile().parent_path() / "large.imp", ec);
+        report(state, run);
+    }
+}
+
+// The large file built into a fresh folder on disks too small for its container.
+void BM_LargeFileBuild(benchmark::State& state)
+{
+    const fs::path work = g_work / "large" / "halden";
+    fs::create_directories(work);
+    writeScript(work / "bench.cfg", {"FILE: \"$DEFAULTDIR$\\LARGE.000\", From=\"" + windowsPath(largeFile()) + "\""});
+    for (auto _ : state) {
+        fs::remove_all(work / "out");
+        Run& run = g_results.largeBuild;
+        run = haldenBuild(work, work / "out", kLargeFileDisk);
+        std::error_code ec;
+        g_results.largeContainer = fs::file_size(work / "out" / "Temp" / "LARGE.000", ec);
+        g_results.largeTemp = folderBytes(work / "out" / "Temp");
         report(state, run);
     }
 }
@@ -352,7 +433,7 @@ void BM_SmallFileSystemCalls(benchmark::State& state)
     writeScript(work / "bench.cfg", smallFileLines(count));
     const fs::path summary = work / "strace.txt";
     for (auto _ : state) {
-        const Run run = haldenBuild(work, work / "out", {"strace", "-f", "-c", "-o", summary.string()});
+        const Run run = haldenBuild(work, work / "out", kDiskBytes, {"strace", "-f", "-c", "-o", summary.string()});
         report(state, run);
         SystemCalls& calls = g_systemCalls[count];
         calls = readSystemCalls(summary);
@@ -364,6 +445,8 @@ void BM_SmallFileSystemCalls(benchmark::State& state)
 
 BENCHMARK(BM_CompressAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HaldenBuild)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_LargeFileAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_LargeFileBuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Makensis)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_SmallFiles)
     ->ArgNames({"files", "wildcard"})
@@ -440,12 +523,30 @@ void printSmallFileMarginal()
                 marginal(static_cast<double>(a.all), static_cast<double>(b.all)));
 }
 
+void printLargeFile(const Results& r)
+{
+    std::printf("\none sparse file of %.2f GB, split over disks of %ju bytes:\n", static_cast<double>(kLargeFileBytes) / 1e9,
+                kLargeFileDisk);
+    printRun("compression alone (all cores)", r.largeAlone);
+    printRun("halden build, fresh folder", r.largeBuild);
+    if (r.largeBuild.ok && r.largeAlone.ok)
+        std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "one large file",
+                    r.largeBuild.seconds / r.largeAlone.seconds, kLargeFileGoal,
+                    verdict(r.largeBuild.seconds <= kLargeFileGoal * r.largeAlone.seconds));
+    // Besides the container Temp holds only the script copy and the extra files' container.
+    constexpr std::uintmax_t kBeside = 1 << 20;
+    if (r.largeBuild.ok)
+        std::printf("%-34s Temp %.2f MB, container %.2f MB   goal: Temp <= container + %.0f MB: %s\n", "Temp after it",
+                    static_cast<double>(r.largeTemp) / 1e6, static_cast<double>(r.largeContainer) / 1e6,
+                    static_cast<double>(kBeside) / 1e6, verdict(r.largeTemp <= r.largeContainer + kBeside));
+}
+
 void printSummary()
 {
     const Results& r = g_results;
     if (r.setFiles > 0)
         std::printf("\nlarge set: %zu generated files, %.1f MB\n", r.setFiles, static_cast<double>(r.setBytes) / 1e6);
-    printRun("compression alone (imploder)", r.compress);
+    printRun("compression alone (all cores)", r.compress);
     printRun("halden build, fresh folder", r.build);
     printRun("halden build, again into it", r.rebuild);
     printRun("makensis (zlib)", r.nsis);
@@ -456,6 +557,7 @@ void printSummary()
         std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "fresh folder",
                     r.build.seconds / r.compress.seconds, kOverheadGoal,
                     verdict(r.build.seconds <= kOverheadGoal * r.compress.seconds));
+    printLargeFile(r);
     std::printf("\nsmall files (200 to 1,000 bytes each), each build into a fresh folder:\n");
     printSmall("FILE lines", r.lines);
     printSmall("wildcard", r.wildcard);

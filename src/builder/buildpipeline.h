@@ -181,7 +181,7 @@ private:
     int AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
                   const std::optional<platform::FileStatus>& now, std::error_code& reason);
     // Hands the pool the lines after the step's one whose containers it may make ahead, in
-    // script order, as far as it has room.
+    // script order, as far as it has room, and hands the batch gathered to the workers.
     void CompressAhead();
     // Hands the pool the FILE: line m_lines[index] (`line`, leading blanks removed) when its step
     // will, as things stand, compress its source; false when the pool has no room for it yet.

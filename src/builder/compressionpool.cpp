@@ -126,7 +126,7 @@ CompressionPool::~CompressionPool()
         const std::lock_guard lock(m_lock);
         m_stopping = true;
     }
-    m_changed.notify_all();
+    m_queued.notify_all();
     for (std::thread& worker : m_workers)
         worker.join();
 }
@@ -144,18 +144,50 @@ bool CompressionPool::HasRoomFor(std::uint64_t size) const
 
 void CompressionPool::Submit(std::size_t key, Job job)
 {
+    bool queued = false;
     {
         const std::lock_guard lock(m_lock);
         m_bytes += job.size;
+        m_gatheringBytes += job.size;
         m_jobs[key].job = std::move(job);
-        m_waiting.push_back(key);
+        m_gathering.push_back(key);
+        if (m_gatheringBytes >= kBatchBytes || m_gathering.size() >= kBatchJobs)
+            queued = QueueGathered();
     }
-    m_changed.notify_all();
+    if (queued)
+        m_queued.notify_one();
+}
+
+void CompressionPool::Flush()
+{
+    bool queued = false;
+    {
+        const std::lock_guard lock(m_lock);
+        queued = QueueGathered();
+    }
+    if (queued)
+        m_queued.notify_one();
+}
+
+bool CompressionPool::QueueGathered()
+{
+    if (m_gathering.empty())
+        return false;
+    m_batches.push_back(std::move(m_gathering));
+    m_gathering.clear();
+    m_gatheringBytes = 0;
+    return true;
 }
 
 std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump)
 {
     std::unique_lock lock(m_lock);
+    // The job may still be gathered: nobody would begin it otherwise.
+    if (std::find(m_gathering.begin(), m_gathering.end(), key) != m_gathering.end() && QueueGathered()) {
+        lock.unlock();
+        m_queued.notify_one();
+        lock.lock();
+    }
     for (;;) {
         const auto at = m_jobs.find(key);
         if (at == m_jobs.end())
@@ -169,7 +201,7 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
         lock.unlock();
         pump();
         lock.lock();
-        m_changed.wait_for(lock, kPumpPeriod, [&] {
+        m_ended.wait_for(lock, kPumpPeriod, [&] {
             const auto now = m_jobs.find(key);
             return now == m_jobs.end() || now->second.state == State::Ended;
         });
@@ -186,8 +218,9 @@ void CompressionPool::Drop(std::size_t key)
         at->second.dropped = true;
         return;
     }
-    if (at->second.state == State::Waiting)
-        std::erase(m_waiting, key);
+    // A waiting job's key stays in its queued batch: the worker passes over it.
+    if (at->second.state == State::Waiting && std::erase(m_gathering, key) > 0)
+        m_gatheringBytes -= std::min(m_gatheringBytes, at->second.job.size);
     Forget(at);
 }
 
@@ -196,11 +229,18 @@ void CompressionPool::Abort()
     m_abort = true;
     {
         const std::lock_guard lock(m_lock);
-        for (const std::size_t key : m_waiting)
-            Forget(m_jobs.find(key));
-        m_waiting.clear();
+        for (auto at = m_jobs.begin(); at != m_jobs.end();) {
+            const auto next = std::next(at);
+            if (at->second.state == State::Waiting)
+                Forget(at);
+            at = next;
+        }
+        m_gathering.clear();
+        m_gatheringBytes = 0;
+        m_batches.clear();
     }
-    m_changed.notify_all();
+    m_queued.notify_all();
+    m_ended.notify_all();
 }
 
 void CompressionPool::Forget(std::map<std::size_t, Entry>::iterator at)
@@ -218,37 +258,44 @@ void CompressionPool::Work()
     ZpkWriter writer(files, [] {}, abortFlag, 1);
     std::unique_lock lock(m_lock);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+        m_queued.wait(lock, [this] { return m_stopping || !m_batches.empty(); });
         if (m_stopping)
             return;
-        const std::size_t key = m_waiting.front();
-        m_waiting.pop_front();
-        Entry& entry = m_jobs.at(key);
-        entry.state = State::Running;
-        const Job job = entry.job;
-        lock.unlock();
+        const std::vector<std::size_t> batch = std::move(m_batches.front());
+        m_batches.pop_front();
+        for (const std::size_t key : batch) {
+            // Dropped, or dropped and handed over again under the same key, since it was queued.
+            const auto at = m_jobs.find(key);
+            if (at == m_jobs.end() || at->second.state != State::Waiting)
+                continue;
+            Entry& entry = at->second;
+            entry.state = State::Running;
+            const Job job = entry.job;
+            lock.unlock();
 
-        files.SetFacts(job.facts);
-        MemoryFile container;
-        // Room for the stream an incompressible source grows into, taken once.
-        container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
-        Packed packed;
-        packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
-                                                           : PACK_ERR_WRITE;
-        if (packed.result == PACK_OK)
-            packed.container = std::move(container.bytes());
-        else
-            packed.reason = writer.reason();
+            files.SetFacts(job.facts);
+            MemoryFile container;
+            // Room for the stream an incompressible source grows into, taken once.
+            container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
+            Packed packed;
+            packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
+                                                               : PACK_ERR_WRITE;
+            if (packed.result == PACK_OK)
+                packed.container = std::move(container.bytes());
+            else
+                packed.reason = writer.reason();
 
-        lock.lock();
-        // Entries never move in the map: `entry` is still this job's.
-        if (entry.dropped) {
-            Forget(m_jobs.find(key));
-        } else {
-            entry.packed = std::move(packed);
-            entry.state = State::Ended;
+            lock.lock();
+            // Entries never move in the map: `entry` is still this job's.
+            if (entry.dropped) {
+                Forget(m_jobs.find(key));
+            } else {
+                entry.packed = std::move(packed);
+                entry.state = State::Ended;
+            }
+            // Only the build's thread takes: one waiter at most.
+            m_ended.notify_one();
         }
-        m_changed.notify_all();
     }
 }
 

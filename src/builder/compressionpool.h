@@ -1,6 +1,7 @@
 // The build's containers compressed ahead of the steps that need them, one per core: worker
 // threads, each with a container writer of its own, pack sources into containers held in
-// memory, in the order they were handed over. A worker only reads its source and fills memory:
+// memory. Small sources go to the workers in batches, so a worker is woken once for many of
+// them; the oldest batch is begun first. A worker only reads its source and fills memory:
 // it shows nothing, lets no messages through and writes no file, so everything the build says,
 // asks or writes still happens on the build's thread, at the step of the line concerned, which
 // takes the finished container (ZpkWriter::PackAddPacked) or leaves it unused.
@@ -27,13 +28,17 @@ namespace halden {
 
 class CompressionPool {
 public:
-    // Jobs handed over and not yet taken or dropped, at most, per worker.
-    static constexpr std::size_t kJobsPerWorker = 16;
+    // Jobs handed over and not yet taken or dropped, at most, per worker: enough that the
+    // memory bound, not the count, limits how far ahead of a slow step the workers run.
+    static constexpr std::size_t kJobsPerWorker = 256;
     // Source bytes of those jobs together, at most: what the finished containers held in memory
     // come to (imploded data is at most an eighth larger than its source).
     static constexpr std::uint64_t kMaxBytes = 256ull << 20;
     // A larger source is left to its step, which compresses it as a build on one core does.
     static constexpr std::uint64_t kMaxJobBytes = 32ull << 20;
+    // A batch goes to the workers once its sources come to this many bytes or jobs, or at Flush.
+    static constexpr std::uint64_t kBatchBytes = 256ull << 10;
+    static constexpr std::size_t kBatchJobs = 32;
 
     // A source to pack: its Windows path, stored or imploded, and what the build's thread read
     // of it (its facts go into the record, so no worker asks the platform for them).
@@ -65,11 +70,15 @@ public:
     // A job of `size` bytes (at most kMaxJobBytes) may be handed over now: the jobs not yet
     // taken leave room for it.
     bool HasRoomFor(std::uint64_t size) const;
-    // Hands a job over under `key`, which no job not yet taken has.
+    // Hands a job over under `key`, which no job not yet taken has. It joins the batch being
+    // gathered, which goes to the workers once full.
     void Submit(std::size_t key, Job job);
-    // Waits until the job of `key` has ended, calling `pump` now and then (at least once), and
-    // hands its outcome over; the job is gone afterwards. nullopt when there is no such job, or
-    // it was dropped by Abort before it began.
+    // Hands the batch being gathered to the workers, full or not.
+    void Flush();
+    // Waits until the job of `key` has ended (a job still being gathered goes to the workers
+    // first), calling `pump` now and then (at least once), and hands its outcome over; the job
+    // is gone afterwards. nullopt when there is no such job, or it was dropped by Abort before
+    // it began.
     std::optional<Packed> Take(std::size_t key, const std::function<void()>& pump);
     // Forgets the job of `key`, if any: its outcome, once it has one, is thrown away.
     void Drop(std::size_t key);
@@ -86,18 +95,25 @@ private:
         Packed packed;
     };
 
-    // A worker's loop: the oldest waiting job, packed, until the pool stops.
+    // A worker's loop: the jobs of the oldest waiting batch, packed in turn, until the pool
+    // stops.
     void Work();
     // Removes an entry, with its bytes; the lock is held.
     void Forget(std::map<std::size_t, Entry>::iterator at);
+    // Queues the batch being gathered, if any; the lock is held. True when one was queued: the
+    // caller then wakes one worker.
+    bool QueueGathered();
 
     ContainerFiles& m_files;
     std::size_t m_maxJobs;
     std::atomic<bool> m_abort{false}; // read by the workers' sources at every read
     mutable std::mutex m_lock;        // guards everything below
-    std::condition_variable m_changed; // a job was handed over or ended, or the pool stops
+    std::condition_variable m_queued; // a batch was queued, or the pool stops: for the workers
+    std::condition_variable m_ended;  // a job ended, or the pool aborts: for the one taking
     std::map<std::size_t, Entry> m_jobs; // every job not yet taken or forgotten
-    std::deque<std::size_t> m_waiting;   // keys of the jobs no worker has begun, oldest first
+    std::vector<std::size_t> m_gathering;         // keys of the batch not yet queued
+    std::uint64_t m_gatheringBytes = 0;           // their source bytes
+    std::deque<std::vector<std::size_t>> m_batches; // queued batches no worker has begun, oldest first
     std::uint64_t m_bytes = 0;           // source bytes of m_jobs
     bool m_stopping = false;
     std::vector<std::thread> m_workers;  // last: they start once the rest is made

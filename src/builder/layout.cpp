@@ -80,8 +80,10 @@ std::unique_ptr<Layout> Layout::For(BuildMode mode)
 
 LayoutResult Layout::Build(const LayoutInput& input, BuildContext& context)
 {
+    SplitPartFiles parts(context.Files());
     m_in = &input;
     m_context = &context;
+    m_parts = &parts;
     m_result = {};
     if (!Lay()) {
         m_result.outcome = BuildOutcome::Running;
@@ -89,6 +91,7 @@ LayoutResult Layout::Build(const LayoutInput& input, BuildContext& context)
     }
     m_in = nullptr;
     m_context = nullptr;
+    m_parts = nullptr;
     return m_result;
 }
 
@@ -110,10 +113,10 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
     platform::makeFolder(folder);
     const std::string bound = folder + (In().mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
     m_result.diskCount = n;
-    Binder binder(Context().Files(), [this] { Context().PumpMessages(); });
+    Binder binder(*m_parts, [this] { Context().PumpMessages(); });
     bool started = false;
     for (const std::string& entry : packList) {
-        if (!CScriptString(entry).Exists())
+        if (!m_parts->Holds(entry) && !CScriptString(entry).Exists())
             continue;
         const Binder::Result added = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
         if (!started)
@@ -275,13 +278,13 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
             continue;
         }
 
-        std::uint64_t lastSize = 0;
         ZpkSplitter splitter(Context().Files());
-        const int parts = splitter.SplitContainer(zp, capacity() - used, otherCapacity, &lastSize);
-        if (parts == 0)
+        const std::vector<ZpkSplitter::Part> split = splitter.PlanSplit(zp, capacity() - used, otherCapacity);
+        if (split.empty())
             return false;
-        for (int k = 1; k <= parts; ++k)
-            Wrote(MakePartName(zp, k));
+        m_parts->Add(zp, split);
+        const int parts = static_cast<int>(split.size());
+        const std::uint64_t lastSize = parts == 1 ? 0 : split.back().size();
         std::string part = MakePartName(zp, 1);
         copyList.push_back(MarkFirstPart(line));
         packList.push_back(part);

@@ -9,6 +9,7 @@
 #include "builder/buildhost.h"
 #include "builder/buildrequest.h"
 #include "containers/containerfiles.h"
+#include "containers/splitpartfiles.h"
 #include "platform/filesystem.h"
 
 #include <cstdint>
@@ -112,7 +113,8 @@ protected:
     std::vector<std::string> RuntimeFiles() const;
     // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
     // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
-    // message, or when the build was stopped.
+    // message, or when the build was stopped. The parts of a split container are bound straight
+    // from it: none is written into Temp.
     bool PlaceContainers(std::int64_t used, std::vector<std::string>& copyList);
     bool CopyNobindFile(const std::string& src, const std::string& folder);
     // Writes the script copy scrambled; false after a message when it could not be written.
@@ -133,6 +135,7 @@ private:
 
     const LayoutInput* m_in = nullptr; // while Build runs
     BuildContext* m_context = nullptr;
+    SplitPartFiles* m_parts = nullptr;  // the build's files and the parts split so far, while Build runs
     std::vector<std::string> m_written; // what RemoveWritten removes
 };
 

@@ -484,8 +484,9 @@ void BuildPipeline::CompressAhead()
     for (; m_aheadPosition < m_lines.size(); ++m_aheadPosition) {
         const std::string line = withoutLeadingBlanks(m_lines[m_aheadPosition]);
         if (classifyLine(line, m_aheadInRegistryBlock) == 4 && !OfferAhead(m_aheadPosition, line))
-            return; // offered again next time: a FILE: line leaves the registry-block flag alone
+            break; // offered again next time: a FILE: line leaves the registry-block flag alone
     }
+    m_pool->Flush();
 }
 
 bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)

@@ -981,17 +981,16 @@ void Imploder::encodeSlot(Encoder& e, const Slot& slot)
     });
 }
 
-// More than one worker: the caller's thread reads each segment into a free slot and queues it,
-// while the workers encode the queued ones; their bits join the stream in input order. At most
-// one slot per worker and one more are in flight. The first segment waits until the next read
+// More than one worker: the caller's thread reads each segment into a free slot (after the first,
+// in one call of the source where it can) and queues it, while the workers encode the queued ones; their bits
+// join the stream in input order. Two slots per worker are in flight, so that every worker still
+// has a segment while the caller waits for the oldest. The first segment waits until the next read
 // shows whether another follows: an input of one segment (a full one too) is encoded on the
 // caller's thread, without starting a thread.
 void Imploder::implodeOnWorkers(const ImplodeSource& source)
 {
     Joiner& joiner = *joiner_;
-    const std::size_t slotCount = std::size_t(workers_) + 1;
-    while (slots_.size() < slotCount)
-        slots_.push_back(std::make_unique<Slot>());
+    const std::size_t slotCount = 2 * std::size_t(workers_);
     std::vector<std::uint8_t> tail(kWindow); // the last bytes read: the next segment's dictionary
     std::size_t tailSize = 0;
     std::deque<Slot*> inFlight; // in input order
@@ -1026,14 +1025,21 @@ void Imploder::implodeOnWorkers(const ImplodeSource& source)
     };
     while (!joiner.failed) {
         if (!ended && inFlight.size() + (first ? 1 : 0) < slotCount) {
+            // Made when first needed: a small input takes one.
+            if (next == slots_.size())
+                slots_.push_back(std::make_unique<Slot>());
             Slot& slot = *slots_[next];
             next = (next + 1) % slotCount;
             std::uint8_t* data = slot.input.get() + kWindow;
             std::memcpy(data - tailSize, tail.data(), tailSize);
             slot.dictionarySize = tailSize;
             slot.size = 0;
+            // The first segment in pieces, as on one thread; once the input is known to be
+            // larger, a whole segment per call.
+            const bool firstSegment = !pool && !first;
             while (slot.size < kSegmentSize) {
-                std::size_t got = source(data + slot.size, std::min(kReadSize, kSegmentSize - slot.size));
+                const std::size_t room = kSegmentSize - slot.size;
+                std::size_t got = source(data + slot.size, firstSegment ? std::min(kReadSize, room) : room);
                 if (got == 0) {
                     ended = true;
                     break;

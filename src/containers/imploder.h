@@ -2,7 +2,7 @@
 // writer stores for each compressed file. It pulls its input and pushes its output through two
 // callbacks, both called on the caller's thread only, so a file of any size streams through a
 // fixed amount of memory: about 1 MiB per worker and, with more than one worker, about 2 MiB per
-// segment in flight, taken when first needed and kept for the next stream.
+// segment in flight (two per worker), taken when first needed and kept for the next stream.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +28,9 @@ enum ImplodeResult : int {
 
 class Imploder {
 public:
-    // Bytes asked of the source per call. The container writer lets window messages through
-    // and checks its abort flag once per call, so this is also the grain of Cancel.
+    // Bytes asked of the source per call; with more than one worker, from the second segment
+    // on, a whole segment (kSegmentSize) per call. The container writer lets window messages
+    // through and checks its abort flag once per call, so this is also the grain of Cancel.
     static constexpr std::size_t kReadSize = 4096;
 
     // Input of each independent segment: a larger input is encoded as several segments, each

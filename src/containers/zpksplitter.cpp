@@ -8,7 +8,6 @@
 #include "strings/stringtable.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -47,19 +46,62 @@ void ZpkSplitter::message(int id, const std::error_code& reason) const
 
 int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize)
 {
+    const std::vector<Part> parts = PlanSplit(path, first, later);
+    if (parts.empty())
+        return 0;
     // The parts this split has created: a failed split removes them, so nothing that looks
     // like a finished part set is left behind.
     std::vector<std::string> created;
-    // Fails after the message of string `id` (with the system's reason, when there is one); 0
-    // when a message was shown already.
+    // Fails after the message of string `id`, with the system's reason when there is one.
     const auto fail = [this, &created](int id, const std::error_code& reason = {}) {
-        if (id != 0)
-            message(id, reason);
+        message(id, reason);
         m_part.reset();
-        m_reader.Close();
         for (const std::string& part : created)
             m_files.remove(part);
         return 0;
+    };
+    SetLastFileError({});
+    const std::unique_ptr<ContainerFile> container = m_files.openRead(path);
+    if (!container)
+        return fail(IDS_CANNOT_OPEN_FILE, LastFileError());
+    for (const Part& part : parts) {
+        m_partPath = part.path;
+        SetLastFileError({});
+        m_part = m_files.create(part.path);
+        if (!m_part)
+            return fail(IDS_CANNOT_CREATE_OUTPUT, LastFileError());
+        created.push_back(part.path);
+        if (const platform::FileResult written = m_part->write(part.header.data(), part.header.size()); !written)
+            return fail(IDS_WRITE_ERROR, written.error);
+        // A container that changed since it was planned ends short: the part would otherwise
+        // hold bytes that are no part of it.
+        const CopyResult copied = container->seek(part.from) ? CopyBytes(*container, *m_part, part.length)
+                                                             : CopyResult {CopyOutcome::ShortRead, {}};
+        switch (copied.outcome) {
+        case CopyOutcome::Copied:
+            break;
+        case CopyOutcome::ShortRead:
+            return fail(IDS_INVALID_ZOLPAKED);
+        case CopyOutcome::WriteFailed:
+            return fail(IDS_WRITE_ERROR, copied.error);
+        }
+        m_part.reset();
+    }
+    if (lastSize)
+        *lastSize = parts.size() == 1 ? 0 : parts.back().size();
+    return static_cast<int>(parts.size());
+}
+
+std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std::int64_t first, std::int64_t later)
+{
+    std::vector<Part> parts;
+    SetLastFileError({});
+    // Fails after the message of string `id`; none when a message was shown already.
+    const auto fail = [this](int id) {
+        if (id != 0)
+            message(id);
+        m_reader.Close();
+        return std::vector<Part>{};
     };
     // A part must hold its header and one record with room to spare, or the parts never end.
     const auto minimum = static_cast<std::int64_t>(kZpkFirstDataOffset);
@@ -72,8 +114,12 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     case ZpkReadResult::NotContainer: return fail(IDS_NOT_ZOLPAKED);
     case ZpkReadResult::Ok: break;
     }
+    const platform::FileValue<std::uint64_t> end = m_reader.File().size();
+    if (!end)
+        return fail(IDS_INVALID_ZOLPAKED);
+    m_end = *end;
+    m_at = kZpkHeaderSize;
     m_header = m_reader.Header();
-    ZpkHeaderBytes headerBytes{};
 
     // Part k's name; empty when it has none, or when it is the container's own (part 14 of
     // SETUP.EXE is SETUP.EXe, the same file where names match without regard to case), which
@@ -89,18 +135,10 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     for (;;) {
         if (name.empty())
             return fail(IDS_CANNOT_CREATE_OUTPUT);
-        m_partPath = name;
-        SetLastFileError({});
-        m_part = m_files.create(name);
-        if (!m_part)
-            return fail(IDS_CANNOT_CREATE_OUTPUT, LastFileError());
-        created.push_back(name);
         m_header.setPartName(platform::fileNameExt(name));
         if (k == 2)
             m_header.partMark = kZpkPartMarkLater;
-        headerBytes = m_header.toBytes();
-        if (const platform::FileResult written = m_part->write(headerBytes.data(), headerBytes.size()); !written)
-            return fail(IDS_WRITE_ERROR, written.error);
+        Part part{name, m_header.toBytes(), m_at, 0};
         std::int64_t budget = later - static_cast<std::int64_t>(kZpkHeaderSize);
         if (k == 1) {
             bool complete = false;
@@ -108,21 +146,17 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
                 return fail(0);
             if (!complete)
                 return fail(IDS_INVALID_ZOLPAKED);
-            if (!writeRecord())
-                return fail(0);
+            placeRecord();
             budget = first - minimum;
         }
         const Fill filled = FillSplitPart(budget);
         if (filled == Fill::Failed)
             return fail(0);
+        part.length = m_at - part.from;
+        parts.push_back(std::move(part));
         if (filled == Fill::Done) {
-            if (lastSize) {
-                const platform::FileValue<std::uint64_t> size = m_part->size();
-                *lastSize = k == 1 || !size ? 0 : *size;
-            }
-            created.clear(); // done: the parts stay
-            fail(0);
-            return k;
+            m_reader.Close();
+            return parts;
         }
         ++k;
         // Part names run out after 35 parts: the disk or pack is too small for this container.
@@ -135,12 +169,7 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
             return fail(IDS_CANNOT_CREATE_OUTPUT);
         // The finished part now names the next one.
         m_header.setPartName(platform::fileNameExt(name));
-        headerBytes = m_header.toBytes();
-        std::error_code reason;
-        if (!succeeded(m_part->seek(0), reason) ||
-            !succeeded(m_part->write(headerBytes.data(), headerBytes.size()), reason))
-            return fail(IDS_WRITE_ERROR, reason);
-        m_part.reset();
+        parts.back().header = m_header.toBytes();
     }
 }
 
@@ -149,10 +178,10 @@ ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
     std::int64_t placed = 0;
     if (m_dataLeft > budget) {
         m_dataLeft -= budget;
-        return CopySplitBytes(budget) ? Fill::NextPart : Fill::Failed;
+        return SkipSplitBytes(budget) ? Fill::NextPart : Fill::Failed;
     }
     if (m_dataLeft > 0) {
-        if (!CopySplitBytes(m_dataLeft))
+        if (!SkipSplitBytes(m_dataLeft))
             return Fill::Failed;
         placed = m_dataLeft;
         m_dataLeft = 0;
@@ -171,61 +200,52 @@ ZpkSplitter::Fill ZpkSplitter::FillSplitPart(std::int64_t budget)
             message(IDS_INVALID_ZOLPAKED);
             return Fill::Failed;
         }
-        if (!writeRecord())
-            return Fill::Failed;
+        placeRecord();
         placed += static_cast<std::int64_t>(kZpkDirEntrySize);
         const std::int64_t room = budget - placed;
         if (room < m_dataLeft) {
             m_dataLeft -= room;
-            return CopySplitBytes(room) ? Fill::NextPart : Fill::Failed;
+            return SkipSplitBytes(room) ? Fill::NextPart : Fill::Failed;
         }
         placed += m_dataLeft;
         const std::int64_t n = m_dataLeft;
         m_dataLeft = 0;
-        if (!CopySplitBytes(n))
+        if (!SkipSplitBytes(n))
             return Fill::Failed;
     }
 }
 
 bool ZpkSplitter::readRecord(bool& complete)
 {
-    const platform::FileValue<std::size_t> got = m_reader.File().read(m_record.data(), m_record.size());
+    const platform::FileResult placed = m_reader.File().seek(m_at);
+    const platform::FileValue<std::size_t> got = placed ? m_reader.File().read(m_record.data(), m_record.size())
+                                                        : platform::FileValue<std::size_t>(placed.error);
     if (!got) {
         message(IDS_INVALID_ZOLPAKED);
         return false;
     }
     complete = *got == m_record.size();
+    m_at += *got;
     return true;
 }
 
-bool ZpkSplitter::writeRecord()
+void ZpkSplitter::placeRecord()
 {
-    if (const platform::FileResult written = m_part->write(m_record.data(), m_record.size()); !written) {
-        message(IDS_WRITE_ERROR, written.error);
-        return false;
-    }
     --m_recordsLeft;
     m_dataLeft = ZpkDirEntry::fromBytes(m_record).storedSize;
-    return true;
 }
 
-bool ZpkSplitter::CopySplitBytes(std::int64_t n)
+bool ZpkSplitter::SkipSplitBytes(std::int64_t n)
 {
-    // A container that ends before the data its records announce is not split: the part would
+    // A container that ends before the data its records announce is not split: a part would
     // otherwise hold bytes that are no part of the container.
-    const CopyResult copied =
-        CopyBytes(m_reader.File(), *m_part, static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0)));
-    switch (copied.outcome) {
-    case CopyOutcome::Copied:
-        return true;
-    case CopyOutcome::ShortRead:
+    const auto count = static_cast<std::uint64_t>(std::max<std::int64_t>(n, 0));
+    if (count > m_end - std::min(m_at, m_end)) {
         message(IDS_INVALID_ZOLPAKED);
         return false;
-    case CopyOutcome::WriteFailed:
-        break;
     }
-    message(IDS_WRITE_ERROR, copied.error);
-    return false;
+    m_at += count;
+    return true;
 }
 
 } // namespace halden

@@ -2,7 +2,9 @@
 // container that does not fit on the current disk or pack goes on over the next ones. Every part
 // starts with a copy of the container's header naming the next part (the last names itself,
 // partMark 117 from part 2 on); a record never straddles two parts, data may straddle many.
-// Reassembled, header ‖ part1[58:] ‖ part2[58:] ‖ ... is the container again.
+// Reassembled, header ‖ part1[58:] ‖ part2[58:] ‖ ... is the container again, so a part is its
+// header and a range of the container: the layouts bind the parts planned (PlanSplit) straight
+// from the container.
 #pragma once
 
 #include "containers/containerfiles.h"
@@ -14,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // The sum of originalSize over the records of the container at `path`, when it is a whole
 // container (or a first part holding all its records); `fallback` for anything else: a file
@@ -27,6 +30,17 @@ namespace halden {
 // message boxes (the platform's sink) with OK and the program's title.
 class ZpkSplitter {
 public:
+    // Part k of a split: the header that begins it, then `length` bytes of the container from
+    // offset `from`. Put together, the container's header and every part's range are the
+    // container again.
+    struct Part {
+        std::string path;      // MakePartName(container, k)
+        ZpkHeaderBytes header; // names part k + 1; the last part names itself
+        std::uint64_t from = 0;
+        std::uint64_t length = 0;
+        std::uint64_t size() const { return header.size() + length; }
+    };
+
     explicit ZpkSplitter(ContainerFiles& files);
 
     // Cuts the container at `path` into parts named by MakePartName (same folder): part 1 at
@@ -40,14 +54,18 @@ public:
     // its header counts or the data its records announce.
     int SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize);
 
+    // The parts SplitContainer would write, in order, writing nothing: the same refusals with the
+    // same messages (none is about writing a part). Empty after a message.
+    std::vector<Part> PlanSplit(std::string_view path, std::int64_t first, std::int64_t later);
+
 private:
     enum class Fill { Failed, Done, NextPart };
 
     Fill FillSplitPart(std::int64_t budget);
-    // Copies n bytes from the container to the part; false after showing why it failed.
-    bool CopySplitBytes(std::int64_t n);
+    // Passes over n bytes of the container; false after a message when it has fewer.
+    bool SkipSplitBytes(std::int64_t n);
     bool readRecord(bool& complete);
-    bool writeRecord();
+    void placeRecord();
     void message(std::string_view text) const;
     // The text of string `id`; a part that cannot be created or written is named, with the
     // system's reason when there is one.
@@ -60,7 +78,9 @@ private:
     ZpkHeader m_header;                             // the container's, partName/partMark per part
     ZpkDirEntryBytes m_record{};                    // the record being placed
     int m_recordsLeft = 0;                          // records not yet placed (entryCount is signed)
-    std::int64_t m_dataLeft = 0;                    // data of the current record not yet copied
+    std::int64_t m_dataLeft = 0;                    // data of the current record not yet placed
+    std::uint64_t m_at = 0;                         // the container's bytes placed so far
+    std::uint64_t m_end = 0;                        // the container's size
 };
 
 } // namespace halden

@@ -129,7 +129,8 @@ int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::
         const auto pull = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
             if (m_abort || readFailed)
                 return 0;
-            const platform::FileValue<std::size_t> got = src.read(buffer, std::min(size, kWorkAreaSize));
+            // As much as the encoder asks for: a segment at a time on several threads.
+            const platform::FileValue<std::size_t> got = src.read(buffer, size);
             if (!succeeded(got, m_reason)) {
                 readFailed = true;
                 return 0;

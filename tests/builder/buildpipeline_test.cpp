@@ -143,6 +143,9 @@ TEST_F(Build, AContainerThatDoesNotFitIsSplitOverTheNextDisks)
     }
     EXPECT_THAT(names, ElementsAre(ElementsAre("BIG.001"), ElementsAre("BIG.002"), ElementsAre("BIG.003", "SMALL.000")));
     EXPECT_FALSE(exists("Out/Disks/Disk4.bnd"));
+    // The parts went straight from the container into the disks: Temp holds no second copy.
+    for (const char* part : {"Out/Temp/BIG.001", "Out/Temp/BIG.002", "Out/Temp/BIG.003"})
+        EXPECT_FALSE(exists(part)) << part;
     // Part 1's header names part 2; put back together the parts are the container.
     std::string container = contents(host("Out/Temp/BIG.000"));
     EXPECT_TRUE(reassembled.substr(58) == container.substr(58));
@@ -158,17 +161,26 @@ TEST_F(Build, AContainerThatDoesNotFitIsSplitOverTheNextDisks)
 
 TEST_F(Build, CancelDuringACompressionLeavesNoContainerAndNoLayout)
 {
-    source("manual.txt", textOf(40000));
     // On one core, where the pumps are the encoder's (the pool's Cancel: compressionpool_test).
     request.compressWorkers = 1;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int cancelAt; // the pump that presses Cancel
+    };
+    // The third pump comes while the encoder works on a file of one piece. Of a file of three
+    // segments the first is read in 4 KiB pieces and the later ones whole: pump 258 comes
+    // while segments are in flight on the encoder's threads.
+    const Case cases[] = {{"one piece", textOf(40000), 3}, {"segments in flight", randomBytes(3 << 20, 4), 258}};
+    for (const auto& [name, bytes, cancelAt] : cases)
     for (const bool unattended : {false, true}) {
-        SCOPED_TRACE(unattended ? "command line, show 0" : "interactive");
+        SCOPED_TRACE(std::string(name) + (unattended ? ", command line, show 0" : ", interactive"));
+        source("manual.txt", bytes);
         request.fromCommandLine = unattended;
         request.windowShown = !unattended;
         window = {};
-        // The third pump comes while the encoder works on the file.
-        window.onPump = [this](int pump) {
-            if (pump == 3)
+        window.onPump = [this, cancelAt = cancelAt](int pump) {
+            if (pump == cancelAt)
                 build->Cancel();
         };
         start({"FILE: \"$DEFAULTDIR$\\MANUAL.000\", From=\"C:\\Src\\manual.txt\""}, 1);

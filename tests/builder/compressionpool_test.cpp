@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 using namespace halden::test;
 using ::testing::ElementsAre;
@@ -42,7 +43,7 @@ public:
     std::string limitedContainer;
     std::uint64_t writeLimit = 0;
 
-    // Nothing chosen, nothing held.
+    // Nothing chosen, nothing held, nothing opened.
     void reset()
     {
         const std::lock_guard lock(m_lock);
@@ -50,6 +51,13 @@ public:
         failingSource.clear();
         limitedContainer.clear();
         m_held = m_released = false;
+        m_opened.clear();
+    }
+    // The sources opened for reading so far, each counted once.
+    std::size_t opened()
+    {
+        const std::lock_guard lock(m_lock);
+        return m_opened.size();
     }
     // Blocks until a read of the held source is waiting.
     void waitUntilHeld()
@@ -68,6 +76,10 @@ public:
 
     std::unique_ptr<halden::ContainerFile> openRead(std::string_view path) override
     {
+        {
+            const std::lock_guard lock(m_lock);
+            m_opened.insert(halden::platform::upperAscii(path));
+        }
         std::unique_ptr<halden::ContainerFile> file = PlatformFiles::openRead(path);
         if (file && halden::platform::equalsNoCase(path, heldSource))
             return std::make_unique<Chosen>(std::move(file), this, UINT64_MAX, UINT64_MAX);
@@ -160,6 +172,7 @@ private:
     std::condition_variable m_changed;
     bool m_held = false;
     bool m_released = false;
+    std::set<std::string> m_opened;
 };
 
 class Parallel : public Build {
@@ -341,6 +354,62 @@ TEST_F(Parallel, FailuresSayWhatOneCoreSays)
         EXPECT_TRUE(left[1] == left[0]);
         EXPECT_FALSE(left[0].contains("Disks/setup.exe"));
     }
+}
+
+// A large source at the head that is slow to read: while its step waits, the workers go on with
+// the many lines after it (more than 16 per worker), and the build says, asks and builds what a
+// build on one core does.
+TEST_F(Parallel, TheLinesAfterASlowHeadAreCompressedMeanwhile)
+{
+    constexpr int kLines = 150;
+    const std::string head = "C:\\Src\\head.dat";
+    // Larger than a batch: a batch of its own.
+    source("head.dat", textOf(halden::CompressionPool::kBatchBytes / 16));
+    std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\HEAD.000\", From=\"" + head + "\""};
+    for (int i = 0; i < kLines; ++i) {
+        source("m" + std::to_string(i) + ".dat", textOf(10 + i));
+        lines.push_back("FILE: \"$DEFAULTDIR$\\M" + std::to_string(i) + ".000\", From=\"C:\\Src\\m" + std::to_string(i) +
+                        ".dat\"");
+    }
+    // A question after the head: asked only once the head's step is done.
+    lines.insert(lines.begin() + 40, "FILE: \"$DEFAULTDIR$\\GONE.000\", From=\"C:\\Src\\gone.dat\"");
+    std::map<std::string, std::string> left[2];
+    std::vector<std::string> said[2];
+    bool allOpened = false;
+    for (const int workers : {1, kParallel}) {
+        const int n = workers == 1 ? 0 : 1;
+        clearOutput();
+        chosen.reset();
+        chosen.heldSource = workers == 1 ? std::string() : head;
+        window = {};
+        bool released = workers == 1;
+        int pumps = 0;
+        // The head is let go once every other source has been opened, or after many pumps
+        // (then the workers stood still).
+        window.onPump = [&](int) {
+            if (released || ++pumps < 2)
+                return;
+            allOpened = chosen.opened() >= kLines + 1;
+            if (allOpened || pumps > 1000) {
+                released = true;
+                chosen.release();
+            }
+        };
+        boxes = {};
+        boxes.answerWith({IDYES});
+        request.compressWorkers = workers;
+        start(lines, 1);
+        run();
+        build.reset();
+        said[n] = texts();
+        left[n] = outputs();
+    }
+    EXPECT_TRUE(allOpened) << "every later source was read while the head's step waited";
+    ASSERT_EQ(said[0].size(), 2u) << ::testing::PrintToString(said[0]);
+    EXPECT_THAT(said[0][0], HasSubstr("gone.dat"));
+    EXPECT_EQ(said[1], said[0]);
+    EXPECT_GT(left[0].size(), static_cast<std::size_t>(kLines));
+    EXPECT_TRUE(left[1] == left[0]);
 }
 
 // A Cancel while the workers compress: the containers the build took stay, the one in work and

@@ -537,7 +537,7 @@ TEST(Imploder, RefusedWriteStopsTheEncoder)
     // Enough input for several sink calls, and with more workers more than the segments they
     // read ahead; the sink refuses its second call.
     struct Case { unsigned workers; std::size_t size; };
-    for (Case c : {Case{1, 200000}, Case{2, 4 * kSegment}, Case{8, 10 * kSegment}}) {
+    for (Case c : {Case{1, 200000}, Case{2, 6 * kSegment}, Case{8, 18 * kSegment}}) {
         std::string input = randomBytes(c.size, 8);
         std::size_t at = 0, readsAfterRefusal = 0;
         int sinkCalls = 0;

@@ -1,9 +1,11 @@
 // Splitting containers into parts and reading them back: the reassembly property over a table of
-// capacities, decoding after reassembly, the refused sizes and corrupt containers, and the sum of
+// capacities, the planned parts read straight from the container as the written ones, decoding
+// after reassembly, the refused sizes and corrupt containers, and the sum of
 // original sizes.
 #include "containers/zpksplitter.h"
 
 #include "containers/partname.h"
+#include "containers/splitpartfiles.h"
 #include "containers/zpkwriter.h"
 #include "explodeoracle.h"
 #include "memoryfiles.h"
@@ -131,6 +133,25 @@ TEST_F(SplitFixture, PartsReassembleIntoTheContainer)
             joined += part.substr(kZpkHeaderSize);
         }
         EXPECT_TRUE(joined == container) << "reassembled parts differ from the container";
+        // The parts planned and read straight from the container are the parts written.
+        ZpkSplitter planner{files};
+        const std::vector<ZpkSplitter::Part> plan = planner.PlanSplit("C:\\Out\\Temp\\APP.ZPK", c.first, c.later);
+        ASSERT_EQ(plan.size(), static_cast<std::size_t>(parts));
+        halden::SplitPartFiles planned(files);
+        planned.Add("C:\\Out\\Temp\\APP.ZPK", plan);
+        for (int k = 1; k <= parts; ++k) {
+            const std::string name = MakePartName("C:\\Out\\Temp\\APP.ZPK", k);
+            ASSERT_TRUE(planned.Holds(name)) << "part " << k;
+            const std::unique_ptr<halden::ContainerFile> part = planned.openRead(name);
+            ASSERT_TRUE(part) << "part " << k;
+            // Read in uneven pieces, across the end of the header.
+            std::string read;
+            char piece[97];
+            for (halden::platform::FileValue<std::size_t> got; (got = part->read(piece, sizeof piece)) && *got > 0;)
+                read.append(piece, *got);
+            EXPECT_EQ(part->size(), read.size()) << "part " << k;
+            EXPECT_TRUE(read == files.bytes(name)) << "part " << k;
+        }
         EXPECT_EQ(lastSize, parts == 1 ? 0 : files.bytes(MakePartName("C:\\Out\\Temp\\APP.ZPK", parts)).size());
         // No record straddles two parts.
         std::uint64_t at = kZpkHeaderSize;
@@ -219,6 +240,9 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
         EXPECT_EQ(splitter.SplitContainer(c.path, c.first, c.later, nullptr), 0) << c.name;
         ASSERT_EQ(shown.size(), 1u) << c.name;
         EXPECT_EQ(shown[0], c.message) << c.name;
+        shown.clear();
+        EXPECT_TRUE(splitter.PlanSplit(c.path, c.first, c.later).empty()) << c.name;
+        EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.name << ": planned";
     }
     EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "a refused size writes no part";
     for (int k = 1; k <= 35; ++k)

@@ -13,6 +13,7 @@
 #include "builder/dialogs/zolpakprogressdialog.h"
 #include "containers/zolpakrun.h"
 #include "containers/zpklister.h"
+#include "containers/zpksplitter.h"
 #include "platform/dostime.h"
 #include "support/layoutcheck.h"
 
@@ -290,6 +291,11 @@ TEST_F(Tools, PeekListsTheSplitSetOfADiskBuild)
     const std::string big = halden::test::randomBytes(25000, 3);
     const halden::BuildResult result = diskBuild(big);
     ASSERT_GT(result.diskCount, 1);
+    // The build binds the parts straight from the container: Temp holds the container alone.
+    // The split set Peek finds there is the one the splitter cuts of it for the same disks.
+    ASSERT_FALSE(exists("Out/Temp/BIG.002"));
+    halden::ZpkSplitter splitter(files);
+    ASSERT_GT(splitter.SplitContainer("C:\\Out\\Temp\\BIG.ZPK", 10 * 1024, 10 * 1024, nullptr), 1);
     ASSERT_TRUE(exists("Out/Temp/BIG.002"));
     CPeekDialog dialog;
     dialog.show();
