@@ -981,12 +981,12 @@ void Imploder::encodeSlot(Encoder& e, const Slot& slot)
     });
 }
 
-// More than one worker: the caller's thread reads each segment into a free slot (after the first,
-// in one call of the source where it can) and queues it, while the workers encode the queued ones; their bits
-// join the stream in input order. Two slots per worker are in flight, so that every worker still
-// has a segment while the caller waits for the oldest. The first segment waits until the next read
-// shows whether another follows: an input of one segment (a full one too) is encoded on the
-// caller's thread, without starting a thread.
+// More than one worker: the caller's thread reads each segment into a free slot (after the
+// first, in one call of the source where it can) and queues it, while the workers encode the
+// queued ones; their bits join the stream in input order. Two slots per worker are in flight, so
+// that every worker still has a segment while the caller waits for the oldest. The first segment
+// waits until the next read shows whether another follows: an input of one segment (a full one
+// too) is encoded on the caller's thread, without starting a thread.
 void Imploder::implodeOnWorkers(const ImplodeSource& source)
 {
     Joiner& joiner = *joiner_;

@@ -94,6 +94,8 @@ void noteChange(const std::string& hostPath, Change change)
     auto parts = splitHostPath(hostPath);
     if (!parts)
         return;
+    if (PathCache* cache = PathCache::current())
+        cache->noteChanged(parts->first, parts->second);
     std::lock_guard lock(indexesLock);
     auto found = indexes.find(parts->first);
     if (found == indexes.end())
@@ -164,8 +166,6 @@ std::optional<std::string> findIndexedEntry(const std::string& hostFolder, std::
 
 void noteHostEntryAdded(const std::string& hostPath)
 {
-    if (PathCache* cache = PathCache::current())
-        cache->noteChanged(hostPath);
     noteChange(hostPath, [](FolderIndex& index, std::string windowsName, std::string hostName) {
         index.add(std::move(windowsName), std::move(hostName));
     });
@@ -173,8 +173,6 @@ void noteHostEntryAdded(const std::string& hostPath)
 
 void noteHostEntryRemoved(const std::string& hostPath)
 {
-    if (PathCache* cache = PathCache::current())
-        cache->noteChanged(hostPath);
     noteChange(hostPath, [](FolderIndex& index, const std::string& windowsName, const std::string&) {
         index.remove(windowsName);
     });

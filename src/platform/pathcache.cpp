@@ -2,7 +2,6 @@
 #include "platform/pathcache.h"
 
 #include "platform/asciicase.h"
-#include "platform/codepage.h"
 
 #include <algorithm>
 #include <mutex>
@@ -65,18 +64,12 @@ std::optional<std::string> PathCache::entry(const std::string& hostFolder, std::
     return hostName;
 }
 
-void PathCache::noteChanged(const std::string& hostPath)
+void PathCache::noteChanged(const std::string& hostFolder, std::string_view windowsName)
 {
-    const std::size_t slash = hostPath.rfind('/');
-    if (slash == std::string::npos)
-        return;
-    const std::string folder = slash == 0 ? std::string("/") : hostPath.substr(0, slash);
-    const std::optional<std::string> windowsName = utf8ToCp1252(std::string_view(hostPath).substr(slash + 1));
     const std::unique_lock lock(m_lock);
     ++m_changes;
     // Every spelling of the name may now stand for the entry made, or for another one.
-    if (windowsName)
-        m_found.erase(keyOf(folder, *windowsName));
+    m_found.erase(keyOf(hostFolder, windowsName));
 }
 
 void PathCache::noteIndexChecked(const std::string& hostFolder)

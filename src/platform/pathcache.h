@@ -48,9 +48,9 @@ public:
         std::function<std::optional<std::string>(const std::string& hostFolder, std::string_view windowsName)>;
     std::optional<std::string> entry(const std::string& hostFolder, std::string_view windowsName, const LookUp& lookUp);
 
-    // This program made (or replaced) the entry at `hostPath`, or removed it: the names that may
-    // now stand for another entry are forgotten.
-    void noteChanged(const std::string& hostPath);
+    // This program made (or replaced) the entry `windowsName` in `hostFolder`, or removed it:
+    // the names that may now stand for another entry are forgotten.
+    void noteChanged(const std::string& hostFolder, std::string_view windowsName);
 
     // The folder's index (folderindex.h) was checked against the folder while this cache lives:
     // from then on it holds every name there, as the program's own changes keep it, and answers
