@@ -238,6 +238,8 @@ private:
     std::unique_ptr<ZpkWriter> m_writer;  // see Writer()
     std::function<int()> m_nextRandom;    // the .ins file's random fields; empty: the C library's
     std::string m_containerInWork;        // the container being written, deleted if the program ends
+    // Containers wait to be on disk only where Temp cannot be marked with this start.
+    platform::Flush m_flush = platform::Flush::ToDisk;
     // The compression workers while the FILE: lines are compressed; none on one core.
     std::unique_ptr<CompressionPool> m_pool;
     // A line handed to the pool: the source as the step must find it for the container to be

@@ -89,7 +89,7 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
     }
     if (!written)
         return ReportFileError(insPath, reason);
-    const platform::FileResult committed = ins->commit();
+    const platform::FileResult committed = ins->commit(platform::Flush::No);
     return committed || ReportFileError(insPath, committed.error);
 }
 

@@ -217,10 +217,15 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
     }
     if (m_tickCount == 0) {
         const CScriptString temp(m_buildDir + "Temp");
-        if (temp.Exists() && m_request.rebuild)
+        // What builds of an earlier start of the system left unflushed may have been cut short
+        // by a crash since: none of it is taken again.
+        if (temp.Exists() &&
+            (m_request.rebuild || platform::folderStartMark(temp) == platform::StartMark::EarlierStart))
             DeleteBuildFiles(temp + "\\*.*", m_lines, m_sourceFolder);
         else
             platform::makeFolder(temp);
+        // A folder that cannot carry the mark gets every container on disk as it is finished.
+        m_flush = platform::markFolderWithThisStart(temp) ? platform::Flush::No : platform::Flush::ToDisk;
         if (m_copyBitmap)
             CopySetupBitmap();
         m_scanPosition = 0;
@@ -592,7 +597,7 @@ int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result
     cancelled = result == PACK_OK && writer.PackGetAbort();
     if (result != PACK_OK || cancelled) {
         output.Discard();
-    } else if (const platform::FileResult finished = output.Finish(); !finished) {
+    } else if (const platform::FileResult finished = output.Finish(m_flush); !finished) {
         result = PACK_ERR_WRITE;
         reason = finished.error;
     }

@@ -73,7 +73,8 @@ Binder::Result Binder::Finish()
 {
     if (!m_out)
         return notStarted();
-    const platform::FileResult committed = m_out->commit();
+    // A build's output: a crash of the system before it is on disk means building again.
+    const platform::FileResult committed = m_out->commit(platform::Flush::No);
     m_out.reset();
     return committed ? Result{} : fail(m_path, committed.error);
 }

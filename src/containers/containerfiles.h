@@ -51,9 +51,9 @@ private:
 // output) stays as it was.
 class ReplacementFile : public ContainerFile {
 public:
-    // Puts the file in its target's place and closes it; the system's reason when that failed
-    // (the target is then as it was). No call may follow.
-    virtual platform::FileResult commit() = 0;
+    // Puts the file in its target's place and closes it, on disk first for Flush::ToDisk; the
+    // system's reason when that failed (the target is then as it was). No call may follow.
+    virtual platform::FileResult commit(platform::Flush flush) = 0;
 };
 
 // The system's reason for the last open of this thread on a ContainerFiles that failed, as

@@ -81,7 +81,7 @@ public:
         errno = 0;
         return m_file.truncate(size) ? platform::FileResult{} : failed();
     }
-    platform::FileResult commit() override { return m_file.commit(); }
+    platform::FileResult commit(platform::Flush flush) override { return m_file.commit(flush); }
 
 private:
     File m_file;

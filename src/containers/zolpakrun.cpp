@@ -63,7 +63,7 @@ std::string ZolpakRun::Conclude()
 {
     if (m_state == State::Done && !m_aborted && m_output.isOpen()) {
         const platform::FileValue<std::uint64_t> size = m_output.file().size();
-        if (size && m_output.Finish()) {
+        if (size && m_output.Finish(platform::Flush::ToDisk)) {
             std::string text(LoadString(IDS_BYTES_WRITTEN));
             const std::size_t at = text.find("%ld");
             if (at != std::string::npos)

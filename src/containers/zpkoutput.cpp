@@ -23,13 +23,13 @@ platform::FileResult ZpkOutput::Begin(std::string_view path)
     return begun;
 }
 
-platform::FileResult ZpkOutput::Finish()
+platform::FileResult ZpkOutput::Finish(platform::Flush flush)
 {
     if (!m_file)
         return {std::make_error_code(std::errc::bad_file_descriptor)};
     platform::FileResult finished = m_writer.PackArchiveFinish(*m_file);
     if (finished)
-        finished = m_file->commit();
+        finished = m_file->commit(flush);
     m_file.reset();
     return finished;
 }

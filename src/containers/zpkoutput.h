@@ -33,9 +33,9 @@ public:
     bool isOpen() const { return m_file != nullptr; }
 
     // Writes the final header (PackArchiveFinish), closes the container and puts it at its
-    // path. A failure when nothing is open or the header or the file could not be written:
-    // then the new file is gone and `path` is as it was.
-    platform::FileResult Finish();
+    // path, on disk first for Flush::ToDisk. A failure when nothing is open or the header or the
+    // file could not be written: then the new file is gone and `path` is as it was.
+    platform::FileResult Finish(platform::Flush flush);
 
     // Closes and deletes the open container (after a failed addition or a Cancel: when the
     // writer's abort flag is set); `path` is as it was. Nothing happens when none is open.

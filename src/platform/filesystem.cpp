@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace halden::platform {
@@ -54,7 +55,43 @@ FileResult outcome(bool succeeded)
     return succeeded ? FileResult{} : failure(errno);
 }
 
+// The folder attribute that holds the start mark, and the system's name for its start: a new
+// one at every start, and so after every crash.
+constexpr const char* kStartMarkAttribute = "user.halden.start";
+constexpr const char* kStartIdFile = "/proc/sys/kernel/random/boot_id";
+
+// This start's name; empty when the system does not tell it.
+const std::string& thisStart()
+{
+    static const std::string id = [] {
+        std::string text = readHostFile(kStartIdFile).value_or(std::string());
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        return text;
+    }();
+    return id;
+}
+
 } // namespace
+
+StartMark folderStartMark(std::string_view windowsFolder)
+{
+    const std::optional<std::string> host = hostPathOf(windowsFolder);
+    char mark[64];
+    const ssize_t length = host ? ::getxattr(host->c_str(), kStartMarkAttribute, mark, sizeof mark) : -1;
+    if (length < 0)
+        return errno == ERANGE ? StartMark::EarlierStart : StartMark::None;
+    const std::string& now = thisStart();
+    return !now.empty() && std::string_view(mark, static_cast<std::size_t>(length)) == now ? StartMark::ThisStart
+                                                                                            : StartMark::EarlierStart;
+}
+
+bool markFolderWithThisStart(std::string_view windowsFolder)
+{
+    const std::optional<std::string> host = hostPathOf(windowsFolder);
+    const std::string& now = thisStart();
+    return host && !now.empty() && ::setxattr(host->c_str(), kStartMarkAttribute, now.data(), now.size(), 0) == 0;
+}
 
 std::optional<FileStatus> fileStatus(std::string_view windowsPath)
 {
@@ -408,13 +445,13 @@ bool File::close()
     return closed;
 }
 
-FileResult File::commit()
+FileResult File::commit(Flush flush)
 {
     if (m_fd < 0 || !m_replacement)
         return failure(EBADF);
     const int fd = m_fd;
     m_fd = -1;
-    const int error = m_replacement->commit(fd);
+    const int error = m_replacement->commit(fd, flush);
     if (error == 0)
         noteHostEntryAdded(m_replacement->target());
     m_replacement.reset();

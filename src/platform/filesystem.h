@@ -62,6 +62,12 @@ struct FileValue {
     friend bool operator==(const FileValue& result, const T& value) { return !result.error && result.value == value; }
 };
 
+// Whether a replaced file waits until its bytes are on the disk before it takes its target's
+// place. What the user alone holds (a script, the profile, a container made with Zolpak) is
+// flushed; a build's own outputs need not wait, as a build never takes again what a crash of
+// the system may have cut short of them (see StartMark).
+enum class Flush { ToDisk, No };
+
 // The status of the file or folder a path names (links followed); nullopt when it is missing.
 std::optional<FileStatus> fileStatus(std::string_view windowsPath);
 
@@ -121,6 +127,16 @@ FileResult makeFolder(std::string_view windowsPath);
 // Sets or clears the read-only attribute: setting removes every write permission, clearing
 // gives the owner write permission and keeps the other bits. False when the path is missing.
 FileResult setReadOnly(std::string_view windowsPath, bool readOnly);
+
+// The start of the system a folder was marked with. The files written into a folder marked
+// with this start are there as they were written, flushed or not, since no crash of the system
+// can have come between; of a folder marked with an earlier start, what was not flushed may
+// have been lost since. None: never marked, or by a program that flushed everything it wrote.
+enum class StartMark { None, ThisStart, EarlierStart };
+StartMark folderStartMark(std::string_view windowsFolder);
+// Marks an existing folder with this start of the system; false when its file system cannot
+// carry the mark or the system does not tell its start.
+bool markFolderWithThisStart(std::string_view windowsFolder);
 
 // A hold on a folder that one holder at a time may have, in this process or any other: taken
 // without waiting, given up when destroyed or when the process ends, also when it is killed.
@@ -187,9 +203,9 @@ public:
     // replacement not committed is removed.
     bool close();
 
-    // Puts a file opened with Mode::Replace in its target's place, complete on disk, and closes
-    // it. The outcome; a failure leaves the target as it was.
-    FileResult commit();
+    // Puts a file opened with Mode::Replace in its target's place, complete (and on disk first
+    // for Flush::ToDisk), and closes it. The outcome; a failure leaves the target as it was.
+    FileResult commit(Flush flush);
 
 private:
     explicit File(int fd);

@@ -144,10 +144,10 @@ int HostReplacement::begin(const std::string& hostPath, int& fd, bool followLink
     return 0;
 }
 
-int HostReplacement::commit(int fd)
+int HostReplacement::commit(int fd, Flush flush)
 {
     int err = 0;
-    if (::fsync(fd) != 0)
+    if (flush == Flush::ToDisk && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && !err)
         err = errno;
@@ -170,7 +170,7 @@ int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd
         ::close(fd);
         return err;
     }
-    return replacement.commit(fd);
+    return replacement.commit(fd, Flush::ToDisk);
 }
 
 int writeHostFileAtomic(const std::string& hostPath, std::string_view bytes)

@@ -3,6 +3,8 @@
 // host path). Nothing outside src/platform calls these.
 #pragma once
 
+#include "platform/filesystem.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,10 +35,10 @@ public:
     // value: EISDIR for a folder, EACCES for a target the owner may not write, as a read-only
     // file is refused on Windows.
     int begin(const std::string& hostPath, int& fd, bool followLink = true);
-    // Flushes the new file to disk, closes `fd` and renames the file over the target. 0 or an
-    // errno value; on failure the new file is removed and the target is untouched. `fd` is
-    // closed in every case.
-    int commit(int fd);
+    // Flushes the new file to disk (for Flush::ToDisk), closes `fd` and renames the file over the
+    // target. 0 or an errno value; on failure the new file is removed and the target is
+    // untouched. `fd` is closed in every case.
+    int commit(int fd, Flush flush);
     // The file replaced.
     const std::string& target() const { return m_target; }
 

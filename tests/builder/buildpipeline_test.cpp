@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <sys/xattr.h>
 
 using halden::BuildPipeline;
 using namespace halden::platform;
@@ -376,6 +377,39 @@ TEST_F(Build, ABuildReusesUpToDateContainersOnlyInTheFormTheLineAsks)
     bool ok = false;
     EXPECT_TRUE(halden::test::boundRecords(contents(host("Out/Disks/setup.exe")), ok).size() == 4);
     EXPECT_FALSE(exists("Out/Disks/Disk1.bnd"));
+}
+
+// Containers are not flushed one by one: Temp carries the start of the system they were written
+// in, and what a build of an earlier start left is made again, as a crash since may have cut it
+// short.
+TEST_F(Build, ContainersOfAnEarlierStartOfTheSystemAreMadeAgain)
+{
+    source("readme.txt", textOf(500));
+    const std::vector<std::string> lines = {"FILE: \"README.000\", From=\"C:\\Src\\readme.txt\""};
+    buildAll(lines);
+    const std::string temp = host("Out/Temp");
+    char mark[64];
+    const ssize_t length = ::getxattr(temp.c_str(), "user.halden.start", mark, sizeof mark);
+    if (length < 0 && errno == ENOTSUP) {
+        GTEST_SKIP() << "the file system of the test folder carries no marks";
+    }
+    ASSERT_GT(length, 0) << "a build marks Temp with this start";
+    const auto modified = [&] {
+        struct stat st {};
+        ::stat(host("Out/Temp/README.000").c_str(), &st);
+        return st.st_mtim.tv_sec;
+    };
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "earlier start" : "this start");
+        setTime(host("Out/Temp/README.000"), kMay2001 + 60);
+        if (earlier) {
+            ASSERT_EQ(::setxattr(temp.c_str(), "user.halden.start", "an earlier start", 16, 0), 0);
+        }
+        buildAll(lines);
+        EXPECT_EQ(modified() == kMay2001 + 60, !earlier) << "taken again only when written in this start";
+        EXPECT_EQ(::getxattr(temp.c_str(), "user.halden.start", mark, sizeof mark), length);
+        EXPECT_EQ(window.result.outcome, halden::BuildOutcome::Completed);
+    }
 }
 
 TEST_F(Build, SourcesInsideTheBuildFolderSurviveTheBuild)

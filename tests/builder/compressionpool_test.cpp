@@ -161,7 +161,7 @@ private:
         halden::platform::FileValue<std::uint64_t> tell() override { return m_file->tell(); }
         halden::platform::FileValue<std::uint64_t> size() override { return m_file->size(); }
         halden::platform::FileResult truncate(std::uint64_t size) override { return m_file->truncate(size); }
-        halden::platform::FileResult commit() override { return m_file->commit(); }
+        halden::platform::FileResult commit(halden::platform::Flush flush) override { return m_file->commit(flush); }
 
     private:
         std::unique_ptr<halden::ReplacementFile> m_file;

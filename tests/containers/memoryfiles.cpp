@@ -87,7 +87,7 @@ public:
     platform::FileValue<std::uint64_t> tell() override { return m_file.tell(); }
     platform::FileValue<std::uint64_t> size() override { return m_file.size(); }
     platform::FileResult truncate(std::uint64_t size) override { return m_file.truncate(size); }
-    platform::FileResult commit() override
+    platform::FileResult commit(platform::Flush) override
     {
         m_files.put(m_path, std::move(m_entry.bytes));
         return {};

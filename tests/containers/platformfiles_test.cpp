@@ -60,7 +60,7 @@ struct RealFiles : HostFolder {
         ASSERT_TRUE(out.Begin(path));
         for (const std::string& name : names)
             ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\" + name, "", store), PACK_OK) << name;
-        ASSERT_TRUE(out.Finish());
+        ASSERT_TRUE(out.Finish(halden::platform::Flush::ToDisk));
     }
 };
 
@@ -219,7 +219,7 @@ TEST_F(RealFiles, ATwoFileContainerFromRealFilesIsByteExactAndDecodes)
         ASSERT_TRUE(out.Begin("C:\\Out\\APP.000"));
         EXPECT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\HELLO.TXT", "APP", true), PACK_OK);
         EXPECT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\EMPTY.DAT", "", false), PACK_OK);
-        ASSERT_TRUE(out.Finish());
+        ASSERT_TRUE(out.Finish(halden::platform::Flush::ToDisk));
     }
     const Bytes expected = workedExampleContainer();
     EXPECT_TRUE(contents(host("Out/APP.000")) == std::string(expected.begin(), expected.end()));

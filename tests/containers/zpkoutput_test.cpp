@@ -71,9 +71,9 @@ TEST_F(OutputFixture, OnlyAFinishedContainerStays)
     ZpkOutput out(files, writer);
     ASSERT_TRUE(out.Begin(kPath));
     ASSERT_EQ(writer.PackAddFile(out.file(), "C:\\Src\\A.TXT", "", true), PACK_OK);
-    ASSERT_TRUE(out.Finish());
+    ASSERT_TRUE(out.Finish(halden::platform::Flush::ToDisk));
     EXPECT_FALSE(out.isOpen());
-    EXPECT_FALSE(out.Finish()) << "nothing open";
+    EXPECT_FALSE(out.Finish(halden::platform::Flush::ToDisk)) << "nothing open";
     out.Discard(); // nothing open: the finished container is not touched
     int count = 0;
     EXPECT_EQ(halden::test::records(files.bytes(kPath), count).size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(OutputFixture, FailedStartsAndFinishesLeaveNoFile)
     files.setCreateWriteLimit(UINT64_MAX);
     ASSERT_TRUE(out.Begin(kPath));
     files.limitPending(kPath, 0); // the final header cannot be written
-    EXPECT_FALSE(out.Finish());
+    EXPECT_FALSE(out.Finish(halden::platform::Flush::ToDisk));
     EXPECT_FALSE(files.exists(kPath)) << "a container whose header still counts no files";
 
     // None of it touches a container of an earlier run.
@@ -106,7 +106,7 @@ TEST_F(OutputFixture, FailedStartsAndFinishesLeaveNoFile)
     out.Discard();
     ASSERT_TRUE(out.Begin(kPath));
     files.limitPending(kPath, 0);
-    EXPECT_FALSE(out.Finish());
+    EXPECT_FALSE(out.Finish(halden::platform::Flush::ToDisk));
     EXPECT_EQ(files.bytes(kPath), "an earlier container");
 }
 
@@ -123,8 +123,8 @@ TEST_F(OutputFixture, FailedStartsAndFinishesSayWhy)
     files.setCreateWriteLimit(UINT64_MAX);
     ASSERT_TRUE(out.Begin(kPath));
     files.limitPending(kPath, 0);
-    EXPECT_EQ(out.Finish().error, no_space) << "the final header cannot be written";
-    EXPECT_EQ(out.Finish().error, std::make_error_code(std::errc::bad_file_descriptor)) << "nothing open";
+    EXPECT_EQ(out.Finish(halden::platform::Flush::ToDisk).error, no_space) << "the final header cannot be written";
+    EXPECT_EQ(out.Finish(halden::platform::Flush::ToDisk).error, std::make_error_code(std::errc::bad_file_descriptor)) << "nothing open";
 }
 
 } // namespace

@@ -161,9 +161,9 @@ TEST_F(FilesystemTest, AReplacementTakesItsTargetsPlaceOnlyWhenCommitted)
     char buffer[4] = {};
     EXPECT_EQ(replacement->read(buffer, sizeof buffer), 4);
     EXPECT_EQ(contents(host("Setup.exe")), "old executable");
-    EXPECT_TRUE(replacement->commit());
+    EXPECT_TRUE(replacement->commit(Flush::ToDisk));
     EXPECT_EQ(contents(host("Setup.exe")), "new executable");
-    EXPECT_FALSE(replacement->commit()) << "committed once";
+    EXPECT_FALSE(replacement->commit(Flush::ToDisk)) << "committed once";
     for (const auto& entry : std::filesystem::directory_iterator(root))
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << ": no temporary file stays";
 
@@ -177,7 +177,7 @@ TEST_F(FilesystemTest, AReplacementTakesItsTargetsPlaceOnlyWhenCommitted)
     auto overLink = File::open("C:\\Linked.exe", File::Mode::Replace);
     ASSERT_TRUE(overLink);
     EXPECT_TRUE(overLink->write("new"));
-    EXPECT_TRUE(overLink->commit());
+    EXPECT_TRUE(overLink->commit(Flush::ToDisk));
     EXPECT_EQ(contents(host("victim.txt")), "someone's file");
     EXPECT_FALSE(std::filesystem::is_symlink(host("Linked.exe")));
     EXPECT_EQ(contents(host("Linked.exe")), "new");

@@ -58,7 +58,7 @@ TEST_F(PathCacheTest, TheProgramsOwnChangesAreSeenAtOnce)
          nullptr,
          [] {
              auto file = File::open("C:\\Out\\Temp.zpk", File::Mode::Replace);
-             return file && file->write("x") && file->commit();
+             return file && file->write("x") && file->commit(halden::platform::Flush::ToDisk);
          },
          "C:\\Out\\temp.zpk", std::nullopt, "Out/Temp.zpk"},
         {"a copy", "Src/a.txt",
