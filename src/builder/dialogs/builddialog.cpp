@@ -69,7 +69,7 @@ CBuildDialog::CBuildDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(top);
     layout->addWidget(m_cancel, 0, Qt::AlignHCenter);
     connect(m_cancel, &QPushButton::clicked, this, &CBuildDialog::reject);
-    connect(&m_stepTimer, &QTimer::timeout, this, [this] { m_build->Step(); });
+    connect(&m_stepTimer, &QTimer::timeout, this, &CBuildDialog::StepSlice);
     connect(&m_animationTimer, &QTimer::timeout, this, &CBuildDialog::AnimateNext);
 }
 
@@ -136,9 +136,30 @@ void CBuildDialog::AnimateNext()
     s_animationPosition = s_animationPosition % kFrameCount + 1;
 }
 
+void CBuildDialog::StepSlice()
+{
+    // A tick that comes while a step lets the window's events through (or shows a message)
+    // does nothing, as the build's own Step would.
+    if (m_inSlice)
+        return;
+    m_inSlice = true;
+    // A new stage is shown before its first step.
+    const int stage = m_build->Stage();
+    QElapsedTimer slice;
+    slice.start();
+    do
+        m_build->Step();
+    while (!m_build->Ended() && m_build->Stage() == stage && !slice.hasExpired(kSliceMilliseconds));
+    m_inSlice = false;
+    m_sincePump.start(); // the event loop lets them through next
+}
+
 void CBuildDialog::PumpMessages()
 {
+    if (m_sincePump.isValid() && !m_sincePump.hasExpired(kSliceMilliseconds))
+        return;
     QCoreApplication::processEvents();
+    m_sincePump.start();
 }
 
 void CBuildDialog::BuildEnded(const halden::BuildResult& result)

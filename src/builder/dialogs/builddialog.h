@@ -9,6 +9,7 @@
 #include "containers/platformfiles.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <functional>
@@ -25,10 +26,13 @@ public:
     // Control ids of the status lines.
     static constexpr int kStatusLine1 = 1225;
     static constexpr int kStatusLine2 = 1226;
-    // A step comes whenever the window's events have been handled (period 0) rather than every
-    // 50 ms: one step per tick and the events between ticks keep Cancel and the animation live,
-    // and a script of many small files is not held up by idle waits.
+    // Steps come whenever the window's events have been handled (period 0) rather than every
+    // 50 ms, so a script of many small files is not held up by idle waits. Each tick takes the
+    // steps of one stage for up to kSliceMilliseconds, and inside them the window's events go
+    // through at most that often: laying out and painting the status lines after every small
+    // file would take more time than the file. Cancel and the animation stay live.
     static constexpr int kStepPeriod = 0;
+    static constexpr int kSliceMilliseconds = 10;
     static constexpr int kAnimationPeriod = 900;
     // The animation's frames are bitmaps 164 to 167.
     static constexpr int kFirstFrame = 164;
@@ -65,6 +69,8 @@ private:
     // Shows frame `bitmapId` (kFirstFrame on) of the animation.
     void ShowFrame(int bitmapId);
     void AnimateNext();
+    // The steps of one tick.
+    void StepSlice();
     QLabel* statusLabel(int id) const;
     QLabel* statusLabel(StatusLine line) const { return line == StatusLine::First ? m_status1 : m_status2; }
 
@@ -75,6 +81,8 @@ private:
     std::unique_ptr<halden::BuildPipeline> m_build;
     QTimer m_stepTimer;
     QTimer m_animationTimer;
+    QElapsedTimer m_sincePump; // since the window's events last went through
+    bool m_inSlice = false;    // StepSlice is running
     QLabel* m_animation = nullptr;
     QLabel* m_status1 = nullptr;
     QLabel* m_status2 = nullptr;
