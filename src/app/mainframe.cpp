@@ -340,19 +340,26 @@ void CMainFrame::ExitProgram(int code)
     QCoreApplication::exit(code);
 }
 
+QPrinter& CMainFrame::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
 void CMainFrame::OnFilePrint()
 {
-    m_scriptView->OnFilePrint(m_printer);
+    m_scriptView->OnFilePrint(Printer());
 }
 
 void CMainFrame::OnFilePrintPreview()
 {
-    m_scriptView->OnFilePrintPreview(m_printer);
+    m_scriptView->OnFilePrintPreview(Printer());
 }
 
 void CMainFrame::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&m_printer, this);
+    QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPrinter>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,7 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
-    QPrinter& Printer() { return m_printer; }
+    QPrinter& Printer();
 
     // CDocCommands::Window
     bool ScriptViewHasFocus() const override;
@@ -121,6 +122,7 @@ private:
     QLabel* m_idleText = nullptr;
     QPointer<QWidget> m_activeView;
     bool m_shown = false;
-    // The printer and paper of this session's printing.
-    QPrinter m_printer;
+    // The printer and paper of this session's printing, set up when first used: finding the
+    // printers takes time every start would pay, also the unattended builds that never print.
+    std::unique_ptr<QPrinter> m_printer;
 };
