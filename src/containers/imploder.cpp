@@ -94,6 +94,8 @@ constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit
 constexpr unsigned kHashBits = 14;
 constexpr unsigned kNearEnd = 2; // a long match's byte, before its end, that is searched too
 constexpr unsigned kNearDepth = 8; // candidates tried there, all nearer than the long match
+constexpr unsigned kNearFrom = 128;  // the nearest long match that is searched so
+constexpr unsigned kNearReach = 256; // the farthest nearer match looked for
 constexpr unsigned kSlack = 0; // a position goes unsearched when the next costs at most this many bits more
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 constexpr std::size_t kReachAhead = 32;   // costs of a stretch set unreached at a time, at least
@@ -414,6 +416,7 @@ struct Imploder::Encoder {
     void follow(Search& s, const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
                 unsigned depth, unsigned enough) const;
     unsigned find(std::size_t index, std::size_t end, Match* met, bool& cutShort) const;
+    unsigned nearerReach(std::size_t after, unsigned distance) const;
     unsigned findNearer(std::size_t index, std::size_t end, Match* met, unsigned farthest) const;
     Match nearestPair(std::size_t index) const;
     // A long match the parse passed over: from stretch position `from`, reached at `cost`.
@@ -670,6 +673,23 @@ template <unsigned Hashed>
     return s.count;
 }
 
+// How far back a nearer match is looked for behind the long match at `distance` that ends before
+// buffer index `after` (0: not at all), the cheap checks first. Only where it stops at a byte it
+// does not repeat, so that one nearer may run on; only behind a long match kNearFrom back or
+// farther, as one nearer still seldom pays for cutting a near one; at most kNearReach back, where
+// nearly all that pay lie (the line before, in log lines); and only where the last byte inside
+// and the one after occur together that near, as the nearer match repeats them too (or where
+// they are alike: a run repeats them at distance 1, which the pair table does not hold yet).
+inline unsigned Imploder::Encoder::nearerReach(std::size_t after, unsigned distance) const
+{
+    if (distance < kNearFrom || buffer[after] == buffer[after - distance])
+        return 0;
+    const unsigned farthest = std::min(distance - 1, kNearReach);
+    const std::uint8_t* p = buffer.data() + after - 1;
+    const std::uint32_t pairDistance = base + std::uint32_t(after - 1) - lastPair[pairOf(p)];
+    return pairDistance - 1 < farthest || p[0] == p[1] ? farthest : 0;
+}
+
 // The matches at `index` no farther than `farthest` that are longer than every nearer one,
 // nearest first, from the first kNearDepth candidates of the 3-byte chain: a plain walk, as the
 // matches sought are short and near.
@@ -838,12 +858,10 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 improve(i + 2, c, pair);
             }
             // The distance of the last match on the path, as far as it goes.
-            const std::uint8_t* p = buffer.data() + index;
-            const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
-            const std::size_t farthest = std::min<std::size_t>(index, kWindow);
             Match again{0, 0};
-            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= farthest) {
-                const unsigned length = commonLength(p - onPath, p, limit);
+            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= std::min<std::size_t>(index, kWindow)) {
+                const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
+                const unsigned length = commonLength(buffer.data() + index - onPath, buffer.data() + index, limit);
                 if (length > kMinMatch) {
                     offerHere(onPath, kMinMatch, length);
                     again = {std::uint16_t(length), std::uint16_t(onPath)};
@@ -859,15 +877,19 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
             // long matches taken, where one repeats more than every match found (a longer match
             // repeats the byte after the longest yet: most fail on it). The longest counts as
             // found when no chain offers as long a match.
-            for (const unsigned distance : lastTaken) {
-                const unsigned longer =
-                    std::max({unsigned(again.length), count ? unsigned(met[count - 1].length) : 0u, kNiceLength - 1});
-                if (!cutShort || distance == 0 || distance > farthest || longer >= limit ||
-                    (p - distance)[longer] != p[longer])
-                    continue;
-                const unsigned length = commonLength(p - distance, p, limit);
-                if (length > longer)
-                    again = {std::uint16_t(length), std::uint16_t(distance)};
+            if (cutShort) {
+                const std::uint8_t* p = buffer.data() + index;
+                const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
+                const std::size_t farthest = std::min<std::size_t>(index, kWindow);
+                for (const unsigned distance : lastTaken) {
+                    const unsigned found = count ? met[count - 1].length : 0u;
+                    const unsigned longer = std::max<unsigned>(std::max<unsigned>(again.length, found), kNiceLength - 1);
+                    if (distance == 0 || distance > farthest || longer >= limit || (p - distance)[longer] != p[longer])
+                        continue;
+                    const unsigned length = commonLength(p - distance, p, limit);
+                    if (length > longer)
+                        again = {std::uint16_t(length), std::uint16_t(distance)};
+                }
             }
             if (again.length >= kNiceLength && (count == 0 || again.length > met[count - 1].length))
                 met[count++] = again;
@@ -890,9 +912,11 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 // kNearEnd bytes before that end, and is followed back to where it begins.
                 const std::size_t nearEnd = i + taken.length - kNearEnd;
                 enterPast(begin + nearEnd);
-                if (unsigned inside = findNearer(begin + nearEnd, end, met, taken.distance - 1u)) {
-                    reach(nearEnd + met[inside - 1].length);
-                    followBack(begin, nearEnd, i, &passed, inside, met);
+                if (const unsigned nearer = nearerReach(begin + i + taken.length, taken.distance)) {
+                    if (unsigned inside = findNearer(begin + nearEnd, end, met, nearer)) {
+                        reach(nearEnd + met[inside - 1].length);
+                        followBack(begin, nearEnd, i, &passed, inside, met);
+                    }
                 }
                 enterPast(begin + i + taken.length);
                 i += taken.length - 1;
