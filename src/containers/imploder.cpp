@@ -678,8 +678,9 @@ template <unsigned Hashed>
 // does not repeat, so that one nearer may run on; only behind a long match kNearFrom back or
 // farther, as one nearer still seldom pays for cutting a near one; at most kNearReach back, where
 // nearly all that pay lie (the line before, in log lines); and only where the last byte inside
-// and the one after occur together that near, as the nearer match repeats them too (or where
-// they are alike: a run repeats them at distance 1, which the pair table does not hold yet).
+// and the one after occur together that near before the long match (the pair table does not
+// hold the positions inside it yet), as the nearer match repeats them too, or where they are
+// alike, as in a run.
 inline unsigned Imploder::Encoder::nearerReach(std::size_t after, unsigned distance) const
 {
     if (distance < kNearFrom || buffer[after] == buffer[after - distance])
@@ -910,9 +911,9 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 took(taken.distance);
                 // A nearer match that began inside this one and runs on past its end shows
                 // kNearEnd bytes before that end, and is followed back to where it begins.
-                const std::size_t nearEnd = i + taken.length - kNearEnd;
-                enterPast(begin + nearEnd);
                 if (const unsigned nearer = nearerReach(begin + i + taken.length, taken.distance)) {
+                    const std::size_t nearEnd = i + taken.length - kNearEnd;
+                    enterPast(begin + nearEnd);
                     if (unsigned inside = findNearer(begin + nearEnd, end, met, nearer)) {
                         reach(nearEnd + met[inside - 1].length);
                         followBack(begin, nearEnd, i, &passed, inside, met);
