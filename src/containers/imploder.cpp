@@ -13,17 +13,21 @@
 // back over the bytes it shares with what precedes it, and offered from where it begins, reached
 // by the long match cut short or by the literal that begins it. A nearer match that begins
 // inside the long one and runs on past its end, where the far long one stops at a counter's
-// digit in log lines, is found by a shallow search of nearer candidates a few bytes before that
-// end, and followed back the same way. The shorter matches found beside the long one are offered
-// at every length, as the parse may need to leave one at any byte inside it. A match found right
-// after a position passed over as cheaply reached is followed back as far as it goes.
+// digit in log lines, is found by a shallow walk of the nearer candidates of the 3-byte chain a
+// few bytes before that end, and followed back the same way. The shorter matches found beside
+// the long one are offered at every length, as the parse may need to leave one at any byte
+// inside it. A match found right after a position passed over as cheaply reached is followed
+// back as far as it goes.
 //
 // At every position the distance of the last match on the cheapest path is tried as far as it
-// goes, and so are those of the last two long matches taken: a block of a few thousand bytes
-// repeated over and over holds many nearer repeats of its own, which fill the chains' few
-// candidates and hide the period; once found, the period stays on offer past the nearer matches
-// the parse takes inside the block. A repeat longer than every match the chains offer is taken
-// as the longest match found.
+// goes; where a chain's walk stopped at its depth, so are those of the last two long matches
+// taken: a block of a few thousand bytes repeated over and over holds many nearer repeats of its
+// own, which fill the chains' few candidates and hide the period; once found, the period stays
+// on offer past the nearer matches the parse takes inside the block. A repeat longer than every
+// match the chains offer is taken as the longest match found. Where the walks reached the
+// window's end they saw every candidate, and no repeat can beat them: there, and at a position
+// the parse passes over, the distances are not tried, which keeps their cost off the positions
+// where they cannot help.
 //
 // The input is cut into segments of kSegmentSize bytes, each parsed afresh (as if with empty
 // tables, last distances cleared) with the 4096 bytes before it as its dictionary, so that the
@@ -89,7 +93,9 @@ constexpr unsigned kChainDepth = 32;
 constexpr unsigned kLongHash = 8; // bytes hashed for the long chain: one 64-bit read
 constexpr unsigned kHashBits = 14;
 constexpr unsigned kNearEnd = 2; // a long match's byte, before its end, that is searched too
-constexpr unsigned kNearDepth = 8; // candidates of each chain tried there, all nearer than the long match
+constexpr unsigned kNearDepth = 8; // candidates tried there, all nearer than the long match
+constexpr unsigned kNearFrom = 128;  // the nearest long match that is searched so
+constexpr unsigned kNearReach = 256; // the farthest nearer match looked for
 constexpr unsigned kSlack = 0; // a position goes unsearched when the next costs at most this many bits more
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 constexpr std::size_t kReachAhead = 32;   // costs of a stretch set unreached at a time, at least
@@ -409,8 +415,8 @@ struct Imploder::Encoder {
     template <unsigned Hashed>
     void follow(Search& s, const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
                 unsigned depth, unsigned enough) const;
-    unsigned find(std::size_t index, std::size_t end, Match* met, unsigned farthest = kWindow,
-                  unsigned shortDepth = kShortDepth, unsigned longDepth = kChainDepth) const;
+    unsigned find(std::size_t index, std::size_t end, Match* met, bool& cutShort) const;
+    unsigned nearerReach(std::size_t after, unsigned distance) const;
     unsigned findNearer(std::size_t index, std::size_t end, Match* met, unsigned farthest) const;
     Match nearestPair(std::size_t index) const;
     // A long match the parse passed over: from stretch position `from`, reached at `cost`.
@@ -593,6 +599,7 @@ struct Imploder::Encoder::Search {
     unsigned longest = kMinMatch; // a match must be longer than this to count
     unsigned count = 0;
     Match* met;
+    bool cutShort = false;   // a walk ran out of candidates to try before the window's end
 };
 
 // Tries at most `depth` candidates of the chain of `Hashed` bytes (`head` and `chain`, hashed
@@ -629,8 +636,10 @@ template <unsigned Hashed>
                             return;
                         if (behind > distance)
                             break;
-                        if (--depth == 0)
+                        if (--depth == 0) {
+                            s.cutShort = true;
                             return;
+                        }
                         entry = chain[entry % kWindow];
                     }
                     candidate = entry - shift;
@@ -640,34 +649,76 @@ template <unsigned Hashed>
         }
         candidate = chain[(candidate + shift) % kWindow] - shift;
     }
+    s.cutShort = true;
 }
 
 // The matches at `index` (3 bytes or more, ending by `end`) that are longer than every nearer
 // one, nearest first, into `met` (returns their number): from the 3-byte chain up to kLongHash
-// bytes, then from the chain of kLongHash bytes, up to the longest length allowed. All positions
-// before `index` must be in the tables.
+// bytes, then from the chain of kLongHash bytes, up to the longest length allowed; `cutShort`
+// tells whether a walk stopped at its depth, so that a longer match may lie farther. All
+// positions before `index` must be in the tables.
 [[gnu::always_inline]] inline unsigned Imploder::Encoder::find(std::size_t index, std::size_t end, Match* met,
-                                                                unsigned farthest, unsigned shortDepth,
-                                                                unsigned longDepth) const
+                                                                bool& cutShort) const
 {
-    Search s{buffer.data() + index, base + std::uint32_t(index), std::uint32_t(std::min<std::size_t>(index, farthest)),
+    Search s{buffer.data() + index, base + std::uint32_t(index), index < kWindow ? std::uint32_t(index) : kWindow,
              unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch, 0, met};
     if (s.limit < 3)
         return 0;
     unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
-    follow<3>(s, head3, older3, shortDepth, longHash ? kLongHash : enough);
+    follow<3>(s, head3, older3, kShortDepth, longHash ? kLongHash : enough);
     if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
-        follow<kLongHash>(s, head8, older8, longDepth, enough);
+        follow<kLongHash>(s, head8, older8, kChainDepth, enough);
+    cutShort = s.cutShort;
     return s.count;
 }
 
-// The matches at `index` no farther than `farthest`, from the first kNearDepth candidates of each
-// chain. Out of line: a second inlined copy of the search makes the whole parse slower.
+// How far back a nearer match is looked for behind the long match at `distance` that ends before
+// buffer index `after` (0: not at all), the cheap checks first. Only where it stops at a byte it
+// does not repeat, so that one nearer may run on; only behind a long match kNearFrom back or
+// farther, as one nearer still seldom pays for cutting a near one; at most kNearReach back, where
+// nearly all that pay lie (the line before, in log lines); and only where the last byte inside
+// and the one after occur together that near before the long match (the pair table does not
+// hold the positions inside it yet), as the nearer match repeats them too, or where they are
+// alike, as in a run.
+inline unsigned Imploder::Encoder::nearerReach(std::size_t after, unsigned distance) const
+{
+    if (distance < kNearFrom || buffer[after] == buffer[after - distance])
+        return 0;
+    const unsigned farthest = std::min(distance - 1, kNearReach);
+    const std::uint8_t* p = buffer.data() + after - 1;
+    const std::uint32_t pairDistance = base + std::uint32_t(after - 1) - lastPair[pairOf(p)];
+    return pairDistance - 1 < farthest || p[0] == p[1] ? farthest : 0;
+}
+
+// The matches at `index` no farther than `farthest` that are longer than every nearer one,
+// nearest first, from the first kNearDepth candidates of the 3-byte chain: a plain walk, as the
+// matches sought are short and near.
 [[gnu::noinline]] unsigned Imploder::Encoder::findNearer(std::size_t index, std::size_t end, Match* met,
                                                           unsigned farthest) const
 {
-    return find(index, end, met, farthest, kNearDepth, kNearDepth);
+    const std::uint8_t* p = buffer.data() + index;
+    const std::uint32_t offset = base + std::uint32_t(index);
+    const std::uint32_t reach = std::uint32_t(std::min<std::size_t>(index, farthest));
+    const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
+    unsigned longest = kMinMatch;
+    unsigned count = 0;
+    std::uint32_t candidate = head3[hash3(p)];
+    for (unsigned depth = kNearDepth; depth > 0 && longest < limit; --depth) {
+        const std::uint32_t distance = offset - candidate;
+        if (distance - 1 >= reach)
+            break;
+        const std::uint8_t* m = p - distance;
+        if (m[longest] == p[longest]) {
+            const unsigned length = commonLength(m, p, limit);
+            if (length > longest) {
+                longest = length;
+                met[count++] = {std::uint16_t(length), std::uint16_t(distance)};
+            }
+        }
+        candidate = older3[candidate % kWindow];
+    }
+    return count;
 }
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
@@ -807,40 +858,40 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 reach(i + 2);
                 improve(i + 2, c, pair);
             }
-            // The distance of the last match on the path, as far as it goes; then those of the
-            // last long matches taken, where one repeats a long match here. The longest counts as
-            // found when no chain offers as long a match.
+            // The distance of the last match on the path, as far as it goes.
             Match again{0, 0};
-            {
+            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= std::min<std::size_t>(index, kWindow)) {
                 const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
-                const std::size_t reach = std::min<std::size_t>(index, kWindow);
-                const unsigned onPath = recent[i];
-                if (onPath != 0 && onPath <= reach) {
-                    const unsigned length = commonLength(buffer.data() + index - onPath, buffer.data() + index, limit);
-                    if (length > kMinMatch) {
-                        offerHere(onPath, kMinMatch, length);
-                        again = {std::uint16_t(length), std::uint16_t(onPath)};
-                    }
-                }
-                const std::uint8_t* p = buffer.data() + index;
-                for (const unsigned distance : lastTaken) {
-                    // A longer match repeats the byte after the longest yet: most fail on it.
-                    const unsigned longer = std::max<unsigned>(again.length, kNiceLength - 1);
-                    if (distance == 0 || distance == onPath || distance > reach || longer >= limit ||
-                        (p - distance)[longer] != p[longer])
-                        continue;
-                    const unsigned length = commonLength(p - distance, p, limit);
-                    if (length > longer) {
-                        offerHere(distance, kMinMatch, length);
-                        again = {std::uint16_t(length), std::uint16_t(distance)};
-                    }
+                const unsigned length = commonLength(buffer.data() + index - onPath, buffer.data() + index, limit);
+                if (length > kMinMatch) {
+                    offerHere(onPath, kMinMatch, length);
+                    again = {std::uint16_t(length), std::uint16_t(onPath)};
                 }
             }
             if (cost[i + 1] <= here + kSlack) {
                 afterCheap = i + 1;
                 continue;
             }
-            unsigned count = find(index, end, met);
+            bool cutShort = false;
+            unsigned count = find(index, end, met, cutShort);
+            // Where a chain's walk stopped short of the window's end, the distances of the last
+            // long matches taken, where one repeats more than every match found (a longer match
+            // repeats the byte after the longest yet: most fail on it). The longest counts as
+            // found when no chain offers as long a match.
+            if (cutShort) {
+                const std::uint8_t* p = buffer.data() + index;
+                const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
+                const std::size_t farthest = std::min<std::size_t>(index, kWindow);
+                for (const unsigned distance : lastTaken) {
+                    const unsigned found = count ? met[count - 1].length : 0u;
+                    const unsigned longer = std::max<unsigned>(std::max<unsigned>(again.length, found), kNiceLength - 1);
+                    if (distance == 0 || distance > farthest || longer >= limit || (p - distance)[longer] != p[longer])
+                        continue;
+                    const unsigned length = commonLength(p - distance, p, limit);
+                    if (length > longer)
+                        again = {std::uint16_t(length), std::uint16_t(distance)};
+                }
+            }
             if (again.length >= kNiceLength && (count == 0 || again.length > met[count - 1].length))
                 met[count++] = again;
             if (count && met[count - 1].length >= kNiceLength) {
@@ -860,11 +911,13 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
                 took(taken.distance);
                 // A nearer match that began inside this one and runs on past its end shows
                 // kNearEnd bytes before that end, and is followed back to where it begins.
-                const std::size_t nearEnd = i + taken.length - kNearEnd;
-                enterPast(begin + nearEnd);
-                if (unsigned inside = findNearer(begin + nearEnd, end, met, taken.distance - 1u)) {
-                    reach(nearEnd + met[inside - 1].length);
-                    followBack(begin, nearEnd, i, &passed, inside, met);
+                if (const unsigned nearer = nearerReach(begin + i + taken.length, taken.distance)) {
+                    const std::size_t nearEnd = i + taken.length - kNearEnd;
+                    enterPast(begin + nearEnd);
+                    if (unsigned inside = findNearer(begin + nearEnd, end, met, nearer)) {
+                        reach(nearEnd + met[inside - 1].length);
+                        followBack(begin, nearEnd, i, &passed, inside, met);
+                    }
                 }
                 enterPast(begin + i + taken.length);
                 i += taken.length - 1;
