@@ -5,6 +5,8 @@
 #include "containers/zpksplitter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
+#include "platform/versioninfo.h"
+#include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
 #include <ctime>
@@ -38,24 +40,21 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
         if (!copy.GetOption("From", from) || from.empty())
             continue;
         const std::string path = PathFromFolder(sourceFolder, from);
-        std::optional<platform::FileStatus> status;
-        if (auto file = platform::File::open(path, platform::File::Mode::Read))
-            status = file->status();
-        if (!status)
+        // One open tells whether the file is there now, its status and its version.
+        const std::optional<platform::File> file = platform::File::open(path, platform::File::Mode::Read);
+        if (!file)
             continue;
-        if (const auto taken = read.find(from); taken != read.end())
-            status = taken->second;
-        std::int64_t size = static_cast<std::int64_t>(status->size);
+        const auto taken = read.find(from);
+        const platform::FileStatus& status = taken != read.end() ? taken->second : *file->openedStatus();
+        std::int64_t size = static_cast<std::int64_t>(status.size);
         if (copy.HasWord("nobind") && !copy.HasWord("nozolpak"))
             size = GetContainerOriginalSize(files, path, size);
         copy += ", Name=\"" + GetFileNameExt(from) + "\"";
-        copy += ", time=\"" + localTimeStamp(status->modified.seconds) + "\"";
+        copy += ", time=\"" + localTimeStamp(status.modified.seconds) + "\"";
         copy += ", size=" + std::to_string(size);
-        std::uint32_t ms = 0;
-        std::uint32_t ls = 0;
-        if (CScriptString(path).GetFileVersion(ms, ls))
-            copy += ", DLL=\"" + std::to_string(static_cast<std::int32_t>(ms)) + " " +
-                    std::to_string(static_cast<std::int32_t>(ls)) + "\"";
+        if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(*file, halden::ProgramTitle()))
+            copy += ", DLL=\"" + std::to_string(static_cast<std::int32_t>(version->mostSignificant)) + " " +
+                    std::to_string(static_cast<std::int32_t>(version->leastSignificant)) + "\"";
         line = std::move(copy);
     }
 }

@@ -71,6 +71,9 @@ public:
     }
     platform::FileValue<std::uint64_t> size() override
     {
+        // A file opened to read: the size its open found (see openRead).
+        if (const std::optional<platform::FileStatus>& opened = m_file.openedStatus())
+            return opened->size;
         errno = 0;
         const std::optional<platform::FileStatus> status = m_file.status();
         return status ? platform::FileValue<std::uint64_t>(status->size)
@@ -120,9 +123,10 @@ FileFacts PlatformFiles::facts(std::string_view path)
 {
     FileFacts facts;
     // The time of a file that cannot be opened is not told, as getDosDateTime has it; the
-    // status of an open one comes from the open file, without a second look at its path.
+    // status and the version of an open one come from the file its open found, without a
+    // second look at its path.
     const std::optional<File> file = File::open(path, File::Mode::Read);
-    const std::optional<platform::FileStatus> status = file ? file->status() : platform::fileStatus(path);
+    const std::optional<platform::FileStatus> status = file ? file->openedStatus() : platform::fileStatus(path);
     if (status)
         facts.attributes = status->attributes;
     const std::optional<platform::DosDateTime> dos =
@@ -131,7 +135,8 @@ FileFacts PlatformFiles::facts(std::string_view path)
         facts.dosDate = dos->date;
         facts.dosTime = dos->time;
     }
-    if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(path, ProgramTitle())) {
+    if (const std::optional<platform::FileVersion> version =
+            file ? platform::fileVersionOf(*file, ProgramTitle()) : std::nullopt) {
         facts.versionMS = version->mostSignificant;
         facts.versionLS = version->leastSignificant;
     }

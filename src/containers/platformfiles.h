@@ -9,6 +9,8 @@ namespace halden {
 
 class PlatformFiles : public ContainerFiles {
 public:
+    // A file to read, whose size() is the one its open found: this program never writes a file
+    // it reads, and a change by another process is seen by the next open.
     std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
     std::unique_ptr<ContainerFile> create(std::string_view path) override;
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;

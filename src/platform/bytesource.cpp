@@ -1,37 +1,40 @@
 // Bounded reads from a buffer or from a host file through pread.
 #include "platform/bytesource.h"
 
+#include "platform/filesystem.h"
+#include "platform/hostfile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace halden::platform {
 
 ByteSource::ByteSource(std::span<const unsigned char> bytes) : m_bytes(bytes), m_size(bytes.size()) {}
 
-ByteSource::ByteSource(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
+ByteSource::ByteSource(const File& file, std::uint64_t size) : m_fd(file.m_fd), m_ownsFd(false), m_size(size) {}
+
+ByteSource::ByteSource(int fd, std::uint64_t size) : m_fd(fd), m_ownsFd(true), m_size(size) {}
 
 ByteSource::ByteSource(ByteSource&& other) noexcept
-    : m_bytes(other.m_bytes), m_fd(other.m_fd), m_size(other.m_size)
+    : m_bytes(other.m_bytes), m_fd(other.m_fd), m_ownsFd(other.m_ownsFd), m_size(other.m_size)
 {
     other.m_fd = -1;
 }
 
 ByteSource::~ByteSource()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0 && m_ownsFd)
         ::close(m_fd);
 }
 
 std::optional<ByteSource> ByteSource::openFile(const std::string& hostPath)
 {
-    int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    const int fd = openHostToRead(hostPath, st);
     if (fd < 0)
         return std::nullopt;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return std::nullopt;
     }

@@ -12,10 +12,15 @@
 
 namespace halden::platform {
 
+class File;
+
 class ByteSource {
 public:
     // Borrows `bytes`, which must outlive the source.
     explicit ByteSource(std::span<const unsigned char> bytes);
+    // Borrows an open file of `size` bytes, which must outlive the source: what is read of it
+    // comes from the file already open, with no second open of its path.
+    ByteSource(const File& file, std::uint64_t size);
     // Opens a host file for reading; nullopt when it cannot be opened or is not a regular file.
     static std::optional<ByteSource> openFile(const std::string& hostPath);
 
@@ -39,6 +44,7 @@ private:
 
     std::span<const unsigned char> m_bytes; // the buffer, when m_fd < 0
     int m_fd = -1;                          // the open host file, else -1
+    bool m_ownsFd = false;                  // opened here (closed with the source), not borrowed
     std::uint64_t m_size = 0;               // bytes in the buffer or the file
 };
 

@@ -122,23 +122,24 @@ FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
 
 FileResult canOpenForReading(std::string_view windowsPath)
 {
+    return {readableStatus(windowsPath).error};
+}
+
+FileValue<FileStatus> readableStatus(std::string_view windowsPath)
+{
     auto host = hostPathOf(windowsPath);
     if (!host)
-        return failure(ENOENT);
-    const int fd = ::open(host->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return failure(errno);
+        return failure(ENOENT).error;
     struct stat st {};
-    const bool statted = ::fstat(fd, &st) == 0;
-    const int error = errno;
+    const int fd = openHostToRead(*host, st);
+    if (fd < 0)
+        return failure(errno).error;
     ::close(fd);
-    if (!statted)
-        return failure(error);
     if (S_ISDIR(st.st_mode))
-        return failure(EISDIR);
+        return failure(EISDIR).error;
     if (!S_ISREG(st.st_mode))
-        return {notRegularFile()};
-    return {};
+        return notRegularFile();
+    return statusOf(st);
 }
 
 std::error_code notRegularFile()
@@ -339,12 +340,26 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
         return std::nullopt;
     }
     struct stat st {};
+    if (mode == Mode::Read) {
+        // The status of the file opened, not of what the path may name a moment later.
+        const int fd = openHostToRead(*host, st);
+        if (fd < 0)
+            return std::nullopt;
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            return std::nullopt;
+        }
+        File file(fd);
+        file.m_opened = statusOf(st);
+        return file;
+    }
     bool exists = mode == Mode::Replace ? ::lstat(host->c_str(), &st) == 0 && !S_ISLNK(st.st_mode) : statHost(*host, st);
     if (exists && !S_ISREG(st.st_mode)) {
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         return std::nullopt;
     }
-    if (mode != Mode::Read && exists && !(st.st_mode & S_IWUSR)) {
+    if (exists && !(st.st_mode & S_IWUSR)) {
         errno = EACCES; // read-only, whoever asks
         return std::nullopt;
     }
@@ -359,7 +374,7 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
         file.m_replacement = std::move(replacement);
         return file;
     }
-    int flags = mode == Mode::Read ? O_RDONLY : mode == Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
+    int flags = mode == Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
     int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
         return std::nullopt;
@@ -371,7 +386,7 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
 File::File(int fd) : m_fd(fd) {}
 
 File::File(File&& other) noexcept
-    : m_fd(other.m_fd), m_replacement(std::move(other.m_replacement))
+    : m_fd(other.m_fd), m_replacement(std::move(other.m_replacement)), m_opened(other.m_opened)
 {
     other.m_fd = -1;
 }
@@ -382,6 +397,7 @@ File& File::operator=(File&& other) noexcept
         close();
         m_fd = other.m_fd;
         m_replacement = std::move(other.m_replacement);
+        m_opened = other.m_opened;
         other.m_fd = -1;
     }
     return *this;

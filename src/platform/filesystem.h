@@ -14,6 +14,7 @@
 
 namespace halden::platform {
 
+class ByteSource;
 class HostReplacement;
 
 // Windows file attribute bits. Read-only stands for "the owner may not write"; regular files
@@ -83,6 +84,9 @@ FileResult writeFileAtomic(std::string_view windowsPath, std::string_view bytes)
 // (missing, a dangling link, a path that maps to nothing), ELOOP (links that loop), EACCES,
 // EISDIR (a folder), or notRegularFile() (a pipe, a device or a socket). Never blocks on a pipe.
 FileResult canOpenForReading(std::string_view windowsPath);
+
+// The same, with the status of the file that open found (read from the open file) when it can.
+FileValue<FileStatus> readableStatus(std::string_view windowsPath);
 
 // The reason for an entry that is neither a regular file nor a folder ("not a regular file").
 std::error_code notRegularFile();
@@ -174,7 +178,8 @@ public:
     enum class Origin { Begin, Current, End };
 
     // Opens a file; nullopt when the path maps to nothing (the folder, for Create), names a
-    // folder, or the host refuses, with errno saying why.
+    // folder, or the host refuses, with errno saying why. A file to read is opened without
+    // waiting for a pipe's writer, and refused when it is no regular file.
     static std::optional<File> open(std::string_view windowsPath, Mode mode);
 
     File(File&& other) noexcept;
@@ -199,6 +204,10 @@ public:
     // The status of the open file; nullopt when the host cannot tell.
     std::optional<FileStatus> status() const;
 
+    // For a file opened to read (Mode::Read): its status as its open found it, of the very file
+    // opened, without a call to the host; nullopt for the other modes.
+    const std::optional<FileStatus>& openedStatus() const { return m_opened; }
+
     // Closes the file; false when the host reports an error. Later calls do nothing. A
     // replacement not committed is removed.
     bool close();
@@ -208,9 +217,12 @@ public:
     FileResult commit(Flush flush);
 
 private:
+    friend class ByteSource; // reads an open file at offsets, the position left alone
+
     explicit File(int fd);
     int m_fd = -1;
     std::unique_ptr<HostReplacement> m_replacement; // Mode::Replace only
+    std::optional<FileStatus> m_opened;             // Mode::Read only
 };
 
 } // namespace halden::platform

@@ -67,16 +67,27 @@ int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& 
 
 } // namespace
 
+int openHostToRead(const std::string& hostPath, struct stat& st)
+{
+    // Non-blocking, so a named pipe or a device is refused by its status instead of waiting for
+    // a writer; reads of a regular file never block anyway.
+    const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 || ::fstat(fd, &st) == 0)
+        return fd;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
+
 std::optional<std::string> readHostFile(const std::string& hostPath)
 {
-    // Non-blocking, so a named pipe or a device is refused by the check below instead of
-    // waiting for a writer; reads of a regular file never block anyway.
-    int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    int fd = openHostToRead(hostPath, st);
     if (fd < 0)
         return std::nullopt;
-    struct stat st {};
     std::optional<std::string> bytes;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (S_ISREG(st.st_mode)) {
         bytes.emplace();
         char buffer[65536];
         for (;;) {

@@ -9,9 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <vector>
 
 namespace halden::platform {
+
+// Opens a host file to read (links followed) without waiting for the writer of a pipe, and
+// reads the status of what it opened into `st`: its descriptor, or -1 with errno set. What it
+// opened may be a folder, a pipe or a device; the caller looks at `st`.
+int openHostToRead(const std::string& hostPath, struct stat& st);
 
 // The bytes of a regular file (links followed); nullopt when it is missing, a folder or
 // unreadable.

@@ -4,8 +4,8 @@
 
 #include "platform/bytesource.h"
 #include "platform/exeimage.h"
+#include "platform/filesystem.h"
 #include "platform/messagebox.h"
-#include "platform/paths.h"
 
 #include <new>
 #include <optional>
@@ -229,12 +229,18 @@ VersionStatus readFixedFileInfoOfFile(const std::string& hostPath, FixedFileInfo
 
 std::optional<FileVersion> fileVersionOf(std::string_view windowsPath, std::string_view caption)
 {
-    const std::optional<std::string> host = hostPathOf(windowsPath);
-    if (!host)
+    const std::optional<File> file = File::open(windowsPath, File::Mode::Read);
+    return file ? fileVersionOf(*file, caption) : std::nullopt;
+}
+
+std::optional<FileVersion> fileVersionOf(const File& file, std::string_view caption)
+{
+    const std::optional<FileStatus>& opened = file.openedStatus();
+    if (!opened)
         return std::nullopt;
     FixedFileInfo info;
     try {
-        if (readFixedFileInfoOfFile(*host, info) != VersionStatus::Found)
+        if (readFixed(ByteSource(file, opened->size), info) != VersionStatus::Found)
             return std::nullopt;
     } catch (const std::bad_alloc&) {
         MessageBox("Insufficient memory.", caption, MB_ICONEXCLAMATION);

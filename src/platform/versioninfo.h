@@ -27,6 +27,8 @@
 
 namespace halden::platform {
 
+class File;
+
 // VS_FIXEDFILEINFO: thirteen u32 in this order.
 struct FixedFileInfo {
     std::uint32_t signature = 0;  // 0xFEEF04BD
@@ -68,5 +70,7 @@ struct FileVersion {
     std::uint32_t leastSignificant = 0;
 };
 std::optional<FileVersion> fileVersionOf(std::string_view windowsPath, std::string_view caption);
+// The same for a file opened to read (File::Mode::Read), read from it as it is open.
+std::optional<FileVersion> fileVersionOf(const File& file, std::string_view caption);
 
 } // namespace halden::platform

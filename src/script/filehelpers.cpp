@@ -77,9 +77,8 @@ bool CScriptString::Exists() const { return !empty() && platform::fileStatus(*th
 
 std::uint32_t CScriptString::GetFileLen() const
 {
-    auto file = platform::File::open(*this, platform::File::Mode::Read);
-    auto status = file ? file->status() : std::nullopt;
-    return status ? static_cast<std::uint32_t>(status->size) : 0;
+    const auto file = platform::File::open(*this, platform::File::Mode::Read);
+    return file ? static_cast<std::uint32_t>(file->openedStatus()->size) : 0;
 }
 
 bool CScriptString::CanOpen() const { return static_cast<bool>(platform::canOpenForReading(*this)); }

@@ -3,7 +3,9 @@
 #include "platform/filesystem.h"
 
 #include "hostfolder.h"
+#include "pefixtures.h"
 #include "platform/hostfile.h"
+#include "platform/versioninfo.h"
 
 using namespace halden::platform;
 
@@ -186,8 +188,36 @@ TEST_F(FilesystemTest, AReplacementTakesItsTargetsPlaceOnlyWhenCommitted)
 TEST_F(FilesystemTest, ANamedPipeIsNoFileAndNeverBlocksTheReader)
 {
     ASSERT_EQ(::mkfifo(host("pipe.cfg").c_str(), 0600), 0);
-    EXPECT_FALSE(readFile("C:\\pipe.cfg")); // returns at once: no writer is waited for
+    // Each returns at once: no writer is waited for.
+    EXPECT_FALSE(readFile("C:\\pipe.cfg"));
     EXPECT_FALSE(readHostFile(host("pipe.cfg")));
+    errno = 0;
+    EXPECT_FALSE(File::open("C:\\pipe.cfg", File::Mode::Read));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_EQ(readableStatus("C:\\pipe.cfg").error, notRegularFile());
+    EXPECT_FALSE(fileVersionOf("C:\\pipe.cfg", "Halden"));
+    FixedFileInfo info;
+    EXPECT_EQ(readFixedFileInfoOfFile(host("pipe.cfg"), info), VersionStatus::NoResource);
+}
+
+// What is read of a file open to read is of the file opened, also once another file has taken
+// its name (as an editor saves): its status and its version resource.
+TEST_F(FilesystemTest, AnOpenFileIsReadAsItWasOpenedWhateverThePathNamesLater)
+{
+    std::filesystem::copy_file(peFixturePath("app32.exe"), host("App.exe"));
+    makeHostFile("later.exe", "MZ no resources");
+    const auto size = std::filesystem::file_size(host("App.exe"));
+    const std::optional<File> file = File::open("C:\\app.exe", File::Mode::Read);
+    ASSERT_TRUE(file);
+    std::filesystem::rename(host("later.exe"), host("App.exe"));
+    EXPECT_EQ(file->openedStatus()->size, size);
+    EXPECT_EQ(file->status()->size, size);
+    const std::optional<FileVersion> version = fileVersionOf(*file, "Halden");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->mostSignificant, 0x00060000u);
+    EXPECT_EQ(version->leastSignificant, 0x00000001u);
+    EXPECT_FALSE(fileVersionOf("C:\\app.exe", "Halden"));
+    EXPECT_EQ((*readableStatus("C:\\app.exe")).size, std::string_view("MZ no resources").size());
 }
 
 TEST_F(FilesystemTest, TruncateCutsAnOpenFileAndKeepsItsPosition)
