@@ -172,8 +172,10 @@ private:
     bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
     // The source's size and last-write time are still those of `before`.
     static bool SameSource(const std::string& src, const std::optional<platform::FileStatus>& before);
-    // Packs the file a From value names into the container `out`, for the line m_lines[index].
-    void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store);
+    // Packs the file a From value names into the container `out`, for the line m_lines[index];
+    // `before` is the source's status as the step found it before reading any of its bytes.
+    void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
+                      const std::optional<platform::FileStatus>& before);
     // Adds `src` to the container of line `index`: what the pool packed for that line when it
     // packed this very source as it still is (`now`), waiting for it while messages go
     // through; otherwise packed here. PackAddFile's result; `reason` receives the system's

@@ -340,7 +340,9 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         return;
     const std::string src = SourcePath(from);
 
-    if (!CScriptString(src).Exists()) {
+    // One open says whether the source can be read, and how it is before its bytes are read.
+    const platform::FileValue<platform::FileStatus> readable = platform::readableStatus(src);
+    if (!readable && !CScriptString(src).Exists()) {
         const bool namesSource = line.FindNoCase("source=") >= 0;
         bool goOn = true;
         if (!namesSource && m_askMissingFrom && src.empty()) {
@@ -358,7 +360,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     }
     // Nothing on this host holds a file against reading: a source that cannot be opened is a
     // folder, a pipe or a device, or one the system refuses, and the message says which.
-    if (const platform::FileResult readable = platform::canOpenForReading(src); !readable) {
+    if (!readable) {
         ReportUnreadable(src, readable.error);
         Cancel();
         return;
@@ -368,15 +370,19 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         DropStaleContainer(out, src);
         return;
     }
-    if (!m_request.rebuild && UpToDate(src, out, words.copy, words.store)) {
-        if (const std::optional<platform::FileStatus> status = platform::fileStatus(src))
-            m_compressed[from] = *status;
-        ShowZolpakStatus(src, out);
-        return;
+    std::optional<platform::FileStatus> before = *readable;
+    if (!m_request.rebuild) {
+        if (UpToDate(src, out, words.copy, words.store)) {
+            if (const std::optional<platform::FileStatus> status = platform::fileStatus(src))
+                m_compressed[from] = *status;
+            ShowZolpakStatus(src, out);
+            return;
+        }
+        // The up-to-date test has looked at the source meanwhile: its bytes are read as it is now.
+        before = platform::fileStatus(src);
     }
     if (words.copy) {
         // A source that is the output itself is its own copy.
-        const std::optional<platform::FileStatus> before = platform::fileStatus(src);
         if (const platform::FileResult copied = CopyFileKeepTime(src, out); !copied) {
             ShowZolpakError(IDS_WRITE_ERROR, out, copied.error);
             Cancel();
@@ -389,7 +395,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         }
         return;
     }
-    PackFileLine(index, from, out, words.store);
+    PackFileLine(index, from, out, words.store, before);
 }
 
 bool BuildPipeline::SameSource(const std::string& src, const std::optional<platform::FileStatus>& before)
@@ -408,7 +414,8 @@ bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, boo
     return containerHolds(m_files, out, src, store);
 }
 
-void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store)
+void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
+                                 const std::optional<platform::FileStatus>& before)
 {
     const std::string src = SourcePath(from);
     // Creating the container would empty the source it is to hold.
@@ -426,7 +433,6 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     }
     ShowZolpakStatus(src, out);
     m_containerInWork = out;
-    const std::optional<platform::FileStatus> before = platform::fileStatus(src);
     std::error_code reason;
     const int added = AddSource(index, output, writer, src, store, before, reason);
     if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before)) {
@@ -504,20 +510,21 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     const std::string src = SourcePath(words.from);
     const std::string out = TempFolder() + GetFileNameExt(words.target);
     const bool store = words.store;
-    const std::optional<platform::FileStatus> status = platform::fileStatus(src);
-    if (!status || status->size > CompressionPool::kMaxJobBytes)
+    const platform::FileValue<platform::FileStatus> readable = platform::readableStatus(src);
+    const platform::FileStatus& status = *readable;
+    if (!readable || status.size > CompressionPool::kMaxJobBytes)
         return true;
     // The line is offered again once there is room: its other facts are read then, once.
-    if (!m_pool->HasRoomFor(status->size))
+    if (!m_pool->HasRoomFor(status.size))
         return false;
-    if (!platform::canOpenForReading(src) || platform::sameFile(src, out))
+    if (platform::sameFile(src, out))
         return true;
     // A container whose record describes the source is likely reused: its step decides.
     if (!m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0 &&
         containerHolds(m_files, out, src, store, false))
         return true;
-    m_ahead[index] = {src, store, *status};
-    m_pool->Submit(index, {src, store, m_files.facts(src), status->size});
+    m_ahead[index] = {src, store, status};
+    m_pool->Submit(index, {src, store, m_files.facts(src), status.size});
     return true;
 }
 
