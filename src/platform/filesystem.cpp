@@ -364,9 +364,11 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
         return std::nullopt;
     }
     if (mode == Mode::Replace) {
+        // The entry at the target (a link itself, not what it names) was looked at above, once.
         auto replacement = std::make_unique<HostReplacement>();
         int fd = -1;
-        if (const int error = replacement->begin(*host, fd, false)) {
+        const std::optional<unsigned> keptMode = exists ? std::optional<unsigned>(st.st_mode & 07777) : std::nullopt;
+        if (const int error = replacement->begin(*host, fd, keptMode)) {
             errno = error;
             return std::nullopt;
         }

@@ -131,22 +131,31 @@ HostReplacement::~HostReplacement()
         ::unlink(m_tmpPath.c_str());
 }
 
-int HostReplacement::begin(const std::string& hostPath, int& fd, bool followLink)
+int HostReplacement::begin(const std::string& hostPath, int& fd)
 {
-    m_target = followLink ? followLinks(hostPath) : hostPath;
+    m_target = followLinks(hostPath);
     struct stat old {};
-    bool exists = (followLink ? ::stat(m_target.c_str(), &old) : ::lstat(m_target.c_str(), &old)) == 0;
-    if (exists && S_ISLNK(old.st_mode))
-        exists = false; // the link goes, with nothing taken from what it names
+    const bool exists = ::stat(m_target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
         return EISDIR;
     if (exists && !(old.st_mode & S_IWUSR))
         return EACCES;
+    return createBeside(fd, exists ? std::optional<unsigned>(old.st_mode & 07777) : std::nullopt);
+}
+
+int HostReplacement::begin(const std::string& target, int& fd, std::optional<unsigned> keptMode)
+{
+    m_target = target;
+    return createBeside(fd, keptMode);
+}
+
+int HostReplacement::createBeside(int& fd, std::optional<unsigned> keptMode)
+{
     if (int err = createTemporaryBeside(m_target, m_tmpPath, fd)) {
         m_tmpPath.clear();
         return err;
     }
-    if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) {
+    if (keptMode && ::fchmod(fd, static_cast<mode_t>(*keptMode)) != 0) {
         const int err = errno;
         ::close(fd);
         fd = -1;

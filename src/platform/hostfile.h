@@ -36,11 +36,15 @@ public:
     ~HostReplacement();
 
     // Creates the new file for reading and writing; its descriptor goes to `fd`, owned by the
-    // caller. A link at hostPath is followed when `followLink` (the file it names is replaced),
-    // otherwise the link itself is replaced and what it names is never written. 0 or an errno
+    // caller. A link at hostPath is followed (the file it names is replaced). 0 or an errno
     // value: EISDIR for a folder, EACCES for a target the owner may not write, as a read-only
     // file is refused on Windows.
-    int begin(const std::string& hostPath, int& fd, bool followLink = true);
+    int begin(const std::string& hostPath, int& fd);
+    // The same for a target whose own entry the caller has looked at and found fit: nothing is
+    // refused here. The new file replaces `target` itself (a link there goes, and what it names
+    // is never written) and gets the permission bits `keptMode` of the file it replaces (none
+    // for a new name or a link).
+    int begin(const std::string& target, int& fd, std::optional<unsigned> keptMode);
     // Flushes the new file to disk (for Flush::ToDisk), closes `fd` and renames the file over the
     // target. 0 or an errno value; on failure the new file is removed and the target is
     // untouched. `fd` is closed in every case.
@@ -49,6 +53,9 @@ public:
     const std::string& target() const { return m_target; }
 
 private:
+    // Creates the new file beside m_target, with `keptMode` as its permission bits when given.
+    int createBeside(int& fd, std::optional<unsigned> keptMode);
+
     std::string m_target;
     std::string m_tmpPath; // empty once committed or removed
 };
