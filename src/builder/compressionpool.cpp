@@ -29,6 +29,9 @@ public:
             return {std::make_error_code(std::errc::operation_canceled)};
         return ContainerFileFilter::read(buffer, size);
     }
+    // The job's facts, as the build's thread read them, stand for the source's: none are read
+    // on a worker.
+    std::optional<FileFacts> facts() override { return std::nullopt; }
 
 private:
     const std::atomic<bool>& m_abort;

@@ -120,7 +120,8 @@ Binder::Result Binder::bindOne(std::string_view file)
     if (trailer.lastRecord != 0 && static_cast<std::uint64_t>(trailer.lastRecord) + 4 > p)
         return fail(m_path, std::make_error_code(std::errc::invalid_argument));
 
-    const std::unique_ptr<ContainerFile> in = m_files.openRead(file);
+    FileFacts facts;
+    const std::unique_ptr<ContainerFile> in = m_files.openReadWithFacts(file, facts);
     if (!in)
         return fail(file);
     const platform::FileValue<std::uint64_t> length = in->size();
@@ -131,7 +132,6 @@ Binder::Result Binder::bindOne(std::string_view file)
         return fail(file, std::make_error_code(std::errc::file_too_large));
     if (!record.setFileName(platform::fileNameExt(file)))
         return fail(file, std::make_error_code(std::errc::filename_too_long));
-    const FileFacts facts = m_files.facts(file);
     record.attributes = facts.attributes;
     record.dosTime = facts.dosTime;
     record.dosDate = facts.dosDate;

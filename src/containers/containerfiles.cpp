@@ -15,6 +15,16 @@ std::error_code LastFileError() { return t_lastFileError; }
 
 void SetLastFileError(const std::error_code& reason) { t_lastFileError = reason; }
 
+std::unique_ptr<ContainerFile> ContainerFiles::openReadWithFacts(std::string_view path, FileFacts& facts)
+{
+    std::unique_ptr<ContainerFile> file = openRead(path);
+    if (!file)
+        return file;
+    const std::optional<FileFacts> known = file->facts();
+    facts = known ? *known : this->facts(path);
+    return file;
+}
+
 CopyResult CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
 {
     constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;

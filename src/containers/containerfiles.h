@@ -7,11 +7,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
 namespace halden {
+
+// What the records say about a source file; every field 0 when the system does not tell it.
+struct FileFacts {
+    std::uint32_t attributes = 0; // read-only 1, hidden 2, system 4, archive 32, normal 128
+    std::uint16_t dosDate = 0;    // last write time in local time; 0 and 0 outside 1980-2107
+    std::uint16_t dosTime = 0;
+    std::uint32_t versionMS = 0;  // file version of the version resource; 0 and 0 without one
+    std::uint32_t versionLS = 0;  // (or when its file type is 0, "unknown")
+};
 
 // An open file with one position, as a Win32 file handle has. Every call gives the system's
 // reason when it fails.
@@ -28,6 +38,9 @@ public:
     virtual platform::FileValue<std::uint64_t> size() = 0;
     // Cuts the file to `size` bytes; the position is unspecified afterwards.
     virtual platform::FileResult truncate(std::uint64_t size) = 0;
+    // The facts of the file as it was opened to read, when it tells them without a second look
+    // at its path; nullopt otherwise (see ContainerFiles::openReadWithFacts).
+    virtual std::optional<FileFacts> facts() { return std::nullopt; }
 };
 
 // A file that passes every call on to another: a wrapper overrides the calls it changes.
@@ -41,6 +54,7 @@ public:
     platform::FileValue<std::uint64_t> tell() override { return m_file->tell(); }
     platform::FileValue<std::uint64_t> size() override { return m_file->size(); }
     platform::FileResult truncate(std::uint64_t size) override { return m_file->truncate(size); }
+    std::optional<FileFacts> facts() override { return m_file->facts(); }
 
 private:
     std::unique_ptr<ContainerFile> m_file;
@@ -93,20 +107,14 @@ bool succeeded(const Result& call, std::error_code& reason)
     return static_cast<bool>(call);
 }
 
-// What the records say about a source file; every field 0 when the system does not tell it.
-struct FileFacts {
-    std::uint32_t attributes = 0; // read-only 1, hidden 2, system 4, archive 32, normal 128
-    std::uint16_t dosDate = 0;    // last write time in local time; 0 and 0 outside 1980-2107
-    std::uint16_t dosTime = 0;
-    std::uint32_t versionMS = 0;  // file version of the version resource; 0 and 0 without one
-    std::uint32_t versionLS = 0;  // (or when its file type is 0, "unknown")
-};
-
 class ContainerFiles {
 public:
     virtual ~ContainerFiles() = default;
     // An existing file for reading; nullptr when it cannot be opened.
     virtual std::unique_ptr<ContainerFile> openRead(std::string_view path) = 0;
+    // The same; when the file opens, `facts` takes its facts: those the file opened tells
+    // (ContainerFile::facts), else those facts() gives for the path.
+    std::unique_ptr<ContainerFile> openReadWithFacts(std::string_view path, FileFacts& facts);
     // The file created or truncated, for reading and writing; nullptr on failure.
     virtual std::unique_ptr<ContainerFile> create(std::string_view path) = 0;
     // An existing file for reading and writing; nullptr on failure.

@@ -24,6 +24,24 @@ std::error_code hostError() { return std::error_code(errno != 0 ? errno : EIO, s
 // The same as a failed call's result.
 platform::FileResult failed() { return {hostError()}; }
 
+// The facts of a file open to read: its status and its version resource as its open found
+// them, without a second look at its path.
+FileFacts factsOf(const File& file)
+{
+    FileFacts facts;
+    const platform::FileStatus& status = *file.openedStatus();
+    facts.attributes = status.attributes;
+    if (const std::optional<platform::DosDateTime> dos = platform::dosDateTimeOf(status.modified.seconds)) {
+        facts.dosDate = dos->date;
+        facts.dosTime = dos->time;
+    }
+    if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(file, ProgramTitle())) {
+        facts.versionMS = version->mostSignificant;
+        facts.versionLS = version->leastSignificant;
+    }
+    return facts;
+}
+
 // A platform file behind the container code's file interface; commit() serves a file opened
 // with File::Mode::Replace.
 class OpenFile : public ReplacementFile {
@@ -85,6 +103,10 @@ public:
         return m_file.truncate(size) ? platform::FileResult{} : failed();
     }
     platform::FileResult commit(platform::Flush flush) override { return m_file.commit(flush); }
+    std::optional<FileFacts> facts() override
+    {
+        return m_file.openedStatus() ? std::optional<FileFacts>(factsOf(m_file)) : std::nullopt;
+    }
 
 private:
     File m_file;
@@ -121,25 +143,12 @@ platform::FileResult PlatformFiles::remove(std::string_view path) { return platf
 
 FileFacts PlatformFiles::facts(std::string_view path)
 {
+    if (const std::optional<File> file = File::open(path, File::Mode::Read))
+        return factsOf(*file);
+    // The time of a file that cannot be opened is not told, as getDosDateTime has it.
     FileFacts facts;
-    // The time of a file that cannot be opened is not told, as getDosDateTime has it; the
-    // status and the version of an open one come from the file its open found, without a
-    // second look at its path.
-    const std::optional<File> file = File::open(path, File::Mode::Read);
-    const std::optional<platform::FileStatus> status = file ? file->openedStatus() : platform::fileStatus(path);
-    if (status)
+    if (const std::optional<platform::FileStatus> status = platform::fileStatus(path))
         facts.attributes = status->attributes;
-    const std::optional<platform::DosDateTime> dos =
-        file && status ? platform::dosDateTimeOf(status->modified.seconds) : std::nullopt;
-    if (dos) {
-        facts.dosDate = dos->date;
-        facts.dosTime = dos->time;
-    }
-    if (const std::optional<platform::FileVersion> version =
-            file ? platform::fileVersionOf(*file, ProgramTitle()) : std::nullopt) {
-        facts.versionMS = version->mostSignificant;
-        facts.versionLS = version->leastSignificant;
-    }
     return facts;
 }
 

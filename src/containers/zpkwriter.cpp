@@ -38,7 +38,8 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     if (!work)
         return PACK_ERR_MEMORY;
     SetLastFileError({});
-    const std::unique_ptr<ContainerFile> src = m_files.openRead(source);
+    FileFacts facts;
+    const std::unique_ptr<ContainerFile> src = m_files.openReadWithFacts(source, facts);
     if (!src) {
         m_reason = LastFileError();
         return PACK_ERR_OPEN;
@@ -56,7 +57,6 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
         m_abort = 1;
         return PACK_ERR_LIMIT;
     }
-    const FileFacts facts = m_files.facts(source);
     m_record.attributes = facts.attributes;
     m_record.dosDate = facts.dosDate;
     m_record.dosTime = facts.dosTime;

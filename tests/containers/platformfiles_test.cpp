@@ -197,13 +197,20 @@ TEST_F(RealFiles, FactsComeFromAttributesTimeAndAKnownVersion)
         {"C:\\Src\\noversion.exe", {0x20, 0x279F, 0xBF7D, 0, 0}},
         {"C:\\Src\\absent.txt", {0, 0, 0, 0, 0}},
     };
-    for (const Case& c : cases) {
-        const FileFacts f = files.facts(c.path);
+    const auto expectFacts = [](const FileFacts& f, const Case& c) {
         EXPECT_EQ(f.attributes, c.facts.attributes) << c.path;
         EXPECT_EQ(f.dosDate, c.facts.dosDate) << c.path;
         EXPECT_EQ(f.dosTime, c.facts.dosTime) << c.path;
         EXPECT_EQ(f.versionMS, c.facts.versionMS) << c.path;
         EXPECT_EQ(f.versionLS, c.facts.versionLS) << c.path;
+    };
+    for (const Case& c : cases) {
+        expectFacts(files.facts(c.path), c);
+        // The same facts, read from the file that opens.
+        FileFacts opened;
+        const std::unique_ptr<halden::ContainerFile> file = files.openReadWithFacts(c.path, opened);
+        EXPECT_EQ(file != nullptr, std::string_view(c.path) != "C:\\Src\\absent.txt") << c.path;
+        expectFacts(opened, c);
     }
 }
 
