@@ -18,6 +18,7 @@ Binder::Binder(ContainerFiles& files, std::function<void()> pump) : m_files(file
 Binder::Result Binder::BindStart(std::optional<std::string_view> stub, std::string_view first, std::string_view bound)
 {
     m_out.reset();
+    m_end.reset();
     m_failure = {};
     m_path = std::string(bound);
     if (bound.size() > kPathMax)
@@ -102,7 +103,8 @@ Binder::Result Binder::bindOne(std::string_view file)
     SetLastFileError({});
     std::error_code reason;
     ContainerFile* const out = m_out.get();
-    const platform::FileValue<std::uint64_t> end = out->size();
+    const platform::FileValue<std::uint64_t> end = m_end ? *m_end : out->size();
+    m_end.reset();
     if (!succeeded(end, reason) || *end < kBoundFileTrailerSize)
         return fail(m_path, reason);
     if (*end - kBoundFileTrailerSize > std::numeric_limits<std::uint32_t>::max())
@@ -164,6 +166,7 @@ Binder::Result Binder::bindOne(std::string_view file)
         }
         return failed;
     }
+    m_end = p + recordBytes.size() + *length + trailerBytes.size();
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include "containers/boundfile.h"
 #include "containers/containerfiles.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ private:
     std::function<void()> m_pump; // lets window messages through between files
     std::string m_path;           // the bound file of the last BindStart
     std::unique_ptr<ReplacementFile> m_out; // its new file, while it is being bound
+    // Its size as the binder wrote it: known after each file bound, asked of the file once
+    // after the start and after a failure.
+    std::optional<std::uint64_t> m_end;
     Result m_failure;             // why the last BindStart failed
 };
 
