@@ -114,14 +114,25 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
     const std::string bound = folder + (In().mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
     m_result.diskCount = n;
     Binder binder(*m_parts, [this] { Context().PumpMessages(); });
+    // An entry that does not exist is left out (a line whose source is missing has none).
+    const auto missing = [this](const std::string& entry) {
+        return !m_parts->Holds(entry) && !CScriptString(entry).Exists();
+    };
     bool started = false;
     for (const std::string& entry : packList) {
-        if (!m_parts->Holds(entry) && !CScriptString(entry).Exists())
-            continue;
-        const Binder::Result added = started ? binder.BindAppend(entry) : binder.BindStart(std::nullopt, entry, bound);
-        if (!started)
+        Binder::Result added;
+        if (started) {
+            added = binder.BindAppend(entry);
+            // A failed append leaves the bound file as it was: only then is the entry looked for.
+            if (!added && missing(entry))
+                continue;
+        } else {
+            if (missing(entry))
+                continue;
+            added = binder.BindStart(std::nullopt, entry, bound);
             Wrote(bound);
-        started = true;
+            started = true;
+        }
         if (!added)
             return ReportFileError(added.path, added.reason);
     }
