@@ -103,7 +103,12 @@ std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate)
         if (parts[i].find_first_of("*?") != std::string_view::npos)
             return std::nullopt;
         auto name = findEntry(*host, parts[i]);
-        if (!name && forCreate && i + 1 == parts.size() && isFolder(*host))
+        // A folder whose index the build's cache trusts has been listed: it is not looked at again.
+        const auto listed = [&] {
+            const PathCache* cache = PathCache::current();
+            return cache && cache->trustsIndexOf(*host);
+        };
+        if (!name && forCreate && i + 1 == parts.size() && (listed() || isFolder(*host)))
             name = cp1252ToUtf8(parts[i]);
         if (!name)
             return std::nullopt;
