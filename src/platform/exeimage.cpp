@@ -14,11 +14,11 @@ constexpr std::uint32_t kMaxDirectories = 16; // what the format defines; more a
 
 ExeImage::ExeImage(const ByteSource& source)
 {
-    auto mz = source.u16(0);
-    auto lfanew = source.u32(0x3C);
-    if (!mz || *mz != 0x5A4D || !lfanew) // "MZ"
+    // The MZ header in one read: its signature and, at its end, the offset of the new header.
+    auto mz = source.read(0, 0x40);
+    if (!mz || le16(mz->data()) != 0x5A4D) // "MZ"
         return;
-    m_newHeader = *lfanew;
+    m_newHeader = le32(mz->data() + 0x3C);
     auto sig = source.u16(m_newHeader);
     if (sig && *sig == 0x454E) { // "NE"
         m_kind = Kind::Ne;
