@@ -124,6 +124,21 @@ struct Build : HostFolder {
         setTime(host("Src/" + name), kMay2001);
     }
 
+    // A script of `count` FILE: lines, each naming a small source file of its own in a deep
+    // folder.
+    std::vector<std::string> deepFileLines(int count)
+    {
+        makeHostFolder("Src/Deep/Down");
+        std::vector<std::string> lines = {"TITLE: \"Demo\""};
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "F" + std::to_string(i) + ".TXT";
+            makeHostFile("Src/Deep/Down/" + name, textOf(3 + i % 5));
+            lines.push_back("FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"C:\\Src\\Deep\\Down\\" +
+                            name + "\"");
+        }
+        return lines;
+    }
+
     // The next builds come from the command line, their window shown (show 1 or 2) or not.
     void fromCommandLine(int show)
     {

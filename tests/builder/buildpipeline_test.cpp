@@ -6,6 +6,7 @@
 
 #include "buildfixture.h"
 #include "distribution.h"
+#include "statuscalls.h"
 #include "containers/zpkrecords.h"
 
 #include <gmock/gmock.h>
@@ -85,24 +86,13 @@ TEST_F(Build, AScriptOfThreeFilesBuildsIntoTheDiskSet)
 // into a build folder that an earlier build filled.
 TEST_F(Build, EachFileLineAddsABoundedNumberOfHostLookups)
 {
-    makeHostFolder("Src/Deep/Down");
-    const auto linesOf = [this](int count) {
-        std::vector<std::string> lines = {"TITLE: \"Demo\""};
-        for (int i = 0; i < count; ++i) {
-            const std::string name = "F" + std::to_string(i) + ".TXT";
-            makeHostFile("Src/Deep/Down/" + name, textOf(3 + i % 5));
-            lines.push_back("FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"C:\\Src\\Deep\\Down\\" +
-                            name + "\"");
-        }
-        return lines;
-    };
     for (const int workers : {1, 4}) {
         for (const int rebuild : {1, 0}) {
             SCOPED_TRACE("workers " + std::to_string(workers) + ", rebuild " + std::to_string(rebuild));
             request.compressWorkers = workers;
             std::map<int, std::uint64_t> lookups;
             for (const int count : {10, 40}) {
-                start(linesOf(count), rebuild);
+                start(deepFileLines(count), rebuild);
                 run();
                 EXPECT_EQ(window.endedWith, 1);
                 lookups[count] = build->Paths().hostLookups();
@@ -111,6 +101,33 @@ TEST_F(Build, EachFileLineAddsABoundedNumberOfHostLookups)
             // A few per line (its source, its container), never one per step that asks.
             EXPECT_LE(lookups[40] - lookups[10], 30u * 4u);
         }
+    }
+}
+
+// A source's status is read before and after its bytes are, and every other look at a source or
+// a container comes from the open that reads it: a FILE: line more adds at most a dozen status
+// calls (of a path or of an open file) to a build into an empty build folder, on one core and on
+// several.
+TEST_F(Build, EachFileLineAddsABoundedNumberOfStatusCalls)
+{
+    for (const int workers : {1, 4}) {
+        SCOPED_TRACE("workers " + std::to_string(workers));
+        request.compressWorkers = workers;
+        std::map<int, std::uint64_t> calls;
+        for (const int count : {10, 40}) {
+            std::filesystem::remove_all(host("Out"));
+            makeHostFolder("Out");
+            const std::vector<std::string> lines = deepFileLines(count);
+            const std::uint64_t before = statusCalls();
+            start(lines, 1);
+            run();
+            calls[count] = statusCalls() - before;
+            EXPECT_EQ(window.endedWith, 1);
+            build.reset();
+        }
+        // More lines cost more calls: they are counted at all.
+        EXPECT_GT(calls[40], calls[10]);
+        EXPECT_LE(calls[40] - calls[10], 30u * 12u);
     }
 }
 
