@@ -526,8 +526,9 @@ void Imploder::Encoder::drain()
     }
 }
 
-// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`.
-void Imploder::Encoder::put(std::uint32_t value, unsigned count)
+// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`. Inlined: it runs once per
+// literal and match written.
+[[gnu::always_inline]] inline void Imploder::Encoder::put(std::uint32_t value, unsigned count)
 {
     Bits& b = *out;
     b.bits |= std::uint64_t(value) << b.count;
@@ -545,7 +546,7 @@ void Imploder::Encoder::put(std::uint32_t value, unsigned count)
     }
 }
 
-void Imploder::Encoder::putMatch(unsigned length, unsigned distance)
+[[gnu::always_inline]] inline void Imploder::Encoder::putMatch(unsigned length, unsigned distance)
 {
     const LengthField& field = kLengthFields[length];
     unsigned low = lowDistanceBits(length);
