@@ -406,8 +406,12 @@ struct Imploder::Encoder {
     void took(unsigned distance);
     bool encodeSegment(const ImplodeSource& source);
     void drain();
-    void put(std::uint32_t value, unsigned count);
-    void putMatch(unsigned length, unsigned distance);
+    void put(std::uint32_t value, unsigned count, std::uint64_t& bits, unsigned& held);
+    struct Field {
+        std::uint32_t value;
+        unsigned bits;
+    };
+    static Field matchField(unsigned length, unsigned distance);
     void enterUpTo(std::size_t index);
     void enterPast(std::size_t index);
     void prefetch(std::size_t index) const;
@@ -526,33 +530,37 @@ void Imploder::Encoder::drain()
     }
 }
 
-// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`.
-void Imploder::Encoder::put(std::uint32_t value, unsigned count)
+// Appends `count` (<= 32) bits, first bit out in bit 0 of `value`, after the `held` bits of
+// `bits` that are not yet a whole word: the output's own, or a copy of them in locals. Inlined:
+// it runs once per literal and match written.
+[[gnu::always_inline]] inline void Imploder::Encoder::put(std::uint32_t value, unsigned count, std::uint64_t& bits,
+                                                          unsigned& held)
 {
-    Bits& b = *out;
-    b.bits |= std::uint64_t(value) << b.count;
-    b.count += count;
-    if (b.count >= 32) {
-        std::uint32_t word = std::uint32_t(b.bits);
+    bits |= std::uint64_t(value) << held;
+    held += count;
+    if (held >= 32) {
+        Bits& b = *out;
+        std::uint32_t word = std::uint32_t(bits);
         if constexpr (std::endian::native == std::endian::big)
             word = __builtin_bswap32(word);
         std::memcpy(b.bytes.get() + b.used, &word, 4);
         b.used += 4;
-        b.bits >>= 32;
-        b.count -= 32;
+        bits >>= 32;
+        held -= 32;
         if (b.used + 8 > b.capacity)
             drain();
     }
 }
 
-void Imploder::Encoder::putMatch(unsigned length, unsigned distance)
+// The bits of a match of `length` at `distance`, first bit out in bit 0.
+inline Imploder::Encoder::Field Imploder::Encoder::matchField(unsigned length, unsigned distance)
 {
     const LengthField& field = kLengthFields[length];
     unsigned low = lowDistanceBits(length);
     const Code& code = kDistanceCodes[(distance - 1) >> low];
     std::uint32_t value = field.value
                           | (code.value | ((distance - 1) & ((1u << low) - 1)) << code.bits) << field.bits;
-    put(value, field.bits + code.bits + low);
+    return {value, field.bits + code.bits + low};
 }
 
 // Asks the cache for the table entries of the position at `index`, read and written soon.
@@ -795,14 +803,22 @@ template <bool EveryLength>
 // Writes the steps path[0..steps) of the stretch that starts at buffer index `begin`.
 void Imploder::Encoder::emit(std::size_t begin, std::size_t steps)
 {
+    // The bits held in locals, in registers: a store of the output's bytes might be to them.
+    Bits& b = *out;
+    std::uint64_t bits = b.bits;
+    unsigned held = b.count;
     for (std::size_t k = steps; k-- > 0;) {
         std::uint32_t at = path[k];
         const Match& s = step[at];
-        if (s.length == 1)
-            put(std::uint32_t(buffer[begin + at - 1]) << 1, kLiteralCost);
-        else
-            putMatch(s.length, s.distance);
+        if (s.length == 1) {
+            put(std::uint32_t(buffer[begin + at - 1]) << 1, kLiteralCost, bits, held);
+        } else {
+            const Field field = matchField(s.length, s.distance);
+            put(field.value, field.bits, bits, held);
+        }
     }
+    b.bits = bits;
+    b.count = held;
 }
 
 // Encodes buffer[begin, stop), and the bytes up to `end` that a match from before `stop` runs
@@ -940,7 +956,8 @@ std::size_t Imploder::Encoder::encode(std::size_t begin, std::size_t stop, std::
         emit(begin, steps);
         lastDistance = recent[last];
         if (closing.length) {
-            putMatch(closing.length, closing.distance);
+            const Field field = matchField(closing.length, closing.distance);
+            put(field.value, field.bits, out->bits, out->count);
             lastDistance = closing.distance;
             took(closing.distance);
         }
