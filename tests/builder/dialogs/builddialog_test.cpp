@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -77,6 +79,43 @@ TEST_F(BuildDialogTest, StatusLinesPassTheLayoutCheck)
     dialog->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(halden::testing::LayoutProblems(*dialog), std::vector<std::string>{});
+}
+
+// A build of many small files takes several of them in each tick of its window; Cancel, pressed
+// while they are compressed, still stops it long before the last one, and the window goes.
+TEST_F(BuildDialogTest, CancelStopsABuildOfManySmallFilesWhileItCompresses)
+{
+    halden::platform::ScopedMessageSink sink(recorder);
+    constexpr int kFiles = 3000;
+    halden::BuildRequest request;
+    request.lines = {"TITLE: \"Demo\""};
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string name = "f" + std::to_string(i) + ".txt";
+        makeHostFile("src/" + name, std::string(300, static_cast<char>('a' + i % 26)));
+        request.lines.push_back("FILE: \"F" + std::to_string(i) + ".000\", From=\"C:\\src\\" + name + "\"");
+    }
+    request.buildDir = "C:\\out";
+    request.firstCapacity = request.otherCapacity = 1424560;
+    request.scriptPath = "C:\\demo.cfg";
+    request.runtimeFolder = halden::platform::programFolder();
+    QPointer<CBuildDialog> dialog = CBuildDialog::Create(nullptr);
+    ASSERT_FALSE(dialog.isNull());
+    std::optional<halden::BuildResult> ended;
+    dialog->Configure(request);
+    dialog->Start([&ended](const halden::BuildResult& result) { ended = result; });
+    const QString compressing = halden::toQString(halden::LoadString(IDS_ZOLPAK_FROM));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog.isNull() || dialog->StatusText(CBuildDialog::kStatusLine1).startsWith(compressing); }, 5000));
+    ASSERT_FALSE(dialog.isNull()) << "the build ended before Cancel";
+    dialog->reject();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_EQ(ended->outcome, halden::BuildOutcome::Stopped);
+    EXPECT_TRUE(recorder.boxes().empty());
+    const auto containers = std::distance(std::filesystem::directory_iterator(host("out/Temp")),
+                                          std::filesystem::directory_iterator());
+    EXPECT_GT(containers, 0);
+    EXPECT_LT(containers, kFiles / 2);
 }
 
 } // namespace
