@@ -9,8 +9,10 @@
 #include "platform/versioninfo.h"
 #include "strings/stringtable.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
+#include <vector>
 
 namespace halden {
 
@@ -112,6 +114,148 @@ private:
     File m_file;
 };
 
+// A replacement file whose small writes gather in memory and go to the host in one write: a
+// container or a disk is written as a header, records and trailers of a few bytes each, some
+// of them patched again, and each would be a system call of its own. The bytes on the host
+// and the gathered ones together are the file; a write the host refuses fails the call that
+// hands the gathered bytes on (a later write, a read of them, truncate or commit), with the
+// same reason.
+class GatheringReplacement : public ReplacementFile {
+public:
+    explicit GatheringReplacement(std::unique_ptr<OpenFile> file) : m_file(std::move(file)) {}
+
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
+    {
+        const std::uint64_t gatheredEnd = m_at + m_gathered.size();
+        if (!m_gathered.empty() && m_position >= m_at && m_position + size <= gatheredEnd) {
+            std::copy_n(m_gathered.data() + (m_position - m_at), size, static_cast<char*>(buffer));
+            m_position += size;
+            return size;
+        }
+        // Bytes partly gathered, or any past the host file's end, are read once they are on
+        // the host.
+        if (!m_gathered.empty() && ((m_position < gatheredEnd && m_position + size > m_at) || m_position + size > m_hostEnd))
+            if (const platform::FileResult handed = handOn(); !handed)
+                return {handed.error};
+        if (const platform::FileResult moved = hostSeek(m_position); !moved)
+            return {moved.error};
+        const platform::FileValue<std::size_t> got = m_file->read(buffer, size);
+        if (!got) {
+            m_hostPosition.reset();
+            return got;
+        }
+        m_position += *got;
+        m_hostPosition = m_position;
+        return got;
+    }
+    platform::FileResult write(const void* data, std::size_t size) override
+    {
+        const std::uint64_t gatheredEnd = m_at + m_gathered.size();
+        const bool adjoins = m_gathered.empty() || (m_position >= m_at && m_position <= gatheredEnd);
+        if (size < kGatherBytes && adjoins) {
+            if (m_gathered.empty())
+                m_at = m_position;
+            if (m_position + size - m_at > kGatherBytes) {
+                if (const platform::FileResult handed = handOn(); !handed)
+                    return handed;
+                m_at = m_position;
+            }
+            const auto offset = static_cast<std::size_t>(m_position - m_at);
+            if (offset + size > m_gathered.size())
+                m_gathered.resize(offset + size);
+            std::copy_n(static_cast<const char*>(data), size, m_gathered.data() + offset);
+            m_position += size;
+            return {};
+        }
+        // A large write, or a small one elsewhere (the link in a record written long before),
+        // goes to the host itself; gathered bytes it would overlap go first.
+        if (!m_gathered.empty() && (size >= kGatherBytes || (m_position < gatheredEnd && m_position + size > m_at)))
+            if (const platform::FileResult handed = handOn(); !handed)
+                return handed;
+        if (const platform::FileResult moved = hostSeek(m_position); !moved)
+            return moved;
+        const platform::FileResult written = m_file->write(data, size);
+        if (!written) {
+            m_hostPosition.reset();
+            return written;
+        }
+        m_position += size;
+        m_hostPosition = m_position;
+        m_hostEnd = std::max(m_hostEnd, m_position);
+        return {};
+    }
+    platform::FileResult seek(std::uint64_t offset) override
+    {
+        if (offset > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return {std::make_error_code(std::errc::invalid_argument)};
+        m_position = offset;
+        return {};
+    }
+    platform::FileResult seekEnd() override
+    {
+        m_position = end();
+        return {};
+    }
+    platform::FileValue<std::uint64_t> tell() override { return m_position; }
+    platform::FileValue<std::uint64_t> size() override { return end(); }
+    platform::FileResult truncate(std::uint64_t size) override
+    {
+        if (const platform::FileResult handed = handOn(); !handed)
+            return handed;
+        const platform::FileResult cut = m_file->truncate(size);
+        if (cut)
+            m_hostEnd = size;
+        return cut;
+    }
+    platform::FileResult commit(platform::Flush flush) override
+    {
+        if (const platform::FileResult handed = handOn(); !handed)
+            return handed;
+        return m_file->commit(flush);
+    }
+
+private:
+    // Writes up to this size gather; larger ones go to the host at once.
+    static constexpr std::size_t kGatherBytes = 64 * 1024;
+
+    // A new file is empty: its end is what was written.
+    std::uint64_t end() const { return m_gathered.empty() ? m_hostEnd : std::max(m_hostEnd, m_at + m_gathered.size()); }
+    platform::FileResult hostSeek(std::uint64_t offset)
+    {
+        if (m_hostPosition == offset)
+            return {};
+        m_hostPosition.reset();
+        const platform::FileResult moved = m_file->seek(offset);
+        if (moved)
+            m_hostPosition = offset;
+        return moved;
+    }
+    // The gathered bytes to the host; they stay gathered when the host refuses them.
+    platform::FileResult handOn()
+    {
+        if (m_gathered.empty())
+            return {};
+        platform::FileResult written = hostSeek(m_at);
+        if (written)
+            written = m_file->write(m_gathered.data(), m_gathered.size());
+        if (!written) {
+            m_hostPosition.reset();
+            return written;
+        }
+        m_hostPosition = m_at + m_gathered.size();
+        m_hostEnd = std::max(m_hostEnd, *m_hostPosition);
+        m_gathered.clear();
+        return {};
+    }
+
+    std::unique_ptr<OpenFile> m_file;
+    std::uint64_t m_position = 0;               // where the next read or write is
+    std::optional<std::uint64_t> m_hostPosition; // the host file's position, when known
+    std::uint64_t m_hostEnd = 0;                // the host file's size
+    std::uint64_t m_at = 0;                     // where the gathered bytes belong
+    std::vector<char> m_gathered;
+};
+
 std::unique_ptr<OpenFile> openAs(std::string_view path, File::Mode mode)
 {
     errno = 0;
@@ -136,7 +280,8 @@ std::unique_ptr<ContainerFile> PlatformFiles::openReadWrite(std::string_view pat
 
 std::unique_ptr<ReplacementFile> PlatformFiles::replace(std::string_view path)
 {
-    return openAs(path, File::Mode::Replace);
+    std::unique_ptr<OpenFile> file = openAs(path, File::Mode::Replace);
+    return file ? std::make_unique<GatheringReplacement>(std::move(file)) : nullptr;
 }
 
 platform::FileResult PlatformFiles::remove(std::string_view path) { return platform::deleteFile(path); }

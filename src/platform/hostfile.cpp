@@ -54,8 +54,9 @@ int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& 
     std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
     static unsigned counter = 0;
+    static const std::string pid = std::to_string(::getpid()); // asked once: a build makes thousands
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmpPath = folder + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+        tmpPath = folder + "/." + base + ".tmp" + pid + "-" + std::to_string(++counter);
         fd = ::open(tmpPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return 0;

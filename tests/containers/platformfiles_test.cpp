@@ -366,6 +366,65 @@ TEST_F(RealFiles, AFailedReadOrWriteLeavesNoContainerBehind)
     }
 }
 
+// A replacement file gathers small writes before they reach the host: whatever mix of writes,
+// patches behind the end, seeks, reads and cuts, it reads and ends up as a file written byte
+// by byte would, and a write the host refuses still fails, once the gathered bytes go out.
+TEST_F(RealFiles, AReplacementReadsAndEndsAsItWasWritten)
+{
+    makeHostFolder("Out");
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<halden::ReplacementFile> file = files.replace("C:\\Out\\MIXED.BIN");
+        ASSERT_TRUE(file);
+        std::string model;
+        std::uint64_t at = 0;
+        for (int op = 0; op < 200; ++op) {
+            const unsigned kind = random() % 10;
+            if (kind < 5) { // a write: mostly small, now and then one larger than what gathers
+                const std::size_t size = random() % 8 == 0 ? 70000 + random() % 30000 : random() % 600;
+                const std::string bytes = randomBytes(size, static_cast<std::uint32_t>(random()));
+                ASSERT_TRUE(file->write(bytes.data(), bytes.size()));
+                if (model.size() < at + size)
+                    model.resize(at + size, '\0');
+                model.replace(at, size, bytes);
+                at += size;
+            } else if (kind < 7) { // back to a record's place, or past the end
+                at = random() % (model.size() + 100);
+                ASSERT_TRUE(file->seek(at));
+            } else if (kind < 9) {
+                std::string got(random() % 900, '\0');
+                const halden::platform::FileValue<std::size_t> read = file->read(got.data(), got.size());
+                ASSERT_TRUE(read);
+                const std::size_t expected = at >= model.size() ? 0 : std::min(got.size(), model.size() - at);
+                ASSERT_EQ(*read, expected);
+                EXPECT_TRUE(got.substr(0, expected) == model.substr(std::min<std::size_t>(at, model.size()), expected)) << op;
+                at += expected;
+            } else {
+                const std::uint64_t size = random() % (model.size() + 1);
+                ASSERT_TRUE(file->truncate(size));
+                model.resize(size);
+                at = random() % (model.size() + 1);
+                ASSERT_TRUE(file->seek(at));
+            }
+            ASSERT_EQ(*file->size(), model.size());
+            ASSERT_EQ(*file->tell(), at);
+        }
+        ASSERT_TRUE(file->commit(halden::platform::Flush::No));
+        EXPECT_TRUE(contents(host("Out/MIXED.BIN")) == model);
+    }
+
+    // Bytes gathered past what the host lets the file hold fail the commit, and the old file stays.
+    std::unique_ptr<halden::ReplacementFile> file = files.replace("C:\\Out\\MIXED.BIN");
+    ASSERT_TRUE(file);
+    const std::string old = contents(host("Out/MIXED.BIN"));
+    const std::string bytes(3000, 'x');
+    const FileSizeLimit full(1000);
+    EXPECT_TRUE(file->write(bytes.data(), bytes.size()));
+    EXPECT_EQ(file->commit(halden::platform::Flush::No).error, std::make_error_code(std::errc::file_too_large));
+    EXPECT_TRUE(contents(host("Out/MIXED.BIN")) == old);
+}
+
 // A call the host refuses gives the host's own reason, which the build's messages name.
 TEST_F(RealFiles, RefusedCallsGiveTheHostsReason)
 {
