@@ -510,7 +510,11 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     const std::string src = SourcePath(words.from);
     const std::string out = TempFolder() + GetFileNameExt(words.target);
     const bool store = words.store;
-    const platform::FileValue<platform::FileStatus> readable = platform::readableStatus(src);
+    // One open tells whether the source can be read, its status and, once there is room, its
+    // facts; files that tell no status are looked at by their path.
+    const std::unique_ptr<ContainerFile> source = m_files.openRead(src);
+    const std::optional<platform::FileStatus> opened = source ? source->openedStatus() : std::nullopt;
+    const platform::FileValue<platform::FileStatus> readable = opened ? *opened : platform::readableStatus(src);
     const platform::FileStatus& status = *readable;
     if (!readable || status.size > CompressionPool::kMaxJobBytes)
         return true;
@@ -524,7 +528,8 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
         containerHolds(m_files, out, src, store, false))
         return true;
     m_ahead[index] = {src, store, status};
-    m_pool->Submit(index, {src, store, m_files.facts(src), status.size});
+    const std::optional<FileFacts> told = opened ? source->facts() : std::nullopt;
+    m_pool->Submit(index, {src, store, told ? *told : m_files.facts(src), status.size});
     return true;
 }
 

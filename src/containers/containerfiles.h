@@ -41,6 +41,8 @@ public:
     // The facts of the file as it was opened to read, when it tells them without a second look
     // at its path; nullopt otherwise (see ContainerFiles::openReadWithFacts).
     virtual std::optional<FileFacts> facts() { return std::nullopt; }
+    // The status of a file opened to read, as its open found it; nullopt when it does not tell.
+    virtual std::optional<platform::FileStatus> openedStatus() { return std::nullopt; }
 };
 
 // A file that passes every call on to another: a wrapper overrides the calls it changes.
@@ -55,6 +57,7 @@ public:
     platform::FileValue<std::uint64_t> size() override { return m_file->size(); }
     platform::FileResult truncate(std::uint64_t size) override { return m_file->truncate(size); }
     std::optional<FileFacts> facts() override { return m_file->facts(); }
+    std::optional<platform::FileStatus> openedStatus() override { return m_file->openedStatus(); }
 
 private:
     std::unique_ptr<ContainerFile> m_file;

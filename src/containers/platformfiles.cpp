@@ -109,6 +109,7 @@ public:
     {
         return m_file.openedStatus() ? std::optional<FileFacts>(factsOf(m_file)) : std::nullopt;
     }
+    std::optional<platform::FileStatus> openedStatus() override { return m_file.openedStatus(); }
 
 private:
     File m_file;
