@@ -271,8 +271,10 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
             copyList.push_back(line);
             continue;
         }
-        // A nobind line has no container to place (one in Temp is left from another build).
-        const std::int64_t len = nobind ? 0 : static_cast<std::int64_t>(CScriptString(zp).GetFileLen());
+        // A nobind line has no container to place (one in Temp is left from another build). A
+        // container's size is its status's, as an open would find it, for a look instead of an open.
+        const std::optional<platform::FileStatus> status = nobind ? std::nullopt : platform::fileStatus(zp);
+        const std::int64_t len = status && !status->isFolder ? static_cast<std::uint32_t>(status->size) : 0;
         const bool wildcard = holdsWildcard(line);
         DiskPlacement placement = PlaceOnDisk(used, len, capacity(), wildcard, nobind);
         if (placement == DiskPlacement::NextDisk) {

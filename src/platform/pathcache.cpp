@@ -70,6 +70,29 @@ void PathCache::noteChanged(const std::string& hostFolder, std::string_view wind
     ++m_changes;
     // Every spelling of the name may now stand for the entry made, or for another one.
     m_found.erase(keyOf(hostFolder, windowsName));
+    // So may every folder mapped through it.
+    const std::string inside = hostFolder.ends_with('/') ? hostFolder : hostFolder + '/';
+    std::erase_if(m_folders, [&](const auto& each) { return each.second.starts_with(inside); });
+}
+
+std::optional<std::string> PathCache::folder(std::string_view windowsFolder) const
+{
+    const std::shared_lock lock(m_lock);
+    const auto found = m_folders.find(windowsFolder);
+    return found == m_folders.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+std::uint64_t PathCache::changes() const
+{
+    const std::shared_lock lock(m_lock);
+    return m_changes;
+}
+
+void PathCache::noteFolder(std::string_view windowsFolder, const std::string& hostFolder, std::uint64_t changes)
+{
+    const std::unique_lock lock(m_lock);
+    if (changes == m_changes)
+        m_folders.try_emplace(std::string(windowsFolder), hostFolder);
 }
 
 void PathCache::noteIndexChecked(const std::string& hostFolder)

@@ -58,6 +58,15 @@ public:
     void noteIndexChecked(const std::string& hostFolder);
     bool trustsIndexOf(const std::string& hostFolder) const;
 
+    // Whole folders: the host folder that a full Windows folder path, spelled exactly so, was
+    // mapped to through the entries above, which a mapping then need not look up one by one.
+    // A change of this program's in a folder on the way forgets it.
+    std::optional<std::string> folder(std::string_view windowsFolder) const;
+    // The number of changes so far: a folder mapped since `changes` is kept only when there
+    // was none meanwhile.
+    std::uint64_t changes() const;
+    void noteFolder(std::string_view windowsFolder, const std::string& hostFolder, std::uint64_t changes);
+
 private:
     struct Found {
         std::string windowsName; // as the path spelled it
@@ -68,6 +77,12 @@ private:
     // By host folder, '/' and the Windows name in capitals: every spelling of that name found.
     std::unordered_map<std::string, std::vector<Found>> m_found;
     std::unordered_set<std::string> m_checkedIndexes; // host folders
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // Windows folder path -> host folder.
+    std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> m_folders;
     std::uint64_t m_changes = 0;              // noteChanged calls so far, under m_lock
     std::atomic<std::uint64_t> m_hostLookups{0};
     PathCache* m_previous = nullptr;          // the cache that was current before this one

@@ -99,7 +99,21 @@ std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate)
     }
     if (parts.empty())
         return isFolder(*host) ? host : std::nullopt;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
+    // The folder of the last component, when the cache has mapped it before, is not walked again.
+    PathCache* const cache = PathCache::current();
+    std::size_t first = 0;
+    std::string_view folder;
+    std::uint64_t changes = 0;
+    if (cache && parts.size() > 1) {
+        folder = std::string_view(*full).substr(0, static_cast<std::size_t>(parts.back().data() - full->data()) - 1);
+        if (std::optional<std::string> known = cache->folder(folder)) {
+            host = std::move(known);
+            first = parts.size() - 1;
+        } else {
+            changes = cache->changes();
+        }
+    }
+    for (std::size_t i = first; i < parts.size(); ++i) {
         if (parts[i].find_first_of("*?") != std::string_view::npos)
             return std::nullopt;
         auto name = findEntry(*host, parts[i]);
@@ -113,6 +127,8 @@ std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate)
         if (!name)
             return std::nullopt;
         host = joinHostPath(*host, *name);
+        if (cache && first == 0 && i + 2 == parts.size())
+            cache->noteFolder(folder, *host, changes);
     }
     return host;
 }

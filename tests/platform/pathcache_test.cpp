@@ -77,6 +77,13 @@ TEST_F(PathCacheTest, TheProgramsOwnChangesAreSeenAtOnce)
              return deleteFile("C:\\Out\\setup.exe") && File::open("C:\\Out\\setup.exe", File::Mode::Create);
          },
          "C:\\Out\\setup.exe", "Out/SETUP.EXE", "Out/setup.exe"},
+        // A folder on the way was mapped: the entry it stood for is gone, and the path with it.
+        {"a file on the way deleted and made a folder in another case", "Out/Sub",
+         [] {
+             return deleteFile("C:\\Out\\Sub") && makeFolder("C:\\Out\\SUB") &&
+                    writeFileAtomic("C:\\Out\\Sub\\x.txt", "x");
+         },
+         "C:\\Out\\Sub\\x.txt", std::nullopt, "Out/SUB/x.txt"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(host("Out"));
