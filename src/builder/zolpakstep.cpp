@@ -340,8 +340,15 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
         return;
     const std::string src = SourcePath(from);
 
-    // One open says whether the source can be read, and how it is before its bytes are read.
-    const platform::FileValue<platform::FileStatus> readable = platform::readableStatus(src);
+    // One open says whether the source can be read, and how it is before its bytes are read. A
+    // source the pool was given, unchanged since, was opened then: a look at it says as much.
+    const platform::FileValue<platform::FileStatus> readable = [&]() -> platform::FileValue<platform::FileStatus> {
+        if (const auto ahead = m_ahead.find(index); ahead != m_ahead.end() && ahead->second.src == src)
+            if (const std::optional<platform::FileStatus> now = platform::fileStatus(src);
+                now && sameState(ahead->second.before, *now))
+                return *now;
+        return platform::readableStatus(src);
+    }();
     if (!readable && !CScriptString(src).Exists()) {
         const bool namesSource = line.FindNoCase("source=") >= 0;
         bool goOn = true;

@@ -123,7 +123,7 @@ Binder::Result Binder::bindOne(std::string_view file)
         return fail(m_path, std::make_error_code(std::errc::invalid_argument));
 
     FileFacts facts;
-    const std::unique_ptr<ContainerFile> in = m_files.openReadWithFacts(file, facts);
+    const std::unique_ptr<ContainerFile> in = m_files.openReadWithFacts(file, facts, ContainerFiles::Version::Skipped);
     if (!in)
         return fail(file);
     const platform::FileValue<std::uint64_t> length = in->size();

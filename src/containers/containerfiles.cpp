@@ -1,5 +1,7 @@
 #include "containers/containerfiles.h"
 
+#include "platform/dostime.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -15,11 +17,27 @@ std::error_code LastFileError() { return t_lastFileError; }
 
 void SetLastFileError(const std::error_code& reason) { t_lastFileError = reason; }
 
-std::unique_ptr<ContainerFile> ContainerFiles::openReadWithFacts(std::string_view path, FileFacts& facts)
+FileFacts statusFactsOf(const platform::FileStatus& status)
+{
+    FileFacts facts;
+    facts.attributes = status.attributes;
+    if (const std::optional<platform::DosDateTime> dos = platform::dosDateTimeOf(status.modified.seconds)) {
+        facts.dosDate = dos->date;
+        facts.dosTime = dos->time;
+    }
+    return facts;
+}
+
+std::unique_ptr<ContainerFile> ContainerFiles::openReadWithFacts(std::string_view path, FileFacts& facts,
+                                                                 Version version)
 {
     std::unique_ptr<ContainerFile> file = openRead(path);
     if (!file)
         return file;
+    if (const std::optional<platform::FileStatus> status = file->openedStatus(); status && version == Version::Skipped) {
+        facts = statusFactsOf(*status);
+        return file;
+    }
     const std::optional<FileFacts> known = file->facts();
     facts = known ? *known : this->facts(path);
     return file;

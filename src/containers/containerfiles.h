@@ -23,6 +23,9 @@ struct FileFacts {
     std::uint32_t versionLS = 0;  // (or when its file type is 0, "unknown")
 };
 
+// The facts that a file's status tells: its attributes and DOS time, no version.
+FileFacts statusFactsOf(const platform::FileStatus& status);
+
 // An open file with one position, as a Win32 file handle has. Every call gives the system's
 // reason when it fails.
 class ContainerFile {
@@ -116,8 +119,12 @@ public:
     // An existing file for reading; nullptr when it cannot be opened.
     virtual std::unique_ptr<ContainerFile> openRead(std::string_view path) = 0;
     // The same; when the file opens, `facts` takes its facts: those the file opened tells
-    // (ContainerFile::facts), else those facts() gives for the path.
-    std::unique_ptr<ContainerFile> openReadWithFacts(std::string_view path, FileFacts& facts);
+    // (ContainerFile::facts), else those facts() gives for the path. With Version::Skipped the
+    // caller needs no version (a bound record holds none): a file that tells its status gives
+    // the rest from it, and its version stays 0.
+    enum class Version { Read, Skipped };
+    std::unique_ptr<ContainerFile> openReadWithFacts(std::string_view path, FileFacts& facts,
+                                                     Version version = Version::Read);
     // The file created or truncated, for reading and writing; nullptr on failure.
     virtual std::unique_ptr<ContainerFile> create(std::string_view path) = 0;
     // An existing file for reading and writing; nullptr on failure.

@@ -3,7 +3,6 @@
 #include "containers/platformfiles.h"
 
 
-#include "platform/dostime.h"
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 #include "platform/versioninfo.h"
@@ -30,13 +29,7 @@ platform::FileResult failed() { return {hostError()}; }
 // them, without a second look at its path.
 FileFacts factsOf(const File& file)
 {
-    FileFacts facts;
-    const platform::FileStatus& status = *file.openedStatus();
-    facts.attributes = status.attributes;
-    if (const std::optional<platform::DosDateTime> dos = platform::dosDateTimeOf(status.modified.seconds)) {
-        facts.dosDate = dos->date;
-        facts.dosTime = dos->time;
-    }
+    FileFacts facts = statusFactsOf(*file.openedStatus());
     if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(file, ProgramTitle())) {
         facts.versionMS = version->mostSignificant;
         facts.versionLS = version->leastSignificant;
@@ -251,7 +244,7 @@ private:
 
     std::unique_ptr<OpenFile> m_file;
     std::uint64_t m_position = 0;               // where the next read or write is
-    std::optional<std::uint64_t> m_hostPosition; // the host file's position, when known
+    std::optional<std::uint64_t> m_hostPosition = 0; // the host file's position, when known
     std::uint64_t m_hostEnd = 0;                // the host file's size
     std::uint64_t m_at = 0;                     // where the gathered bytes belong
     std::vector<char> m_gathered;
