@@ -252,8 +252,10 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     m_showState = values.show >= 0 && values.show <= 2 ? values.show : 1;
     // Nobody watches the window of an unattended build, which runs without a screen: it is
     // never painted.
-    if (unattended && !values.builddir.empty())
+    if (unattended && !values.builddir.empty()) {
         m_frame->setAttribute(Qt::WA_DontShowOnScreen);
+        m_frame->setUpdatesEnabled(false);
+    }
     if (!OpenDocumentFile(cfg)) {
         // Never build an empty script in place of one that could not be read.
         if (unattended) {

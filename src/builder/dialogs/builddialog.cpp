@@ -77,8 +77,10 @@ void CBuildDialog::Configure(const halden::BuildRequest& request)
 {
     // Nobody watches an unattended build, which runs without a screen: its window is never
     // painted.
-    if (request.fromCommandLine && !request.windowShown)
+    if (request.fromCommandLine && !request.windowShown) {
         setAttribute(Qt::WA_DontShowOnScreen);
+        setUpdatesEnabled(false);
+    }
     m_build->Configure(request);
 }
 
