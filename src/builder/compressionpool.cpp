@@ -176,7 +176,7 @@ bool CompressionPool::QueueGathered()
 {
     if (m_gathering.empty())
         return false;
-    m_batches.push_back(std::move(m_gathering));
+    m_batches.push_back({std::move(m_gathering), m_gatheringBytes});
     m_gathering.clear();
     m_gatheringBytes = 0;
     return true;
@@ -264,8 +264,14 @@ void CompressionPool::Work()
         m_queued.wait(lock, [this] { return m_stopping || !m_batches.empty(); });
         if (m_stopping)
             return;
-        const std::vector<std::size_t> batch = std::move(m_batches.front());
-        m_batches.pop_front();
+        // Of the batches next in line, one for each worker, the largest full one goes first.
+        auto next = m_batches.begin();
+        const auto window = m_batches.begin() + static_cast<std::ptrdiff_t>(std::min(m_batches.size(), 4 * m_workers.size()));
+        for (auto at = m_batches.begin(); at != window; ++at)
+            if (at->bytes >= kBatchBytes && at->bytes > (next->bytes >= kBatchBytes ? next->bytes : 0))
+                next = at;
+        const std::vector<std::size_t> batch = std::move(next->keys);
+        m_batches.erase(next);
         for (const std::size_t key : batch) {
             // Dropped, or dropped and handed over again under the same key, since it was queued.
             const auto at = m_jobs.find(key);

@@ -1,7 +1,9 @@
 // The build's containers compressed ahead of the steps that need them, one per core: worker
 // threads, each with a container writer of its own, pack sources into containers held in
 // memory. Small sources go to the workers in batches, so a worker is woken once for many of
-// them; the oldest batch is begun first. A worker only reads its source and fills memory:
+// them; the oldest batch is begun first, except that the largest full one of the next few,
+// one for each worker, goes before it: a large source begun last would keep one core busy
+// while the others have nothing left. A worker only reads its source and fills memory:
 // it shows nothing, lets no messages through and writes no file, so everything the build says,
 // asks or writes still happens on the build's thread, at the step of the line concerned, which
 // takes the finished container (ZpkWriter::PackAddPacked) or leaves it unused.
@@ -113,7 +115,11 @@ private:
     std::map<std::size_t, Entry> m_jobs; // every job not yet taken or forgotten
     std::vector<std::size_t> m_gathering;         // keys of the batch not yet queued
     std::uint64_t m_gatheringBytes = 0;           // their source bytes
-    std::deque<std::vector<std::size_t>> m_batches; // queued batches no worker has begun, oldest first
+    struct Batch {
+        std::vector<std::size_t> keys;
+        std::uint64_t bytes = 0; // of their sources
+    };
+    std::deque<Batch> m_batches;         // queued batches no worker has begun, oldest first
     std::uint64_t m_bytes = 0;           // source bytes of m_jobs
     bool m_stopping = false;
     std::vector<std::thread> m_workers;  // last: they start once the rest is made
