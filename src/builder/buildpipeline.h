@@ -176,12 +176,21 @@ private:
     // `before` is the source's status as the step found it before reading any of its bytes.
     void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
                       const std::optional<platform::FileStatus>& before);
-    // Adds `src` to the container of line `index`: what the pool packed for that line when it
-    // packed this very source as it still is (`now`), waiting for it while messages go
-    // through; otherwise packed here. PackAddFile's result; `reason` receives the system's
-    // reason for a failure.
-    int AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
-                  const std::optional<platform::FileStatus>& now, std::error_code& reason);
+    // Whether the pool packs line `index` from this very source as it still is (`now`);
+    // what it packs otherwise is dropped.
+    bool MadeAhead(std::size_t index, const std::string& src, bool store, const std::optional<platform::FileStatus>& now);
+    // Waits for what the pool packed for line `index` while messages go through; nullopt, with
+    // the writer aborted, when a Cancel dropped it before it began.
+    std::optional<CompressionPool::Packed> TakeAhead(std::size_t index, ZpkWriter& writer);
+    // Puts the container the pool wrote for the source at `out` (the source as it was
+    // `before` still), or gives up when the source changed meanwhile or it cannot be put there.
+    void PlaceWritten(const std::string& from, const std::string& src, const std::string& out, ReplacementFile& written,
+                      const std::optional<platform::FileStatus>& before);
+    // Adds `src`, packed here, or what the pool packed of it (`packed`, from TakeAhead) to the
+    // container. PackAddFile's result; `reason` receives the system's reason for a failure.
+    int AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store, std::error_code& reason);
+    int AddTaken(ZpkOutput& output, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
+                 std::error_code& reason);
     // Hands the pool the lines after the step's one whose containers it may make ahead, in
     // script order, as far as it has room, and hands the batch gathered to the workers.
     void CompressAhead();

@@ -113,6 +113,21 @@ private:
     std::size_t m_at = 0;
 };
 
+// The container of a finished job written beside the job's container file and parked for its
+// step; nullptr when any of it failed: the step then writes the container itself, and its
+// writes say what fails, as they do on one core.
+std::unique_ptr<ReplacementFile> writtenBeside(ContainerFiles& files, ZpkWriter& writer, MemoryFile& container,
+                                               const CompressionPool::Job& job)
+{
+    if (!writer.PackArchiveFinish(container))
+        return nullptr;
+    std::unique_ptr<ReplacementFile> file = files.replace(job.container);
+    const std::string& bytes = container.bytes();
+    if (!file || !file->write(bytes.data(), bytes.size()) || !file->park(job.flush))
+        return nullptr;
+    return file;
+}
+
 } // namespace
 
 CompressionPool::CompressionPool(ContainerFiles& files, int workers)
@@ -289,10 +304,10 @@ void CompressionPool::Work()
             Packed packed;
             packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
                                                                : PACK_ERR_WRITE;
-            if (packed.result == PACK_OK)
-                packed.container = std::move(container.bytes());
-            else
+            if (packed.result != PACK_OK)
                 packed.reason = writer.reason();
+            else if (job.container.empty() || !(packed.written = writtenBeside(m_files, writer, container, job)))
+                packed.container = std::move(container.bytes());
 
             lock.lock();
             // Entries never move in the map: `entry` is still this job's.

@@ -1,12 +1,14 @@
 // The build's containers compressed ahead of the steps that need them, one per core: worker
-// threads, each with a container writer of its own, pack sources into containers held in
-// memory. Small sources go to the workers in batches, so a worker is woken once for many of
+// threads, each with a container writer of its own, pack sources into containers in memory
+// and, where the job names the container's file, write each beside that file under a new name
+// for its step to put in place. Small sources go to the workers in batches, so a worker is woken once for many of
 // them; the oldest batch is begun first, except that the largest full one of the next few,
 // one for each worker, goes before it: a large source begun last would keep one core busy
-// while the others have nothing left. A worker only reads its source and fills memory:
-// it shows nothing, lets no messages through and writes no file, so everything the build says,
-// asks or writes still happens on the build's thread, at the step of the line concerned, which
-// takes the finished container (ZpkWriter::PackAddPacked) or leaves it unused.
+// while the others have nothing left. A worker shows nothing, lets no messages through and
+// replaces no file: everything the build says or asks, and every file put in place, still
+// happens on the build's thread, at the step of the line concerned, which puts the written
+// container in place, adds the one held in memory (ZpkWriter::PackAddPacked), or leaves it
+// unused, and its new file goes.
 #pragma once
 
 #include "containers/containerfiles.h"
@@ -49,11 +51,18 @@ public:
         bool store = false;
         FileFacts facts;
         std::uint64_t size = 0; // bytes of the source
+        // The container's file, when the worker is to write it (ReplacementFile::park), and
+        // how it goes to disk; nothing is written for an empty one.
+        std::string container;
+        platform::Flush flush = platform::Flush::ToDisk;
     };
-    // A job's outcome: PackAddFile's result and, for PACK_OK, the container of the one file
-    // (for PackAddPacked), else the system's reason for the failure.
+    // A job's outcome: PackAddFile's result and, for PACK_OK, the container of the one file,
+    // written beside the job's container file (`written`) or, where the job named none or it
+    // could not be written, in memory (for PackAddPacked, whose writes then say what fails);
+    // else the system's reason for the failure.
     struct Packed {
         int result = 0;
+        std::unique_ptr<ReplacementFile> written;
         std::string container;
         std::error_code reason;
     };

@@ -432,16 +432,30 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
         return;
     }
     ZpkWriter& writer = Writer();
+    // A container made ahead is taken first; one its worker wrote only takes its place.
+    std::optional<CompressionPool::Packed> packed;
+    const bool ahead = MadeAhead(index, src, store, before);
+    if (ahead) {
+        ShowZolpakStatus(src, out);
+        m_containerInWork = out;
+        packed = TakeAhead(index, writer);
+        if (packed && packed->written && !writer.PackGetAbort()) {
+            PlaceWritten(from, src, out, *packed->written, before);
+            return;
+        }
+    }
     ZpkOutput output(m_files, writer);
     if (const platform::FileResult begun = output.Begin(out); !begun) {
+        m_containerInWork.clear();
         ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, begun.error);
         Cancel();
         return;
     }
-    ShowZolpakStatus(src, out);
+    if (!ahead)
+        ShowZolpakStatus(src, out);
     m_containerInWork = out;
     std::error_code reason;
-    const int added = AddSource(index, output, writer, src, store, before, reason);
+    const int added = ahead ? AddTaken(output, writer, packed, reason) : AddSource(output, writer, src, store, reason);
     if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
@@ -462,24 +476,62 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     }
 }
 
-int BuildPipeline::AddSource(std::size_t index, ZpkOutput& output, ZpkWriter& writer, const std::string& src,
-                             bool store, const std::optional<platform::FileStatus>& now, std::error_code& reason)
+void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src, const std::string& out,
+                                 ReplacementFile& written, const std::optional<platform::FileStatus>& before)
+{
+    if (!SameSource(src, before)) {
+        // The container would hold bytes that are neither the file's old nor its new ones; the
+        // new file goes with the job's outcome.
+        m_containerInWork.clear();
+        GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+        Cancel();
+        return;
+    }
+    const platform::FileResult placed = written.commit(m_flush);
+    m_containerInWork.clear();
+    if (!placed) {
+        ShowPackFailure(PACK_ERR_WRITE, placed.error, src, out);
+        Cancel();
+        return;
+    }
+    m_compressed[from] = *before;
+}
+
+bool BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
+                              const std::optional<platform::FileStatus>& now)
 {
     const auto ahead = m_ahead.find(index);
     if (ahead == m_ahead.end() || ahead->second.src != src || ahead->second.store != store || !now ||
         !sameState(ahead->second.before, *now)) {
         // Nothing made ahead, or made of another source or of the file as it was before.
         DropAhead(index);
-        const int added = writer.PackAddFile(output.file(), src, "", store);
-        reason = writer.reason();
-        return added;
+        return false;
     }
     m_ahead.erase(ahead);
+    return true;
+}
+
+std::optional<CompressionPool::Packed> BuildPipeline::TakeAhead(std::size_t index, ZpkWriter& writer)
+{
     // As PackAddFile does: a Cancel while the container is made ahead is one during this addition.
     writer.PackSetAbort(0);
-    const std::optional<CompressionPool::Packed> packed = m_pool->Take(index, [this] { PumpMessages(); });
+    std::optional<CompressionPool::Packed> packed = m_pool->Take(index, [this] { PumpMessages(); });
     if (!packed) // dropped by a Cancel before it began
         writer.PackSetAbort(1);
+    return packed;
+}
+
+int BuildPipeline::AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
+                             std::error_code& reason)
+{
+    const int added = writer.PackAddFile(output.file(), src, "", store);
+    reason = writer.reason();
+    return added;
+}
+
+int BuildPipeline::AddTaken(ZpkOutput& output, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
+                            std::error_code& reason)
+{
     if (writer.PackGetAbort())
         return PACK_OK;
     if (packed->result != PACK_OK) {
@@ -536,7 +588,7 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
         return true;
     m_ahead[index] = {src, store, status};
     const std::optional<FileFacts> told = opened ? source->facts() : std::nullopt;
-    m_pool->Submit(index, {src, store, told ? *told : m_files.facts(src), status.size});
+    m_pool->Submit(index, {src, store, told ? *told : m_files.facts(src), status.size, out, m_flush});
     return true;
 }
 

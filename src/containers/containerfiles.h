@@ -74,6 +74,11 @@ public:
     // Puts the file in its target's place and closes it, on disk first for Flush::ToDisk; the
     // system's reason when that failed (the target is then as it was). No call may follow.
     virtual platform::FileResult commit(platform::Flush flush) = 0;
+    // Puts the file on disk beside its target (flushed first for Flush::ToDisk) and closes it,
+    // so that commit() only puts it in place, later and on any thread; only commit() may
+    // follow. The system's reason when that failed (the new file is then gone). Files that
+    // cannot do so stay open until commit().
+    virtual platform::FileResult park(platform::Flush) { return {}; }
 };
 
 // The system's reason for the last open of this thread on a ContainerFiles that failed, as

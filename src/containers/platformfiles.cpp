@@ -98,6 +98,7 @@ public:
         return m_file.truncate(size) ? platform::FileResult{} : failed();
     }
     platform::FileResult commit(platform::Flush flush) override { return m_file.commit(flush); }
+    platform::FileResult park(platform::Flush flush) override { return m_file.park(flush); }
     std::optional<FileFacts> facts() override
     {
         return m_file.openedStatus() ? std::optional<FileFacts>(factsOf(m_file)) : std::nullopt;
@@ -206,6 +207,12 @@ public:
         if (const platform::FileResult handed = handOn(); !handed)
             return handed;
         return m_file->commit(flush);
+    }
+    platform::FileResult park(platform::Flush flush) override
+    {
+        if (const platform::FileResult handed = handOn(); !handed)
+            return handed;
+        return m_file->park(flush);
     }
 
 private:

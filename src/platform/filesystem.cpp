@@ -465,15 +465,29 @@ bool File::close()
 
 FileResult File::commit(Flush flush)
 {
-    if (m_fd < 0 || !m_replacement)
+    if (!m_replacement)
         return failure(EBADF);
     const int fd = m_fd;
     m_fd = -1;
-    const int error = m_replacement->commit(fd, flush);
+    // A parked file is on disk already, flushed as its park asked.
+    const int error = fd < 0 ? m_replacement->commitParked() : m_replacement->commit(fd, flush);
     if (error == 0)
         noteHostEntryAdded(m_replacement->target());
     m_replacement.reset();
     return error == 0 ? FileResult{} : failure(error);
+}
+
+FileResult File::park(Flush flush)
+{
+    if (m_fd < 0 || !m_replacement)
+        return failure(EBADF);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (const int error = m_replacement->park(fd, flush)) {
+        m_replacement.reset();
+        return failure(error);
+    }
+    return {};
 }
 
 } // namespace halden::platform

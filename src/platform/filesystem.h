@@ -215,6 +215,10 @@ public:
     // Puts a file opened with Mode::Replace in its target's place, complete (and on disk first
     // for Flush::ToDisk), and closes it. The outcome; a failure leaves the target as it was.
     FileResult commit(Flush flush);
+    // Puts a file opened with Mode::Replace on disk beside its target (flushed first for
+    // Flush::ToDisk) and closes it: a later commit(), also on another thread, only puts it in
+    // place. The outcome; on a failure the new file is gone. Only commit() may follow.
+    FileResult park(Flush flush);
 
 private:
     friend class ByteSource; // reads an open file at offsets, the position left alone

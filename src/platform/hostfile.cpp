@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
@@ -53,7 +54,7 @@ int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& 
     auto slash = target.rfind('/');
     std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
     std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    static unsigned counter = 0;
+    static std::atomic<unsigned> counter{0}; // the pool's workers make new files too
     static const std::string pid = std::to_string(::getpid()); // asked once: a build makes thousands
     for (int attempt = 0; attempt < 100; ++attempt) {
         tmpPath = folder + "/." + base + ".tmp" + pid + "-" + std::to_string(++counter);
@@ -167,16 +168,32 @@ int HostReplacement::createBeside(int& fd, std::optional<unsigned> keptMode)
 
 int HostReplacement::commit(int fd, Flush flush)
 {
+    const int err = park(fd, flush);
+    return err ? err : commitParked();
+}
+
+int HostReplacement::park(int fd, Flush flush)
+{
     int err = 0;
     if (flush == Flush::ToDisk && ::fsync(fd) != 0)
         err = errno;
     if (::close(fd) != 0 && !err)
         err = errno;
-    if (!err && ::rename(m_tmpPath.c_str(), m_target.c_str()) != 0)
-        err = errno;
-    if (!err)
+    if (err && !m_tmpPath.empty()) {
+        ::unlink(m_tmpPath.c_str());
         m_tmpPath.clear();
+    }
     return err;
+}
+
+int HostReplacement::commitParked()
+{
+    if (m_tmpPath.empty())
+        return EBADF;
+    if (::rename(m_tmpPath.c_str(), m_target.c_str()) != 0)
+        return errno;
+    m_tmpPath.clear();
+    return 0;
 }
 
 int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd)>& write)

@@ -49,6 +49,11 @@ public:
     // target. 0 or an errno value; on failure the new file is removed and the target is
     // untouched. `fd` is closed in every case.
     int commit(int fd, Flush flush);
+    // The first half of commit: flushes (for Flush::ToDisk) and closes `fd`, and keeps the new
+    // file beside the target for commitParked, which only renames it. 0 or an errno value; the
+    // new file is removed on failure. `fd` is closed in every case.
+    int park(int fd, Flush flush);
+    int commitParked();
     // The file replaced.
     const std::string& target() const { return m_target; }
 
