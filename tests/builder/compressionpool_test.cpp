@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 using namespace halden::test;
 using ::testing::ElementsAre;
@@ -94,8 +95,19 @@ public:
             return std::make_unique<Chosen>(std::move(file), nullptr, UINT64_MAX, writeLimit);
         return file;
     }
+    // The files replaced so far on a thread other than the one that made these files.
+    std::set<std::string> replacedElsewhere()
+    {
+        const std::lock_guard lock(m_lock);
+        return m_replacedElsewhere;
+    }
+
     std::unique_ptr<halden::ReplacementFile> replace(std::string_view path) override
     {
+        if (std::this_thread::get_id() != m_maker) {
+            const std::lock_guard lock(m_lock);
+            m_replacedElsewhere.insert(std::string(path));
+        }
         std::unique_ptr<halden::ReplacementFile> file = PlatformFiles::replace(path);
         if (file && halden::platform::equalsNoCase(path, limitedContainer))
             return std::make_unique<Limited>(std::move(file), writeLimit);
@@ -173,6 +185,8 @@ private:
     bool m_held = false;
     bool m_released = false;
     std::set<std::string> m_opened;
+    const std::thread::id m_maker = std::this_thread::get_id();
+    std::set<std::string> m_replacedElsewhere;
 };
 
 class Parallel : public Build {
@@ -297,6 +311,28 @@ TEST_F(Parallel, EveryCoreBuildsWhatOneCoreBuilds)
         EXPECT_TRUE(again[1] == again[0]);
         EXPECT_FALSE(again[0] == first[0]);
     }
+}
+
+// The workers write the containers they make, each beside its file, and the steps only put them
+// in place: the build's thread writes none of them, and nothing is left under another name.
+TEST_F(Parallel, WorkersWriteTheContainersTheyMake)
+{
+    std::vector<std::string> lines;
+    std::set<std::string> containers;
+    for (int i = 0; i < 12; ++i) {
+        source("w" + std::to_string(i) + ".dat", textOf(300 + 500 * i));
+        lines.push_back("FILE: \"$DEFAULTDIR$\\W" + std::to_string(i) + ".000\", From=\"C:\\Src\\w" + std::to_string(i) + ".dat\"");
+        containers.insert("C:\\Out\\Temp\\W" + std::to_string(i) + ".000");
+    }
+    clearOutput();
+    buildOn(1, lines);
+    const std::map<std::string, std::string> oneCore = outputs();
+    ASSERT_TRUE(chosen.replacedElsewhere().empty());
+    clearOutput();
+    buildOn(kParallel, lines);
+    EXPECT_EQ(window.endedWith, 1);
+    EXPECT_EQ(chosen.replacedElsewhere(), containers);
+    EXPECT_TRUE(outputs() == oneCore);
 }
 
 // The same faults on one core and on four: the same boxes in the same order, the same files.
