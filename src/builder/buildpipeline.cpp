@@ -191,6 +191,9 @@ void BuildPipeline::Cancel()
         // to the next build's up-to-date test.
         if (!m_containerInWork.empty())
             m_files.remove(m_containerInWork);
+        // Nor may a container the workers wrote beside its file stay there under a new name.
+        if (m_pool)
+            m_pool->Discard();
         m_result.exitCode = kExitCancelled;
         m_result.exitAtOnce = true;
         m_host.BuildAbandoned(m_result);

@@ -261,6 +261,18 @@ void CompressionPool::Abort()
     m_ended.notify_all();
 }
 
+void CompressionPool::Discard()
+{
+    Abort();
+    std::unique_lock lock(m_lock);
+    m_ended.wait(lock, [this] {
+        return std::none_of(m_jobs.begin(), m_jobs.end(),
+                            [](const auto& job) { return job.second.state == State::Running; });
+    });
+    for (auto& [key, entry] : m_jobs)
+        entry.packed.written.reset();
+}
+
 void CompressionPool::Forget(std::map<std::size_t, Entry>::iterator at)
 {
     m_bytes -= at->second.job.size;

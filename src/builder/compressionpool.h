@@ -96,6 +96,9 @@ public:
     // Ends every job: the running ones at their next read of the source (they fail), the
     // waiting ones at once. No job may be handed over afterwards.
     void Abort();
+    // Aborts, waits until no job runs, and removes every container the workers wrote that no
+    // step took: for a build that ends at once, with nothing of the program run after it.
+    void Discard();
 
 private:
     enum class State { Waiting, Running, Ended };

@@ -432,7 +432,8 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
         return;
     }
     ZpkWriter& writer = Writer();
-    // A container made ahead is taken first; one its worker wrote only takes its place.
+    // A container made ahead is taken first; one its worker wrote only takes its place. (No
+    // other line names a container of this name in any case: the script's checks refuse that.)
     std::optional<CompressionPool::Packed> packed;
     const bool ahead = MadeAhead(index, src, store, before);
     if (ahead) {

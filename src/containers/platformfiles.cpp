@@ -147,7 +147,10 @@ public:
     {
         const std::uint64_t gatheredEnd = m_at + m_gathered.size();
         const bool adjoins = m_gathered.empty() || (m_position >= m_at && m_position <= gatheredEnd);
-        if (size < kGatherBytes && adjoins) {
+        // The file's first bytes go to the host at once: a full disk refuses a new file where it
+        // begins (a container's header, a disk's first bytes), and the message says so there.
+        const bool first = m_hostEnd == 0 && m_gathered.empty() && m_position == 0;
+        if (size < kGatherBytes && adjoins && !first) {
             if (m_gathered.empty())
                 m_at = m_position;
             if (m_position + size - m_at > kGatherBytes) {
@@ -162,8 +165,8 @@ public:
             m_position += size;
             return {};
         }
-        // A large write, or a small one elsewhere (the link in a record written long before),
-        // goes to the host itself; gathered bytes it would overlap go first.
+        // The first write, a large one, or a small one elsewhere (the link in a record written
+        // long before) goes to the host itself; gathered bytes it would overlap go first.
         if (!m_gathered.empty() && (size >= kGatherBytes || (m_position < gatheredEnd && m_position + size > m_at)))
             if (const platform::FileResult handed = handOn(); !handed)
                 return handed;

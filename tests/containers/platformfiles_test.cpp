@@ -414,12 +414,17 @@ TEST_F(RealFiles, AReplacementReadsAndEndsAsItWasWritten)
         EXPECT_TRUE(contents(host("Out/MIXED.BIN")) == model);
     }
 
-    // Bytes gathered past what the host lets the file hold fail the commit, and the old file stays.
-    std::unique_ptr<halden::ReplacementFile> file = files.replace("C:\\Out\\MIXED.BIN");
-    ASSERT_TRUE(file);
+    // A new file's first bytes go to the host at once, and a full disk refuses them there; bytes
+    // gathered after them past what the host lets the file hold fail the commit. The old file
+    // stays either way.
     const std::string old = contents(host("Out/MIXED.BIN"));
     const std::string bytes(3000, 'x');
     const FileSizeLimit full(1000);
+    EXPECT_EQ(files.replace("C:\\Out\\MIXED.BIN")->write(bytes.data(), bytes.size()).error,
+              std::make_error_code(std::errc::file_too_large));
+    std::unique_ptr<halden::ReplacementFile> file = files.replace("C:\\Out\\MIXED.BIN");
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->write(bytes.data(), 500));
     EXPECT_TRUE(file->write(bytes.data(), bytes.size()));
     EXPECT_EQ(file->commit(halden::platform::Flush::No).error, std::make_error_code(std::errc::file_too_large));
     EXPECT_TRUE(contents(host("Out/MIXED.BIN")) == old);

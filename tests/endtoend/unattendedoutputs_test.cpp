@@ -246,6 +246,27 @@ TEST_F(UnattendedOutputs, AFailedWriteNamesTheFileAndTheSystemsReason)
     }
 }
 
+// A build that gives up at a missing source leaves in Temp no container under another name:
+// those the compression pool's workers wrote ahead for later lines go with it.
+TEST_F(UnattendedOutputs, AGivenUpBuildLeavesNoContainerUnderAnotherName)
+{
+    std::vector<std::string> lines = {"TITLE: \"Given up\"", "FILE: \"$DEFAULTDIR$\\BIG.000\", From=\"big.dat\"",
+                                      "FILE: \"$DEFAULTDIR$\\GONE.000\", From=\"gone.dat\""};
+    // The first line's source takes a while, so the workers have written the later ones by then.
+    std::vector<std::pair<std::string, std::string>> sources = {{"big.dat", randomText(3 << 20, 7)}};
+    for (int i = 0; i < 40; ++i) {
+        lines.push_back("FILE: \"$DEFAULTDIR$\\S" + std::to_string(i) + ".000\", From=\"s" + std::to_string(i) + ".dat\"");
+        sources.emplace_back("s" + std::to_string(i) + ".dat", "small file " + std::to_string(i));
+    }
+    const fs::path folder = script("givenup", lines, sources);
+    EXPECT_EQ(build(folder, "setup.cfg", 0), kGivenUp);
+    EXPECT_THAT(errors, HasSubstr("gone.dat"));
+    const std::set<std::string> left = namesIn(folder / "out" / "Temp");
+    EXPECT_TRUE(left.contains("BIG.000"));
+    for (const std::string& name : left)
+        EXPECT_FALSE(name.starts_with(".")) << name;
+}
+
 // A layout folder that is a link is refused before anything is deleted or written: the folder
 // it names keeps its files and gets none.
 TEST_F(UnattendedOutputs, ALinkedLayoutFolderIsRefused)
