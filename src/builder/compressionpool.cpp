@@ -206,6 +206,11 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
         m_queued.notify_one();
         lock.lock();
     }
+    // Its batch, not begun yet, goes before the others.
+    if (const auto at = m_jobs.find(key); at != m_jobs.end() && at->second.state == State::Waiting)
+        for (Batch& batch : m_batches)
+            if (std::find(batch.keys.begin(), batch.keys.end(), key) != batch.keys.end())
+                batch.awaited = true;
     for (;;) {
         const auto at = m_jobs.find(key);
         if (at == m_jobs.end())
@@ -291,12 +296,14 @@ void CompressionPool::Work()
         m_queued.wait(lock, [this] { return m_stopping || !m_batches.empty(); });
         if (m_stopping)
             return;
-        // Of the batches next in line, one for each worker, the largest full one goes first.
-        auto next = m_batches.begin();
-        const auto window = m_batches.begin() + static_cast<std::ptrdiff_t>(std::min(m_batches.size(), 4 * m_workers.size()));
-        for (auto at = m_batches.begin(); at != window; ++at)
-            if (at->bytes >= kBatchBytes && at->bytes > (next->bytes >= kBatchBytes ? next->bytes : 0))
-                next = at;
+        // The batch a step waits for goes first, then the largest full one, then the oldest.
+        auto next = std::find_if(m_batches.begin(), m_batches.end(), [](const Batch& each) { return each.awaited; });
+        if (next == m_batches.end()) {
+            next = m_batches.begin();
+            for (auto at = m_batches.begin(); at != m_batches.end(); ++at)
+                if (at->bytes >= kBatchBytes && at->bytes > (next->bytes >= kBatchBytes ? next->bytes : 0))
+                    next = at;
+        }
         const std::vector<std::size_t> batch = std::move(next->keys);
         m_batches.erase(next);
         for (const std::size_t key : batch) {

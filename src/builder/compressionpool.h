@@ -2,9 +2,8 @@
 // threads, each with a container writer of its own, pack sources into containers in memory
 // and, where the job names the container's file, write each beside that file under a new name
 // for its step to put in place. Small sources go to the workers in batches, so a worker is woken once for many of
-// them; the oldest batch is begun first, except that the largest full one of the next few,
-// one for each worker, goes before it: a large source begun last would keep one core busy
-// while the others have nothing left. A worker shows nothing, lets no messages through and
+// them. The batch a step waits for is begun first, then the largest full one, then the oldest:
+// a large source begun last would keep one core busy while the others have nothing left. A worker shows nothing, lets no messages through and
 // replaces no file: everything the build says or asks, and every file put in place, still
 // happens on the build's thread, at the step of the line concerned, which puts the written
 // container in place, adds the one held in memory (ZpkWriter::PackAddPacked), or leaves it
@@ -130,6 +129,7 @@ private:
     struct Batch {
         std::vector<std::size_t> keys;
         std::uint64_t bytes = 0; // of their sources
+        bool awaited = false;    // a step waits for one of its jobs
     };
     std::deque<Batch> m_batches;         // queued batches no worker has begun, oldest first
     std::uint64_t m_bytes = 0;           // source bytes of m_jobs
