@@ -34,8 +34,9 @@ public:
     // Jobs handed over and not yet taken or dropped, at most, per worker: enough that the
     // memory bound, not the count, limits how far ahead of a slow step the workers run.
     static constexpr std::size_t kJobsPerWorker = 256;
-    // Source bytes of those jobs together, at most: what the finished containers held in memory
-    // come to (imploded data is at most an eighth larger than its source).
+    // Source bytes of those jobs together, at most: it bounds what the containers not yet taken
+    // come to, written beside their files or held in memory (imploded data is at most an eighth
+    // larger than its source).
     static constexpr std::uint64_t kMaxBytes = 256ull << 20;
     // A larger source is left to its step, which compresses it as a build on one core does.
     static constexpr std::uint64_t kMaxJobBytes = 32ull << 20;
