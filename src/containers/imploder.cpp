@@ -64,11 +64,15 @@
 #include <bit>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace halden {
@@ -242,6 +246,39 @@ struct Match {
     std::uint16_t distance;
 };
 
+// Allocates the zeros of a new table from the system, which maps a page of a large block only
+// when it is first touched: an encoder of a small input touches a few pages of its tables,
+// and a page fault costs more than the bytes of a small file take to encode. Elements are
+// zeros (value-initialised), as from a plain vector, but never written as such.
+template <typename T>
+struct ZeroedAllocator {
+    static_assert(std::is_trivially_default_constructible_v<T>);
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <typename U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        if (void* p = std::calloc(n, sizeof(T)))
+            return static_cast<T*>(p);
+        throw std::bad_alloc();
+    }
+    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
+    // Value-initialisation of an element: calloc's zeros are already there.
+    template <typename U>
+    void construct(U*) noexcept
+    {
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+};
+template <typename T>
+using Table = std::vector<T, ZeroedAllocator<T>>;
+
 // Bits of a stream or of one segment of it: whole bytes, and up to 31 bits after them, first bit
 // out in bit 0 of `bits`. Only the bytes written are touched: a segment's bits are made room for
 // once, from its size, and that room is never filled in advance.
@@ -371,28 +408,28 @@ struct Imploder::Joiner {
 struct Imploder::Encoder {
     // Input.
     // kBuffered bytes, and room for one 8-byte read of the hash past the last byte.
-    std::vector<std::uint8_t> buffer = std::vector<std::uint8_t>(kBuffered + kLongHash);
+    Table<std::uint8_t> buffer = Table<std::uint8_t>(kBuffered + kLongHash);
     std::uint32_t base = 0;     // offset of buffer[0]
     std::size_t current = 0;    // buffer index of the next byte to encode
     std::size_t inserted = 0;   // buffer index of the next position to enter the tables
     std::size_t enterable = 0;  // buffer index of the first position that cannot enter yet
     // Match finder: per hash of 3 bytes and per hash of kLongHash bytes, a chain of the window's
     // positions, newest first: the newest in head, the next of each in older (by offset % window).
-    std::vector<std::uint32_t> head3 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
-    std::vector<std::uint32_t> older3 = std::vector<std::uint32_t>(kWindow);
-    std::vector<std::uint32_t> head8 = std::vector<std::uint32_t>(std::size_t(1) << kHashBits);
-    std::vector<std::uint32_t> older8 = std::vector<std::uint32_t>(kWindow);
-    std::vector<std::uint32_t> lastPair = std::vector<std::uint32_t>(65536); // newest offset of each 2-byte value
+    Table<std::uint32_t> head3 = Table<std::uint32_t>(std::size_t(1) << kHashBits);
+    Table<std::uint32_t> older3 = Table<std::uint32_t>(kWindow);
+    Table<std::uint32_t> head8 = Table<std::uint32_t>(std::size_t(1) << kHashBits);
+    Table<std::uint32_t> older8 = Table<std::uint32_t>(kWindow);
+    Table<std::uint32_t> lastPair = Table<std::uint32_t>(65536); // newest offset of each 2-byte value
     // Parse of one stretch (at most the buffer): per position, the cheapest cost to reach it and
     // the step that does.
-    std::vector<std::uint32_t> cost = std::vector<std::uint32_t>(kBuffered + 1);
-    std::vector<Match> step = std::vector<Match>(kBuffered + 1); // length 1 means a literal
-    std::vector<std::uint32_t> path = std::vector<std::uint32_t>(kBuffered + 1);
+    Table<std::uint32_t> cost = Table<std::uint32_t>(kBuffered + 1);
+    Table<Match> step = Table<Match>(kBuffered + 1); // length 1 means a literal
+    Table<std::uint32_t> path = Table<std::uint32_t>(kBuffered + 1);
     // Per position, the distance of the last match on its cheapest path; and the distances of
     // the last two long matches the parse took, newest first. Repetitive data repeats them, and
     // the chains' few candidates may not reach them: a period of a few thousand bytes hides
     // behind the many nearer repeats inside it.
-    std::vector<std::uint16_t> recent = std::vector<std::uint16_t>(kBuffered + 1);
+    Table<std::uint16_t> recent = Table<std::uint16_t>(kBuffered + 1);
     std::uint16_t lastDistance = 0; // of the last match written
     std::array<std::uint16_t, 2> lastTaken{};
     // Output: into `own`, handed to the joiner as it fills, or into a segment's bits that grow.
@@ -417,7 +454,7 @@ struct Imploder::Encoder {
     void prefetch(std::size_t index) const;
     struct Search;
     template <unsigned Hashed>
-    void follow(Search& s, const std::vector<std::uint32_t>& head, const std::vector<std::uint32_t>& chain,
+    void follow(Search& s, const Table<std::uint32_t>& head, const Table<std::uint32_t>& chain,
                 unsigned depth, unsigned enough) const;
     unsigned find(std::size_t index, std::size_t end, Match* met, bool& cutShort) const;
     unsigned nearerReach(std::size_t after, unsigned distance) const;
@@ -617,8 +654,8 @@ struct Imploder::Encoder::Search {
 // past the entries no farther than the match found; each candidate is then that entry less the
 // `shift` bytes before its hashed bytes.
 template <unsigned Hashed>
-[[gnu::always_inline]] inline void Imploder::Encoder::follow(Search& s, const std::vector<std::uint32_t>& head,
-                                                           const std::vector<std::uint32_t>& chain, unsigned depth,
+[[gnu::always_inline]] inline void Imploder::Encoder::follow(Search& s, const Table<std::uint32_t>& head,
+                                                           const Table<std::uint32_t>& chain, unsigned depth,
                                                            unsigned enough) const
 {
     std::uint32_t shift = 0;
