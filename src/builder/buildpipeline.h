@@ -176,16 +176,18 @@ private:
     // `before` is the source's status as the step found it before reading any of its bytes.
     void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
                       const std::optional<platform::FileStatus>& before);
-    // Whether the pool packs line `index` from this very source as it still is (`now`);
-    // what it packs otherwise is dropped.
-    bool MadeAhead(std::size_t index, const std::string& src, bool store, const std::optional<platform::FileStatus>& now);
+    // The facts of the job, when the pool packs line `index` from this very source as it still
+    // is (`now`); what it packs otherwise is dropped.
+    std::optional<FileFacts> MadeAhead(std::size_t index, const std::string& src, bool store,
+                                       const std::optional<platform::FileStatus>& now);
     // Waits for what the pool packed for line `index` while messages go through; nullopt, with
     // the writer aborted, when a Cancel dropped it before it began.
     std::optional<CompressionPool::Packed> TakeAhead(std::size_t index, ZpkWriter& writer);
     // Puts the container the pool wrote for the source at `out` (the source as it was
-    // `before` still), or gives up when the source changed meanwhile or it cannot be put there.
+    // `before` still, of the job's `facts`), or gives up when the source changed meanwhile or it
+    // cannot be put there.
     void PlaceWritten(const std::string& from, const std::string& src, const std::string& out, ReplacementFile& written,
-                      const std::optional<platform::FileStatus>& before);
+                      const std::optional<platform::FileStatus>& before, const FileFacts& facts);
     // Adds `src`, packed here, or what the pool packed of it (`packed`, from TakeAhead) to the
     // container. PackAddFile's result; `reason` receives the system's reason for a failure.
     int AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store, std::error_code& reason);
@@ -254,18 +256,19 @@ private:
     // The compression workers while the FILE: lines are compressed; none on one core.
     std::unique_ptr<CompressionPool> m_pool;
     // A line handed to the pool: the source as the step must find it for the container to be
-    // taken, and the form asked.
+    // taken, the form asked, and the facts the container's record is given.
     struct AheadJob {
         std::string src;
         bool store = false;
         platform::FileStatus before;
+        FileFacts facts;
     };
     std::unordered_map<std::size_t, AheadJob> m_ahead; // by line index
     std::size_t m_aheadPosition = 0;      // next line to offer the pool
     bool m_aheadInRegistryBlock = false;  // the registry-block flag at that line
-    // From value of each FILE: line packed or copied into Temp → the source's status when its
-    // bytes were read: the script copy describes those bytes, whatever the file holds later.
-    std::unordered_map<std::string, platform::FileStatus> m_compressed;
+    // From value of each FILE: line packed or copied into Temp → what the build took of its
+    // source: the script copy describes those bytes, whatever the file holds later.
+    std::unordered_map<std::string, TakenSource> m_compressed;
     // The build folder is this build's alone until it ends; empty when it could not be had.
     std::optional<platform::FolderLock> m_folderLock;
     std::error_code m_folderLockError;    // why not: another build has it, or the folder's error

@@ -8,6 +8,7 @@
 
 #include "builder/buildhost.h"
 #include "builder/buildrequest.h"
+#include "builder/scriptcopy.h"
 #include "containers/containerfiles.h"
 #include "containers/splitpartfiles.h"
 #include "platform/filesystem.h"
@@ -34,8 +35,8 @@ struct LayoutInput {
     std::string sourceFolder;          // the script's folder; empty: the current folder
     std::string runtimeFolder;         // the suite's runtime files, ending in a backslash
     const std::vector<std::string>& lines; // the lines built (expanded, resource paths shortened)
-    // From value of each FILE: line packed or copied → the source's status when it was read.
-    const std::unordered_map<std::string, platform::FileStatus>& compressed;
+    // From value of each FILE: line packed or copied → what the build took of its source.
+    const std::unordered_map<std::string, TakenSource>& compressed;
     bool removerSeen = false;          // an UNINSTALL line was seen: the uninstallers go too
     bool askMissingFrom = true;        // FILE: lines without a source are still asked about
     std::int64_t firstCapacity = 0;    // usable bytes of disk (pack) 1

@@ -28,7 +28,7 @@ std::string localTimeStamp(std::int64_t seconds)
 
 void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines,
                        std::string_view sourceFolder,
-                       const std::unordered_map<std::string, halden::platform::FileStatus>& read)
+                       const std::unordered_map<std::string, TakenSource>& read)
 {
     namespace platform = halden::platform;
     for (std::string& line : lines) {
@@ -40,19 +40,28 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
         if (!copy.GetOption("From", from) || from.empty())
             continue;
         const std::string path = PathFromFolder(sourceFolder, from);
-        // One open tells whether the file is there now, its status and its version.
-        const std::optional<platform::File> file = platform::File::open(path, platform::File::Mode::Read);
-        if (!file)
-            continue;
         const auto taken = read.find(from);
-        const platform::FileStatus& status = taken != read.end() ? taken->second : *file->openedStatus();
+        const halden::FileFacts* facts =
+            taken != read.end() && taken->second.facts && taken->second.facts->version != halden::FileFacts::Version::Untold
+                ? &*taken->second.facts
+                : nullptr;
+        // Otherwise one open tells whether the file is there now, its status and its version.
+        std::optional<platform::File> file;
+        if (!facts && !(file = platform::File::open(path, platform::File::Mode::Read)))
+            continue;
+        const platform::FileStatus& status = taken != read.end() ? taken->second.status : *file->openedStatus();
         std::int64_t size = static_cast<std::int64_t>(status.size);
         if (copy.HasWord("nobind") && !copy.HasWord("nozolpak"))
             size = GetContainerOriginalSize(files, path, size);
         copy += ", Name=\"" + GetFileNameExt(from) + "\"";
         copy += ", time=\"" + localTimeStamp(status.modified.seconds) + "\"";
         copy += ", size=" + std::to_string(size);
-        if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(*file, halden::ProgramTitle()))
+        const std::optional<platform::FileVersion> version =
+            !facts ? platform::fileVersionOf(*file, halden::ProgramTitle())
+            : facts->version == halden::FileFacts::Version::Found
+                ? std::optional<platform::FileVersion>({facts->versionMS, facts->versionLS})
+                : std::nullopt;
+        if (version)
             copy += ", DLL=\"" + std::to_string(static_cast<std::int32_t>(version->mostSignificant)) + " " +
                     std::to_string(static_cast<std::int32_t>(version->leastSignificant)) + "\"";
         line = std::move(copy);

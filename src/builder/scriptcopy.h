@@ -8,9 +8,17 @@
 #include "platform/filesystem.h"
 #include "script/scriptstring.h"
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+// What a build took of a FILE: line's source: its status when its bytes were read and, for a
+// container made ahead, the facts its record was given, which were read of the same open file.
+struct TakenSource {
+    halden::platform::FileStatus status;
+    std::optional<halden::FileFacts> facts;
+};
 
 // Appends to every FILE: line whose From file can be opened and read
 //   , Name="<name.ext>", time="YYYYMMDDhhmmss", size=<bytes>[, DLL="<ms> <ls>"]
@@ -20,10 +28,12 @@
 // its leading blanks; every other line stays as it is. Containers are read through `files`.
 // A relative From value names a file of `sourceFolder` (the script's folder; empty: the current
 // folder). A From value in `read` is described by the status there (that of the bytes the build
-// took from it), not by what the file holds now.
+// took from it), not by what the file holds now; where its facts tell the version too, the
+// file is not opened again: the line describes the bytes the build took, also when the file is
+// gone since.
 void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& lines,
                        std::string_view sourceFolder = {},
-                       const std::unordered_map<std::string, halden::platform::FileStatus>& read = {});
+                       const std::unordered_map<std::string, TakenSource>& read = {});
 
 // The line that tells the engine to ask for disk (pack) `number`: Insertdisk: "2".
 std::string MakeInsertDiskLine(int number);

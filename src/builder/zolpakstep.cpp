@@ -381,7 +381,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     if (!m_request.rebuild) {
         if (UpToDate(src, out, words.copy, words.store)) {
             if (const std::optional<platform::FileStatus> status = platform::fileStatus(src))
-                m_compressed[from] = *status;
+                m_compressed[from] = {*status, std::nullopt};
             ShowZolpakStatus(src, out);
             return;
         }
@@ -398,7 +398,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
             GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
             Cancel();
         } else {
-            m_compressed[from] = *before;
+            m_compressed[from] = {*before, std::nullopt};
         }
         return;
     }
@@ -435,13 +435,13 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     // A container made ahead is taken first; one its worker wrote only takes its place. (No
     // other line names a container of this name in any case: the script's checks refuse that.)
     std::optional<CompressionPool::Packed> packed;
-    const bool ahead = MadeAhead(index, src, store, before);
+    const std::optional<FileFacts> ahead = MadeAhead(index, src, store, before);
     if (ahead) {
         ShowZolpakStatus(src, out);
         m_containerInWork = out;
         packed = TakeAhead(index, writer);
         if (packed && packed->written && !writer.PackGetAbort()) {
-            PlaceWritten(from, src, out, *packed->written, before);
+            PlaceWritten(from, src, out, *packed->written, before, *ahead);
             return;
         }
     }
@@ -468,7 +468,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     bool cancelled = false;
     const int result = EndContainer(output, writer, added, reason, src, cancelled);
     if (result == PACK_OK && !cancelled)
-        m_compressed[from] = *before;
+        m_compressed[from] = {*before, ahead};
     if (result != PACK_OK) {
         Cancel();
     } else if (cancelled) {
@@ -478,7 +478,8 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
 }
 
 void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src, const std::string& out,
-                                 ReplacementFile& written, const std::optional<platform::FileStatus>& before)
+                                 ReplacementFile& written, const std::optional<platform::FileStatus>& before,
+                                 const FileFacts& facts)
 {
     if (!SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones; the
@@ -495,21 +496,22 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
         Cancel();
         return;
     }
-    m_compressed[from] = *before;
+    m_compressed[from] = {*before, facts};
 }
 
-bool BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
-                              const std::optional<platform::FileStatus>& now)
+std::optional<FileFacts> BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
+                                                  const std::optional<platform::FileStatus>& now)
 {
     const auto ahead = m_ahead.find(index);
     if (ahead == m_ahead.end() || ahead->second.src != src || ahead->second.store != store || !now ||
         !sameState(ahead->second.before, *now)) {
         // Nothing made ahead, or made of another source or of the file as it was before.
         DropAhead(index);
-        return false;
+        return std::nullopt;
     }
+    const FileFacts facts = ahead->second.facts;
     m_ahead.erase(ahead);
-    return true;
+    return facts;
 }
 
 std::optional<CompressionPool::Packed> BuildPipeline::TakeAhead(std::size_t index, ZpkWriter& writer)
@@ -587,9 +589,10 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     if (!m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0 &&
         containerHolds(m_files, out, src, store, false))
         return true;
-    m_ahead[index] = {src, store, status};
     const std::optional<FileFacts> told = opened ? source->facts() : std::nullopt;
-    m_pool->Submit(index, {src, store, told ? *told : m_files.facts(src), status.size, out, m_flush});
+    const FileFacts facts = told ? *told : m_files.facts(src);
+    m_ahead[index] = {src, store, status, facts};
+    m_pool->Submit(index, {src, store, facts, status.size, out, m_flush});
     return true;
 }
 

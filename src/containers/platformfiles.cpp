@@ -30,9 +30,11 @@ platform::FileResult failed() { return {hostError()}; }
 FileFacts factsOf(const File& file)
 {
     FileFacts facts = statusFactsOf(*file.openedStatus());
+    facts.version = FileFacts::Version::None;
     if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(file, ProgramTitle())) {
         facts.versionMS = version->mostSignificant;
         facts.versionLS = version->leastSignificant;
+        facts.version = FileFacts::Version::Found;
     }
     return facts;
 }

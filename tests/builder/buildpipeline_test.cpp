@@ -7,6 +7,7 @@
 #include "buildfixture.h"
 #include "distribution.h"
 #include "statuscalls.h"
+#include "platform/pefixtures.h"
 #include "containers/zpkrecords.h"
 
 #include <gmock/gmock.h>
@@ -484,6 +485,37 @@ TEST_F(Build, ASourceThatChangesWhileCompressedFailsTheBuild)
     const auto copy = copyLines("Out/Temp/setup.cfg");
     ASSERT_EQ(copy.size(), 1u);
     EXPECT_THAT(copy[0], HasSubstr("time=\"20010512131509\", size=" + std::to_string(text.size())));
+}
+
+// On several cores a container made ahead was made of one open of its source, which also gave
+// its version: the script copy describes those bytes, version too, when the file is replaced
+// by one without a version or is gone before the copy is written.
+TEST_F(Build, TheScriptCopyGivesTheVersionOfTheBytesTheBuildTook)
+{
+    const std::vector<unsigned char> exe = readFixtureBytes(peFixturePath("app32.exe"));
+    const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\""};
+    fromCommandLine(0);
+    request.compressWorkers = 4;
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        boxes = {};
+        window = {};
+        source("app.exe", std::string(exe.begin(), exe.end()));
+        start(lines, 1);
+        while (!build->Ended() && build->Stage() < BuildPipeline::STAGE_EXTRAS)
+            build->Step();
+        if (removed)
+            std::filesystem::remove(host("Src/app.exe"));
+        else
+            makeHostFile("Src/app.exe", "no version resource");
+        run();
+        ASSERT_EQ(window.quits, std::vector<int>{1}) << ::testing::PrintToString(texts());
+        const auto copy = copyLines("Out/Temp/setup.cfg");
+        ASSERT_EQ(copy.size(), 1u);
+        EXPECT_THAT(copy[0], HasSubstr("time=\"20010512131509\", size=" + std::to_string(exe.size()) +
+                                       ", DLL=\"393216 1\""));
+        build.reset();
+    }
 }
 
 // One build per build folder: one that another build holds is refused, unattended with 1002.

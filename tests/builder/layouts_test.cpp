@@ -331,7 +331,7 @@ TEST_F(Build, ALayoutLaysItsInputOutAndRemovesWhatItWroteWhenStopped)
 {
     makeHostFolder("Out/Temp");
     const std::vector<std::string> lines = {"TITLE: \"Demo\""};
-    const std::unordered_map<std::string, halden::platform::FileStatus> compressed;
+    const std::unordered_map<std::string, TakenSource> compressed;
     const halden::LayoutInput input{.mode = halden::BuildMode::Disks,
                                     .targets = halden::BuildTargets::Win32,
                                     .fromCommandLine = false,
