@@ -163,6 +163,16 @@ private:
                        ArchiveNames& names);
 
     // ---- collecting and compressing (zolpakstep.cpp)
+    // A line handed to the pool: the source as the step must find it for the container to be
+    // taken, the form asked, the facts the container's record is given, and whether the job
+    // had ended before the step's look at the source (which then saw it as the job left it).
+    struct AheadJob {
+        std::string src;
+        bool store = false;
+        platform::FileStatus before;
+        FileFacts facts;
+        bool endedBeforeLook = false;
+    };
     bool CheckResourceFile(const std::string& path);
     void ReplaceWithShortPath(std::string& line, const std::string& path);
     void CopySetupBitmap();
@@ -176,18 +186,18 @@ private:
     // `before` is the source's status as the step found it before reading any of its bytes.
     void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
                       const std::optional<platform::FileStatus>& before);
-    // The facts of the job, when the pool packs line `index` from this very source as it still
-    // is (`now`); what it packs otherwise is dropped.
-    std::optional<FileFacts> MadeAhead(std::size_t index, const std::string& src, bool store,
-                                       const std::optional<platform::FileStatus>& now);
+    // The job, when the pool packs line `index` from this very source as it still is (`now`);
+    // what it packs otherwise is dropped.
+    std::optional<AheadJob> MadeAhead(std::size_t index, const std::string& src, bool store,
+                                      const std::optional<platform::FileStatus>& now);
     // Waits for what the pool packed for line `index` while messages go through; nullopt, with
     // the writer aborted, when a Cancel dropped it before it began.
     std::optional<CompressionPool::Packed> TakeAhead(std::size_t index, ZpkWriter& writer);
     // Puts the container the pool wrote for the source at `out` (the source as it was
-    // `before` still, of the job's `facts`), or gives up when the source changed meanwhile or it
-    // cannot be put there.
+    // `before` still) by `job`, or gives up when the source changed meanwhile or it cannot be
+    // put there.
     void PlaceWritten(const std::string& from, const std::string& src, const std::string& out, ReplacementFile& written,
-                      const std::optional<platform::FileStatus>& before, const FileFacts& facts);
+                      const std::optional<platform::FileStatus>& before, const AheadJob& job);
     // Adds `src`, packed here, or what the pool packed of it (`packed`, from TakeAhead) to the
     // container. PackAddFile's result; `reason` receives the system's reason for a failure.
     int AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store, std::error_code& reason);
@@ -255,14 +265,6 @@ private:
     platform::Flush m_flush = platform::Flush::ToDisk;
     // The compression workers while the FILE: lines are compressed; none on one core.
     std::unique_ptr<CompressionPool> m_pool;
-    // A line handed to the pool: the source as the step must find it for the container to be
-    // taken, the form asked, and the facts the container's record is given.
-    struct AheadJob {
-        std::string src;
-        bool store = false;
-        platform::FileStatus before;
-        FileFacts facts;
-    };
     std::unordered_map<std::size_t, AheadJob> m_ahead; // by line index
     std::size_t m_aheadPosition = 0;      // next line to offer the pool
     bool m_aheadInRegistryBlock = false;  // the registry-block flag at that line

@@ -197,6 +197,13 @@ bool CompressionPool::QueueGathered()
     return true;
 }
 
+bool CompressionPool::Ended(std::size_t key) const
+{
+    const std::lock_guard lock(m_lock);
+    const auto at = m_jobs.find(key);
+    return at != m_jobs.end() && at->second.state == State::Ended;
+}
+
 std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump)
 {
     std::unique_lock lock(m_lock);

@@ -86,6 +86,8 @@ public:
     void Submit(std::size_t key, Job job);
     // Hands the batch being gathered to the workers, full or not.
     void Flush();
+    // Whether the job of `key` has ended: it read all it reads of its source before this call.
+    bool Ended(std::size_t key) const;
     // Waits until the job of `key` has ended (a job still being gathered goes to the workers
     // first), calling `pump` now and then (at least once), and hands its outcome over; the job
     // is gone afterwards. nullopt when there is no such job, or it was dropped by Abort before

@@ -343,10 +343,12 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     // One open says whether the source can be read, and how it is before its bytes are read. A
     // source the pool was given, unchanged since, was opened then: a look at it says as much.
     const platform::FileValue<platform::FileStatus> readable = [&]() -> platform::FileValue<platform::FileStatus> {
-        if (const auto ahead = m_ahead.find(index); ahead != m_ahead.end() && ahead->second.src == src)
+        if (const auto ahead = m_ahead.find(index); ahead != m_ahead.end() && ahead->second.src == src) {
+            ahead->second.endedBeforeLook = m_pool->Ended(index); // asked first: the look comes after
             if (const std::optional<platform::FileStatus> now = platform::fileStatus(src);
                 now && sameState(ahead->second.before, *now))
                 return *now;
+        }
         return platform::readableStatus(src);
     }();
     if (!readable && !CScriptString(src).Exists()) {
@@ -435,7 +437,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     // A container made ahead is taken first; one its worker wrote only takes its place. (No
     // other line names a container of this name in any case: the script's checks refuse that.)
     std::optional<CompressionPool::Packed> packed;
-    const std::optional<FileFacts> ahead = MadeAhead(index, src, store, before);
+    const std::optional<AheadJob> ahead = MadeAhead(index, src, store, before);
     if (ahead) {
         ShowZolpakStatus(src, out);
         m_containerInWork = out;
@@ -468,7 +470,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     bool cancelled = false;
     const int result = EndContainer(output, writer, added, reason, src, cancelled);
     if (result == PACK_OK && !cancelled)
-        m_compressed[from] = {*before, ahead};
+        m_compressed[from] = {*before, ahead ? std::optional<FileFacts>(ahead->facts) : std::nullopt};
     if (result != PACK_OK) {
         Cancel();
     } else if (cancelled) {
@@ -479,9 +481,11 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
 
 void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src, const std::string& out,
                                  ReplacementFile& written, const std::optional<platform::FileStatus>& before,
-                                 const FileFacts& facts)
+                                 const AheadJob& job)
 {
-    if (!SameSource(src, before)) {
+    // A job that had ended before the step's look read the source as that look found it, which
+    // MadeAhead matched against the source as the job opened it.
+    if (!job.endedBeforeLook && !SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones; the
         // new file goes with the job's outcome.
         m_containerInWork.clear();
@@ -496,11 +500,11 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
         Cancel();
         return;
     }
-    m_compressed[from] = {*before, facts};
+    m_compressed[from] = {*before, job.facts};
 }
 
-std::optional<FileFacts> BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
-                                                  const std::optional<platform::FileStatus>& now)
+std::optional<BuildPipeline::AheadJob> BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
+                                                                const std::optional<platform::FileStatus>& now)
 {
     const auto ahead = m_ahead.find(index);
     if (ahead == m_ahead.end() || ahead->second.src != src || ahead->second.store != store || !now ||
@@ -509,9 +513,9 @@ std::optional<FileFacts> BuildPipeline::MadeAhead(std::size_t index, const std::
         DropAhead(index);
         return std::nullopt;
     }
-    const FileFacts facts = ahead->second.facts;
+    AheadJob job = std::move(ahead->second);
     m_ahead.erase(ahead);
-    return facts;
+    return job;
 }
 
 std::optional<CompressionPool::Packed> BuildPipeline::TakeAhead(std::size_t index, ZpkWriter& writer)
