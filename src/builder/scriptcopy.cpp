@@ -42,7 +42,7 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
         const std::string path = PathFromFolder(sourceFolder, from);
         const auto taken = read.find(from);
         const halden::FileFacts* facts =
-            taken != read.end() && taken->second.facts && taken->second.facts->version != halden::FileFacts::Version::Untold
+            taken != read.end() && taken->second.facts && taken->second.facts->versionTold != halden::FileFacts::VersionTold::Untold
                 ? &*taken->second.facts
                 : nullptr;
         // Otherwise one open tells whether the file is there now, its status and its version.
@@ -58,7 +58,7 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
         copy += ", size=" + std::to_string(size);
         const std::optional<platform::FileVersion> version =
             !facts ? platform::fileVersionOf(*file, halden::ProgramTitle())
-            : facts->version == halden::FileFacts::Version::Found
+            : facts->versionTold == halden::FileFacts::VersionTold::Found
                 ? std::optional<platform::FileVersion>({facts->versionMS, facts->versionLS})
                 : std::nullopt;
         if (version)

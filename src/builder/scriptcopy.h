@@ -14,7 +14,7 @@
 #include <vector>
 
 // What a build took of a FILE: line's source: its status when its bytes were read and, for a
-// container made ahead, the facts its record was given, which were read of the same open file.
+// container made ahead, the facts read at the offer, which its record holds.
 struct TakenSource {
     halden::platform::FileStatus status;
     std::optional<halden::FileFacts> facts;

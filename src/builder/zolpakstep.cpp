@@ -344,7 +344,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     // source the pool was given, unchanged since, was opened then: a look at it says as much.
     const platform::FileValue<platform::FileStatus> readable = [&]() -> platform::FileValue<platform::FileStatus> {
         if (const auto ahead = m_ahead.find(index); ahead != m_ahead.end() && ahead->second.src == src) {
-            ahead->second.endedBeforeLook = m_pool->Ended(index); // asked first: the look comes after
+            ahead->second.endedBeforeLook = m_pool->Ended(index); // asked first: the looks come after
             if (const std::optional<platform::FileStatus> now = platform::fileStatus(src);
                 now && sameState(ahead->second.before, *now))
                 return *now;
@@ -459,7 +459,8 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     m_containerInWork = out;
     std::error_code reason;
     const int added = ahead ? AddTaken(output, writer, packed, reason) : AddSource(output, writer, src, store, reason);
-    if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before)) {
+    const bool lookedAfterReads = ahead && ahead->endedBeforeLook; // as in PlaceWritten
+    if (added == PACK_OK && !writer.PackGetAbort() && !lookedAfterReads && !SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
         m_containerInWork.clear();
@@ -483,8 +484,8 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
                                  ReplacementFile& written, const std::optional<platform::FileStatus>& before,
                                  const AheadJob& job)
 {
-    // A job that had ended before the step's look read the source as that look found it, which
-    // MadeAhead matched against the source as the job opened it.
+    // For a job that had ended before the step's first look, every look the step took, `before`
+    // among them, came after the job's reads, and MadeAhead found it as it was at the offer.
     if (!job.endedBeforeLook && !SameSource(src, before)) {
         // The container would hold bytes that are neither the file's old nor its new ones; the
         // new file goes with the job's outcome.

@@ -21,10 +21,10 @@ struct FileFacts {
     std::uint16_t dosTime = 0;
     std::uint32_t versionMS = 0;  // file version of the version resource; 0 and 0 without one
     std::uint32_t versionLS = 0;  // (or when its file type is 0, "unknown")
-    // Where the version fields come from: only a file's own resource (or its lack) tells a
-    // version 0.0 from none.
-    enum class Version : std::uint8_t { Untold, None, Found };
-    Version version = Version::Untold;
+    // What the version fields tell: only a file's own resource, or its lack, read from the file
+    // itself tells a version 0.0 from none.
+    enum class VersionTold : std::uint8_t { Untold, None, Found };
+    VersionTold versionTold = VersionTold::Untold;
 };
 
 // The facts that a file's status tells: its attributes and DOS time, no version.

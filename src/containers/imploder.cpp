@@ -67,12 +67,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace halden {
@@ -246,38 +246,35 @@ struct Match {
     std::uint16_t distance;
 };
 
-// Allocates the zeros of a new table from the system, which maps a page of a large block only
-// when it is first touched: an encoder of a small input touches a few pages of its tables,
-// and a page fault costs more than the bytes of a small file take to encode. Elements are
-// zeros (value-initialised), as from a plain vector, but never written as such.
+// A table of a fixed number of elements, zeros until written. Its memory comes from calloc: the
+// system hands out a large block zeroed and maps a page only when it is first touched, so an
+// encoder of a small input touches a few pages of its tables, and nothing clears them first (a
+// page fault costs more than the bytes of a small file take to encode).
 template <typename T>
-struct ZeroedAllocator {
-    static_assert(std::is_trivially_default_constructible_v<T>);
-    using value_type = T;
-    ZeroedAllocator() = default;
-    template <typename U>
-    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
-    T* allocate(std::size_t n)
+class Table {
+    static_assert(std::is_trivial_v<T>);
+
+public:
+    explicit Table(std::size_t size) : m_data(static_cast<T*>(std::calloc(size ? size : 1, sizeof(T)))), m_size(size)
     {
-        if (void* p = std::calloc(n, sizeof(T)))
-            return static_cast<T*>(p);
-        throw std::bad_alloc();
+        if (!m_data)
+            throw std::bad_alloc();
     }
-    void deallocate(T* p, std::size_t) noexcept { std::free(p); }
-    // Value-initialisation of an element: calloc's zeros are already there.
-    template <typename U>
-    void construct(U*) noexcept
-    {
-    }
-    template <typename U, typename... Args>
-    void construct(U* p, Args&&... args)
-    {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-    friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) { return true; }
+    T& operator[](std::size_t i) { return m_data.get()[i]; }
+    const T& operator[](std::size_t i) const { return m_data.get()[i]; }
+    T* data() { return m_data.get(); }
+    const T* data() const { return m_data.get(); }
+    std::size_t size() const { return m_size; }
+    T* begin() { return data(); }
+    T* end() { return data() + m_size; }
+
+private:
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T[], Free> m_data;
+    std::size_t m_size;
 };
-template <typename T>
-using Table = std::vector<T, ZeroedAllocator<T>>;
 
 // Bits of a stream or of one segment of it: whole bytes, and up to 31 bits after them, first bit
 // out in bit 0 of `bits`. Only the bytes written are touched: a segment's bits are made room for

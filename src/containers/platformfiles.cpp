@@ -30,11 +30,11 @@ platform::FileResult failed() { return {hostError()}; }
 FileFacts factsOf(const File& file)
 {
     FileFacts facts = statusFactsOf(*file.openedStatus());
-    facts.version = FileFacts::Version::None;
+    facts.versionTold = FileFacts::VersionTold::None;
     if (const std::optional<platform::FileVersion> version = platform::fileVersionOf(file, ProgramTitle())) {
         facts.versionMS = version->mostSignificant;
         facts.versionLS = version->leastSignificant;
-        facts.version = FileFacts::Version::Found;
+        facts.versionTold = FileFacts::VersionTold::Found;
     }
     return facts;
 }

@@ -487,33 +487,52 @@ TEST_F(Build, ASourceThatChangesWhileCompressedFailsTheBuild)
     EXPECT_THAT(copy[0], HasSubstr("time=\"20010512131509\", size=" + std::to_string(text.size())));
 }
 
-// On several cores a container made ahead was made of one open of its source, which also gave
-// its version: the script copy describes those bytes, version too, when the file is replaced
-// by one without a version or is gone before the copy is written.
+// The script copy describes the bytes the build took, version too. On several cores the facts
+// read when the line was offered (which the container's record holds) give it: so does a file
+// replaced or gone before the copy is written, a version or none. On one core the step's own
+// compression reads none, and the copy reads the file as it is then.
 TEST_F(Build, TheScriptCopyGivesTheVersionOfTheBytesTheBuildTook)
 {
     const std::vector<unsigned char> exe = readFixtureBytes(peFixturePath("app32.exe"));
+    const std::string versioned(exe.begin(), exe.end());
+    const std::string plain = "no version resource";
     const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\APP.000\", From=\"C:\\Src\\app.exe\""};
+    struct Case {
+        const char* name;
+        int workers;
+        const std::string& built;      // the source compressed
+        const std::string* afterwards; // what replaces it before the copy; nullptr: it is deleted
+        bool dll;                      // the copy gives DLL="393216 1"
+    };
+    const Case cases[] = {
+        {"four cores, replaced by a file without one", 4, versioned, &plain, true},
+        {"four cores, deleted", 4, versioned, nullptr, true},
+        {"four cores, none, replaced by one with one", 4, plain, &versioned, false},
+        {"one core, unchanged", 1, versioned, &versioned, true},
+    };
     fromCommandLine(0);
-    request.compressWorkers = 4;
-    for (const bool removed : {false, true}) {
-        SCOPED_TRACE(removed ? "removed" : "replaced");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         boxes = {};
         window = {};
-        source("app.exe", std::string(exe.begin(), exe.end()));
+        request.compressWorkers = c.workers;
+        source("app.exe", c.built);
         start(lines, 1);
         while (!build->Ended() && build->Stage() < BuildPipeline::STAGE_EXTRAS)
             build->Step();
-        if (removed)
+        if (!c.afterwards)
             std::filesystem::remove(host("Src/app.exe"));
-        else
-            makeHostFile("Src/app.exe", "no version resource");
+        else if (c.afterwards != &c.built)
+            makeHostFile("Src/app.exe", *c.afterwards);
         run();
         ASSERT_EQ(window.quits, std::vector<int>{1}) << ::testing::PrintToString(texts());
         const auto copy = copyLines("Out/Temp/setup.cfg");
         ASSERT_EQ(copy.size(), 1u);
-        EXPECT_THAT(copy[0], HasSubstr("time=\"20010512131509\", size=" + std::to_string(exe.size()) +
-                                       ", DLL=\"393216 1\""));
+        const std::string described = "time=\"20010512131509\", size=" + std::to_string(c.built.size());
+        if (c.dll)
+            EXPECT_THAT(copy[0], HasSubstr(described + ", DLL=\"393216 1\""));
+        else
+            EXPECT_THAT(copy[0], ::testing::EndsWith(described));
         build.reset();
     }
 }
