@@ -3,13 +3,37 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QDialog>
+#include <QEvent>
 #include <QPalette>
 
 namespace halden {
 
+namespace {
+
+// Gives each dialog its colours as it is first polished, before it is shown or measured. A
+// sheet of the dialog's own, not one of the application: a sheet of the application puts every
+// widget the program makes through the sheet's style, which makes each one cost more to make
+// and to move between parents, and the main window and its panes are most of them.
+class DialogColours : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->styleSheet().isEmpty())
+                dialog->setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 192, 192); color: black; }"));
+        return false;
+    }
+};
+
+} // namespace
+
 void ApplyDialogColours()
 {
-    qApp->setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 192, 192); color: black; }"));
+    qApp->installEventFilter(new DialogColours(qApp));
     // The style's own disabled text is a light grey that vanishes on the grey face; a dark
     // grey stays readable there and on a disabled field, and still apart from enabled black.
     QPalette colours = QApplication::palette();

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +70,10 @@ protected:
         ActOnMnemonic(*key);
         return true;
     }
+
+    // Dialogs and forms: light grey. The page paints its ground itself: a palette of its own
+    // would pass to its controls, and a disabled button would draw its face from that grey.
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), QColor(192, 192, 192)); }
 
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -182,13 +188,6 @@ CFormView::CFormView(const halden::FormTemplate& form, ControlFactory factory, Q
 CFormView::CFormView(int templateId, const halden::FormTemplate* form, ControlFactory factory, QWidget* parent)
     : QScrollArea(parent), m_templateId(templateId), m_page(new FormPageWidget(this, this))
 {
-    // Dialogs and forms: light grey with black text.
-    QPalette colours = m_page->palette();
-    colours.setColor(QPalette::Window, QColor(192, 192, 192));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    m_page->setPalette(colours);
-    m_page->setAutoFillBackground(true);
-
     if (form) {
         m_page->setFixedSize(halden::FormUnitsToPixels(*m_page, QRect(0, 0, form->width, form->height)).size());
         m_layout.assign(form->controls.begin(), form->controls.end());

@@ -1,7 +1,7 @@
 // Disabled text can be read: every control of every editor's form and of the Build Install
 // dialog, disabled, draws its text in a colour that stands out from the ground it is drawn on
 // by a contrast ratio of at least 4.5 (relative luminance as the accessibility guidelines
-// define it).
+// define it). A dialog's ground is the grey of the forms, its text black.
 #include "appfixture.h"
 
 #include "builder/dialogs/buildinstalldialog.h"
@@ -10,8 +10,11 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +99,25 @@ TEST_F(DisabledText, EveryControlOfEveryFormAndOfBuildInstallStaysLegible)
         expectLegibleWhenDisabled(dialog, *control,
                                   "Build Install " + control->objectName().toStdString() + " ("
                                       + control->metaObject()->className() + ")");
+}
+
+TEST_F(DisabledText, EveryDialogIsGreyWithBlackTextAndDarkGreyDisabledText)
+{
+    ASSERT_TRUE(Start({}));
+    CBuildInstallDialog buildInstall(&Frame(), {});
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Halden"), QStringLiteral("Text"), QMessageBox::Ok, &Frame());
+    QDialog plain(&Frame());
+    auto* label = new QLabel(QStringLiteral("Text"), &plain);
+    for (QDialog* dialog : {static_cast<QDialog*>(&buildInstall), static_cast<QDialog*>(&box), &plain}) {
+        dialog->show();
+        const std::string name = dialog->metaObject()->className();
+        EXPECT_EQ(groundOf(dialog->grab().toImage()), QColor(192, 192, 192)) << name;
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            EXPECT_EQ(dialog->palette().color(group, QPalette::WindowText), QColor(Qt::black)) << name;
+    }
+    // A label of a dialog keeps the dark grey of disabled text and black of enabled text.
+    EXPECT_EQ(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(label->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(72, 72, 72));
 }
 
 } // namespace
