@@ -180,8 +180,12 @@ private:
     // Handles the FILE: line `line`, m_lines[index].
     void ZolpakFileLine(std::size_t index, const std::string& line);
     bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
-    // The source's size and last-write time are still those of `before`.
-    static bool SameSource(const std::string& src, const std::optional<platform::FileStatus>& before);
+    // The source's size and last-write time are still those of `before`, after every read of
+    // its bytes: by `job`'s, when the pool made them ahead.
+    static bool SameSource(const std::string& src, const std::optional<platform::FileStatus>& before,
+                           const AheadJob* job = nullptr);
+    // Gives the build up: the source changed while its bytes were read.
+    void GiveUpChangedSource(const std::string& src);
     // Packs the file a From value names into the container `out`, for the line m_lines[index];
     // `before` is the source's status as the step found it before reading any of its bytes.
     void PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,

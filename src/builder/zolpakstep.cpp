@@ -397,8 +397,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
             Cancel();
         } else if (!SameSource(src, before)) {
             DropStaleContainer(out, src);
-            GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
-            Cancel();
+            GiveUpChangedSource(src);
         } else {
             m_compressed[from] = {*before, std::nullopt};
         }
@@ -407,10 +406,21 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     PackFileLine(index, from, out, words.store, before);
 }
 
-bool BuildPipeline::SameSource(const std::string& src, const std::optional<platform::FileStatus>& before)
+bool BuildPipeline::SameSource(const std::string& src, const std::optional<platform::FileStatus>& before,
+                               const AheadJob* job)
 {
+    // For a job that had ended before the step's first look, every look the step took, `before`
+    // among them, came after the job's reads, and MadeAhead found it as it was at the offer.
+    if (job && job->endedBeforeLook)
+        return true;
     const std::optional<platform::FileStatus> after = platform::fileStatus(src);
     return before && after && before->size == after->size && before->modified == after->modified;
+}
+
+void BuildPipeline::GiveUpChangedSource(const std::string& src)
+{
+    GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
+    Cancel();
 }
 
 bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, bool copy, bool store)
@@ -459,13 +469,11 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     m_containerInWork = out;
     std::error_code reason;
     const int added = ahead ? AddTaken(output, writer, packed, reason) : AddSource(output, writer, src, store, reason);
-    const bool lookedAfterReads = ahead && ahead->endedBeforeLook; // as in PlaceWritten
-    if (added == PACK_OK && !writer.PackGetAbort() && !lookedAfterReads && !SameSource(src, before)) {
+    if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before, ahead ? &*ahead : nullptr)) {
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
         m_containerInWork.clear();
-        GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
-        Cancel();
+        GiveUpChangedSource(src);
         return;
     }
     bool cancelled = false;
@@ -484,14 +492,11 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
                                  ReplacementFile& written, const std::optional<platform::FileStatus>& before,
                                  const AheadJob& job)
 {
-    // For a job that had ended before the step's first look, every look the step took, `before`
-    // among them, came after the job's reads, and MadeAhead found it as it was at the offer.
-    if (!job.endedBeforeLook && !SameSource(src, before)) {
+    if (!SameSource(src, before, &job)) {
         // The container would hold bytes that are neither the file's old nor its new ones; the
         // new file goes with the job's outcome.
         m_containerInWork.clear();
-        GiveUp({std::string(kSourceChanged) + "\r\n" + src, src, -1, {}}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
-        Cancel();
+        GiveUpChangedSource(src);
         return;
     }
     const platform::FileResult placed = written.commit(m_flush);
