@@ -36,6 +36,7 @@ public:
     }
     platform::FileResult remove(std::string_view path) override { return m_files.remove(checked(path)); }
     FileFacts facts(std::string_view path) override { return m_files.facts(checked(path)); }
+    std::optional<platform::FileStatus> status(std::string_view path) override { return m_files.status(checked(path)); }
 
 private:
     static std::string_view checked(std::string_view path)

@@ -34,7 +34,8 @@ bool BuildPipeline::IsRunning()
     return g_liveBuilds > 0;
 }
 
-BuildPipeline::BuildPipeline(BuildHost& host, ContainerFiles& files) : m_host(host), m_files(files)
+BuildPipeline::BuildPipeline(BuildHost& host, ContainerFiles& files)
+    : m_host(host), m_keptFiles(files), m_files(m_keptFiles)
 {
     ++g_liveBuilds;
 }

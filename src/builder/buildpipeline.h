@@ -13,6 +13,7 @@
 #include "builder/compressionpool.h"
 #include "builder/layout.h"
 #include "containers/containerfiles.h"
+#include "containers/keptcontainers.h"
 #include "script/archivenames.h"
 #include "platform/filesystem.h"
 #include "platform/pathcache.h"
@@ -198,10 +199,11 @@ private:
     // the writer aborted, when a Cancel dropped it before it began.
     std::optional<CompressionPool::Packed> TakeAhead(std::size_t index, ZpkWriter& writer);
     // Puts the container the pool wrote for the source at `out` (the source as it was
-    // `before` still) by `job`, or gives up when the source changed meanwhile or it cannot be
-    // put there.
-    void PlaceWritten(const std::string& from, const std::string& src, const std::string& out, ReplacementFile& written,
-                      const std::optional<platform::FileStatus>& before, const AheadJob& job);
+    // `before` still) by `job`, and keeps a small one for the layout, or gives up when the
+    // source changed meanwhile or it cannot be put there.
+    void PlaceWritten(const std::string& from, const std::string& src, const std::string& out,
+                      CompressionPool::Packed& packed, const std::optional<platform::FileStatus>& before,
+                      const AheadJob& job);
     // Adds `src`, packed here, or what the pool packed of it (`packed`, from TakeAhead) to the
     // container. PackAddFile's result; `reason` receives the system's reason for a failure.
     int AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store, std::error_code& reason);
@@ -235,6 +237,9 @@ private:
     std::string TempFolder() const { return m_buildDir + "Temp\\"; }
 
     BuildHost& m_host;
+    // The files the build was given, with the containers its workers wrote kept in front of
+    // them; everything of the build reaches its files through m_files, which is this.
+    KeptContainers m_keptFiles;
     ContainerFiles& m_files;
     // The names the build resolves, while it lives: destroyed after the compression workers.
     platform::PathCache m_paths;

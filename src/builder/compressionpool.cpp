@@ -55,6 +55,7 @@ public:
     std::unique_ptr<ReplacementFile> replace(std::string_view) override { return refused<ReplacementFile>(); }
     platform::FileResult remove(std::string_view) override { return {kRefused}; }
     FileFacts facts(std::string_view) override { return m_facts; }
+    std::optional<platform::FileStatus> status(std::string_view path) override { return m_files.status(path); }
 
 private:
     static inline const std::error_code kRefused = std::make_error_code(std::errc::operation_not_permitted);
@@ -114,16 +115,22 @@ private:
 };
 
 // The container of a finished job written beside the job's container file and parked for its
-// step; nullptr when any of it failed: the step then writes the container itself, and its
-// writes say what fails, as they do on one core.
+// step, and a small one's status as written (`status`, else left alone); nullptr when any of it
+// failed: the step then writes the container itself, and its writes say what fails, as they do
+// on one core.
 std::unique_ptr<ReplacementFile> writtenBeside(ContainerFiles& files, ZpkWriter& writer, MemoryFile& container,
-                                               const CompressionPool::Job& job)
+                                               const CompressionPool::Job& job,
+                                               std::optional<platform::FileStatus>& status)
 {
     if (!writer.PackArchiveFinish(container))
         return nullptr;
     std::unique_ptr<ReplacementFile> file = files.replace(job.container);
     const std::string& bytes = container.bytes();
-    if (!file || !file->write(bytes.data(), bytes.size()) || !file->park(job.flush))
+    if (!file || !file->write(bytes.data(), bytes.size()))
+        return nullptr;
+    if (bytes.size() <= KeptContainers::kMaxContainerBytes)
+        status = file->status();
+    if (!file->park(job.flush))
         return nullptr;
     return file;
 }
@@ -330,10 +337,13 @@ void CompressionPool::Work()
             Packed packed;
             packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
                                                                : PACK_ERR_WRITE;
+            std::optional<platform::FileStatus> written;
             if (packed.result != PACK_OK)
                 packed.reason = writer.reason();
-            else if (job.container.empty() || !(packed.written = writtenBeside(m_files, writer, container, job)))
+            else if (job.container.empty() || !(packed.written = writtenBeside(m_files, writer, container, job, written)))
                 packed.container = std::move(container.bytes());
+            else if (written)
+                packed.kept = KeptContainer{std::move(container.bytes()), *written};
 
             lock.lock();
             // Entries never move in the map: `entry` is still this job's.

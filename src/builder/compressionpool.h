@@ -1,16 +1,18 @@
 // The build's containers compressed ahead of the steps that need them, one per core: worker
 // threads, each with a container writer of its own, pack sources into containers in memory and,
 // where the job names the container's file, write each beside that file under a new name for its
-// step to put in place. Small sources go to the workers in batches, so a worker is woken once for
-// many of them. The batch a step waits for is begun first, then the largest full one, then the
-// oldest: a large source begun last would keep one core busy while the others have nothing left. A
-// worker shows nothing, lets no messages through and replaces no file: everything the build says
-// or asks, and every file put in place, still happens on the build's thread, at the step of the
-// line concerned, which puts the written container in place, adds the one held in memory
-// (ZpkWriter::PackAddPacked), or leaves it unused, and its new file goes.
+// step to put in place (a small one's bytes come back too, for the layout to bind from memory).
+// Small sources go to the workers in batches, so a worker is woken once for many of them. The batch
+// a step waits for is begun first, then the largest full one, then the oldest: a large source begun
+// last would keep one core busy while the others have nothing left. A worker shows nothing, lets no
+// messages through and replaces no file: everything the build says or asks, and every file put in
+// place, still happens on the build's thread, at the step of the line concerned, which puts the
+// written container in place, adds the one held in memory (ZpkWriter::PackAddPacked), or leaves it
+// unused, and its new file goes.
 #pragma once
 
 #include "containers/containerfiles.h"
+#include "containers/keptcontainers.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -65,6 +67,9 @@ public:
         std::unique_ptr<ReplacementFile> written;
         std::string container;
         std::error_code reason;
+        // A written container of at most KeptContainers::kMaxContainerBytes: its bytes and its
+        // file's status as written, for the build to keep once it is in place.
+        std::optional<KeptContainer> kept;
     };
 
     // `workers` threads (at least one) open sources through `files`, which must be safe to use

@@ -116,7 +116,7 @@ bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
     Binder binder(*m_parts, [this] { Context().PumpMessages(); });
     // An entry that does not exist is left out (a line whose source is missing has none).
     const auto missing = [this](const std::string& entry) {
-        return !m_parts->Holds(entry) && !CScriptString(entry).Exists();
+        return !m_parts->Holds(entry) && !m_parts->status(entry);
     };
     bool started = false;
     for (const std::string& entry : packList) {
@@ -272,8 +272,9 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
             continue;
         }
         // A nobind line has no container to place (one in Temp is left from another build). A
-        // container's size is its status's, as an open would find it, for a look instead of an open.
-        const std::optional<platform::FileStatus> status = nobind ? std::nullopt : platform::fileStatus(zp);
+        // container's size is its status's, as an open would find it, for a look instead of an
+        // open; one this build's workers wrote is looked at in memory.
+        const std::optional<platform::FileStatus> status = nobind ? std::nullopt : Context().Files().status(zp);
         const std::int64_t len = status && !status->isFolder ? static_cast<std::uint32_t>(status->size) : 0;
         const bool wildcard = holdsWildcard(line);
         DiskPlacement placement = PlaceOnDisk(used, len, capacity(), wildcard, nobind);

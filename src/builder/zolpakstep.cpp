@@ -453,7 +453,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
         m_containerInWork = out;
         packed = TakeAhead(index, writer);
         if (packed && packed->written && !writer.PackGetAbort()) {
-            PlaceWritten(from, src, out, *packed->written, before, *ahead);
+            PlaceWritten(from, src, out, *packed, before, *ahead);
             return;
         }
     }
@@ -489,7 +489,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
 }
 
 void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src, const std::string& out,
-                                 ReplacementFile& written, const std::optional<platform::FileStatus>& before,
+                                 CompressionPool::Packed& packed, const std::optional<platform::FileStatus>& before,
                                  const AheadJob& job)
 {
     if (!SameSource(src, before, &job)) {
@@ -499,13 +499,15 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
         GiveUpChangedSource(src);
         return;
     }
-    const platform::FileResult placed = written.commit(m_flush);
+    const platform::FileResult placed = packed.written->commit(m_flush);
     m_containerInWork.clear();
     if (!placed) {
         ShowPackFailure(PACK_ERR_WRITE, placed.error, src, out);
         Cancel();
         return;
     }
+    if (packed.kept)
+        m_keptFiles.Keep(out, std::move(*packed.kept));
     m_compressed[from] = {*before, job.facts};
 }
 

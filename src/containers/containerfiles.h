@@ -50,6 +50,8 @@ public:
     virtual std::optional<FileFacts> facts() { return std::nullopt; }
     // The status of a file opened to read, as its open found it; nullopt when it does not tell.
     virtual std::optional<platform::FileStatus> openedStatus() { return std::nullopt; }
+    // The status of the file now, its writes included; nullopt when it does not tell.
+    virtual std::optional<platform::FileStatus> status() { return std::nullopt; }
 };
 
 // A file that passes every call on to another: a wrapper overrides the calls it changes.
@@ -65,6 +67,7 @@ public:
     platform::FileResult truncate(std::uint64_t size) override { return m_file->truncate(size); }
     std::optional<FileFacts> facts() override { return m_file->facts(); }
     std::optional<platform::FileStatus> openedStatus() override { return m_file->openedStatus(); }
+    std::optional<platform::FileStatus> status() override { return m_file->status(); }
 
 private:
     std::unique_ptr<ContainerFile> m_file;
@@ -144,6 +147,9 @@ public:
     // Deletes the file; the system's reason when it could not be deleted.
     virtual platform::FileResult remove(std::string_view path) = 0;
     virtual FileFacts facts(std::string_view path) = 0;
+    // The status of the file at `path`, as a look at it finds it (an open would find the same
+    // size); nullopt when nothing is there or the system does not tell.
+    virtual std::optional<platform::FileStatus> status(std::string_view path) = 0;
 };
 
 } // namespace halden

@@ -106,6 +106,7 @@ public:
         return m_file.openedStatus() ? std::optional<FileFacts>(factsOf(m_file)) : std::nullopt;
     }
     std::optional<platform::FileStatus> openedStatus() override { return m_file.openedStatus(); }
+    std::optional<platform::FileStatus> status() override { return m_file.status(); }
 
 private:
     File m_file;
@@ -219,6 +220,12 @@ public:
             return handed;
         return m_file->park(flush);
     }
+    std::optional<platform::FileStatus> status() override
+    {
+        if (!handOn())
+            return std::nullopt;
+        return m_file->status();
+    }
 
 private:
     // Writes up to this size gather; larger ones go to the host at once.
@@ -301,6 +308,11 @@ FileFacts PlatformFiles::facts(std::string_view path)
     if (const std::optional<platform::FileStatus> status = platform::fileStatus(path))
         facts.attributes = status->attributes;
     return facts;
+}
+
+std::optional<platform::FileStatus> PlatformFiles::status(std::string_view path)
+{
+    return platform::fileStatus(path);
 }
 
 } // namespace halden

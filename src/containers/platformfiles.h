@@ -19,6 +19,7 @@ public:
     // The attributes, the DOS date and time of the last write, and the file version of the
     // version resource, which counts only when its file type is known (not 0).
     FileFacts facts(std::string_view path) override;
+    std::optional<platform::FileStatus> status(std::string_view path) override;
 };
 
 } // namespace halden

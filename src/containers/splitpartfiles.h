@@ -34,6 +34,7 @@ public:
     std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override { return m_files.openReadWrite(path); }
     std::unique_ptr<ReplacementFile> replace(std::string_view path) override { return m_files.replace(path); }
     platform::FileResult remove(std::string_view path) override { return m_files.remove(path); }
+    std::optional<platform::FileStatus> status(std::string_view path) override { return m_files.status(path); }
 
 private:
     struct Source {

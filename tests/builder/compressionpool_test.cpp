@@ -60,6 +60,11 @@ public:
         const std::lock_guard lock(m_lock);
         return m_opened.size();
     }
+    bool wasOpened(std::string_view path)
+    {
+        const std::lock_guard lock(m_lock);
+        return m_opened.contains(halden::platform::upperAscii(path));
+    }
     // Blocks until a read of the held source is waiting.
     void waitUntilHeld()
     {
@@ -333,6 +338,41 @@ TEST_F(Parallel, WorkersWriteTheContainersTheyMake)
     EXPECT_EQ(window.endedWith, 1);
     EXPECT_EQ(chosen.replacedElsewhere(), containers);
     EXPECT_TRUE(outputs() == oneCore);
+}
+
+// The layout binds the containers the workers wrote without opening them again, and each record
+// tells what an open of its container would: its bytes, attributes and time of the file.
+TEST_F(Parallel, TheLayoutBindsTheWrittenContainersAsTheirFilesAre)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 12; ++i) {
+        source("w" + std::to_string(i) + ".dat", i == 11 ? randomBytes(100000, 3) : textOf(300 + 500 * i));
+        lines.push_back("FILE: \"$DEFAULTDIR$\\W" + std::to_string(i) + ".000\", From=\"C:\\Src\\w" + std::to_string(i) + ".dat\"");
+    }
+    for (const int workers : {1, kParallel}) {
+        SCOPED_TRACE(workers);
+        clearOutput();
+        chosen.reset();
+        buildOn(workers, lines);
+        ASSERT_EQ(window.endedWith, 1);
+        bool ok = false;
+        const std::vector<BoundRecord> records = boundRecords(contents(host("Out/Disks/Disk1.bnd")), ok);
+        ASSERT_TRUE(ok);
+        ASSERT_EQ(records.size(), 12u);
+        for (const BoundRecord& record : records) {
+            SCOPED_TRACE(record.name);
+            const std::string container = "C:\\Out\\Temp\\" + record.name;
+            const std::optional<halden::platform::FileStatus> status = halden::platform::fileStatus(container);
+            ASSERT_TRUE(status);
+            const halden::FileFacts facts = halden::statusFactsOf(*status);
+            EXPECT_TRUE(record.bytes == contents(host("Out/Temp/" + record.name)));
+            EXPECT_EQ(record.attributes, facts.attributes);
+            EXPECT_EQ(record.dosDate, facts.dosDate);
+            EXPECT_EQ(record.dosTime, facts.dosTime);
+            // One core binds what it wrote from disk; on several, only the one too large to keep.
+            EXPECT_EQ(chosen.wasOpened(container), workers == 1 || record.name == "W11.000");
+        }
+    }
 }
 
 // The same faults on one core and on four: the same boxes in the same order, the same files.

@@ -12,6 +12,9 @@ namespace halden::test {
 struct BoundRecord {
     std::string name;
     std::string bytes;
+    std::uint32_t attributes = 0;
+    std::uint32_t dosTime = 0;
+    std::uint32_t dosDate = 0;
 };
 
 inline std::uint32_t le32(std::string_view bytes, std::size_t at)
@@ -40,7 +43,8 @@ inline std::vector<BoundRecord> boundRecords(std::string_view file, bool& ok)
             ok = false;
             break;
         }
-        out.push_back({std::string(file.data() + at + 20), std::string(file.substr(at + 276, length))});
+        out.push_back({std::string(file.data() + at + 20), std::string(file.substr(at + 276, length)), le32(file, at + 4),
+                       le32(file, at + 8), le32(file, at + 12)});
     }
     return out;
 }

@@ -200,4 +200,15 @@ FileFacts MemoryFiles::facts(std::string_view path)
     return it == m_files.end() ? FileFacts{} : it->second.facts;
 }
 
+std::optional<platform::FileStatus> MemoryFiles::status(std::string_view path)
+{
+    const auto it = m_files.find(key(path));
+    if (it == m_files.end())
+        return std::nullopt;
+    platform::FileStatus status;
+    status.size = it->second.bytes.size();
+    status.attributes = it->second.facts.attributes;
+    return status;
+}
+
 } // namespace halden::test

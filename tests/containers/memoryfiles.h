@@ -42,6 +42,8 @@ public:
     std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
     platform::FileResult remove(std::string_view path) override;
     FileFacts facts(std::string_view path) override;
+    // Its size and attributes; no time.
+    std::optional<platform::FileStatus> status(std::string_view path) override;
 
 private:
     static std::string key(std::string_view path);
