@@ -342,8 +342,8 @@ void CompressionPool::Work()
                 packed.reason = writer.reason();
             else if (job.container.empty() || !(packed.written = writtenBeside(m_files, writer, container, job, written)))
                 packed.container = std::move(container.bytes());
-            else if (written)
-                packed.kept = KeptContainer{std::move(container.bytes()), *written};
+            else if (written) // a copy of its own size: the room reserved follows the source's size
+                packed.kept = KeptContainer{std::string(container.bytes()), *written};
 
             lock.lock();
             // Entries never move in the map: `entry` is still this job's.

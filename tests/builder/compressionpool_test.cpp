@@ -375,6 +375,35 @@ TEST_F(Parallel, TheLayoutBindsTheWrittenContainersAsTheirFilesAre)
     }
 }
 
+// What a worker hands back of a small container it wrote is the file as it stands once in place,
+// and no more memory than its bytes take, however large the source it came from.
+TEST_F(Parallel, AKeptContainerIsItsFileAndTakesItsOwnSize)
+{
+    const std::string zeros(4 << 20, '\0'); // four megabytes that implode to a few kilobytes
+    source("zeros.dat", zeros);
+    makeHostFolder("Out/Temp");
+    halden::CompressionPool pool(chosen, 2);
+    halden::CompressionPool::Job job;
+    job.source = "C:\\Src\\zeros.dat";
+    job.size = zeros.size();
+    job.container = "C:\\Out\\Temp\\ZEROS.000";
+    job.flush = halden::platform::Flush::No;
+    pool.Submit(1, job);
+    std::optional<halden::CompressionPool::Packed> packed = pool.Take(1, [] {});
+    ASSERT_TRUE(packed && packed->written && packed->kept);
+    ASSERT_TRUE(packed->written->commit(halden::platform::Flush::No));
+    const std::string& kept = packed->kept->bytes;
+    EXPECT_LE(kept.size(), halden::KeptContainers::kMaxContainerBytes);
+    EXPECT_LT(kept.capacity(), 2 * kept.size());
+    EXPECT_TRUE(kept == contents(host("Out/Temp/ZEROS.000")));
+    const std::optional<halden::platform::FileStatus> status = halden::platform::fileStatus(job.container);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(packed->kept->status.size, status->size);
+    EXPECT_EQ(packed->kept->status.attributes, status->attributes);
+    EXPECT_EQ(packed->kept->status.modified.seconds, status->modified.seconds);
+    EXPECT_EQ(packed->kept->status.modified.nanoseconds, status->modified.nanoseconds);
+}
+
 // The same faults on one core and on four: the same boxes in the same order, the same files.
 TEST_F(Parallel, FailuresSayWhatOneCoreSays)
 {
