@@ -18,7 +18,9 @@ public:
     platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
     {
         const std::string& bytes = m_kept->bytes;
-        const std::size_t n = m_at < bytes.size() ? std::min(size, bytes.size() - m_at) : 0;
+        if (m_at >= bytes.size())
+            return std::size_t(0);
+        const std::size_t n = std::min(size, bytes.size() - m_at);
         std::memcpy(buffer, bytes.data() + m_at, n);
         m_at += n;
         return n;

@@ -50,6 +50,8 @@ TEST(KeptContainers, AKeptContainerOpensAndLooksAsWrittenWithoutTheFilesBehind)
     EXPECT_EQ(*file->size(), 10u);
     ASSERT_TRUE(file->seek(5));
     EXPECT_EQ(readAll(*file), "bytes");
+    ASSERT_TRUE(file->seek(100)); // past the end, as a file may be
+    EXPECT_EQ(readAll(*file), "");
     EXPECT_FALSE(file->write("x", 1)); // opened to read, as the file would be
     ASSERT_TRUE(file->openedStatus());
     EXPECT_EQ(file->openedStatus()->modified.seconds, 946684798);
