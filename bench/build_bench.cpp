@@ -7,7 +7,8 @@
 // holds then are set beside the container's; (3) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
 // staying flat, and what one small file more costs: its time from 1,000 to 10,000 files and its
-// system calls, counted by strace on the FILE-line builds of 1,000 and 10,000 files. Each runs
+// system calls, counted by strace on the FILE-line builds of 1,000 and 10,000 files. Our builds
+// and compressions each run kRepeats times and count by their median run, makensis and strace
 // once; the summary prints the times and sizes beside the goals. HALDEN_BENCH_MAX_FILES=<n>
 // leaves out the small-file counts above n.
 #include "benchdata.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <spawn.h>
@@ -56,6 +58,23 @@ struct Run {
     std::uintmax_t bytes = 0; // output
     bool ok = false;          // ran and reported success
 };
+
+// Runs of our builds and compressions taken for each figure: the time of one whole build varies
+// by a tenth and more from run to run on a busy machine.
+constexpr int kRepeats = 3;
+
+// The run of median time of kRepeats runs of `once`; the first that failed, if one did.
+Run medianRun(const std::function<Run()>& once)
+{
+    std::vector<Run> runs;
+    for (int i = 0; i < kRepeats; ++i) {
+        runs.push_back(once());
+        if (!runs.back().ok)
+            return runs.back();
+    }
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+    return runs[runs.size() / 2];
+}
 
 struct Results {
     std::size_t setFiles = 0;
@@ -233,7 +252,7 @@ void BM_CompressAlone(benchmark::State& state)
     fs::create_directories(out);
     const std::vector<fs::path>& set = largeSet(); // made before the clock starts
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    for (auto _ : state) {
+    const auto once = [&] {
         const auto start = std::chrono::steady_clock::now();
         std::atomic<std::size_t> next{0};
         std::atomic<bool> ok{true};
@@ -247,10 +266,15 @@ void BM_CompressAlone(benchmark::State& state)
             });
         for (std::thread& worker : workers)
             worker.join();
-        Run& run = g_results.compress;
+        Run run;
         run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         run.ok = ok;
         run.bytes = folderBytes(out);
+        return run;
+    };
+    for (auto _ : state) {
+        Run& run = g_results.compress;
+        run = medianRun(once);
         report(state, run);
     }
 }
@@ -268,13 +292,15 @@ void BM_HaldenBuild(benchmark::State& state)
         writeScript(work / "bench.cfg", lines);
     }
     const bool again = state.range(0) != 0;
-    if (!again)
-        fs::remove_all(work / "out");
-    else if (!fs::exists(work / "out"))
+    if (again && !fs::exists(work / "out"))
         haldenBuild(work, work / "out");
     for (auto _ : state) {
         Run& run = again ? g_results.rebuild : g_results.build;
-        run = haldenBuild(work, work / "out");
+        run = medianRun([&] {
+            if (!again)
+                fs::remove_all(work / "out");
+            return haldenBuild(work, work / "out");
+        });
         report(state, run);
     }
 }
@@ -301,14 +327,18 @@ const fs::path& largeFile()
 void BM_LargeFileAlone(benchmark::State& state)
 {
     largeFile(); // made before the clock starts
-    halden::Imploder imploder;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         Run& run = g_results.largeAlone;
-        run.ok = implodeFile(imploder, largeFile(), largeFile().parent_path() / "large.imp");
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::error_code ec;
-        run.bytes = fs::file_size(largeFile().parent_path() / "large.imp", ec);
+        run = medianRun([&] {
+            const auto start = std::chrono::steady_clock::now();
+            halden::Imploder imploder; // its threads and tables made anew, as in a build
+            Run once;
+            once.ok = implodeFile(imploder, largeFile(), largeFile().parent_path() / "large.imp");
+            once.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            std::error_code ec;
+            once.bytes = fs::file_size(largeFile().parent_path() / "large.imp", ec);
+            return once;
+        });
         report(state, run);
     }
 }
@@ -320,9 +350,11 @@ void BM_LargeFileBuild(benchmark::State& state)
     fs::create_directories(work);
     writeScript(work / "bench.cfg", {"FILE: \"$DEFAULTDIR$\\LARGE.000\", From=\"" + windowsPath(largeFile()) + "\""});
     for (auto _ : state) {
-        fs::remove_all(work / "out");
         Run& run = g_results.largeBuild;
-        run = haldenBuild(work, work / "out", kLargeFileDisk);
+        run = medianRun([&] {
+            fs::remove_all(work / "out");
+            return haldenBuild(work, work / "out", kLargeFileDisk);
+        });
         std::error_code ec;
         g_results.largeContainer = fs::file_size(work / "out" / "Temp" / "LARGE.000", ec);
         g_results.largeTemp = folderBytes(work / "out" / "Temp");
@@ -389,7 +421,10 @@ void BM_SmallFiles(benchmark::State& state)
         writeScript(work / "bench.cfg", smallFileLines(count));
     for (auto _ : state) {
         Run& run = (wildcard ? g_results.wildcard : g_results.lines)[count];
-        run = haldenBuild(work, work / "out");
+        run = medianRun([&] {
+            fs::remove_all(work / "out");
+            return haldenBuild(work, work / "out");
+        });
         report(state, run);
         state.counters["us_per_file"] = run.seconds / count * 1e6;
     }
@@ -544,6 +579,7 @@ void printLargeFile(const Results& r)
 void printSummary()
 {
     const Results& r = g_results;
+    std::printf("\nour times: the median of %d runs each; makensis: one run\n", kRepeats);
     if (r.setFiles > 0)
         std::printf("\nlarge set: %zu generated files, %.1f MB\n", r.setFiles, static_cast<double>(r.setBytes) / 1e6);
     printRun("compression alone (all cores)", r.compress);
