@@ -34,8 +34,7 @@ bool BuildPipeline::IsRunning()
     return g_liveBuilds > 0;
 }
 
-BuildPipeline::BuildPipeline(BuildHost& host, ContainerFiles& files)
-    : m_host(host), m_keptFiles(files), m_files(m_keptFiles)
+BuildPipeline::BuildPipeline(BuildHost& host, ContainerFiles& files) : m_host(host), m_files(files)
 {
     ++g_liveBuilds;
 }

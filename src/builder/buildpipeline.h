@@ -238,9 +238,8 @@ private:
 
     BuildHost& m_host;
     // The files the build was given, with the containers its workers wrote kept in front of
-    // them; everything of the build reaches its files through m_files, which is this.
-    KeptContainers m_keptFiles;
-    ContainerFiles& m_files;
+    // them: everything of the build reaches its files through this.
+    KeptContainers m_files;
     // The names the build resolves, while it lives: destroyed after the compression workers.
     platform::PathCache m_paths;
 

@@ -56,11 +56,11 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
         copy += ", Name=\"" + GetFileNameExt(from) + "\"";
         copy += ", time=\"" + localTimeStamp(status.modified.seconds) + "\"";
         copy += ", size=" + std::to_string(size);
-        const std::optional<platform::FileVersion> version =
-            !facts ? platform::fileVersionOf(*file, halden::ProgramTitle())
-            : facts->versionTold == halden::FileFacts::VersionTold::Found
-                ? std::optional<platform::FileVersion>({facts->versionMS, facts->versionLS})
-                : std::nullopt;
+        std::optional<platform::FileVersion> version;
+        if (!facts)
+            version = platform::fileVersionOf(*file, halden::ProgramTitle());
+        else if (facts->versionTold == halden::FileFacts::VersionTold::Found)
+            version = platform::FileVersion{facts->versionMS, facts->versionLS};
         if (version)
             copy += ", DLL=\"" + std::to_string(static_cast<std::int32_t>(version->mostSignificant)) + " " +
                     std::to_string(static_cast<std::int32_t>(version->leastSignificant)) + "\"";

@@ -507,7 +507,7 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
         return;
     }
     if (packed.kept)
-        m_keptFiles.Keep(out, std::move(*packed.kept));
+        m_files.Keep(out, std::move(*packed.kept));
     m_compressed[from] = {*before, job.facts};
 }
 

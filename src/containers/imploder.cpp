@@ -246,10 +246,11 @@ struct Match {
     std::uint16_t distance;
 };
 
-// A table of a fixed number of elements, zeros until written. Its memory comes from calloc: the
-// system hands out a large block zeroed and maps a page only when it is first touched, so an
-// encoder of a small input touches a few pages of its tables, and nothing clears them first (a
-// page fault costs more than the bytes of a small file take to encode).
+// A table of a fixed number of elements, zeros until written. Its memory comes from calloc, which
+// clears only memory it reuses: a large block it maps afresh is zeros already, and the system
+// maps its pages only as they are first touched, so an encoder of a small input touches a few
+// pages of its tables instead of writing every element first (a page costs more to clear than
+// the bytes of a small file take to encode).
 template <typename T>
 class Table {
     static_assert(std::is_trivial_v<T>);

@@ -55,14 +55,12 @@ private:
 void KeptContainers::Keep(std::string_view path, KeptContainer container)
 {
     const std::size_t size = container.bytes.size();
+    std::string key = platform::upperAscii(path);
     std::lock_guard lock(m_lock);
-    if (const auto at = m_kept.find(platform::upperAscii(path)); at != m_kept.end()) {
-        m_bytes -= at->second->bytes.size();
-        m_kept.erase(at);
-    }
+    drop(key);
     if (size > kMaxContainerBytes || m_bytes + size > kMaxBytes)
         return;
-    m_kept.emplace(platform::upperAscii(path), std::make_shared<const KeptContainer>(std::move(container)));
+    m_kept.emplace(std::move(key), std::make_shared<const KeptContainer>(std::move(container)));
     m_bytes += size;
 }
 
@@ -74,15 +72,19 @@ std::shared_ptr<const KeptContainer> KeptContainers::find(std::string_view path)
     return at == m_kept.end() ? nullptr : at->second;
 }
 
-void KeptContainers::forget(std::string_view path)
+void KeptContainers::drop(const std::string& key)
 {
-    std::lock_guard lock(m_lock);
-    if (m_kept.empty())
-        return;
-    if (const auto at = m_kept.find(platform::upperAscii(path)); at != m_kept.end()) {
+    if (const auto at = m_kept.find(key); at != m_kept.end()) {
         m_bytes -= at->second->bytes.size();
         m_kept.erase(at);
     }
+}
+
+void KeptContainers::forget(std::string_view path)
+{
+    std::lock_guard lock(m_lock);
+    if (!m_kept.empty())
+        drop(platform::upperAscii(path));
 }
 
 std::unique_ptr<ContainerFile> KeptContainers::openRead(std::string_view path)

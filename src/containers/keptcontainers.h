@@ -49,6 +49,8 @@ public:
 private:
     // The kept container at `path`, or nullptr; the lock is held.
     std::shared_ptr<const KeptContainer> find(std::string_view path) const;
+    // Lets go of the container kept by `key` (its path in upper case), if any; the lock is held.
+    void drop(const std::string& key);
     // `path` is about to change on disk: its kept bytes are no longer the file's.
     void forget(std::string_view path);
 

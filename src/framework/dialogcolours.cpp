@@ -22,9 +22,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        static const QString sheet = QStringLiteral("QDialog { background-color: %1; color: black; }").arg(kDialogGrey.name());
         if (event->type() == QEvent::Polish)
             if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->styleSheet().isEmpty())
-                dialog->setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 192, 192); color: black; }"));
+                dialog->setStyleSheet(sheet);
         return false;
     }
 };

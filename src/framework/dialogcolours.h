@@ -2,7 +2,12 @@
 // enough to read on that grey and in a disabled field.
 #pragma once
 
+#include <QColor>
+
 namespace halden {
+
+// The face of dialogs and forms.
+inline constexpr QColor kDialogGrey(192, 192, 192);
 
 // Gives every dialog of the application its colours, and every disabled control its text
 // colour; forms paint their own grey face.

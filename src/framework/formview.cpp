@@ -2,6 +2,7 @@
 #include "framework/formview.h"
 
 #include "framework/dataexchange.h"
+#include "framework/dialogcolours.h"
 #include "framework/dialogunits.h"
 #include "framework/qtext.h"
 
@@ -73,7 +74,7 @@ protected:
 
     // Dialogs and forms: light grey. The page paints its ground itself: a palette of its own
     // would pass to its controls, and a disabled button would draw its face from that grey.
-    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), QColor(192, 192, 192)); }
+    void paintEvent(QPaintEvent* event) override { QPainter(this).fillRect(event->rect(), halden::kDialogGrey); }
 
     void keyPressEvent(QKeyEvent* event) override
     {
