@@ -6,10 +6,10 @@
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // With or without a display, an unattended build runs the same: on the platform without a
-    // screen, where every box answers on standard error.
+    // Nobody watches an unattended build: it makes no window and no Qt application, so it
+    // needs no display, and every box answers on standard error.
     if (CHaldenApp::IsUnattendedBuild(args))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return CHaldenApp().RunUnattendedBuild(args);
     QApplication qtApp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Halden"));
     CHaldenApp app;

@@ -7,6 +7,7 @@
 #include "framework/afxmessagebox.h"
 #include "framework/singledoctemplate.h"
 #include "platform/paths.h"
+#include "platform/profile.h"
 #include "platform/runner.h"
 #include "forms/commandids.h"
 #include "script/exitcodes.h"
@@ -80,6 +81,13 @@ DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t di
     if (disk1 == -1)
         return {kDefaultDisk - kDiskReserve, kDefaultDisk - kDiskReserve};
     return {disk1 - kDiskReserve, (diskn == -1 ? disk1 : diskn) - kDiskReserve};
+}
+
+halden::BuildRequest StartingRequest(halden::BuildRequest request)
+{
+    request.runtimeFolder = programFolder();
+    request.setupBitmap = ProfileFile::program().getString("Setup", "Bitmap");
+    return request;
 }
 
 // ---------------------------------------------------------------- BuildSession

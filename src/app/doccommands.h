@@ -51,6 +51,10 @@ struct DiskCapacities {
 };
 DiskCapacities BatchDiskCapacities(int mode, std::int64_t disk1, std::int64_t diskn);
 
+// `request` as a build takes it when it starts: with the runtime files of the program's folder
+// and the user's runtime bitmap (Setup/Bitmap) as they are then.
+halden::BuildRequest StartingRequest(halden::BuildRequest request);
+
 // What the application object keeps of the builds: the command line's build (what it asks for
 // and how far it has come), the script the next build builds, and the program Run starts.
 struct BuildSession {

@@ -7,6 +7,7 @@
 #include "rowviews/cmdview.h"
 #include "rowviews/cfgview.h"
 #include "app/splitter2.h"
+#include "app/unattendedwindow.h"
 #include "editors/inputview.h"
 #include "framework/afxmessagebox.h"
 #include "framework/dialogcolours.h"
@@ -100,6 +101,7 @@ CHaldenApp::~CHaldenApp()
 {
     m_document.SetCommands(nullptr);
     m_docCommands.reset();
+    m_unattendedWindow.reset();
     m_frame.reset();
     if (m_previousSink == &m_messageSink)
         halden::platform::installMessageSink(nullptr);
@@ -114,6 +116,39 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
         m_previousSink = &m_messageSink;
     }
     halden::ApplyDialogColours();
+    InitDocument();
+    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
+    m_frame->OnCreate();
+    m_frame->OnCreateClient();
+    InitCommands(*m_frame);
+    ShowRecentFiles();
+
+    StartUp(commandLineOf(args));
+    if (m_quitAtStartup)
+        return false;
+    if (m_builds.batch == BuildSession::Batch::Started)
+        m_router.PostCommand(ID_BATCH_BUILD);
+    m_helpPath = halden::platform::programFolder() + "Halden.hlp";
+    return true;
+}
+
+int CHaldenApp::RunUnattendedBuild(const std::vector<std::string>& args)
+{
+    // Every box goes to standard error through the platform's own sink (or a test's).
+    InitDocument();
+    m_unattendedWindow = std::make_unique<CUnattendedWindow>(m_doc);
+    InitCommands(*m_unattendedWindow);
+    StartUp(commandLineOf(args));
+    if (m_quitAtStartup)
+        return m_exitCode;
+    // The build posted at start-up, run at once: there is no event loop to take it.
+    if (m_builds.batch == BuildSession::Batch::Started)
+        m_docCommands->OnBatchBuild();
+    return ExitInstance(m_unattendedWindow->ExitCode());
+}
+
+void CHaldenApp::InitDocument()
+{
     const ProfileFile profile = ProfileFile::program();
     for (std::size_t i = 0; i < kRecentFileCount; ++i)
         if (std::string file = profile.getString(kRecentSection, "File" + std::to_string(i + 1)); !file.empty())
@@ -121,7 +156,10 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
 
     m_template = std::make_unique<CSingleDocTemplate>(
         m_document, CSingleDocTemplate::ParseStrings(std::string(halden::LoadString(IDR_MAINFRAME))),
-        [this] { m_frame->InitialUpdateFrame(m_showState); },
+        [this] {
+            if (m_frame)
+                m_frame->InitialUpdateFrame(m_showState);
+        },
         [this] { return halden::ChooseSaveFile(m_frame.get(), cfgFiles(m_document.GetTitle())); });
     // However a save came about, the title and the recent-file list follow it.
     m_template->SetSaved([this](const std::string& path) {
@@ -129,20 +167,14 @@ bool CHaldenApp::InitInstance(const std::vector<std::string>& args)
         if (m_frame)
             m_frame->OnUpdateFrameTitle();
     });
-    m_frame = std::make_unique<CMainFrame>(m_document, *m_template, m_router, this, m_startupOptions);
-    m_frame->OnCreate();
-    m_frame->OnCreateClient();
-    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, *m_frame, m_startupOptions, m_builds);
+}
+
+void CHaldenApp::InitCommands(CDocCommands::Window& window)
+{
+    m_docCommands = std::make_unique<CDocCommands>(m_document, *m_template, window, m_startupOptions, m_builds);
     m_document.SetCommands(m_docCommands.get());
     m_document.SetWizardRanFlag(&m_wizardRan);
     m_document.SetBuildSession(&m_builds);
-    ShowRecentFiles();
-
-    StartUp(commandLineOf(args));
-    if (m_quitAtStartup)
-        return false;
-    m_helpPath = halden::platform::programFolder() + "Halden.hlp";
-    return true;
 }
 
 bool CHaldenApp::IsUnattendedBuild(const std::vector<std::string>& args)
@@ -252,7 +284,7 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     m_showState = values.show >= 0 && values.show <= 2 ? values.show : 1;
     // Nobody watches the window of an unattended build, which runs without a screen: it is
     // never painted.
-    if (unattended && !values.builddir.empty()) {
+    if (unattended && !values.builddir.empty() && m_frame) {
         m_frame->setAttribute(Qt::WA_DontShowOnScreen);
         m_frame->setUpdatesEnabled(false);
     }
@@ -277,7 +309,6 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
     m_builds.diskn = values.diskn;
     m_builds.batch = BuildSession::Batch::Started;
     m_builds.scriptPath = cfg;
-    m_router.PostCommand(ID_BATCH_BUILD);
     return true;
 }
 

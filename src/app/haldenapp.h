@@ -20,6 +20,7 @@
 #include <vector>
 
 class CMainFrame;
+class CUnattendedWindow;
 
 
 class CHaldenApp : public QObject, public CCmdTarget {
@@ -32,9 +33,14 @@ public:
     // ends the program before its event loop, with ExitCode().
     bool InitInstance(const std::vector<std::string>& args);
     // The arguments ask for a build that nobody watches (show 0 with a build folder). Such a
-    // run needs no display and shows no box that waits: main() gives it a screen-less platform
-    // before the Qt application exists, and every message then goes to standard error.
+    // run needs no display and shows no box that waits: main() runs it with RunUnattendedBuild
+    // and makes no Qt application.
     static bool IsUnattendedBuild(const std::vector<std::string>& args);
+    // The start-up of InitInstance and the build it posts, with no window: the command line,
+    // the profile, the script and its checks as a windowed start has them, every message on
+    // standard error, the build stepped to its end at once. Returns the program's exit code,
+    // after ExitInstance when the start got as far as the build.
+    int RunUnattendedBuild(const std::vector<std::string>& args);
     // Writes DefaultCfg and Wizard; returns `exitCode`.
     int ExitInstance(int exitCode);
     int ExitCode() const { return m_exitCode; }
@@ -42,7 +48,8 @@ public:
     void StartUp(const std::string& commandLine);
     void ApplyLanguage();
     // True when the command line opened a script; false otherwise, also when the program is to
-    // end before its event loop (InitInstance then returns false).
+    // end before its event loop (InitInstance then returns false). With a build folder it
+    // readies the command line's build (Builds().batch Started), which the start then posts.
     bool ProcessCommandLine(const CScriptString& line);
 
     // Commands.
@@ -81,6 +88,10 @@ public:
     bool HasCommandHandler(int id) const override;
 
 private:
+    // The recent files and the document template, which every start makes first.
+    void InitDocument();
+    // The document's commands on `window`, the frame or the unattended build's.
+    void InitCommands(CDocCommands::Window& window);
     void OpenRecentFile(std::size_t index);
     void AddRecentFile(const std::string& path);
     void ShowRecentFiles();
@@ -94,6 +105,7 @@ private:
     CScriptDocument m_document;
     std::unique_ptr<CSingleDocTemplate> m_template;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CUnattendedWindow> m_unattendedWindow; // instead of m_frame
     BuildSession m_builds;
     std::unique_ptr<CDocCommands> m_docCommands;
     std::vector<std::string> m_recentFiles;

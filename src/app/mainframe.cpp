@@ -20,8 +20,6 @@
 #include "framework/qtext.h"
 #include "forms/commandids.h"
 #include "forms/mainmenu.h"
-#include "platform/paths.h"
-#include "platform/profile.h"
 #include "strings/stringtable.h"
 #include "rowviews/cfgview.h"
 #include "rowviews/cmdview.h"
@@ -326,11 +324,7 @@ bool CMainFrame::StartBuild(const halden::BuildRequest& request, CDocCommands::B
     CBuildDialog* dialog = CBuildDialog::Create(this);
     if (!dialog)
         return false;
-    // The build takes the runtime files and the user's runtime bitmap as they are when it starts.
-    halden::BuildRequest started = request;
-    started.runtimeFolder = halden::platform::programFolder();
-    started.setupBitmap = halden::platform::ProfileFile::program().getString("Setup", "Bitmap");
-    dialog->Configure(started);
+    dialog->Configure(StartingRequest(request));
     dialog->Start(std::move(ended));
     return true;
 }

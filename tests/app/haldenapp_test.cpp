@@ -235,6 +235,59 @@ TEST_F(AppFixture, UnreadableScriptNeverBuildsAnEmptyScript)
     EXPECT_EQ(app->Doc().Lines().front(), "TITLE: \"Sample\"");
 }
 
+// The build nobody watches runs with no window: the command line, the profile, the script's
+// checks and the build's end come as in a windowed start and the build it posts, and the exit
+// code comes back from the call.
+TEST_F(AppFixture, AnUnattendedBuildRunsWithoutAWindow)
+{
+    for (const char* runtime : {"eng32.zpk", "relay.exe", "cmdbox.pif", "kickoff.ini", "backdrop.bmp"})
+        fs::copy_file(fs::path(HALDEN_BIN_DIR) / runtime, folder / runtime);
+    writeFile(folder / "bad.cfg", "TITLE: \"A\"\r\nTHIS IS NO COMMAND");
+    const std::string out = (folder / "out").string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;    // the one box shown, or null
+        const char* recentFile; // File1 of the profile afterwards; null: no profile was written
+    };
+    const Case cases[] = {
+        {"Completed", {"cfg=a.cfg", "builddir=" + out, "type=0"}, 1, nullptr, "a.cfg"},
+        {"BadType", {"cfg=a.cfg", "builddir=" + out, "type=7"}, 1004,
+         "Invalid build mode on the command line: type must be 0 (disks), 1 (one file) or 2 (Internet).", nullptr},
+        {"Missing", {"cfg=nothere.cfg", "builddir=" + out}, 1001, "CFG file does not exist!", nullptr},
+        // Refused after the script was opened: its name is among the recent files, and the
+        // start-up options are written at the end as after any start.
+        {"SyntaxError", {"cfg=bad.cfg", "builddir=" + out, "type=0"}, 1004, "Syntax error: THIS IS NO COMMAND",
+         "bad.cfg"},
+    };
+    const auto windows = QApplication::topLevelWidgets().size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(folder / "halden.ini");
+        fs::remove_all(folder / "out");
+        const std::size_t boxesBefore = sink.boxes().size();
+        app.reset();
+        app.emplace();
+        EXPECT_EQ(app->RunUnattendedBuild(c.args), c.exitCode);
+        EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+        EXPECT_EQ(app->GetMainWnd(), nullptr);
+        ASSERT_EQ(sink.boxes().size() - boxesBefore, c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(sink.boxes().back().text, c.message);
+        }
+        EXPECT_EQ(fs::exists(folder / "out" / "Disks" / "a.exe"), c.exitCode == 1);
+        if (!c.recentFile) {
+            EXPECT_FALSE(fs::exists(folder / "halden.ini"));
+            continue;
+        }
+        EXPECT_EQ(ProfileFile::program().getString("Recent File List", "File1"), ProgramFile(c.recentFile));
+        EXPECT_EQ(Setup("BuildDir"), *windowsPathOf(out));
+        EXPECT_EQ(Setup("DefaultCfg"), "1");
+        EXPECT_EQ(Setup("Wizard"), "0");
+    }
+}
+
 TEST_F(AppFixture, PaletteTypeSwitchesTheEditorPane)
 {
     ASSERT_TRUE(Start({}));

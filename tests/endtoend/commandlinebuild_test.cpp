@@ -97,18 +97,23 @@ TEST_F(CommandLineBuild, BothFormsBuildTheDiskSet)
     struct Form {
         const char* name;
         std::function<std::vector<std::string>(const std::string& out)> args;
+        bool windowless; // show 0: no window and no Qt application, so Qt says nothing either
     };
     const Form forms[] = {
         {"long", [](const std::string& out) {
              return std::vector<std::string>{"cfg=setup.cfg", "builddir=" + out, "type=0", "ver=1", "show=0"};
-         }},
-        {"short", [](const std::string& out) { return std::vector<std::string>{"setup.cfg", "disks", out}; }},
+         }, true},
+        {"short", [](const std::string& out) { return std::vector<std::string>{"setup.cfg", "disks", out}; }, false},
     };
     for (const Form& form : forms) {
         SCOPED_TRACE(form.name);
         const fs::path folder = fixture("threefiles", form.name);
         const fs::path out = folder / "out";
         ASSERT_EQ(run(folder, form.args(out.string())), 1);
+        // A build that completes shows no message.
+        if (form.windowless) {
+            EXPECT_EQ(errors, "");
+        }
 
         std::set<std::string> names;
         for (const auto& entry : fs::directory_iterator(out / "Disks"))

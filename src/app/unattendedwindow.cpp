@@ -1,0 +1,36 @@
+// The unattended build without a window: the build stepped to its end at once.
+#include "app/unattendedwindow.h"
+
+#include "builder/buildpipeline.h"
+#include "builder/headlessbuild.h"
+#include "containers/platformfiles.h"
+#include "script/haldendoc.h"
+
+namespace {
+
+// The host of a build nobody watches. A build cancelled inside a step hands its end over at
+// once, as the build window does: the program then ends before anything of the step runs on.
+class UnattendedHost : public halden::HeadlessBuildHost {
+public:
+    explicit UnattendedHost(const CDocCommands::BuildEndedHandler& ended) : m_ended(ended) {}
+    void BuildAbandoned(const halden::BuildResult& result) override { m_ended(result); }
+
+private:
+    const CDocCommands::BuildEndedHandler& m_ended;
+};
+
+} // namespace
+
+bool CUnattendedWindow::StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
+{
+    UnattendedHost host(ended);
+    halden::PlatformFiles files;
+    const std::unique_ptr<halden::BuildPipeline> build = halden::BuildPipeline::Create(host, files);
+    if (!build)
+        return false;
+    halden::BuildRequest withLines = request;
+    withLines.lines = m_doc.Lines();
+    build->Configure(StartingRequest(std::move(withLines)));
+    ended(halden::RunToEnd(*build));
+    return true;
+}
