@@ -60,7 +60,7 @@ run: build
 # what it wrote. A completed command-line build ends the program with exit code 1.
 demo: build
 	rm -rf out/demo && mkdir -p out/demo
-	cd $(BUILD)/bin && HALDEN_PROFILE=$(CURDIR)/$(BUILD)/demo-profile.ini QT_QPA_PLATFORM=offscreen \
+	cd $(BUILD)/bin && HALDEN_PROFILE=$(CURDIR)/$(BUILD)/demo-profile.ini \
 	  ./halden cfg=sample.cfg builddir=$(CURDIR)/out/demo type=0 show=0; \
 	  status=$$?; [ $$status -eq 1 ] || { echo "demo build failed: exit status $$status"; exit 1; }
 	@find out/demo -type f | sort | xargs ls -l

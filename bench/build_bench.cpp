@@ -610,7 +610,6 @@ int main(int argc, char** argv)
         return 1;
     }
     g_work = work;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::setenv("HALDEN_PROFILE", (g_work / "halden.ini").c_str(), 1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
