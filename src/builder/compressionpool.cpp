@@ -138,10 +138,9 @@ std::unique_ptr<ReplacementFile> writtenBeside(ContainerFiles& files, ZpkWriter&
 } // namespace
 
 CompressionPool::CompressionPool(ContainerFiles& files, int workers)
-    : m_files(files), m_maxJobs(kJobsPerWorker * static_cast<std::size_t>(std::max(workers, 1)))
+    : m_files(files), m_workerCount(std::max(workers, 1)),
+      m_maxJobs(kJobsPerWorker * static_cast<std::size_t>(m_workerCount))
 {
-    for (int i = 0; i < std::max(workers, 1); ++i)
-        m_workers.emplace_back([this] { Work(); });
 }
 
 CompressionPool::~CompressionPool()
@@ -169,6 +168,9 @@ bool CompressionPool::HasRoomFor(std::uint64_t size) const
 
 void CompressionPool::Submit(std::size_t key, Job job)
 {
+    if (m_workers.empty())
+        for (int i = 0; i < m_workerCount; ++i)
+            m_workers.emplace_back([this] { Work(); });
     bool queued = false;
     {
         const std::lock_guard lock(m_lock);

@@ -73,7 +73,8 @@ public:
     };
 
     // `workers` threads (at least one) open sources through `files`, which must be safe to use
-    // from several threads at once and must outlive the pool.
+    // from several threads at once and must outlive the pool. They start with the first job: a
+    // build that gives the pool none (one large file, on every core at its step) starts none.
     CompressionPool(ContainerFiles& files, int workers);
     // Aborts and waits for the workers.
     ~CompressionPool();
@@ -126,6 +127,7 @@ private:
     bool QueueGathered();
 
     ContainerFiles& m_files;
+    int m_workerCount;
     std::size_t m_maxJobs;
     std::atomic<bool> m_abort{false}; // read by the workers' sources at every read
     mutable std::mutex m_lock;        // guards everything below
@@ -142,7 +144,7 @@ private:
     std::deque<Batch> m_batches;         // queued batches no worker has begun, oldest first
     std::uint64_t m_bytes = 0;           // source bytes of m_jobs
     bool m_stopping = false;
-    std::vector<std::thread> m_workers;  // last: they start once the rest is made
+    std::vector<std::thread> m_workers;  // started by the first Submit, on the build's thread
 };
 
 } // namespace halden

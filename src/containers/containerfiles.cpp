@@ -46,8 +46,10 @@ std::unique_ptr<ContainerFile> ContainerFiles::openReadWithFacts(std::string_vie
 CopyResult CopyBytes(ContainerFile& from, ContainerFile& to, std::uint64_t n)
 {
     constexpr std::uint64_t kPiece = std::uint64_t(1) << 20;
-    // Left unfilled: every byte written was read first.
-    const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(std::min(n, kPiece)));
+    // One buffer for every copy of a thread: a fresh one would take a page fault on each of its
+    // pages again, which costs more than copying them. Left unfilled: every byte written was
+    // read first.
+    thread_local const auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(std::size_t(kPiece));
     while (n > 0) {
         const auto piece = static_cast<std::size_t>(std::min(n, kPiece));
         const platform::FileValue<std::size_t> got = from.read(buffer.get(), piece);

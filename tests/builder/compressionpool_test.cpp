@@ -404,6 +404,32 @@ TEST_F(Parallel, AKeptContainerIsItsFileAndTakesItsOwnSize)
     EXPECT_EQ(packed->kept->status.modified.nanoseconds, status->modified.nanoseconds);
 }
 
+// A pool given no job starts no thread (a build of one large file gives it none); its first job
+// starts every worker.
+TEST_F(Parallel, APoolStartsItsWorkersWithItsFirstJob)
+{
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator{});
+    };
+    source("small.dat", "a few bytes to compress");
+    makeHostFolder("Out/Temp");
+    const auto before = threads();
+    {
+        const halden::CompressionPool idle(chosen, 3);
+        EXPECT_EQ(threads(), before);
+    }
+    halden::CompressionPool pool(chosen, 3);
+    halden::CompressionPool::Job job;
+    job.source = "C:\\Src\\small.dat";
+    job.size = 23;
+    job.container = "C:\\Out\\Temp\\SMALL.000";
+    job.flush = halden::platform::Flush::No;
+    pool.Submit(1, job);
+    EXPECT_EQ(threads(), before + 3);
+    const std::optional<halden::CompressionPool::Packed> packed = pool.Take(1, [] {});
+    EXPECT_TRUE(packed && packed->written);
+}
+
 // The same faults on one core and on four: the same boxes in the same order, the same files.
 TEST_F(Parallel, FailuresSayWhatOneCoreSays)
 {
