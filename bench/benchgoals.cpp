@@ -18,18 +18,41 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                seconds.emplace(run.benchmark_name(),
-                                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
-                for (const auto& [name, counter] : run.counters)
-                    counters.emplace(run.benchmark_name() + "/" + name, counter.value);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            // A repeated benchmark counts by the median of its runs, any other by its first.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median)
+                continue;
+            const std::string name = goalName(run);
+            const double wall = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (median)
+                seconds[name] = wall;
+            else
+                seconds.emplace(name, wall);
+            for (const auto& [counterName, counter] : run.counters) {
+                if (median)
+                    counters[name + "/" + counterName] = counter.value;
+                else
+                    counters.emplace(name + "/" + counterName, counter.value);
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    std::map<std::string, double> seconds;  // per benchmark name, its first run's wall time
-    std::map<std::string, double> counters; // per benchmark name + "/" + counter, its first run's value
+    std::map<std::string, double> seconds;  // per benchmark name, its wall time
+    std::map<std::string, double> counters; // per benchmark name + "/" + counter, its value
+
+private:
+    // The name the table shows, without its repetitions ("BM_PrintScript/4096").
+    static std::string goalName(const Run& run)
+    {
+        std::string name = run.run_name.str();
+        if (const std::size_t at = name.find("/repeats:"); at != std::string::npos)
+            name.erase(at, name.find('/', at + 1) - at);
+        return name;
+    }
 };
 
 std::string shown(double seconds)

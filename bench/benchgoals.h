@@ -1,7 +1,8 @@
 // Goals beside a benchmark program's numbers: its benchmarks run as usual, with the console
 // table, and then each goal's benchmark is named with its wall time per iteration, its limit
 // and whether it met it; a goal of a steady rate names its benchmarks with their rates, the
-// highest over the lowest, its limit and whether it met it.
+// highest over the lowest, its limit and whether it met it. A benchmark run with repetitions
+// counts by the median of its runs.
 #pragma once
 
 #include <string>

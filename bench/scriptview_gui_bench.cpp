@@ -160,7 +160,9 @@ void BM_PrintScript(benchmark::State& state)
     state.counters["pages"] = pages;
     state.counters["pages_per_second"] = benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_PrintScript)->Arg(4096)->Arg(16384)->Arg(65536)->Unit(benchmark::kMillisecond);
+// Counted by the median of three runs: the largest takes one iteration of seconds, which a busy
+// moment of the machine would otherwise decide.
+BENCHMARK(BM_PrintScript)->Arg(4096)->Arg(16384)->Arg(65536)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // File > Print Preview until the preview window is shown with its pages: it is closed as soon as
 // its event loop runs.
