@@ -60,8 +60,9 @@ struct Run {
 };
 
 // Runs of our builds and compressions taken for each figure: the time of one whole build varies
-// by a tenth and more from run to run on a busy machine.
-constexpr int kRepeats = 3;
+// by a tenth and more from run to run on a busy machine, and a median of three still moved a
+// ratio by as much.
+constexpr int kRepeats = 5;
 
 // The run of median time of kRepeats runs of `once`; the first that failed, if one did.
 Run medianRun(const std::function<Run()>& once)
