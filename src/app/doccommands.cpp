@@ -245,6 +245,7 @@ void CDocCommands::OnBatchBuild()
         return;
     }
     halden::BuildRequest request = m_builds.commandLine;
+    request.lines = m_document.Doc().Lines();
     request.scriptPath = m_builds.scriptPath;
     const DiskCapacities capacities =
         BatchDiskCapacities(static_cast<int>(request.mode), m_builds.disk1, m_builds.diskn);

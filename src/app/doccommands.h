@@ -99,10 +99,12 @@ public:
         virtual void RunBuildInstallDialog(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
         // The Collect Delphi Files sheet, modal; on OK its lines go into the document.
         virtual void RunCollectDelphiFiles() = 0;
-        // Creates the build window of an unattended build of the document's rows, which then
-        // runs on its own timer; false when it cannot be created.
+        // Starts the command line's build of `request` (the document's rows): in a build window
+        // that runs on its own timer, or with no window to its end before it returns; false
+        // when it cannot be created.
         virtual bool StartBatchBuild(const halden::BuildRequest& request, BuildEndedHandler ended) = 0;
-        // Ends the program with `code` once control is back in the event loop.
+        // Ends the program with `code` once control is back in the event loop, or, with no
+        // window, once the start has returned.
         virtual void ExitProgram(int code) = 0;
         // The tools' modal dialogs: Zolpak, Peek, and Make Diskettes on `source`.
         virtual void RunZolpakDialog() = 0;

@@ -136,7 +136,7 @@ int CHaldenApp::RunUnattendedBuild(const std::vector<std::string>& args)
 {
     // Every box goes to standard error through the platform's own sink (or a test's).
     InitDocument();
-    m_unattendedWindow = std::make_unique<CUnattendedWindow>(m_doc);
+    m_unattendedWindow = std::make_unique<CUnattendedWindow>();
     InitCommands(*m_unattendedWindow);
     StartUp(commandLineOf(args));
     if (m_quitAtStartup)
@@ -282,12 +282,6 @@ bool CHaldenApp::ProcessCommandLine(const CScriptString& line)
 
     // Other show values than these three open a normal window.
     m_showState = values.show >= 0 && values.show <= 2 ? values.show : 1;
-    // Nobody watches the window of an unattended build, which runs without a screen: it is
-    // never painted.
-    if (unattended && !values.builddir.empty() && m_frame) {
-        m_frame->setAttribute(Qt::WA_DontShowOnScreen);
-        m_frame->setUpdatesEnabled(false);
-    }
     if (!OpenDocumentFile(cfg)) {
         // Never build an empty script in place of one that could not be read.
         if (unattended) {

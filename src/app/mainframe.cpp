@@ -314,9 +314,7 @@ void CMainFrame::RunBuildInstallDialog(const halden::BuildRequest& request, CDoc
 
 bool CMainFrame::StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
 {
-    halden::BuildRequest withLines = request;
-    withLines.lines = m_document.Doc().Lines();
-    return StartBuild(withLines, std::move(ended));
+    return StartBuild(request, std::move(ended));
 }
 
 bool CMainFrame::StartBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)

@@ -123,6 +123,6 @@ private:
     QPointer<QWidget> m_activeView;
     bool m_shown = false;
     // The printer and paper of this session's printing, set up when first used: finding the
-    // printers takes time every start would pay, also the unattended builds that never print.
+    // printers takes time every start would pay, also a start that never prints.
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -4,7 +4,6 @@
 #include "builder/buildpipeline.h"
 #include "builder/headlessbuild.h"
 #include "containers/platformfiles.h"
-#include "script/haldendoc.h"
 
 namespace {
 
@@ -28,9 +27,7 @@ bool CUnattendedWindow::StartBatchBuild(const halden::BuildRequest& request, CDo
     const std::unique_ptr<halden::BuildPipeline> build = halden::BuildPipeline::Create(host, files);
     if (!build)
         return false;
-    halden::BuildRequest withLines = request;
-    withLines.lines = m_doc.Lines();
-    build->Configure(StartingRequest(std::move(withLines)));
+    build->Configure(StartingRequest(request));
     ended(halden::RunToEnd(*build));
     return true;
 }

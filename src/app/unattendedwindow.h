@@ -6,12 +6,8 @@
 
 #include "app/doccommands.h"
 
-class CHaldenDoc;
-
 class CUnattendedWindow : public CDocCommands::Window {
 public:
-    explicit CUnattendedWindow(const CHaldenDoc& doc) : m_doc(doc) {}
-
     // The code the program ends with: the one the commands asked for, 0 while none.
     int ExitCode() const { return m_exitCode; }
 
@@ -29,6 +25,5 @@ public:
     void RunMakeDisketteDialog(const halden::DisketteSource&) override {}
 
 private:
-    const CHaldenDoc& m_doc;
     int m_exitCode = 0;
 };

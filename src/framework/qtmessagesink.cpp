@@ -73,6 +73,15 @@ int QtMessageSink::show(std::string_view text, std::string_view caption, unsigne
     return defaultAnswerValue;
 }
 
+int QtMessageSink::showWithReason(std::string_view text, std::string_view caption, unsigned flags,
+                                  const std::error_code& reason)
+{
+    // A box on the screen keeps its own text, as the program's boxes do.
+    if (headlessPlatform())
+        return m_headless.showWithReason(text, caption, flags, reason);
+    return show(text, caption, flags);
+}
+
 void QtMessageSink::beep(unsigned)
 {
     QApplication::beep();

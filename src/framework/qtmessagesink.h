@@ -1,6 +1,7 @@
 // QtMessageSink: the message boxes of the running program, shown as QMessageBox with the
 // Windows buttons, icon and default button the caller names. On the offscreen and minimal
-// platforms it answers as the headless sink does, so an unattended run never waits for a click.
+// platforms it prints and answers as the headless sink does, the system's reason included, so a
+// run without a screen never waits for a click.
 #pragma once
 
 #include "platform/messagebox.h"
@@ -8,6 +9,8 @@
 class QtMessageSink : public halden::platform::MessageSink {
 public:
     int show(std::string_view text, std::string_view caption, unsigned flags) override;
+    int showWithReason(std::string_view text, std::string_view caption, unsigned flags,
+                       const std::error_code& reason) override;
     void beep(unsigned kind) override;
 
 private:

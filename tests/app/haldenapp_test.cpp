@@ -13,6 +13,9 @@
 #include "rowviews/cfgview.h"
 #include "app/splitter1.h"
 #include "app/splitter2.h"
+#include "builder/buildpipeline.h"
+#include "builder/headlessbuild.h"
+#include "containers/platformfiles.h"
 #include "editors/blankview.h"
 #include "editors/fixedlineview.h"
 #include "platform/filesystem.h"
@@ -250,6 +253,7 @@ TEST_F(AppFixture, AnUnattendedBuildRunsWithoutAWindow)
         int exitCode;
         const char* message;    // the one box shown, or null
         const char* recentFile; // File1 of the profile afterwards; null: no profile was written
+        bool anotherBuild = false; // a build lives meanwhile, so this one cannot start
     };
     const Case cases[] = {
         {"Completed", {"cfg=a.cfg", "builddir=" + out, "type=0"}, 1, nullptr, "a.cfg"},
@@ -260,6 +264,7 @@ TEST_F(AppFixture, AnUnattendedBuildRunsWithoutAWindow)
         // start-up options are written at the end as after any start.
         {"SyntaxError", {"cfg=bad.cfg", "builddir=" + out, "type=0"}, 1004, "Syntax error: THIS IS NO COMMAND",
          "bad.cfg"},
+        {"AnotherBuildRuns", {"cfg=a.cfg", "builddir=" + out, "type=0"}, 1004, nullptr, "a.cfg", true},
     };
     const auto windows = QApplication::topLevelWidgets().size();
     for (const Case& c : cases) {
@@ -269,6 +274,10 @@ TEST_F(AppFixture, AnUnattendedBuildRunsWithoutAWindow)
         const std::size_t boxesBefore = sink.boxes().size();
         app.reset();
         app.emplace();
+        halden::HeadlessBuildHost otherHost;
+        halden::PlatformFiles otherFiles;
+        const std::unique_ptr<halden::BuildPipeline> other =
+            c.anotherBuild ? halden::BuildPipeline::Create(otherHost, otherFiles) : nullptr;
         EXPECT_EQ(app->RunUnattendedBuild(c.args), c.exitCode);
         EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
         EXPECT_EQ(app->GetMainWnd(), nullptr);

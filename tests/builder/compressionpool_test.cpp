@@ -426,7 +426,7 @@ TEST_F(Parallel, APoolStartsItsWorkersWithItsFirstJob)
     job.flush = halden::platform::Flush::No;
     pool.Submit(1, job);
     // At least: a thread sanitizer starts one of its own with the first thread of a program.
-    EXPECT_GE(threads(), before + 3);
+    ASSERT_GE(threads(), before + 3);
     const std::optional<halden::CompressionPool::Packed> packed = pool.Take(1, [] {});
     EXPECT_TRUE(packed && packed->written);
 }

@@ -55,15 +55,16 @@ struct CommandLineBuild : ::testing::Test {
     }
 
     // Runs the program in `folder` with `args`; its exit status (-1 when it did not exit). What
-    // it wrote to standard error is in `errors` afterwards.
-    int run(const fs::path& folder, const std::vector<std::string>& args)
+    // it wrote to standard error is in `errors` afterwards. With `screenless`, Qt is told to use
+    // its platform without a screen; the environment holds no display either way.
+    int run(const fs::path& folder, const std::vector<std::string>& args, bool screenless = true)
     {
         const fs::path errorFile = scratch / "stderr.txt";
-        const int status = halden::test::runHalden(args,
-                                                   {"QT_QPA_PLATFORM=offscreen", "TZ=UTC0",
-                                                    "HALDEN_PROFILE=" + (scratch / "halden.ini").string(),
-                                                    "HOME=" + scratch.string(), "PATH=/usr/bin:/bin"},
-                                                   folder, errorFile);
+        std::vector<std::string> environment = {"TZ=UTC0", "HALDEN_PROFILE=" + (scratch / "halden.ini").string(),
+                                                "HOME=" + scratch.string(), "PATH=/usr/bin:/bin"};
+        if (screenless)
+            environment.push_back("QT_QPA_PLATFORM=offscreen");
+        const int status = halden::test::runHalden(args, environment, folder, errorFile);
         errors = contents(errorFile);
         return status;
     }
@@ -97,7 +98,7 @@ TEST_F(CommandLineBuild, BothFormsBuildTheDiskSet)
     struct Form {
         const char* name;
         std::function<std::vector<std::string>(const std::string& out)> args;
-        bool windowless; // show 0: no window and no Qt application, so Qt says nothing either
+        bool windowless; // show 0: no window and no Qt application, so no Qt platform either
     };
     const Form forms[] = {
         {"long", [](const std::string& out) {
@@ -109,8 +110,8 @@ TEST_F(CommandLineBuild, BothFormsBuildTheDiskSet)
         SCOPED_TRACE(form.name);
         const fs::path folder = fixture("threefiles", form.name);
         const fs::path out = folder / "out";
-        ASSERT_EQ(run(folder, form.args(out.string())), 1);
-        // A build that completes shows no message.
+        ASSERT_EQ(run(folder, form.args(out.string()), !form.windowless), 1);
+        // A build that completes shows no message, nor does Qt add notes of its own.
         if (form.windowless) {
             EXPECT_EQ(errors, "");
         }

@@ -75,12 +75,6 @@ CBuildDialog::CBuildDialog(QWidget* parent) : QDialog(parent)
 
 void CBuildDialog::Configure(const halden::BuildRequest& request)
 {
-    // Nobody watches an unattended build, which runs without a screen: its window is never
-    // painted.
-    if (request.fromCommandLine && !request.windowShown) {
-        setAttribute(Qt::WA_DontShowOnScreen);
-        setUpdatesEnabled(false);
-    }
     m_build->Configure(request);
 }
 
