@@ -25,18 +25,16 @@ public:
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if (run.run_type != Run::RT_Iteration && !median)
                 continue;
-            const std::string name = goalName(run);
-            const double wall = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (median)
-                seconds[name] = wall;
-            else
-                seconds.emplace(name, wall);
-            for (const auto& [counterName, counter] : run.counters) {
+            const auto put = [median](std::map<std::string, double>& values, const std::string& key, double value) {
                 if (median)
-                    counters[name + "/" + counterName] = counter.value;
+                    values[key] = value;
                 else
-                    counters.emplace(name + "/" + counterName, counter.value);
-            }
+                    values.emplace(key, value);
+            };
+            const std::string name = goalName(run);
+            put(seconds, name, run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            for (const auto& [counterName, counter] : run.counters)
+                put(counters, name + "/" + counterName, counter.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -22,12 +22,11 @@ private:
 
 bool CUnattendedWindow::StartBatchBuild(const halden::BuildRequest& request, CDocCommands::BuildEndedHandler ended)
 {
+    // One build at a time, as a build window is refused while another build lives.
+    if (halden::BuildPipeline::IsRunning())
+        return false;
     UnattendedHost host(ended);
     halden::PlatformFiles files;
-    const std::unique_ptr<halden::BuildPipeline> build = halden::BuildPipeline::Create(host, files);
-    if (!build)
-        return false;
-    build->Configure(StartingRequest(request));
-    ended(halden::RunToEnd(*build));
+    ended(halden::RunHeadlessBuild(StartingRequest(request), host, files));
     return true;
 }
