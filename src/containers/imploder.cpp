@@ -59,6 +59,8 @@
 // outside 2..518, a byte after the end code's padding.
 #include "containers/imploder.h"
 
+#include "platform/cpucount.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -1037,7 +1039,7 @@ struct Imploder::Pool {
 };
 
 Imploder::Imploder(unsigned workers)
-    : workers_(workers ? workers : std::max(1u, std::thread::hardware_concurrency())),
+    : workers_(workers ? workers : platform::usableCpuCount()),
       joiner_(std::make_unique<Joiner>())
 {
 }
