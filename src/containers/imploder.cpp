@@ -712,7 +712,9 @@ template <unsigned Hashed>
     unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
     follow<3>(s, head3, older3, kShortDepth, longHash ? kLongHash : enough);
-    if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
+    // A long match would have shown as a short one; and where the short walk reached the
+    // window's end short of kLongHash bytes, there is none.
+    if (longHash && s.count && s.longest < enough && (s.cutShort || s.longest >= kLongHash))
         follow<kLongHash>(s, head8, older8, kChainDepth, enough);
     cutShort = s.cutShort;
     return s.count;
