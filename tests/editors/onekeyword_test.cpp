@@ -94,8 +94,8 @@ TEST(OneKeywordEditors, ComboBoxesKeepOrTakeTheirSelectionAsTheValueSays)
     EXPECT_EQ(overwrite->GetDlgItemText(halden::IDC_OVERWRITE_ANSWER), "new") << "the default";
     EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: no"), "OVERWRITEFILE: no");
     EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: maybe"), "OVERWRITEFILE: maybe");
-    EXPECT_EQ(overwrite->GetDlgItemText(1199), "maybe");
-    EXPECT_EQ(qobject_cast<QComboBox*>(overwrite->GetDlgItem(1199))->currentIndex(), -1);
+    EXPECT_EQ(overwrite->GetDlgItemText(halden::IDC_OVERWRITE_ANSWER), "maybe");
+    EXPECT_EQ(halden::testing::FormControl<QComboBox>(*overwrite, halden::IDC_OVERWRITE_ANSWER)->currentIndex(), -1);
 
     // A unit letter, then none: the blank unit the second time.
     auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);
