@@ -46,8 +46,9 @@ public:
     // parsed on its own with the 4096 bytes before it as its dictionary.
     static constexpr std::size_t kSegmentSize = std::size_t(1) << 20;
 
-    // `workers` threads encode the segments of a large input at once; 0 takes one per hardware
-    // thread, 1 encodes everything on the caller's thread. The stream does not depend on it.
+    // `workers` threads encode the segments of a large input at once; 0 takes one per CPU the
+    // process may run on, 1 encodes everything on the caller's thread. The stream does not
+    // depend on it.
     explicit Imploder(unsigned workers = 0);
     ~Imploder();
     Imploder(const Imploder&) = delete;

@@ -37,38 +37,38 @@ struct FieldExchange {
 
 constexpr FieldExchange kFieldControls[] = {
     {IDC_GROUP_LIST, &IfCondition::groupList, How::Text, true, IfCondition::GroupList},
-    {IDC_ASK_VARIABLE, &IfCondition::askVariable, How::CBString},
-    {IDC_ASK_OPERATOR, &IfCondition::askOperator, How::CBString},
+    {IDC_ASK_VARIABLE, &IfCondition::askVariable, How::CBString, false, IfCondition::AskVariable},
+    {IDC_ASK_OPERATOR, &IfCondition::askOperator, How::CBString, false, IfCondition::AskOperator},
     {IDC_ASK_VALUE, &IfCondition::askValue, How::Text, true, IfCondition::AskValue},
-    {IDC_SYS_VARIABLE, &IfCondition::sysVariable, How::CBString},
-    {IDC_SYS_OPERATOR, &IfCondition::sysOperator, How::CBString},
+    {IDC_SYS_VARIABLE, &IfCondition::sysVariable, How::CBString, false, IfCondition::SysVariable},
+    {IDC_SYS_OPERATOR, &IfCondition::sysOperator, How::CBString, false, IfCondition::SysOperator},
     {IDC_SYS_VALUE, &IfCondition::sysValue, How::Text, false, IfCondition::SysValue},
-    {IDC_CPU_OPERATOR, &IfCondition::cpuOperator, How::CBString},
-    {IDC_CPU_PROCESSOR, &IfCondition::processor, How::CBString},
+    {IDC_CPU_OPERATOR, &IfCondition::cpuOperator, How::CBString, false, IfCondition::CpuOperator},
+    {IDC_CPU_PROCESSOR, &IfCondition::processor, How::CBString, false, IfCondition::Processor},
     {IDC_DISK_DRIVE, &IfCondition::drive, How::Text, false, IfCondition::Drive},
-    {IDC_DISK_OPERATOR, &IfCondition::diskOperator, How::CBString},
+    {IDC_DISK_OPERATOR, &IfCondition::diskOperator, How::CBString, false, IfCondition::DiskOperator},
     {IDC_DISK_AMOUNT, &IfCondition::diskAmount, How::Text, true},
-    {IDC_DISK_UNIT, &IfCondition::diskUnit, How::CBString},
-    {IDC_WIN_OPERATOR, &IfCondition::winOperator, How::CBString},
+    {IDC_DISK_UNIT, &IfCondition::diskUnit, How::CBString, false, IfCondition::DiskUnit},
+    {IDC_WIN_OPERATOR, &IfCondition::winOperator, How::CBString, false, IfCondition::WinOperator},
     {IDC_WIN_VERSION, &IfCondition::winVersion, How::WinVersion},
     {IDC_WIN_LOWEST, &IfCondition::winLowest, How::WinVersion},
     {IDC_WIN_HIGHEST, &IfCondition::winHighest, How::WinVersion},
-    {IDC_DOS_OPERATOR, &IfCondition::dosOperator, How::CBString},
+    {IDC_DOS_OPERATOR, &IfCondition::dosOperator, How::CBString, false, IfCondition::DosOperator},
     {IDC_DOS_VERSION, &IfCondition::dosVersion, How::Text, true},
     {IDC_DOS_LOWEST, &IfCondition::dosLowest, How::Text, true},
     {IDC_DOS_HIGHEST, &IfCondition::dosHighest, How::Text, true},
     {IDC_FILEVER_FILE, &IfCondition::fileVerFile, How::Text, true, IfCondition::FileVerFile},
-    {IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, How::CBString},
+    {IDC_FILEVER_OPERATOR, &IfCondition::fileVerOperator, How::CBString, false, IfCondition::FileVerOperator},
     {IDC_FILEVER_DATE, &IfCondition::fileVerDate, How::Text, true, IfCondition::FileVerDate},
     {IDC_FILEVER_VERSION, &IfCondition::fileVerVersion, How::Text, true, IfCondition::FileVerVersion},
     {IDC_ISFILE_NAME, &IfCondition::isFileName, How::Text, true, IfCondition::IsFileName},
     {IDC_ISFILE_DIR, &IfCondition::isFileDir, How::Text, false, IfCondition::IsFileDir},
     {IDC_LOCATE_FILE, &IfCondition::locateFile, How::Text, true, IfCondition::LocateFile},
     {IDC_LOCATE_WHERE, &IfCondition::locateWhere, How::CBString, false, IfCondition::LocateWhere},
-    {IDC_MEMORY_OPERATOR, &IfCondition::memOperator, How::CBString},
+    {IDC_MEMORY_OPERATOR, &IfCondition::memOperator, How::CBString, false, IfCondition::MemOperator},
     {IDC_MEMORY_AMOUNT, &IfCondition::memAmount, How::Text, true},
     {IDC_MEMORY_UNIT, &IfCondition::memUnit, How::CBString, false, IfCondition::MemUnit},
-    {IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, How::CBString},
+    {IDC_VIDEO_OPERATOR, &IfCondition::videoOperator, How::CBString, false, IfCondition::VideoOperator},
     {IDC_VIDEO_COLORS, &IfCondition::videoColors, How::Text, true, IfCondition::VideoColors},
     {IDC_VIDEO_H, &IfCondition::videoH, How::Text, true, IfCondition::VideoH},
     {IDC_VIDEO_V, &IfCondition::videoV, How::Text, true, IfCondition::VideoV},
@@ -340,9 +340,7 @@ bool CIfView::Validate()
     const std::optional<halden::Refusal> refusal = m_if.Validate();
     if (!refusal)
         return true;
-    if (!refusal->message.empty())
-        ShowRefusal(refusal->message, halden::ControlOf(kFieldControls, refusal->field));
-    return false;
+    return ShowRefusal(refusal->message, halden::ControlOf(kFieldControls, refusal->field));
 }
 
 void CIfView::Store()
