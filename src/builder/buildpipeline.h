@@ -165,13 +165,12 @@ private:
 
     // ---- collecting and compressing (zolpakstep.cpp)
     // A line handed to the pool: the source as the step must find it for the container to be
-    // taken, the form asked, the facts the container's record is given, and whether the job
-    // had ended before the step's look at the source (which then saw it as the job left it).
+    // taken, the form asked, and whether the job had ended, having read the source, before the
+    // step's look at it (which then saw it as the job left it).
     struct AheadJob {
         std::string src;
         bool store = false;
         platform::FileStatus before;
-        FileFacts facts;
         bool endedBeforeLook = false;
     };
     bool CheckResourceFile(const std::string& path);

@@ -401,11 +401,14 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     const std::string src = SourcePath(from);
 
     // One open says whether the source can be read, and how it is before its bytes are read. A
-    // source the pool was given, unchanged since, was opened then: a look at it says as much.
+    // source whose job opened and read it, unchanged since the pool was given it, could be
+    // read: a look at it says as much.
     const platform::FileValue<platform::FileStatus> readable = [&]() -> platform::FileValue<platform::FileStatus> {
         if (const auto ahead = m_ahead.find(index); ahead != m_ahead.end() && ahead->second.src == src) {
-            ahead->second.endedBeforeLook = m_pool->Ended(index); // asked first: the looks come after
-            if (const std::optional<platform::FileStatus> now = platform::fileStatus(src);
+            // Asked first: the looks come after.
+            ahead->second.endedBeforeLook = m_pool->EndedReading(index);
+            if (const std::optional<platform::FileStatus> now =
+                    ahead->second.endedBeforeLook ? platform::fileStatus(src) : std::nullopt;
                 now && sameState(ahead->second.before, *now))
                 return *now;
         }
@@ -548,7 +551,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     bool cancelled = false;
     const int result = EndContainer(output, writer, added, reason, src, cancelled);
     if (result == PACK_OK && !cancelled)
-        m_compressed[from] = {*before, ahead ? std::optional<FileFacts>(ahead->facts) : std::nullopt};
+        m_compressed[from] = {*before, ahead && packed ? std::optional<FileFacts>(packed->facts) : std::nullopt};
     if (result != PACK_OK) {
         Cancel();
     } else if (cancelled) {
@@ -577,7 +580,7 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
     }
     if (packed.kept)
         m_files.Keep(out, std::move(*packed.kept));
-    m_compressed[from] = {*before, job.facts};
+    m_compressed[from] = {*before, packed.facts};
 }
 
 std::optional<BuildPipeline::AheadJob> BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
@@ -653,20 +656,17 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     const std::string src = SourcePath(words.from);
     const std::string out = TempFolder() + GetFileNameExt(words.target);
     const bool store = words.store;
-    // One open tells whether the source can be read, its status and, once there is room, its
-    // facts; files that tell no status are looked at by their path.
-    const std::unique_ptr<ContainerFile> source = m_files.openRead(src);
-    const std::optional<platform::FileStatus> opened = source ? source->openedStatus() : std::nullopt;
-    const platform::FileValue<platform::FileStatus> readable = opened ? *opened : platform::readableStatus(src);
-    const platform::FileStatus& status = *readable;
-    if (!readable || status.size > CompressionPool::kMaxJobBytes)
+    // One look tells its size. The worker's open tells whether it can be read, and its facts; a
+    // folder is never one to open.
+    const std::optional<platform::FileStatus> status = m_files.status(src);
+    if (!status || status->isFolder || status->size > CompressionPool::kMaxJobBytes)
         return true;
     // A container that might pass the largest the disks or packs can take is left to its step,
     // which stops compressing it there.
-    if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status.size) > *m_largestContainer)
+    if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status->size) > *m_largestContainer)
         return true;
-    // The line is offered again once there is room: its other facts are read then, once.
-    if (!m_pool->HasRoomFor(status.size))
+    // The line is offered again once there is room.
+    if (!m_pool->HasRoomFor(status->size))
         return false;
     if (platform::sameFile(src, out))
         return true;
@@ -674,10 +674,8 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     if (!m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0 &&
         containerHolds(m_files, out, src, store, false))
         return true;
-    const std::optional<FileFacts> told = opened ? source->facts() : std::nullopt;
-    const FileFacts facts = told ? *told : m_files.facts(src);
-    m_ahead[index] = {src, store, status, facts};
-    m_pool->Submit(index, {src, store, facts, status.size, out, m_flush});
+    m_ahead[index] = {src, store, *status};
+    m_pool->Submit(index, {src, store, status->size, out, m_flush});
     return true;
 }
 
