@@ -68,7 +68,8 @@ std::optional<std::string> lookUpEntry(const std::string& folder, std::string_vi
     if (pathExists(joinHostPath(folder, exact)))
         return exact;
     std::optional<std::string> indexed = findIndexedEntry(folder, name);
-    if (cache)
+    // Only a folder has an index to trust: a path below a file names nothing, cache or not.
+    if (cache && isFolder(folder))
         cache->noteIndexChecked(folder);
     return indexed;
 }
