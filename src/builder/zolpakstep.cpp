@@ -173,8 +173,11 @@ bool BuildPipeline::AskFileNotFound(std::string_view path)
 
 bool BuildPipeline::AskMissingFrom()
 {
-    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION);
-    // Nobody can answer: a build nobody watches never drops the files on its own.
+    // Nobody can answer: a build nobody watches never drops the files on its own, and its box
+    // says No is the answer it takes.
+    const unsigned noWhenUnattended = UnattendedWithoutWindow() ? platform::MB_DEFBUTTON2 : 0;
+    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning",
+                                  MB_YESNO | MB_ICONEXCLAMATION | noWhenUnattended);
     if (answer != platform::IDYES || UnattendedWithoutWindow())
         return false;
     m_askMissingFrom = 0;
