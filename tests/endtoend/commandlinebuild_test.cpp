@@ -358,6 +358,34 @@ TEST_F(CommandLineBuild, EveryLineHasAContainerOfItsOwn)
     }
 }
 
+// Two nobind lines that name one source (a library installed into two folders) copy the same
+// bytes under one name: the build completes with the file beside the distribution once.
+TEST_F(CommandLineBuild, TwoNobindLinesMayNameOneSource)
+{
+    const fs::path folder = script("nobind-twice", {"TITLE: \"Twice\"", R"(FILE: "$DEFAULTDIR$\APP.000", From="app.txt")",
+                                                    R"(FILE: "$SYSDIR$\SHARED.DLL", From="lib\shared.dll", nobind)",
+                                                    R"(FILE: "$DEFAULTDIR$\SHARED.DLL", From="LIB\Shared.DLL", nobind)"});
+    fs::create_directories(folder / "lib");
+    std::ofstream(folder / "lib" / "shared.dll", std::ios::binary) << "the library";
+    std::ofstream(folder / "app.txt", std::ios::binary) << "the app";
+    struct Layout {
+        const char* type;
+        const char* folder;
+        std::set<std::string> names;
+    };
+    const Layout layouts[] = {
+        {"type=0", "Disks", {"Disk1.bnd", "setup.exe", "shared.dll"}},
+        {"type=1", "Onefile", {"setup.exe", "shared.dll"}},
+        {"type=2", "Internet", {"pack1.bnd", "setup.ins", "shared.dll", "temp.zpk"}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.type);
+        ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", layout.type, "show=0"}), 1) << errors;
+        EXPECT_EQ(namesIn(folder / "out" / layout.folder), layout.names);
+        EXPECT_EQ(contents(folder / "out" / layout.folder / "shared.dll"), "the library");
+    }
+}
+
 // A nobind file keeps its source's name beside the distribution: a name the layouts give their
 // own files is refused before the build, naming the row, and the build folder stays empty.
 TEST_F(CommandLineBuild, NobindNamesNeverTakeTheLayoutsOwn)
