@@ -241,6 +241,23 @@ std::optional<std::string> windowsPathOf(std::string_view hostPath)
     return hostSettings().drives().windowsPathOf(absolute);
 }
 
+char unnamableCharacter(std::string_view hostName)
+{
+    for (char c : hostName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || std::string_view("\\:*?\"<>|").find(c) != std::string_view::npos)
+            return c;
+    }
+    return '\0';
+}
+
+std::optional<std::string> windowsNameOf(std::string_view hostName)
+{
+    if (unnamableCharacter(hostName) != '\0')
+        return std::nullopt;
+    return utf8ToCp1252(hostName);
+}
+
 std::string currentFolder()
 {
     std::string cwd = workingFolder();

@@ -478,6 +478,15 @@ TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
         {"\xff\xfe.txt", "??.txt", "bytes that are no text"},
         {"\xc4\x85.txt", "?.txt", "a character outside the script's code page"},
         {longName, longName, "is too long: a container holds names of up to 127 characters"},
+        // Names no Windows path can carry: opened as sources they would end the build.
+        {"odd*name.txt", "odd*name.txt", "holds an asterisk, which no Windows file name can carry"},
+        {"q?.txt", "q?.txt", "holds a question mark"},
+        {"pipe|x.txt", "pipe|x.txt", "holds a vertical bar"},
+        {"lt<.txt", "lt<.txt", "holds a less-than sign"},
+        {"gt>.txt", "gt>.txt", "holds a greater-than sign"},
+        {"quo\"te.txt", "quo\"te.txt", "holds a double quote"},
+        {"ctl\x01.txt", "ctl?.txt", "holds a control character"},
+        {"line\nbreak.txt", "line?break.txt", "holds a control character"},
     };
     const fs::path folder = script("names", {"TITLE: \"Names\"", R"(FILE: "$DEFAULTDIR$\*.txt", From="src\")"});
     fs::create_directories(folder / "src");
@@ -497,6 +506,23 @@ TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "good");
     EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "long enough");
+
+    // A pattern that takes the subfolders leaves out a folder of such a name, with what it holds.
+    const fs::path tree = script("tree", {"TITLE: \"Tree\"", R"(FILE: "$DEFAULTDIR$\*.*", From="src\")"});
+    fs::create_directories(tree / "src" / "good");
+    fs::create_directories(tree / "src" / "odd|dir");
+    std::ofstream(tree / "src" / "good" / "a.txt", std::ios::binary) << "in a good folder";
+    std::ofstream(tree / "src" / "odd|dir" / "b.txt", std::ios::binary) << "left out";
+    std::ofstream(tree / "src" / "odd*name.txt", std::ios::binary) << "left out";
+    ASSERT_EQ(run(tree, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+    EXPECT_THAT(errors, ::testing::HasSubstr("The folder \"src\\odd|dir\" is left out of the build: its name holds "
+                                             "a vertical bar, which no Windows file name can carry."));
+    EXPECT_THAT(errors, ::testing::HasSubstr("The file \"src\\odd*name.txt\" is left out of the build"));
+    EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("Cannot open file")));
+    const auto tree1 = halden::test::boundRecords(contents(tree / "out" / "Disks" / "Disk1.bnd"), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(tree1.size(), 1u);
+    EXPECT_EQ(halden::test::unpacked(tree1[0].bytes, false), "in a good folder");
 }
 
 // A remark that ends in backslash-n inside an open quote is a row of its own: the FILE line
