@@ -88,11 +88,28 @@ int FindSyntaxError(std::span<const std::string> lines, std::span<const CommandT
     return -1;
 }
 
+int FindQuoteInFileTarget(std::span<const std::string> lines, std::span<const CommandType> types)
+{
+    for (std::size_t row = 0; row < lines.size() && row < types.size(); ++row) {
+        std::string target;
+        if (types[row] == CommandType::File && CScriptString(lines[row]).GetArg(0, target) &&
+            target.find('"') != std::string::npos)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
 int CheckSyntax(std::span<const std::string> lines, std::span<const CommandType> types)
 {
-    const int row = FindSyntaxError(lines, types);
-    if (row >= 0)
+    int row = FindSyntaxError(lines, types);
+    if (row >= 0) {
         report("Syntax error: " + lines[static_cast<std::size_t>(row)]);
+        return row;
+    }
+    row = FindQuoteInFileTarget(lines, types);
+    if (row >= 0)
+        report("The target of this FILE: line holds a double quote, which a script line cannot hold inside a "
+               "value; please remove it: " + lines[static_cast<std::size_t>(row)]);
     return row;
 }
 

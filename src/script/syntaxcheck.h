@@ -16,7 +16,12 @@ namespace halden {
 // row that mentions an end keyword closes it (and is tested). A tested row fails when it is
 // unrecognised and neither blank nor a remark.
 int FindSyntaxError(std::span<const std::string> lines, std::span<const CommandType> types);
-// FindSyntaxError, reporting the row found ("Syntax error: " and the row).
+// The first FILE row whose target, as the build reads it (the first value after the colon),
+// holds a double quote, or -1: such a quote ends the value early, so the target runs on into
+// the options and the line's From= is lost with them.
+int FindQuoteInFileTarget(std::span<const std::string> lines, std::span<const CommandType> types);
+// FindSyntaxError, reporting the row found ("Syntax error: " and the row); then
+// FindQuoteInFileTarget, reporting its row. The row found, or -1.
 int CheckSyntax(std::span<const std::string> lines, std::span<const CommandType> types);
 
 // The first FILE row whose archive name is the name of a file the build itself writes into its

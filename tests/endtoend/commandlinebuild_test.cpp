@@ -525,6 +525,21 @@ TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
     EXPECT_EQ(halden::test::unpacked(tree1[0].bytes, false), "in a good folder");
 }
 
+// A double quote inside a FILE: target is refused before the build, naming the row, where it
+// read as a line without From= and a build in a window went on without the file.
+TEST_F(CommandLineBuild, AQuoteInsideAFileTargetIsRefused)
+{
+    const std::string row = R"(FILE: "$DEFAULTDIR$\A"B.000", From="a.dat")";
+    const fs::path folder = script("quote", {"TITLE: \"Quote\"", row});
+    std::ofstream(folder / "a.dat", std::ios::binary) << "a";
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1004 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("The target of this FILE: line holds a double quote, which a script line "
+                                             "cannot hold inside a value; please remove it: " + row));
+    EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("From=\" phrase")));
+    EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+    EXPECT_TRUE(namesIn(folder / "out" / "Temp").empty());
+}
+
 // A remark that ends in backslash-n inside an open quote is a row of its own: the FILE line
 // after it is built into the distribution, not taken into the remark.
 TEST_F(CommandLineBuild, ARemarkNeverSwallowsTheFileLineAfterIt)

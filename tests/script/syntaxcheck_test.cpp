@@ -27,6 +27,35 @@ TEST_F(SyntaxCheckTest, TheFirstRowThatMayNotBeBuiltIsFoundQuietly)
     EXPECT_EQ(FindSyntaxError(doc.Lines(), doc.LineTypes()), -1);
 }
 
+// A double quote inside a FILE: target ends the value early and takes the options with it: the
+// check refuses the row, saying why.
+TEST_F(SyntaxCheckTest, AQuoteInsideAFileTargetIsRefused)
+{
+    struct Case {
+        const char* row;
+        int found;
+    } cases[] = {
+        {R"(FILE: "$DEFAULTDIR$\A"B.000", From="a.dat")", 1},
+        {R"(FILE: "$DEFAULTDIR$\A.000" x, From="a.dat")", 1},
+        {R"(   file: "A"B.000")", 1},
+        {R"(FILE: "$DEFAULTDIR$\A.000", From="a.dat", group="1, 2")", -1},
+        {R"(FILE: $DEFAULTDIR$\A.000, From="a.dat")", -1},
+        {R"(REM FILE: "A"B.000", From="a.dat")", -1},
+    };
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    for (const Case& c : cases) {
+        doc.SetAllLines({"TITLE: t", c.row});
+        EXPECT_EQ(FindQuoteInFileTarget(doc.Lines(), doc.LineTypes()), c.found) << c.row;
+    }
+    EXPECT_TRUE(sink.boxes().empty());
+    doc.SetAllLines({"TITLE: t", cases[0].row});
+    EXPECT_EQ(CheckSyntax(doc.Lines(), doc.LineTypes()), 1);
+    EXPECT_EQ(texts(), std::vector<std::string>{"The target of this FILE: line holds a double quote, which a script "
+                                                "line cannot hold inside a value; please remove it: " +
+                                                std::string(cases[0].row)});
+}
+
 // An archive name the build uses for a file of its own in Temp would be replaced there.
 TEST_F(SyntaxCheckTest, ArchiveNamesOfTheBuildsOwnTempFilesAreRefused)
 {
