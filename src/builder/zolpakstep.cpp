@@ -155,6 +155,10 @@ void BuildPipeline::ShowPackFailure(int result, const std::error_code& reason, s
     case PACK_ERR_WRITE:
         ShowZolpakError(IDS_WRITE_ERROR, out, reason);
         break;
+    case PACK_ERR_TOO_LARGE:
+        GiveUp({std::string(kTooLargeForContainer) + "\r\n" + std::string(src), std::string(src), -1, {}},
+               LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+        break;
     default:
         ShowZolpakError(IDS_CONTAINER_INCOMPLETE, out);
         break;

@@ -540,6 +540,27 @@ TEST_F(CommandLineBuild, AQuoteInsideAFileTargetIsRefused)
     EXPECT_TRUE(namesIn(folder / "out" / "Temp").empty());
 }
 
+// A source of 4 GiB or more cannot be described by a container's record: the build gives up,
+// naming the file and why, before it reads a byte of it (the file is sparse: it takes no disk).
+TEST_F(CommandLineBuild, ASourceOfFourGiBOrMoreIsRefusedByName)
+{
+    for (const char* words : {"", ", nozolpak"}) {
+        SCOPED_TRACE(words);
+        const fs::path folder = script(std::string("huge") + (*words ? "-stored" : ""),
+                                       {"TITLE: \"Huge\"", R"(FILE: "$DEFAULTDIR$\SMALL.000", From="small.txt")",
+                                        std::string(R"(FILE: "$DEFAULTDIR$\HUGE.000", From="huge.bin")") + words});
+        std::ofstream(folder / "small.txt", std::ios::binary) << "small";
+        { std::ofstream(folder / "huge.bin", std::ios::binary); }
+        fs::resize_file(folder / "huge.bin", std::uintmax_t{1} << 32);
+        EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
+        EXPECT_THAT(errors, ::testing::HasSubstr("This file is too large: a container holds files below 4 GiB."));
+        EXPECT_THAT(errors, ::testing::HasSubstr("huge.bin"));
+        EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("could not be written completely")));
+        EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+        EXPECT_EQ(namesIn(folder / "out" / "Temp").count("HUGE.000"), 0u);
+    }
+}
+
 // A remark that ends in backslash-n inside an open quote is a row of its own: the FILE line
 // after it is built into the distribution, not taken into the remark.
 TEST_F(CommandLineBuild, ARemarkNeverSwallowsTheFileLineAfterIt)
