@@ -358,13 +358,14 @@ TEST_F(CommandLineBuild, EveryLineHasAContainerOfItsOwn)
     }
 }
 
-// Two nobind lines that name one source (a library installed into two folders) copy the same
-// bytes under one name: the build completes with the file beside the distribution once.
+// Two nobind lines that name one source (a library installed into two folders, each line with
+// an archive name of its own) copy the same bytes under one name: the build completes with the
+// file beside the distribution once.
 TEST_F(CommandLineBuild, TwoNobindLinesMayNameOneSource)
 {
     const fs::path folder = script("nobind-twice", {"TITLE: \"Twice\"", R"(FILE: "$DEFAULTDIR$\APP.000", From="app.txt")",
                                                     R"(FILE: "$SYSDIR$\SHARED.DLL", From="lib\shared.dll", nobind)",
-                                                    R"(FILE: "$DEFAULTDIR$\SHARED.DLL", From="LIB\Shared.DLL", nobind)"});
+                                                    R"(FILE: "$DEFAULTDIR$\SHARED.000", From="LIB\Shared.DLL", nobind)"});
     fs::create_directories(folder / "lib");
     std::ofstream(folder / "lib" / "shared.dll", std::ios::binary) << "the library";
     std::ofstream(folder / "app.txt", std::ios::binary) << "the app";
