@@ -215,6 +215,10 @@ void BuildPipeline::ShowPackFailure(int result, const std::error_code& reason, s
     case PACK_ERR_WRITE:
         ShowZolpakError(IDS_WRITE_ERROR, out, reason);
         break;
+    case PACK_ERR_TOO_LARGE:
+        GiveUp({std::string(kTooLargeForContainer) + "\r\n" + std::string(src), std::string(src), -1, {}},
+               LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+        break;
     default:
         ShowZolpakError(IDS_CONTAINER_INCOMPLETE, out);
         break;
@@ -233,8 +237,11 @@ bool BuildPipeline::AskFileNotFound(std::string_view path)
 
 bool BuildPipeline::AskMissingFrom()
 {
-    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION);
-    // Nobody can answer: a build nobody watches never drops the files on its own.
+    // Nobody can answer: a build nobody watches never drops the files on its own, and its box
+    // says No is the answer it takes.
+    const unsigned noWhenUnattended = UnattendedWithoutWindow() ? platform::MB_DEFBUTTON2 : 0;
+    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning",
+                                  MB_YESNO | MB_ICONEXCLAMATION | noWhenUnattended);
     if (answer != platform::IDYES || UnattendedWithoutWindow())
         return false;
     m_askMissingFrom = 0;

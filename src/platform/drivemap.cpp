@@ -2,7 +2,7 @@
 #include "platform/drivemap.h"
 
 #include "platform/asciicase.h"
-#include "platform/codepage.h"
+#include "platform/paths.h"
 #include "platform/pathcomponents.h"
 #include "platform/restrictwarning.h"
 
@@ -112,8 +112,8 @@ std::optional<std::string> DriveMap::windowsPathOf(std::string_view absoluteHost
         return std::nullopt;
     std::string path = std::string(1, static_cast<char>('A' + best)) + ":";
     for (std::size_t i = bestDepth; i < parts.size(); ++i) {
-        auto name = utf8ToCp1252(parts[i]);
-        if (!name || name->find('\\') != std::string::npos)
+        auto name = windowsNameOf(parts[i]);
+        if (!name)
             return std::nullopt;
         path += "\\" + *name;
     }

@@ -204,7 +204,7 @@ private:
 };
 
 // show=0 needs no display and never waits for a click: the question of a rebuild over the old
-// executable is printed and takes its unattended answer, the same with a display server as
+// executable is printed with the unattended answer it takes, the same with a display server as
 // without any display.
 TEST_F(UnattendedOutputs, ShowZeroRunsAndAnswersTheSameWithAndWithoutADisplay)
 {
@@ -218,7 +218,7 @@ TEST_F(UnattendedOutputs, ShowZeroRunsAndAnswersTheSameWithAndWithoutADisplay)
         const std::vector<std::string> env = environment(displays[i].second);
         ASSERT_EQ(build(folder, "setup.cfg", 1, env), 1) << errors;
         ASSERT_EQ(build(folder, "setup.cfg", 1, env), 1) << errors;
-        EXPECT_THAT(errors, HasSubstr("Overwrite?"));
+        EXPECT_THAT(errors, HasSubstr("Output file exists.  Overwrite? OK (unattended)\n"));
         outcome[i] = messagesOf(errors);
         EXPECT_EQ(namesIn(folder / "out" / "Onefile"), std::set<std::string>{"setup.exe"});
     }
@@ -243,14 +243,16 @@ TEST_F(UnattendedOutputs, AFailedOneFileRebuildKeepsTheOldExecutable)
     EXPECT_EQ(namesIn(folder / "out" / "Onefile"), std::set<std::string>{"setup.exe"}) << "no temporary file stays";
 }
 
-// FILE lines without From= cannot be asked about: the question is printed and the build gives up.
+// FILE lines without From= cannot be asked about: the question is printed with the answer the
+// build takes, No, and the build gives up.
 TEST_F(UnattendedOutputs, LinesWithoutFromGiveTheBuildUp)
 {
     const fs::path folder = script("nofrom", {"TITLE: \"No From\"", "FILE: \"$DEFAULTDIR$\\APP.000\"",
                                               "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
                                    {{"b.dat", "b"}});
     EXPECT_EQ(build(folder, "setup.cfg", 0), kGivenUp);
-    EXPECT_THAT(errors, HasSubstr("Some files don't have the \"From=\" phrase or don't exist, do you wish to continue?"));
+    EXPECT_THAT(errors, HasSubstr("Some files don't have the \"From=\" phrase or don't exist, do you wish to "
+                                  "continue? No (unattended)\n"));
     EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
 }
 
