@@ -32,7 +32,8 @@ public:
     // holds it (the first letter on a tie), components converted to the code page. nullopt
     // when no drive holds it or a component has no Windows form (windowsNameOf in paths.h:
     // a backslash, a character the code page lacks or one no Windows name holds, such as * or
-    // |). "." and ".." are resolved by their text.
+    // |), but for a double quote, which the path's taker refuses with its own message. "." and
+    // ".." are resolved by their text.
     std::optional<std::string> windowsPathOf(std::string_view absoluteHostPath) const;
 
 private:
