@@ -43,7 +43,7 @@
 
 namespace halden {
 
-// The kinds in palette order: command types 36 to 50.
+// The kinds in palette order, as the IF types stand in the palette.
 enum class ConditionKind : std::uint8_t {
     Ask, Sys, Cpu, DiskSpace, DosVer, FileVer, FindModem, Group,
     IsFile, Locate, Memory, Search, SoundCard, Video, WinVer,

@@ -1,7 +1,6 @@
 // The lines without fields: fixed text, stored as it stands.
 #include "editors/fixedlineview.h"
 
-#include "editors/editortable.h"
 #include "forms/blankforms.h"
 #include "forms/ifforms.h"
 

@@ -3,7 +3,6 @@
 #include "editors/ifview.h"
 
 #include "editors/commandeditor.h"
-#include "editors/editortable.h"
 #include "editors/keypicker.h"
 #include "forms/ifforms.h"
 #include "framework/afxmessagebox.h"

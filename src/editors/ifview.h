@@ -1,4 +1,4 @@
-// CIfView: the editor of the fifteen IF conditions (command types 36 to 50) on form 177. It shows
+// CIfView: the editor of the fifteen IF conditions (the IF types of the palette) on form 177. It shows
 // the control group of its kind, keeps button 1 enabled only while the kind's required fields
 // hold text, and reads, checks and writes the line through halden::IfCondition. In Add mode it
 // adds an ELSE and an ENDIF line after the new IF line.

@@ -3,7 +3,6 @@
 #include "editors/inputview.h"
 
 #include "commands/fieldcheck.h"
-#include "editors/editortable.h"
 #include "editors/varbutton.h"
 #include "editors/varedit.h"
 #include "framework/afxmessagebox.h"

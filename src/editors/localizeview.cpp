@@ -1,7 +1,6 @@
 // The Prompts editor: its two layouts over the core's Prompts lines.
 #include "editors/localizeview.h"
 
-#include "editors/editortable.h"
 #include "forms/promptforms.h"
 #include "framework/dialogunits.h"
 #include "strings/stringtable.h"
