@@ -1,6 +1,7 @@
 // The workers of the compression pool, the files they see and the memory they pack into.
 #include "builder/compressionpool.h"
 
+#include "containers/containercheck.h"
 #include "containers/zpkformat.h"
 #include "containers/zpkwriter.h"
 
@@ -135,6 +136,26 @@ std::unique_ptr<ReplacementFile> writtenBeside(ContainerFiles& files, ZpkWriter&
     return file;
 }
 
+// The job's source packed by `writer` into a container of its own, written beside the job's
+// container file through `files` where it names one.
+CompressionPool::Packed packJob(ContainerFiles& files, ZpkWriter& writer, const CompressionPool::Job& job)
+{
+    MemoryFile container;
+    // Room for the stream an incompressible source grows into, taken once.
+    container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
+    CompressionPool::Packed packed;
+    packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
+                                                       : PACK_ERR_WRITE;
+    std::optional<platform::FileStatus> written;
+    if (packed.result != PACK_OK)
+        packed.reason = writer.reason();
+    else if (job.container.empty() || !(packed.written = writtenBeside(files, writer, container, job, written)))
+        packed.container = std::move(container.bytes());
+    else if (written) // a copy of its own size: the room reserved follows the source's size
+        packed.kept = KeptContainer{std::string(container.bytes()), *written};
+    return packed;
+}
+
 } // namespace
 
 CompressionPool::CompressionPool(ContainerFiles& files, int workers)
@@ -174,7 +195,7 @@ void CompressionPool::Submit(std::size_t key, Job job)
     bool queued = false;
     {
         const std::lock_guard lock(m_lock);
-        m_bytes += job.size;
+        m_bytes += HeldBytes(job);
         m_gatheringBytes += job.size;
         m_jobs[key].job = std::move(job);
         m_gathering.push_back(key);
@@ -296,7 +317,7 @@ void CompressionPool::Discard()
 
 void CompressionPool::Forget(std::map<std::size_t, Entry>::iterator at)
 {
-    m_bytes -= at->second.job.size;
+    m_bytes -= HeldBytes(at->second.job);
     m_jobs.erase(at);
 }
 
@@ -333,19 +354,13 @@ void CompressionPool::Work()
             lock.unlock();
 
             files.SetFacts(job.facts);
-            MemoryFile container;
-            // Room for the stream an incompressible source grows into, taken once.
-            container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
             Packed packed;
-            packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
-                                                               : PACK_ERR_WRITE;
-            std::optional<platform::FileStatus> written;
-            if (packed.result != PACK_OK)
-                packed.reason = writer.reason();
-            else if (job.container.empty() || !(packed.written = writtenBeside(m_files, writer, container, job, written)))
-                packed.container = std::move(container.bytes());
-            else if (written) // a copy of its own size: the room reserved follows the source's size
-                packed.kept = KeptContainer{std::string(container.bytes()), *written};
+            if (job.check != Job::Check::None &&
+                ContainerHolds(files, job.container, job.source, job.size, job.facts, job.store, ContainerLook::Data)) {
+                packed.holds = true;
+            } else if (job.check != Job::Check::Only) {
+                packed = packJob(m_files, writer, job);
+            }
 
             lock.lock();
             // Entries never move in the map: `entry` is still this job's.
