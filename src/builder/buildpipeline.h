@@ -137,6 +137,9 @@ private:
     // The build folder, when it exists, can be written, and its Temp and layout folders are no
     // links (they may not exist yet); otherwise says why, stops the build and gives false.
     bool CheckBuildFolders();
+    // Removes the temporaries that builds killed part way left in the folders this build
+    // writes (the build folder, Temp, its layout's folder).
+    void ClearOrphanedTemporaries();
     void RunCollectStage();
     void RunLayoutStage();
 
