@@ -2,7 +2,8 @@
 // (1) a set of at least 200 MB of generated files of mixed kinds, listed as FILE: lines, is
 // compressed with the imploder alone on every core, one file per thread at a time, built into a
 // fresh build folder, built again into it (every file compressed again, as the command line's
-// default asks), and packed twice by makensis (zlib); (2) one sparse 1 GiB file is imploded alone
+// default asks), built again into it as a Build (not Rebuild All) of the unchanged set, which
+// reads every kept container through before it binds it, and packed twice by makensis (zlib); (2) one sparse 1 GiB file is imploded alone
 // on every core and built into a disk set over which its container is split, and the bytes Temp
 // holds then are set beside the container's; (3) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
@@ -45,6 +46,7 @@ constexpr int kSmallCounts[] = {1000, 10000, 30000};
 constexpr double kNsisGoal = 10;      // makensis's time over ours, at least
 constexpr double kFlatGoal = 1.5;     // time per file at 30,000 files over that at 1,000, at most
 constexpr double kOverheadGoal = 1.3; // the build's time over its compression alone, at most
+constexpr double kUnchangedGoal = 0.5; // a Build of the unchanged set over a fresh build, at most
 constexpr std::uintmax_t kDiskBytes = 104857600; // disks of the builds: one disk holds the set
 constexpr std::uintmax_t kLargeFileBytes = std::uintmax_t(1) << 30;
 constexpr double kLargeFileGoal = 1.2;          // the large file's build over its compression alone, at most
@@ -80,7 +82,7 @@ Run medianRun(const std::function<Run()>& once)
 struct Results {
     std::size_t setFiles = 0;
     std::uintmax_t setBytes = 0;
-    Run compress, build, rebuild, nsis, nsisAgain;
+    Run compress, build, rebuild, unchanged, nsis, nsisAgain;
     Run largeAlone, largeBuild;                  // the 1 GiB file
     std::uintmax_t largeTemp = 0, largeContainer = 0; // what Temp holds after its build; its container
     std::map<int, Run> lines, wildcard; // per number of small files
@@ -202,17 +204,18 @@ void writeScript(const fs::path& path, const std::vector<std::string>& lines)
         script << "\r\n" << line;
 }
 
-// An unattended build of bench.cfg in `work` into `out` on disks of `disk` bytes; a completed
-// build ends with 1. The program runs under `wrapper` (a command and its arguments) when one is
-// given.
+// An unattended build of bench.cfg in `work` into `out` on disks of `disk` bytes, a Rebuild All
+// unless `rebuildAll` is false; a completed build ends with 1. The program runs under `wrapper`
+// (a command and its arguments) when one is given.
 Run haldenBuild(const fs::path& work, const fs::path& out, std::uintmax_t disk = kDiskBytes,
-                std::vector<std::string> wrapper = {})
+                std::vector<std::string> wrapper = {}, bool rebuildAll = true)
 {
     const std::string size = std::to_string(disk);
     std::vector<std::string> argv = std::move(wrapper);
     for (const std::string& arg : {std::string(HALDEN_BIN_DIR "/halden"), std::string("cfg=bench.cfg"),
                                    "builddir=" + out.string(), std::string("type=0"), std::string("ver=1"),
-                                   std::string("rebuild=1"), "disk1=" + size, "diskn=" + size, std::string("show=0")})
+                                   std::string(rebuildAll ? "rebuild=1" : "rebuild=0"), "disk1=" + size,
+                                   "diskn=" + size, std::string("show=0")})
         argv.push_back(arg);
     Run run = runProgram(std::move(argv), work, 1);
     run.bytes = folderBytes(out / "Disks");
@@ -280,8 +283,8 @@ void BM_CompressAlone(benchmark::State& state)
     }
 }
 
-// Into a fresh build folder, then again into the same one.
-void BM_HaldenBuild(benchmark::State& state)
+// The folder of the large set's builds, with its script of a FILE: line per file.
+fs::path largeSetWork()
 {
     const fs::path work = g_work / "halden";
     if (!fs::exists(work / "bench.cfg")) {
@@ -292,6 +295,13 @@ void BM_HaldenBuild(benchmark::State& state)
                             windowsPath(largeSet()[i]) + "\"");
         writeScript(work / "bench.cfg", lines);
     }
+    return work;
+}
+
+// Into a fresh build folder, then again into the same one.
+void BM_HaldenBuild(benchmark::State& state)
+{
+    const fs::path work = largeSetWork();
     const bool again = state.range(0) != 0;
     if (again && !fs::exists(work / "out"))
         haldenBuild(work, work / "out");
@@ -302,6 +312,20 @@ void BM_HaldenBuild(benchmark::State& state)
                 fs::remove_all(work / "out");
             return haldenBuild(work, work / "out");
         });
+        report(state, run);
+    }
+}
+
+// A Build (not Rebuild All) into the folder of an earlier build of the set, nothing changed:
+// every container is kept once it has been read through and expanded to its source.
+void BM_HaldenBuildUnchanged(benchmark::State& state)
+{
+    const fs::path work = largeSetWork();
+    if (!fs::exists(work / "out"))
+        haldenBuild(work, work / "out");
+    for (auto _ : state) {
+        Run& run = g_results.unchanged;
+        run = medianRun([&] { return haldenBuild(work, work / "out", kDiskBytes, {}, false); });
         report(state, run);
     }
 }
@@ -481,6 +505,7 @@ void BM_SmallFileSystemCalls(benchmark::State& state)
 
 BENCHMARK(BM_CompressAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_HaldenBuild)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_HaldenBuildUnchanged)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LargeFileAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LargeFileBuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Makensis)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -586,6 +611,7 @@ void printSummary()
     printRun("compression alone (all cores)", r.compress);
     printRun("halden build, fresh folder", r.build);
     printRun("halden build, again into it", r.rebuild);
+    printRun("halden Build, unchanged set", r.unchanged);
     printRun("makensis (zlib)", r.nsis);
     printRun("makensis (zlib), again", r.nsisAgain);
     printVersus("fresh folder", r.build, r.nsis);
@@ -594,6 +620,10 @@ void printSummary()
         std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "fresh folder",
                     r.build.seconds / r.compress.seconds, kOverheadGoal,
                     verdict(r.build.seconds <= kOverheadGoal * r.compress.seconds));
+    if (r.unchanged.ok && r.build.ok)
+        std::printf("%-34s unchanged Build / fresh build %.3f   goal <= %.2f: %s\n", "unchanged set",
+                    r.unchanged.seconds / r.build.seconds, kUnchangedGoal,
+                    verdict(r.unchanged.seconds <= kUnchangedGoal * r.build.seconds));
     printLargeFile(r);
     std::printf("\nsmall files (200 to 1,000 bytes each), each build into a fresh folder:\n");
     printSmall("FILE lines", r.lines);
