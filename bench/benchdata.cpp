@@ -143,6 +143,29 @@ std::string counterLog(std::size_t lines, std::uint32_t seed)
     return log;
 }
 
+std::string workerLog(std::size_t size, std::uint32_t seed)
+{
+    constexpr unsigned kWorkers = 8;
+    std::mt19937 rng(seed);
+    std::string log;
+    log.reserve(size + 128);
+    unsigned batches[kWorkers] = {};
+    std::uint64_t milliseconds = 9 * 3600000ull;
+    char line[128];
+    while (log.size() < size) {
+        milliseconds += rng() % 25;
+        const unsigned worker = rng() % kWorkers;
+        batches[worker] += 1 + rng() % 3;
+        const unsigned seconds = unsigned(milliseconds / 1000);
+        const int n = std::snprintf(line, sizeof line, "2024-11-05 %02u:%02u:%02u.%03u [worker %u] batch %u done, %u items\n",
+                                    seconds / 3600 % 24, seconds / 60 % 60, seconds % 60, unsigned(milliseconds % 1000),
+                                    worker, batches[worker], 1 + unsigned(rng() % 500));
+        log.append(line, std::size_t(n));
+    }
+    log.resize(size);
+    return log;
+}
+
 std::string randomBytes(std::size_t size, std::uint32_t seed)
 {
     std::mt19937 rng(seed);

@@ -33,6 +33,10 @@ std::string repeatedBlock(const std::string& block, std::size_t size);
 // byte count.
 std::string counterLog(std::size_t lines, std::uint32_t seed);
 
+// Log lines of several workers: a timestamp to the millisecond, the worker's id, and two counters
+// of its own (a batch number that grows and an item count that varies).
+std::string workerLog(std::size_t size, std::uint32_t seed);
+
 // Incompressible bytes.
 std::string randomBytes(std::size_t size, std::uint32_t seed);
 

@@ -1,20 +1,23 @@
 // Our imploder side by side with StormLib's implode (binary literals, 4096-byte dictionary) on a
 // corpus of many kinds: programs and libraries of this machine, Windows executables, a manual
-// page, a C header, a log, already-compressed files, and generated text, random bytes, zeros and
-// a relocation table, a block of a program repeated to several MiB and log lines of one pattern.
-// Each round compresses the file with ours on one thread, with ours on every core and then with
+// page, a C header, a log, licence texts, already-compressed files, and generated text, random
+// bytes, zeros and a relocation table, a block of a program repeated to several MiB and log
+// lines of two patterns (counters of one copy job; workers, each with its own counters). Each
+// round compresses the file with ours on one thread, with ours on every core and then with
 // theirs (one thread), so all see the same machine state. The table after the runs gives per
 // file both sizes and their ratio, the speed ratios of ours on one thread and on every core over
-// theirs, and our size over the optimum stream (implodeoptimum.h) on the file's first
-// kOptimumPrefix bytes, each beside its goal.
+// theirs, and our size over the optimum stream of the whole file (implodeoptimum.h), each
+// beside its goal.
 #include "containers/imploder.h"
 #include "benchdata.h"
 #include "implodeoptimum.h"
+#include "platform/cpucount.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -22,6 +25,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -35,10 +39,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kOptimumPrefix = 256 << 10; // the optimum parse is slow: it sees this much
-constexpr std::size_t kLargestFound = 16 << 20;   // found files above this size are passed over
-constexpr double kSpeedGoal = 1.5;                // our throughput over theirs, at least
-constexpr double kOptimumGoal = 1.01;             // our size over the optimum, at most
+constexpr std::size_t kLargestFound = 16 << 20; // found files above this size are passed over
+constexpr double kSpeedGoal = 2.0;              // our throughput on one thread over theirs, at least
+constexpr double kOptimumGoal = 1.01;           // our size over the optimum, at most
 
 struct Measure {
     std::uint64_t compressed = 0;
@@ -48,8 +51,8 @@ struct Measure {
 struct Entry {
     std::string name;
     std::string data;
-    bool heldToOptimum; // a file found on the machine, or generated data of a kind found in real files
     Measure ours, oursAllCores, theirs;
+    std::uint64_t optimum = 0; // bytes of the optimum stream of the whole file
 };
 
 std::vector<Entry> gCorpus;
@@ -104,12 +107,12 @@ fs::path largestUnder(const fs::path& folder, const std::string& suffix)
     return found;
 }
 
-void add(const std::string& name, std::string data, bool heldToOptimum = true)
+void add(const std::string& name, std::string data)
 {
     if (data.empty())
         std::fprintf(stderr, "skipped %s: not found\n", name.c_str());
     else
-        gCorpus.push_back({name, std::move(data), heldToOptimum, {}, {}, {}});
+        gCorpus.push_back({name, std::move(data), {}, {}, {}});
 }
 
 // The first of `paths` that can be read.
@@ -133,18 +136,21 @@ void loadCorpus()
     if (std::string log = firstFound({"/var/log/dpkg.log"}); !log.empty())
         add("log", std::move(log));
     else
-        add("log (gen.)", halden::generatedLog(1 << 20, 1997), false);
+        add("log (gen.)", halden::generatedLog(1 << 20, 1997));
     add("licence text", firstFound({"/usr/share/common-licenses/GPL-3"}));
+    add("licence text 2", firstFound({"/usr/share/common-licenses/LGPL-2.1"}));
     add(".gz file", firstFound({largestUnder("/usr/share/doc", ".gz")}));
     add(".png file", firstFound({largestUnder("/usr/share", ".png")}));
-    add("text (gen.)", halden::generatedText(4 << 20, 2024), false);
-    add("machine code (gen.)", halden::generatedCode(1 << 20, 86), false);
-    add("random", halden::randomBytes(1 << 20, 77), false);
-    add("zeros", std::string(1 << 20, '\0'), false);
-    add("relocation table", halden::relocationTable(1 << 20, 4096), false);
+    add("text (gen.)", halden::generatedText(4 << 20, 2024));
+    add("machine code (gen.)", halden::generatedCode(1 << 20, 86));
+    add("random", halden::randomBytes(1 << 20, 77));
+    add("zeros", std::string(1 << 20, '\0'));
+    add("relocation table", halden::relocationTable(1 << 20, 4096));
     // A period of a few thousand bytes, well inside the window but behind many nearer repeats.
     add("repeated block (gen.)", halden::repeatedBlock(halden::symbolNames(3000, 1), 4 << 20));
     add("counter log (gen.)", halden::counterLog(60000, 31));
+    add("worker log (gen.)", halden::workerLog(1 << 20, 8));
+    add("worker log, 48 KB (gen.)", halden::workerLog(48 << 10, 9));
 }
 
 std::uint64_t runOurs(halden::Imploder& imploder, const char* data, std::size_t size)
@@ -268,45 +274,60 @@ bool checkOptimumParse()
 
 const char* verdict(bool met) { return met ? "ok" : "MISSED"; }
 
+// The optimum of every file that ran, each whole, on all the CPUs the benchmark may use: the
+// parse looks at every distance of every byte.
+void findOptimums()
+{
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k; (k = next++) < gCorpus.size();) {
+            Entry& e = gCorpus[k];
+            if (e.ours.seconds != 0)
+                e.optimum = halden::implodedStreamBytes(halden::optimumImplodedBits(
+                    reinterpret_cast<const unsigned char*>(e.data.data()), e.data.size()));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < std::min<std::size_t>(halden::platform::usableCpuCount(), gCorpus.size()); ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+}
+
 bool printTable()
 {
-    std::printf("\nGoals: our size <= StormLib's on every file; our speed on one thread >= %.1fx StormLib's (one "
-                "thread); our size within %.0f%% of the optimum on every real file and every repeating kind (first "
-                "%zu KiB). The all-core speed is shown, not held to a goal.\n",
-                kSpeedGoal, (kOptimumGoal - 1) * 100, kOptimumPrefix >> 10);
-    std::printf("%-21s %9s %9s %9s %14s %17s %15s %11s %11s %17s\n", "file", "bytes", "ours", "storm", "ours/storm",
-                "speed 1 thread", "all cores", "ours prefix", "optimum", "ours/optimum");
+    findOptimums();
+    std::printf("\nGoals per file: our size <= StormLib's; our speed on one thread >= %.1fx StormLib's (one thread); "
+                "our size <= %.2fx the optimum stream of the whole file. The all-core speed is shown, not held to a "
+                "goal.\n",
+                kSpeedGoal, kOptimumGoal);
+    std::printf("%-25s %9s %9s %9s %9s %-18s %-18s %9s %-18s\n", "file", "bytes", "ours", "storm", "optimum",
+                "ours/storm <= 1", "speed 1 thr >= 2x", "all cores", "ours/opt <= 1.01");
     bool sound = true;
     double oursSeconds = 0, allCoresSeconds = 0, theirsSeconds = 0;
-    int files = 0, sizeMet = 0, speedMet = 0, optimumMet = 0, held = 0;
+    int files = 0, sizeMet = 0, speedMet = 0, optimumMet = 0;
     for (const Entry& e : gCorpus) {
         if (e.ours.seconds == 0)
             continue; // left out by --benchmark_filter
         ++files;
-        const std::size_t prefix = std::min(e.data.size(), kOptimumPrefix);
-        halden::Imploder imploder;
-        const std::uint64_t ours = runOurs(imploder, e.data.data(), prefix);
-        const std::uint64_t optimum = halden::implodedStreamBytes(
-            halden::optimumImplodedBits(reinterpret_cast<const unsigned char*>(e.data.data()), prefix));
-        if (ours < optimum) {
+        if (e.ours.compressed < e.optimum) {
             std::fprintf(stderr, "%s: our %llu bytes are below the optimum %llu: the optimum parse is wrong\n",
-                         e.name.c_str(), (unsigned long long)ours, (unsigned long long)optimum);
+                         e.name.c_str(), (unsigned long long)e.ours.compressed, (unsigned long long)e.optimum);
             sound = false;
         }
         const double sizeRatio = double(e.ours.compressed) / double(e.theirs.compressed);
         const double speedRatio = e.theirs.seconds / e.ours.seconds;
         const double allCoresRatio = e.theirs.seconds / e.oursAllCores.seconds;
-        const double optimumRatio = double(ours) / double(optimum);
+        const double optimumRatio = double(e.ours.compressed) / double(e.optimum);
         sizeMet += e.ours.compressed <= e.theirs.compressed;
         speedMet += speedRatio >= kSpeedGoal;
-        held += e.heldToOptimum;
-        optimumMet += e.heldToOptimum && optimumRatio <= kOptimumGoal;
-        std::printf("%-21s %9zu %9llu %9llu %7.4f %-6s %9.2fx %-6s %14.2fx %11llu %11llu %8.4f %-8s\n",
-                    e.name.c_str(), e.data.size(), (unsigned long long)e.ours.compressed,
-                    (unsigned long long)e.theirs.compressed, sizeRatio,
-                    verdict(e.ours.compressed <= e.theirs.compressed), speedRatio, verdict(speedRatio >= kSpeedGoal),
-                    allCoresRatio, (unsigned long long)ours, (unsigned long long)optimum, optimumRatio,
-                    e.heldToOptimum ? verdict(optimumRatio <= kOptimumGoal) : "(gen.)");
+        optimumMet += optimumRatio <= kOptimumGoal;
+        std::printf("%-25s %9zu %9llu %9llu %9llu %11.4f %-6s %10.2fx %-6s %8.2fx %11.4f %-6s\n", e.name.c_str(),
+                    e.data.size(), (unsigned long long)e.ours.compressed, (unsigned long long)e.theirs.compressed,
+                    (unsigned long long)e.optimum, sizeRatio, verdict(e.ours.compressed <= e.theirs.compressed),
+                    speedRatio, verdict(speedRatio >= kSpeedGoal), allCoresRatio, optimumRatio,
+                    verdict(optimumRatio <= kOptimumGoal));
         oursSeconds += e.ours.seconds;
         allCoresSeconds += e.oursAllCores.seconds;
         theirsSeconds += e.theirs.seconds;
@@ -315,8 +336,7 @@ bool printTable()
     std::printf("speed on one thread >= %.1fx StormLib's: %d of %d files (goal: all); over the corpus %.2fx on one "
                 "thread, %.2fx on all cores\n",
                 kSpeedGoal, speedMet, files, theirsSeconds / oursSeconds, theirsSeconds / allCoresSeconds);
-    std::printf("within %.0f%% of the optimum: %d of %d real or repeating files (goal: all)\n",
-                (kOptimumGoal - 1) * 100, optimumMet, held);
+    std::printf("within %.2fx of the optimum: %d of %d files (goal: all)\n", kOptimumGoal, optimumMet, files);
     return sound;
 }
 

@@ -87,6 +87,8 @@ static_assert(kLongClasses.back().end == kWindow && kShortClasses.back().end == 
 
 } // namespace
 
+// Built for the widest vectors the machine has, picked when the program starts.
+__attribute__((target_clones("arch=skylake-avx512", "avx2", "default")))
 std::uint64_t optimumImplodedBits(const unsigned char* data, std::size_t size)
 {
     if (size == 0)

@@ -115,16 +115,13 @@ void BM_PasteIntoLargeScript(benchmark::State& state)
     Window window;
     window.document.OnOpenDocument(largeScriptPath());
     std::vector<std::string> clip;
-    std::vector<CommandType> types;
-    for (std::size_t i = 0; i < rows; ++i) {
+    for (std::size_t i = 0; i < rows; ++i)
         clip.push_back(i % 8 == 7 ? "IF CPU() > 3" : i % 8 == 0 ? "ENDIF" : "FILE: \"C:\\app\\pasted.exe\"");
-        types.push_back(window.doc.GetCommandType(clip.back()));
-    }
     for (auto _ : state) {
         state.PauseTiming();
         window.document.OnOpenDocument(largeScriptPath());
         window.doc.SelectLine(0);
-        window.doc.SetClipboard(clip, types);
+        window.doc.SetClipboard(clip);
         QApplication::processEvents();
         state.ResumeTiming();
         window.doc.PasteLines();

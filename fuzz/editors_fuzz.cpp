@@ -371,7 +371,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CHaldenDoc reopened(vocabulary);
     fuzzscript::SaveAndReopen(doc, reopened, "editors");
-    fuzzscript::CheckReopened(doc, reopened, true);
+    fuzzscript::CheckReopened(doc, reopened);
 
     const Outcome again = LoadAndStore(reopened);
     if (!again)

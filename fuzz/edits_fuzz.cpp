@@ -1,9 +1,8 @@
 // The document under the edits the script view, the editors and the Edit menu make: the input is
 // a script file up to its first NUL byte, then the edits, three bytes each (what, and two
-// numbers that pick rows and texts). After every edit the rows, types and depths agree (the
-// depths given by the rule until a delete has shifted them) and every record lies inside the
-// script; at the end a save and a reopen give the same rows, types and
-// depths.
+// numbers that pick rows and texts). After every edit the rows, types and depths agree with
+// what typing the whole script afresh gives and every record lies inside the script; at the end
+// a save and a reopen give the same rows, types and depths.
 #include "fuzzcheck.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
@@ -98,15 +97,11 @@ public:
             ReplaceFileRows(a, b);
             break;
         case Delete:
-            NoteDelete();
             m_doc.DeleteRecord();
-            NoteDelete();
             break;
         case Cut:
-            NoteDelete();
             m_doc.CopySelection();
             m_doc.DeleteRecord();
-            NoteDelete();
             break;
         case Copy:
             m_doc.CopySelection();
@@ -124,8 +119,6 @@ public:
         }
     }
 
-    bool DepthsShifted() const { return m_depthsShifted; }
-
 private:
     int RecordFirst(int row) const
     {
@@ -139,6 +132,12 @@ private:
         return m_doc.GetVocabulary().blockOfType(m_doc.GetVocabulary().classify(row)) >= 0;
     }
 
+    bool SameEditor(CommandType a, CommandType b) const
+    {
+        const halden::Vocabulary& vocabulary = m_doc.GetVocabulary();
+        return a == b || (vocabulary.ifKind(a) == halden::IfKind::If && vocabulary.ifKind(b) == halden::IfKind::If);
+    }
+
     // An editor adds a one-row record with InsertLine; a block opener goes in with its body.
     void InsertOne(const std::string& row)
     {
@@ -146,8 +145,8 @@ private:
             m_doc.InsertLine(row, m_doc.GetCommandType(row));
     }
 
-    // An editor stores a record of its own type: a row of that type for a one-row record, a
-    // block of that type for a block.
+    // An editor stores a record of its own type: a row of that type for a one-row record (the
+    // IF editor a row of any IF condition), a block of that type for a block.
     void ReplaceCurrent(int a)
     {
         if (m_doc.GetCurrentRow() < 0 || m_doc.GetCurrentRow() >= m_doc.GetLineCount())
@@ -165,7 +164,7 @@ private:
         for (std::size_t k = 0; k < std::size(kRows) + static_cast<std::size_t>(count); ++k) {
             const std::size_t pick = (static_cast<std::size_t>(a) + k) % (std::size(kRows) + count);
             const std::string row = pick < std::size(kRows) ? kRows[pick] : m_doc.Lines()[pick - std::size(kRows)];
-            if (m_doc.GetCommandType(row) == type && !OpensBlock(row)) {
+            if (SameEditor(m_doc.GetCommandType(row), type) && !OpensBlock(row)) {
                 m_doc.ReplaceLine(row, type);
                 return;
             }
@@ -188,22 +187,7 @@ private:
         m_doc.ReplaceRows(rows, lines, CommandTypeOf("File"));
     }
 
-    // A delete moves the rows below by the depth of what it removed, where the rule would give
-    // them their depth afresh; the two differ only beside an ELSE or ENDIF without its IF, before
-    // the delete or left by it.
-    void NoteDelete()
-    {
-        int open = 0;
-        for (const CommandType type : m_doc.LineTypes()) {
-            const halden::IfKind kind = m_doc.GetVocabulary().ifKind(type);
-            if ((kind == halden::IfKind::Else || kind == halden::IfKind::EndIf) && open == 0)
-                m_depthsShifted = true;
-            open += kind == halden::IfKind::If ? 1 : kind == halden::IfKind::EndIf ? -1 : 0;
-        }
-    }
-
     CHaldenDoc& m_doc;
-    bool m_depthsShifted = false;
 };
 
 } // namespace
@@ -229,11 +213,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t at = 0; at + 3 <= edits.size() && at < 3 * 64; at += 3) {
         const auto edit = static_cast<Edit>(static_cast<std::uint8_t>(edits[at]) % EditCount);
         editing.Apply(edit, static_cast<std::uint8_t>(edits[at + 1]), static_cast<std::uint8_t>(edits[at + 2]));
-        fuzzscript::CheckRows(doc, kEditNames[edit], !editing.DepthsShifted());
+        fuzzscript::CheckRows(doc, kEditNames[edit]);
     }
 
     CHaldenDoc reopened(vocabulary);
     fuzzscript::SaveAndReopen(doc, reopened, "edits");
-    fuzzscript::CheckReopened(doc, reopened, !editing.DepthsShifted());
+    fuzzscript::CheckReopened(doc, reopened);
     return 0;
 }

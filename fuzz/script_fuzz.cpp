@@ -66,13 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.SetRemark(false);
         fuzzscript::CheckRows(doc, "UnRem");
         doc.DeleteRecord();
-        fuzzscript::CheckRows(doc, "Delete", false);
+        fuzzscript::CheckRows(doc, "Delete");
     }
 
-    // A delete leaves the depths it shifted (see checkRows), so only rows and types are compared.
     CHaldenDoc reopened(vocabulary);
     fuzzscript::SaveAndReopen(doc, reopened, "script");
-    fuzzscript::CheckReopened(doc, reopened, false);
+    fuzzscript::CheckReopened(doc, reopened);
     std::remove(hostIn.c_str());
     return 0;
 }

@@ -19,30 +19,6 @@
 
 namespace fuzzscript {
 
-// Rows, types and depths agree in length and range, records stay inside the script; with
-// `depthsFromRule`, every depth is the one the depth rule gives from the row above (the rows'
-// state after an open, a Rem or an UnRem, which retype the whole script; a delete shifts the
-// rows below instead, which differs from the rule only in a script whose ENDIFs outnumber its
-// IFs).
-inline void CheckRows(CHaldenDoc& doc, const char* stage, bool depthsFromRule = true)
-{
-    const int count = doc.GetLineCount();
-    FUZZ_CHECK(static_cast<int>(doc.LineTypes().size()) == count);
-    FUZZ_CHECK(static_cast<int>(doc.IfDepths().size()) == count);
-    for (int row = 0; row < count; ++row) {
-        const CommandType type = doc.LineTypes()[static_cast<std::size_t>(row)];
-        FUZZ_CHECK(IsRowType(type) || type == CommandType::Unrecognised || type == CommandType::BlockBody);
-        if (depthsFromRule && doc.ComputeIfDepth(row) != doc.IfDepths()[static_cast<std::size_t>(row)])
-            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row,
-                         RowIndexOf(type),
-                         doc.IfDepths()[static_cast<std::size_t>(row)], doc.ComputeIfDepth(row));
-        FUZZ_CHECK(!depthsFromRule || doc.ComputeIfDepth(row) == doc.IfDepths()[static_cast<std::size_t>(row)]);
-        int first = 0, extra = 0;
-        doc.GetRecordRange(row, first, extra);
-        FUZZ_CHECK(first >= 0 && extra >= 0 && first + extra < count);
-    }
-}
-
 // A scratch file of this process: the temporary folder, the tag, the process id and `name`.
 inline std::string Scratch(const char* tag, const char* name)
 {
@@ -60,6 +36,40 @@ inline std::string Escaped(std::string_view row)
         out += hex;
     }
     return out;
+}
+
+// Rows, types and depths agree in length and range, records stay inside the script, the current
+// row is the first row of a record (or -1), every depth is the one the depth rule gives from the
+// row above, and every type and depth is the one typing the whole script afresh gives, as a
+// reopen does: after an open, an insert, a paste, a delete or a Rem alike.
+inline void CheckRows(CHaldenDoc& doc, const char* stage)
+{
+    const int count = doc.GetLineCount();
+    FUZZ_CHECK(static_cast<int>(doc.LineTypes().size()) == count);
+    FUZZ_CHECK(static_cast<int>(doc.IfDepths().size()) == count);
+    CHaldenDoc fresh(doc.GetVocabulary());
+    fresh.SetAllLines(doc.Lines());
+    for (int row = 0; row < count; ++row) {
+        const auto at = static_cast<std::size_t>(row);
+        const CommandType type = doc.LineTypes()[at];
+        FUZZ_CHECK(IsRowType(type) || type == CommandType::Unrecognised || type == CommandType::BlockBody);
+        if (doc.ComputeIfDepth(row) != doc.IfDepths()[at])
+            std::fprintf(stderr, "after %s: row %d of type %d has depth %d, computed %d\n", stage, row,
+                         RowIndexOf(type), doc.IfDepths()[at], doc.ComputeIfDepth(row));
+        FUZZ_CHECK(doc.ComputeIfDepth(row) == doc.IfDepths()[at]);
+        if (type != fresh.LineTypes()[at] || doc.IfDepths()[at] != fresh.IfDepths()[at])
+            std::fprintf(stderr, "after %s: row %d has type %d and depth %d, typed afresh %d and %d: %s\n", stage,
+                         row, RowIndexOf(type), doc.IfDepths()[at], RowIndexOf(fresh.LineTypes()[at]),
+                         fresh.IfDepths()[at], Escaped(doc.Lines()[at]).c_str());
+        FUZZ_CHECK(type == fresh.LineTypes()[at]);
+        FUZZ_CHECK(doc.IfDepths()[at] == fresh.IfDepths()[at]);
+        int first = 0, extra = 0;
+        doc.GetRecordRange(row, first, extra);
+        FUZZ_CHECK(first >= 0 && extra >= 0 && first + extra < count);
+    }
+    const int current = doc.GetCurrentRow();
+    FUZZ_CHECK(current == -1 || (current >= 0 && current < count
+                                 && doc.LineTypes()[static_cast<std::size_t>(current)] != CommandType::BlockBody));
 }
 
 // Says which row came back different before the check fails.
@@ -85,10 +95,10 @@ inline void SaveAndReopen(CHaldenDoc& doc, CHaldenDoc& reopened, const char* tag
     std::remove(host.c_str());
 }
 
-// `reopened` holds the rows of `doc` with their types (and with `depths`, their depths), and the
-// syntax check finds the same row in both. The format ends the last row without a line break, so an empty last
+// `reopened` holds the rows of `doc` with their types and depths, and the syntax check finds the
+// same row in both. The format ends the last row without a line break, so an empty last
 // row cannot be written: it is the one row a save may drop.
-inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened, bool depths)
+inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened)
 {
     std::vector<std::string> rows = doc.Lines();
     std::vector<CommandType> types = doc.LineTypes();
@@ -109,7 +119,7 @@ inline void CheckReopened(const CHaldenDoc& doc, const CHaldenDoc& reopened, boo
             break;
         }
     FUZZ_CHECK(reopened.LineTypes() == types);
-    FUZZ_CHECK(!depths || reopened.IfDepths() == ifDepths);
+    FUZZ_CHECK(reopened.IfDepths() == ifDepths);
     FUZZ_CHECK(halden::FindSyntaxError(rows, types) == halden::FindSyntaxError(reopened.Lines(), reopened.LineTypes()));
 }
 

@@ -3,6 +3,7 @@
 #include "builder/buildpipeline.h"
 
 #include "builder/layout.h"
+#include "containers/zpksplitter.h"
 #include "containers/zpkwriter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -12,6 +13,8 @@
 #include "script/exitcodes.h"
 #include "script/scriptstring.h"
 #include "script/syntaxcheck.h"
+
+#include <algorithm>
 
 namespace halden {
 
@@ -73,6 +76,10 @@ void BuildPipeline::Configure(const BuildRequest& request)
     m_folderLock = platform::FolderLock::take(folder, m_folderLockError);
     m_firstCapacity = request.firstCapacity;
     m_otherCapacity = request.otherCapacity;
+    // Part 1 may begin on any disk (pack); every later part fills a later one.
+    if (const std::uint64_t largest = LargestSplittable(std::max(m_firstCapacity, m_otherCapacity), m_otherCapacity);
+        request.mode != BuildMode::OneFile && largest > 0)
+        m_largestContainer = largest;
     m_tickCount = 0;
     m_askMissingFrom = 1;
     if (request.mode == BuildMode::Internet) {

@@ -217,8 +217,8 @@ private:
                       const AheadJob& job);
     // Adds `src`, packed here, or what the pool packed of it (`packed`, from TakeAhead) to the
     // container. PackAddFile's result; `reason` receives the system's reason for a failure.
-    int AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store, std::error_code& reason);
-    int AddTaken(ZpkOutput& output, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
+    int AddSource(ContainerFile& out, ZpkWriter& writer, const std::string& src, bool store, std::error_code& reason);
+    int AddTaken(ContainerFile& out, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
                  std::error_code& reason);
     // Hands the pool the lines after the step's one whose containers it may make ahead, in
     // script order, as far as it has room, and hands the batch gathered to the workers.
@@ -261,6 +261,9 @@ private:
     std::string m_sourceFolder;           // the script's folder; empty: the current folder
     std::int64_t m_firstCapacity = 0;     // bytes still free on disk (pack) 1
     std::int64_t m_otherCapacity = 0;     // bytes still free on every later disk (pack)
+    // The most bytes a container can have that the disks (packs) can still take, split into at
+    // most 35 parts; none for the one-file executable, or for sizes the layout refuses.
+    std::optional<std::uint64_t> m_largestContainer;
     int m_stage = STAGE_COLLECT;
     int m_busy = 0;                       // a step is running
     int m_stop = 0;                       // the build is to end at the next idle tick

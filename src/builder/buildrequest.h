@@ -29,7 +29,7 @@ struct BuildRequest {
     std::string scriptPath;           // the script built, which names the outputs
     bool fromCommandLine = false;     // the command line's build: no completion box, an exit code
     bool windowShown = true;          // false: a command-line build with show 0, nobody watching
-    int compressWorkers = 0;          // threads compressing ahead of the steps; 0 one per core,
+    int compressWorkers = 0;          // threads compressing ahead of the steps; 0 one per CPU,
                                       // 1 none: each container is made at its step
     std::string runtimeFolder;        // the suite's runtime files (stub, engines), ending in a
                                       // backslash: the program's own folder

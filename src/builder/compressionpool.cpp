@@ -4,6 +4,7 @@
 #include "containers/containercheck.h"
 #include "containers/zpkformat.h"
 #include "containers/zpkwriter.h"
+#include "platform/cpucount.h"
 
 #include <algorithm>
 #include <chrono>
@@ -178,7 +179,7 @@ CompressionPool::~CompressionPool()
 
 int CompressionPool::WorkersFor(int workers)
 {
-    return workers > 0 ? workers : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return workers > 0 ? workers : static_cast<int>(platform::usableCpuCount());
 }
 
 bool CompressionPool::HasRoomFor(std::uint64_t size) const

@@ -91,7 +91,8 @@ public:
     CompressionPool(const CompressionPool&) = delete;
     CompressionPool& operator=(const CompressionPool&) = delete;
 
-    // The number of threads to compress on: `workers`, or one per core when it is 0.
+    // The number of threads to compress on: `workers`, or when it is 0 one per CPU the process
+    // may run on (platform::usableCpuCount).
     static int WorkersFor(int workers);
 
     // A job of `size` bytes (at most kMaxJobBytes; 0 for Check::Only) may be handed over now:

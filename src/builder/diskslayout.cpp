@@ -11,9 +11,7 @@ namespace halden {
 
 bool DisksLayout::Lay()
 {
-    const std::string disks = In().buildDir + "Disks";
-    DeleteBuildFiles(disks + "\\*.*", In().lines, In().sourceFolder);
-    platform::makeFolder(disks);
+    BeginSet("Disks");
 
     const std::string& programDir = In().runtimeFolder;
     const std::vector<std::string> runtime = RuntimeFiles();
@@ -47,9 +45,9 @@ bool DisksLayout::Lay()
     AnnotateFileLines(Context().Files(), copyList, In().sourceFolder, In().compressed);
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
-    platform::makeFolder(disks);
-    const std::string exe = disks + "\\" + CScriptString(In().scriptPath).GetFileName() + ".exe";
-    m_result.runTarget = exe;
+    const std::string exeName = "\\" + CScriptString(In().scriptPath).GetFileName() + ".exe";
+    const std::string exe = SetFolder() + exeName;
+    m_result.runTarget = SetTarget() + exeName;
 
     std::vector<std::string> records = {cmdbox};
     records.insert(records.end(), runtime.begin(), runtime.end());
@@ -68,10 +66,10 @@ bool DisksLayout::Lay()
         bound = binder.Finish();
     if (!bound)
         return ReportFileError(bound.path, bound.reason);
-    if (Context().Stopped())
+    if (Context().Stopped() || !PutSetInPlace())
         return false;
     // The folder named as it was made, as the host holds it.
-    ReportCompletion(disks + "\\");
+    ReportCompletion(SetTarget() + "\\");
     return true;
 }
 

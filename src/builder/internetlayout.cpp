@@ -32,9 +32,8 @@ void InternetLayout::CopyWhenPresent(const std::string& source, const std::strin
 bool InternetLayout::Lay()
 {
     Context().SetStatus(BuildHost::StatusLine::First, LoadString(IDS_BUILDING));
-    const std::string internet = In().buildDir + "Internet";
-    DeleteBuildFiles(internet + "\\*.*", In().lines, In().sourceFolder);
-    platform::makeFolder(internet);
+    BeginSet("Internet");
+    const std::string& internet = SetFolder();
     CopyWhenPresent(In().TempFolder() + "Temp.zpk", internet + "\\temp.zpk");
     if (In().removerSeen) {
         const std::string& programDir = In().runtimeFolder;
@@ -45,9 +44,10 @@ bool InternetLayout::Lay()
     }
 
     std::vector<std::string> copyList;
-    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || Context().Stopped())
+    if (!PlaceContainers(0, copyList) || !WriteInsFile(std::move(copyList)) || Context().Stopped() ||
+        !PutSetInPlace())
         return false;
-    ReportCompletion(internet + "\\");
+    ReportCompletion(SetTarget() + "\\");
     return true;
 }
 
@@ -58,7 +58,7 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
     if (!WriteScriptCopy(copyPath, copyList))
         return false;
 
-    const std::string insPath = In().buildDir + "Internet\\" + CScriptString(In().scriptPath).GetFileName() + ".ins";
+    const std::string insPath = SetFolder() + "\\" + CScriptString(In().scriptPath).GetFileName() + ".ins";
     SetLastFileError({});
     const std::unique_ptr<ContainerFile> copy = Context().Files().openRead(copyPath);
     if (!copy)

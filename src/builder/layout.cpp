@@ -18,6 +18,7 @@
 #include "script/scriptstring.h"
 
 #include <array>
+#include <map>
 
 namespace halden {
 
@@ -57,9 +58,10 @@ std::string LayoutInput::ScriptNameExt() const
     return GetFileNameExt(scriptPath);
 }
 
-void DeleteBuildFiles(const std::string& pattern, const std::vector<std::string>& lines, std::string_view sourceFolder)
+void DeleteBuildFiles(const std::string& pattern, const std::vector<std::string>& lines, std::string_view sourceFolder,
+                      const std::vector<std::string>& alsoKept)
 {
-    std::vector<std::string> sources;
+    std::vector<std::string> sources = alsoKept;
     for (const std::string& line : lines) {
         const std::size_t start = line.find_first_not_of(" \t");
         std::string src;
@@ -88,7 +90,11 @@ LayoutResult Layout::Build(const LayoutInput& input, BuildContext& context)
     if (!Lay()) {
         m_result.outcome = BuildOutcome::Running;
         RemoveWritten();
+        if (!m_laying.empty())
+            platform::removeFolder(m_laying);
     }
+    m_set.clear();
+    m_laying.clear();
     m_in = nullptr;
     m_context = nullptr;
     m_parts = nullptr;
@@ -107,11 +113,52 @@ bool Layout::GetZolpakedPath(const std::string& line, std::string& path) const
     return true;
 }
 
+void Layout::BeginSet(std::string_view name)
+{
+    m_set = In().buildDir + std::string(name);
+    // Beside the set under a name as long as its own, so that every path laid out is as long as
+    // the one it is to have (a bound file's path is limited).
+    m_laying = m_set;
+    m_laying.back() = '~';
+    // What a killed build left there belongs to no living build: this one holds the build folder.
+    const std::optional<platform::FileStatus> left = platform::fileStatus(m_laying);
+    if (platform::isLink(m_laying) || (left && !left->isFolder))
+        platform::deleteFile(m_laying);
+    DeleteBuildFiles(m_laying + "\\*.*", In().lines, In().sourceFolder);
+    platform::makeFolder(m_laying);
+}
+
+bool Layout::PutSetInPlace()
+{
+    platform::makeFolder(m_set);
+    std::vector<std::string> placed;
+    for (const std::string& path : m_written) {
+        if (!platform::startsWithNoCase(path, m_laying + "\\") || !CScriptString(path).Exists())
+            continue;
+        const std::string target = Shown(path);
+        if (const platform::FileResult moved = platform::moveFile(path, target); !moved)
+            return ReportFileError(target, moved.error);
+        placed.push_back(target);
+    }
+    m_written.clear();
+    DeleteBuildFiles(m_set + "\\*.*", In().lines, In().sourceFolder, placed);
+    platform::removeFolder(m_laying);
+    m_laying.clear();
+    return true;
+}
+
+std::string Layout::Shown(std::string_view path) const
+{
+    if (m_laying.empty() || path.size() <= m_laying.size() || path[m_laying.size()] != '\\' ||
+        !platform::startsWithNoCase(path, m_laying))
+        return std::string(path);
+    return m_set + std::string(path.substr(m_laying.size()));
+}
+
 bool Layout::BindDisk(const std::vector<std::string>& packList, int n)
 {
-    const std::string folder = In().buildDir + (In().mode == BuildMode::Internet ? "Internet" : "Disks");
-    platform::makeFolder(folder);
-    const std::string bound = folder + (In().mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
+    const std::string bound =
+        SetFolder() + (In().mode == BuildMode::Internet ? "\\pack" : "\\Disk") + std::to_string(n) + ".bnd";
     m_result.diskCount = n;
     Binder binder(*m_parts, [this] { Context().PumpMessages(); });
     // An entry that does not exist is left out (a line whose source is missing has none).
@@ -168,11 +215,11 @@ void Layout::RemoveWritten()
 bool Layout::ReportFileError(std::string_view path, const std::error_code& reason)
 {
     // The file and the reason go into the text itself: every sink shows them.
-    std::string text = "File read/write error!\r\n" + std::string(path);
+    const std::string shown = Shown(path);
+    std::string text = "File read/write error!\r\n" + shown;
     if (reason)
         text += "\r\n(" + reason.message() + ")";
-    return Context().GiveUp({std::move(text), std::string(path), -1, reason}, ProgramTitle(),
-                            platform::MB_ICONEXCLAMATION);
+    return Context().GiveUp({std::move(text), shown, -1, reason}, ProgramTitle(), platform::MB_ICONEXCLAMATION);
 }
 
 bool Layout::CheckSystemFile(std::string_view path)
@@ -212,7 +259,6 @@ std::vector<std::string> Layout::RuntimeFiles() const
 bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyList)
 {
     const bool packs = In().mode == BuildMode::Internet;
-    const std::string folder = In().buildDir + (packs ? "Internet" : "Disks");
     // A disk or pack must hold a part's header and first record, or a container split over
     // them would never end.
     constexpr auto smallest = static_cast<std::int64_t>(kZpkFirstDataOffset);
@@ -224,17 +270,17 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
                                 platform::MB_OK);
     int n = 1;
     const auto capacity = [&] { return n == 1 ? firstCapacity : otherCapacity; };
+    // What each disk is to hold, bound once every container is placed.
+    std::vector<std::vector<std::string>> disks;
     std::vector<std::string> packList;
-    const auto bindAndNext = [&](bool insertLine) {
-        Context().SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(n));
-        if (!BindDisk(packList, n))
-            return false;
+    const auto nextDisk = [&](bool insertLine) {
+        disks.push_back(std::move(packList));
+        packList.clear();
         ++n;
         if (insertLine)
             copyList.push_back(MakeInsertDiskLine(n));
-        packList.clear();
-        return !Context().Stopped();
     };
+    std::vector<Split> splits;
 
     for (std::size_t i = 0; i < In().lines.size(); ++i) {
         const std::string& line = In().lines[i];
@@ -252,7 +298,7 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         const std::string src = from.empty() ? from : In().SourcePath(from);
         if (nobind && packs) {
             // Beside the packs, for the engine to fetch itself; it takes no room in a pack.
-            if (!src.empty() && CScriptString(src).Exists() && !CopyNobindFile(src, folder))
+            if (!src.empty() && CScriptString(src).Exists() && !CopyNobindFile(src, SetFolder()))
                 return false;
         } else if (nobind) {
             if (src.empty())
@@ -262,7 +308,7 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
                 if (size >= capacity())
                     return Context().GiveUp({"File " + src + " is too large to fit into one disk!", src, -1, {}}, "Warning",
                                             platform::MB_ICONEXCLAMATION);
-                if (!CopyNobindFile(src, folder))
+                if (!CopyNobindFile(src, SetFolder()))
                     return false;
                 (n == 1 ? firstCapacity : otherCapacity) -= size;
             }
@@ -279,8 +325,7 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         const bool wildcard = holdsWildcard(line);
         DiskPlacement placement = PlaceOnDisk(used, len, capacity(), wildcard, nobind);
         if (placement == DiskPlacement::NextDisk) {
-            if (!bindAndNext(true))
-                return false;
+            nextDisk(true);
             used = 0;
             placement = PlaceOnDisk(used, len, capacity(), wildcard, nobind);
         }
@@ -293,31 +338,82 @@ bool Layout::PlaceContainers(std::int64_t used, std::vector<std::string>& copyLi
         }
 
         ZpkSplitter splitter(Context().Files());
-        const std::vector<ZpkSplitter::Part> split = splitter.PlanSplit(zp, capacity() - used, otherCapacity);
+        std::vector<ZpkSplitter::Part> split =
+            splitter.PlanSplit(zp, capacity() - used, otherCapacity, ZpkSplitter::OwnName::Planned);
         if (split.empty())
             return false;
-        m_parts->Add(zp, split);
         const int parts = static_cast<int>(split.size());
         const std::uint64_t lastSize = parts == 1 ? 0 : split.back().size();
+        splits.push_back({i, zp, std::move(split)});
         std::string part = MakePartName(zp, 1);
         copyList.push_back(MarkFirstPart(line));
         packList.push_back(part);
-        if (!bindAndNext(true))
-            return false;
+        nextDisk(true);
         for (int k = 2; k <= parts; ++k) {
             part = SetPartDigit(part, k);
             packList.push_back(part);
-            if ((k < parts || i + 1 == In().lines.size()) && !bindAndNext(k < parts))
-                return false;
+            if (k < parts || i + 1 == In().lines.size())
+                nextDisk(k < parts);
         }
         used = static_cast<std::int64_t>(lastSize);
     }
-    if (!packList.empty()) {
-        Context().SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(n));
-        if (!BindDisk(packList, n))
+    if (!packList.empty())
+        disks.push_back(std::move(packList));
+
+    if (!CheckPartNames(splits))
+        return false;
+    for (const Split& split : splits)
+        m_parts->Add(split.container, split.parts);
+    for (std::size_t d = 0; d < disks.size(); ++d) {
+        const int number = static_cast<int>(d) + 1;
+        Context().SetStatus(BuildHost::StatusLine::First, "build disk #" + std::to_string(number));
+        if (!BindDisk(disks[d], number) || Context().Stopped())
             return false;
     }
     return !Context().Stopped();
+}
+
+bool Layout::CheckPartNames(const std::vector<Split>& splits)
+{
+    // Every container path the FILE: lines name (in upper case: all are in Temp, where names
+    // match without regard to case) and the first line that names it.
+    std::map<std::string, std::size_t> archives;
+    for (std::size_t row = 0; row < In().lines.size(); ++row) {
+        std::string zp;
+        if (GetZolpakedPath(In().lines[row], zp) && !CScriptString(In().lines[row]).HasWord("temp"))
+            archives.emplace(platform::upperAscii(zp), row);
+    }
+    std::map<std::string, std::size_t> partNames; // of the splits before, with their rows
+    for (const Split& split : splits) {
+        const std::string& line = In().lines[split.row];
+        for (const ZpkSplitter::Part& part : split.parts) {
+            const std::string name = platform::upperAscii(part.path);
+            const std::string shown = GetFileNameExt(part.path);
+            std::string text;
+            std::size_t other = split.row;
+            if (name == platform::upperAscii(split.container)) {
+                text = "A split part of this file's container would have the name of the container itself (" + shown +
+                       "); please give the file another archive name:\r\n" + line;
+            } else if (const auto archive = archives.find(name); archive != archives.end()) {
+                other = archive->second;
+                text = "A split part of the first file's container would have the archive name of the second file (" +
+                       shown + "); please give one of them another archive name:";
+            } else if (const auto taken = partNames.find(name); taken != partNames.end()) {
+                other = taken->second;
+                text = "A split part of the first file's container would have the name of a split part of the second "
+                       "file's (" + shown + "); please give one of them another archive name:";
+            } else {
+                continue;
+            }
+            if (other != split.row)
+                text += "\r\n" + line + "\r\n" + In().lines[other];
+            return Context().GiveUp({std::move(text), {}, static_cast<int>(split.row), {}}, ProgramTitle(),
+                                    platform::MB_ICONEXCLAMATION);
+        }
+        for (const ZpkSplitter::Part& part : split.parts)
+            partNames.emplace(platform::upperAscii(part.path), split.row);
+    }
+    return true;
 }
 
 } // namespace halden

@@ -11,6 +11,7 @@
 #include "builder/scriptcopy.h"
 #include "containers/containerfiles.h"
 #include "containers/splitpartfiles.h"
+#include "containers/zpksplitter.h"
 #include "platform/filesystem.h"
 
 #include <cstdint>
@@ -78,8 +79,9 @@ struct LayoutResult {
 };
 
 // Deletes the files a pattern (folder\*.*) matches, except the sources the FILE: lines of `lines`
-// name (relative ones counted from `sourceFolder`).
-void DeleteBuildFiles(const std::string& pattern, const std::vector<std::string>& lines, std::string_view sourceFolder);
+// name (relative ones counted from `sourceFolder`) and the files `alsoKept`.
+void DeleteBuildFiles(const std::string& pattern, const std::vector<std::string>& lines, std::string_view sourceFolder,
+                      const std::vector<std::string>& alsoKept = {});
 
 class Layout {
 public:
@@ -93,7 +95,8 @@ public:
 
     // Lays the distribution of `input` out. When it neither completed nor was declined, every
     // file of the distribution it wrote (disks, packs, executables, copies beside them, split
-    // parts) is removed again: nothing may look complete.
+    // parts) is removed again: nothing may look complete, and a disk or Internet set of an
+    // earlier build stays as it was.
     LayoutResult Build(const LayoutInput& input, BuildContext& context);
 
 protected:
@@ -107,6 +110,20 @@ protected:
     // The container a FILE: line's first value names, in the Temp folder; false for other lines
     // and for a folder line.
     bool GetZolpakedPath(const std::string& line, std::string& path) const;
+    // The disk or Internet set: the folder `name` of the build folder, replaced as a whole. Its
+    // new files are laid out in a folder beside it (SetFolder), and go into it only at
+    // PutSetInPlace, when the set is complete; until then the set of an earlier build stays as
+    // it was, and a layout that fails removes the new files.
+    void BeginSet(std::string_view name);
+    // Where the set's files are written while it is laid out.
+    const std::string& SetFolder() const { return m_laying; }
+    // The set's folder as the user knows it: where its files go.
+    const std::string& SetTarget() const { return m_set; }
+    // Moves the new files into the set's folder, replacing those of the same name, then deletes
+    // every other file there (the old set's: only the sources the script names stay, as they
+    // would at the start of the layout). False after a message when a file cannot be moved.
+    bool PutSetInPlace();
+
     // Binds the existing entries of `packList` into disk (pack) n; false after a message.
     bool BindDisk(const std::vector<std::string>& packList, int n);
     // The engine and uninstaller files of the build type, in the order they are bound after
@@ -115,7 +132,9 @@ protected:
     // Places the script's containers disk by disk (pack by pack in mode 2) from `used` bytes on
     // disk 1, splitting those that do not fit, and builds the copy's lines; false after a
     // message, or when the build was stopped. The parts of a split container are bound straight
-    // from it: none is written into Temp.
+    // from it: none is written into Temp. Every container is placed before any disk is bound: a
+    // part that would have the name of another line's container or part, or of its own
+    // container, gives the build up naming the lines, as the engine would take one for the other.
     bool PlaceContainers(std::int64_t used, std::vector<std::string>& copyList);
     bool CopyNobindFile(const std::string& src, const std::string& folder);
     // Writes the script copy scrambled; false after a message when it could not be written.
@@ -132,12 +151,26 @@ protected:
     LayoutResult m_result;
 
 private:
+    // A container split over the disks: its line (a row of the lines built) and its parts.
+    struct Split {
+        std::size_t row = 0;
+        std::string container;
+        std::vector<ZpkSplitter::Part> parts;
+    };
+    // Gives the build up when a part of `splits` has the name of another line's container or
+    // part, or of its own container; true when none has.
+    bool CheckPartNames(const std::vector<Split>& splits);
     void RemoveWritten();
+    // `path` as the user knows it: a file laid out in the set's folder beside it is named as
+    // the file it is to become.
+    std::string Shown(std::string_view path) const;
 
     const LayoutInput* m_in = nullptr; // while Build runs
     BuildContext* m_context = nullptr;
     SplitPartFiles* m_parts = nullptr;  // the build's files and the parts split so far, while Build runs
     std::vector<std::string> m_written; // what RemoveWritten removes
+    std::string m_set;                  // the disk or Internet set's folder; empty for none
+    std::string m_laying;               // the folder its new files are written into, while laid out
 };
 
 } // namespace halden

@@ -9,6 +9,7 @@
 #include "containers/zpkformat.h"
 #include "containers/zpkoutput.h"
 #include "containers/zpkreader.h"
+#include "containers/zpksplitter.h"
 #include "containers/zpkwriter.h"
 #include "platform/asciicase.h"
 #include "platform/filesystem.h"
@@ -93,6 +94,65 @@ std::string withoutLeadingBlanks(std::string_view line)
     const std::size_t start = line.find_first_not_of(" \t");
     return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
 }
+
+// The container being written, refusing every write that would take it past `limit` bytes
+// (none: no limit): a container the disks or packs can no longer hold is compressed no further.
+class LimitedFile : public ContainerFile {
+public:
+    LimitedFile(ContainerFile& file, std::optional<std::uint64_t> limit) : m_file(file), m_limit(limit) {}
+    platform::FileValue<std::size_t> read(void* buffer, std::size_t size) override
+    {
+        m_at.reset();
+        return m_file.read(buffer, size);
+    }
+    platform::FileResult write(const void* data, std::size_t size) override
+    {
+        if (!m_limit)
+            return m_file.write(data, size);
+        if (!m_at) {
+            const platform::FileValue<std::uint64_t> at = m_file.tell();
+            if (!at)
+                return {at.error};
+            m_at = *at;
+        }
+        if (*m_at + size > *m_limit) {
+            m_passed = true;
+            return {std::make_error_code(std::errc::file_too_large)};
+        }
+        const platform::FileResult written = m_file.write(data, size);
+        if (written)
+            *m_at += size;
+        else
+            m_at.reset();
+        return written;
+    }
+    platform::FileResult seek(std::uint64_t offset) override
+    {
+        const platform::FileResult placed = m_file.seek(offset);
+        m_at = placed ? std::optional<std::uint64_t>(offset) : std::nullopt;
+        return placed;
+    }
+    platform::FileResult seekEnd() override
+    {
+        m_at.reset();
+        return m_file.seekEnd();
+    }
+    platform::FileValue<std::uint64_t> tell() override { return m_file.tell(); }
+    platform::FileValue<std::uint64_t> size() override { return m_file.size(); }
+    platform::FileResult truncate(std::uint64_t size) override
+    {
+        m_at.reset();
+        return m_file.truncate(size);
+    }
+    // A write was refused for the limit.
+    bool passedLimit() const { return m_passed; }
+
+private:
+    ContainerFile& m_file;
+    std::optional<std::uint64_t> m_limit;
+    std::optional<std::uint64_t> m_at; // the position, while it is known without asking
+    bool m_passed = false;
+};
 
 } // namespace
 
@@ -472,7 +532,16 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
         ShowZolpakStatus(src, out);
     m_containerInWork = out;
     std::error_code reason;
-    const int added = ahead ? AddTaken(output, writer, packed, reason) : AddSource(output, writer, src, store, reason);
+    LimitedFile limited(output.file(), m_largestContainer);
+    const int added = ahead ? AddTaken(limited, writer, packed, reason) : AddSource(limited, writer, src, store, reason);
+    if (limited.passedLimit()) {
+        // What it wrote goes: it could never be split over the disks or packs.
+        output.Discard();
+        m_containerInWork.clear();
+        GiveUp({SplitSizeTooSmall(out), out, -1, {}}, ProgramTitle(), MB_OK | MB_ICONEXCLAMATION);
+        Cancel();
+        return;
+    }
     if (added == PACK_OK && !writer.PackGetAbort() && !SameSource(src, before, ahead ? &*ahead : nullptr)) {
         // The container would hold bytes that are neither the file's old nor its new ones.
         output.Discard();
@@ -540,15 +609,15 @@ std::optional<CompressionPool::Packed> BuildPipeline::TakeAhead(std::size_t inde
     return packed;
 }
 
-int BuildPipeline::AddSource(ZpkOutput& output, ZpkWriter& writer, const std::string& src, bool store,
+int BuildPipeline::AddSource(ContainerFile& out, ZpkWriter& writer, const std::string& src, bool store,
                              std::error_code& reason)
 {
-    const int added = writer.PackAddFile(output.file(), src, "", store);
+    const int added = writer.PackAddFile(out, src, "", store);
     reason = writer.reason();
     return added;
 }
 
-int BuildPipeline::AddTaken(ZpkOutput& output, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
+int BuildPipeline::AddTaken(ContainerFile& out, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
                             std::error_code& reason)
 {
     if (writer.PackGetAbort())
@@ -557,7 +626,7 @@ int BuildPipeline::AddTaken(ZpkOutput& output, ZpkWriter& writer, const std::opt
         reason = packed->reason;
         return packed->result;
     }
-    const int added = writer.PackAddPacked(output.file(), packed->container);
+    const int added = writer.PackAddPacked(out, packed->container);
     reason = writer.reason();
     return added;
 }
@@ -602,6 +671,10 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
         !m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0;
     const bool large = status.size > CompressionPool::kMaxJobBytes;
     if (large && !mayKeep)
+        return true;
+    // A container that might pass the largest the disks or packs can take is left to its step,
+    // which stops compressing it there.
+    if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status.size) > *m_largestContainer)
         return true;
     // The line is offered again once there is room: its other facts are read then, once.
     if (!m_pool->HasRoomFor(large ? 0 : status.size))

@@ -44,17 +44,22 @@ AnimationCommand AnimationCommand::Parse(std::string_view line)
     const std::size_t colon = line.find(':');
     if (colon == std::string_view::npos)
         return fields;
-    // A name holding a comma keeps its quotes in the edit, where a comma separates names.
-    for (const std::string& name : namesOf(line.substr(colon + 1)))
-        fields.files += (name.find(',') == std::string::npos ? name : '"' + name + '"') + std::string(kCrLf);
+    // A name holding a comma keeps its quotes in the edit, where a comma separates names, and so
+    // does one that begins or ends with white space, which the edit's lines lose unquoted.
+    for (const std::string& name : namesOf(line.substr(colon + 1))) {
+        const bool keepQuotes = name.find(',') != std::string::npos || TrimWhiteSpace(name).size() != name.size();
+        fields.files += (keepQuotes ? '"' + name + '"' : name) + std::string(kCrLf);
+    }
     return fields;
 }
 
 std::optional<Refusal> AnimationCommand::Validate() const
 {
-    if (TrimLeftWhiteSpace(files).empty())
-        return Refusal {};
-    for (const std::string& name : namesOf(files))
+    // Text of nothing but empty names ("", or a lone quote) writes no name at all.
+    const std::vector<std::string> names = namesOf(files);
+    if (names.empty())
+        return Refusal {{}, Files};
+    for (const std::string& name : names)
         if (auto refusal = CheckScriptValues({{name, Files}}))
             return refusal;
     return std::nullopt;

@@ -19,11 +19,12 @@ struct AnimationCommand {
     enum Field : int { NoField = 0, Files };
 
     // The names of an ANIMATION: line, each unquoted and followed by CR LF; a comma inside a
-    // quoted name does not split it, and such a name keeps its quotes.
+    // quoted name does not split it, and such a name keeps its quotes, as does one that begins or
+    // ends with blanks or tabs inside its quotes.
     static AnimationCommand Parse(std::string_view line);
 
-    // Refused without a message when the text holds nothing but blanks and line breaks, with a
-    // message when a name holds a double quote.
+    // Refused without a message when the text holds no name (nothing but blanks, line breaks,
+    // commas and empty quotes), with a message when a name holds a double quote.
     std::optional<Refusal> Validate() const;
 
     // The line: every name of the text (lines, or names separated by commas outside quotes),

@@ -97,6 +97,8 @@ std::optional<Refusal> AskCommand::Validate() const
     const bool userEntry = mode == AskMode::UserEntry;
     if (userEntry && prompt.empty())
         return Refusal {};
+    if (auto refusal = CheckListedOrEmpty(askId, AskIdItems, AskId))
+        return refusal;
     const AskCommand s = Stored();
     struct Value {
         const std::string& value;

@@ -5,11 +5,15 @@
 
 #include "commands/fieldcheck.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace halden {
+
+// The Ask IDs: the variables $ASK1$ ... $ASK9$.
+inline constexpr std::array<std::string_view, 9> AskIdItems = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 enum class AskMode { UserEntry, YesNo };
 
@@ -27,7 +31,7 @@ struct AskCommand {
     std::string bitmapFile = "(default)";
 
     // The fields a refusal names.
-    enum Field : int { NoField = 0, Suggested, Prompt, Caption, Text, TextFile, BitmapFile, YesPrompt, NoPrompt };
+    enum Field : int { NoField = 0, Suggested, Prompt, Caption, Text, TextFile, BitmapFile, YesPrompt, NoPrompt, AskId };
 
     // The fields from one ASK line: the mode from the word Yesno among its arguments (any case),
     // the Ask ID from the digit after the keyword (empty after any other character), a non-empty
@@ -39,8 +43,9 @@ struct AskCommand {
     // its placeholder is written as absent.
     std::string Format() const;
 
-    // Silent when User entry has no prompt; with a message when a value written into the line
-    // holds a double quote or a line break (the text may hold CR LF).
+    // Silent when User entry has no prompt, or when the Ask ID is none of AskIdItems; with a
+    // message when a value written into the line holds a double quote or a line break (the text
+    // may hold CR LF).
     std::optional<Refusal> Validate() const;
 
 private:

@@ -24,7 +24,7 @@ DirCommand DirCommand::Parse(std::string_view text)
     if (line.FindNoCase("Defaultdir:") < 0) {
         fields.isDefaultDir = false;
         if (line.size() > 3)
-            fields.dirNumber = line.substr(3, 1);
+            fields.dirNumber = line[3] == ':' ? std::string() : line.substr(3, 1);
     }
 
     // mindisk=500M: the number, then its unit; a number alone has none.
@@ -40,6 +40,13 @@ std::optional<Refusal> DirCommand::Validate() const
 {
     if (text.empty())
         return Refusal {};
+    if (!isDefaultDir)
+        if (auto refusal = CheckListedOrEmpty(dirNumber, DirNumbers, DirNumber))
+            return refusal;
+    if (auto refusal = CheckListedOrEmpty(TrimWhiteSpace(diskSpaceUnit), DirDiskSpaceUnits, DiskSpaceUnit))
+        return refusal;
+    if (auto refusal = CheckUnquotedValue(TrimWhiteSpace(minDiskSpace), MinDiskSpace, "minimum disk space", ",KMkm"))
+        return refusal;
     return CheckScriptValues({{suggestedDir, SuggestedDir},
                               {minDiskSpace, MinDiskSpace},
                               {diskSpaceUnit, DiskSpaceUnit},
@@ -54,8 +61,8 @@ std::string DirCommand::Format() const
 {
     std::string line = isDefaultDir ? "DEFAULTDIR: " : "DIR" + dirNumber + ": ";
     line += '"' + suggestedDir + '"';
-    if (!minDiskSpace.empty())
-        line += ", mindisk=" + minDiskSpace + std::string(TrimWhiteSpace(diskSpaceUnit));
+    if (const std::string_view amount = TrimWhiteSpace(minDiskSpace); !amount.empty())
+        line += ", mindisk=" + std::string(amount) + std::string(TrimWhiteSpace(diskSpaceUnit));
     AppendQuotedOption(line, "prompt", prompt);
     if (noAskDrive)
         line += ", noaskdrive";

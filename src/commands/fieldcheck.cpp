@@ -1,6 +1,8 @@
 // The shared field checks of the command editors.
 #include "commands/fieldcheck.h"
 
+#include "platform/asciicase.h"
+#include "platform/restrictwarning.h"
 #include "strings/stringtable.h"
 
 #include <algorithm>
@@ -104,9 +106,53 @@ std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fiel
     return std::nullopt;
 }
 
+HALDEN_STRING_RESTRICT_BEGIN
+std::optional<Refusal> CheckUnquotedValue(std::string_view value, int field, std::string_view name,
+                                          std::string_view stops)
+{
+    const std::size_t at = value.find_first_of(std::string("\"\r\n").append(stops));
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    std::string what;
+    switch (value[at]) {
+    case ',': what = "a comma"; break;
+    case '"': what = "a double quote"; break;
+    case '\r':
+    case '\n': what = "a line break"; break;
+    case ' ': what = "a blank"; break;
+    case '\t': what = "a tab"; break;
+    case ')': what = "a closing parenthesis"; break;
+    default: what = std::string("the character ") + value[at]; break;
+    }
+    return Refusal {"The " + std::string(name) + " \"" + std::string(value) + "\" holds " + what
+                        + ", which would end it in the script line. Please remove it.",
+                    field};
+}
+HALDEN_STRING_RESTRICT_END
+
+HALDEN_STRING_RESTRICT_BEGIN
+std::optional<Refusal> CheckAmountBeforeUnit(std::string_view amount, std::string_view unit, int field,
+                                             std::string_view name)
+{
+    const char last = amount.empty() ? '\0' : platform::toUpperAscii(amount.back());
+    if ((last != 'K' && last != 'M') || !trimmed(unit).empty())
+        return std::nullopt;
+    return Refusal {"The " + std::string(name) + " \"" + std::string(amount) + "\" ends in " + last
+                        + ", which would be read as its unit. Please pick the unit from the list.",
+                    field};
+}
+HALDEN_STRING_RESTRICT_END
+
 bool IsListedOrEmpty(std::string_view value, std::span<const std::string_view> items)
 {
     return value.empty() || std::find(items.begin(), items.end(), value) != items.end();
+}
+
+std::optional<Refusal> CheckListedOrEmpty(std::string_view value, std::span<const std::string_view> items, int field)
+{
+    if (IsListedOrEmpty(value, items))
+        return std::nullopt;
+    return Refusal {{}, field};
 }
 
 void ShowDefault(std::string& field)

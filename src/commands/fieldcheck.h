@@ -51,10 +51,27 @@ struct ScriptField {
 // naming its field.
 std::optional<Refusal> CheckScriptValues(std::initializer_list<ScriptField> fields);
 
+// A value a command writes without quotes ends where the reader of its line ends it: at a double
+// quote (which opens a quoted passage), at a line break, and at each of `stops`, what the line's
+// grammar ends it with (the comma between arguments, a ")" that closes them, a unit letter after
+// a number). Refuses a value holding one, with a message that names the field by `name`, its
+// label in the form; the refusal names `field`.
+std::optional<Refusal> CheckUnquotedValue(std::string_view value, int field, std::string_view name,
+                                          std::string_view stops = ",");
+
+// An amount written directly before its unit letter: when the unit is blank or empty, a last K or
+// M of the amount (any case) would be read back as the unit. Refused with a message naming the
+// field by `name`; nothing when the amount is empty or passes.
+std::optional<Refusal> CheckAmountBeforeUnit(std::string_view amount, std::string_view unit, int field,
+                                             std::string_view name);
+
 // A value of a form's drop-down list: empty (nothing selected) or one of `items` as spelled there.
 // Such a value is written into the line unquoted, so any other text could end it or add
 // arguments to it.
 bool IsListedOrEmpty(std::string_view value, std::span<const std::string_view> items);
+// IsListedOrEmpty as a refusal without a message naming `field`: the list shows the value it
+// does not offer, and the beep and the focus on the list say what to pick.
+std::optional<Refusal> CheckListedOrEmpty(std::string_view value, std::span<const std::string_view> items, int field);
 
 // Placeholders of the forms: an empty field shows "(default)" or "(none)" (strings 20001 and
 // 20002); a field that holds one anywhere stands for an empty value.

@@ -3,6 +3,7 @@
 #include "commands/filecommand.h"
 
 #include "commands/commandtext.h"
+#include "commands/onekeyword.h"
 #include "platform/asciicase.h"
 #include "platform/restrictwarning.h"
 #include "script/archivenames.h"
@@ -232,6 +233,8 @@ std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::s
     }
     fields.groupIds = groups;
 
+    if (auto refusal = CheckListedOrEmpty(fields.overwrite, OverwriteAnswers, FileCommand::Overwrite))
+        return refusal;
     if (auto refusal = CheckIntegerField(fields.popId, FileCommand::PopId, 0, 99))
         return refusal;
     if (fields.popId.size() == 1)

@@ -36,7 +36,7 @@ struct FileCommand {
     // The fields a refusal names; Entries is the list layout's list of source files.
     enum Field : int {
         NoField = 0, FileName, SourceOnDisk, Source, Destination, Attribute, GroupIds, PopId, PopBitmap, Sound,
-        Entries,
+        Entries, Overwrite,
     };
 
     // A FILE: line read: the target split at its last backslash into destination and name, the
@@ -70,8 +70,9 @@ bool FileEntryLess(std::string_view a, std::string_view b);
 // the single layout without a file name, the list layout without an entry. The group list is
 // checked piece by piece (0 to 99; empty pieces dropped, one digit padded to two, joined with
 // ", "), then the pop ID (0 to 99, padded); each with the integer check's message, naming its
-// field. A value that a script line cannot hold is
-// refused with its message. `rows` are the script's rows: in the single layout a name that is to
+// field. The overwrite answer, written unquoted, is empty or one of OverwriteAnswers: any other
+// is refused without a message. A value that a script line cannot hold is refused with its
+// message. `rows` are the script's rows: in the single layout a name that is to
 // be numbered needs a free archive extension, and a refusal says when none is left.
 std::optional<Refusal> ValidateFile(FileCommand& fields, bool singleFile, std::size_t entryCount,
                                     std::span<const std::string> rows);

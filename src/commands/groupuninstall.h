@@ -41,13 +41,15 @@ struct UninstallCommand {
     bool makeIcon = true;
     bool removeGroup = false;
 
-    // No field is ever refused.
-    enum Field : int { NoField = 0 };
+    // The field a refusal names.
+    enum Field : int { NoField = 0, Answer };
 
     // The boxes from the words makeicon and removegroup in any case; the first argument is kept
     // unless it is missing or one of those words.
     static UninstallCommand Parse(std::string_view line);
-    std::optional<Refusal> Validate() const { return std::nullopt; }
+    // The answer is written unquoted: one holding a comma, a double quote or a line break would
+    // read back as another, and is refused with a message.
+    std::optional<Refusal> Validate() const { return CheckUnquotedValue(answer, Answer, "uninstall answer"); }
     // UNINSTALL: <answer>[, makeicon][, removegroup].
     std::string Format() const;
 };

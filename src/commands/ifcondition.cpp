@@ -214,6 +214,22 @@ using F = IfCondition::Field;
 // A refusal without a message: the beep only.
 std::optional<Refusal> silent() { return Refusal{}; }
 
+// A pick list's field: its value, the list and the field a refusal names.
+struct Picked {
+    const std::string& value;
+    std::span<const std::string_view> items;
+    F field;
+};
+
+// The first of `picked` whose value is none of its list's items, as a refusal without a message.
+std::optional<Refusal> firstUnlisted(std::initializer_list<Picked> picked)
+{
+    for (const Picked& pick : picked)
+        if (auto refusal = CheckListedOrEmpty(pick.value, pick.items, pick.field))
+            return refusal;
+    return std::nullopt;
+}
+
 std::optional<Refusal> refuse(const std::optional<std::string>& message, int field)
 {
     if (!message)
@@ -529,24 +545,32 @@ std::optional<Refusal> IfCondition::normalize()
     case K::Ask:
         if (anyEmpty({&askVariable, &askOperator, &askValue}))
             return silent();
+        if (auto refusal = firstUnlisted({{askVariable, AskVariables, F::AskVariable},
+                                          {askOperator, IfOperators, F::AskOperator}}))
+            return refusal;
         return CheckScriptValues({{askValue, F::AskValue}});
     case K::Cpu:
         if (processor.empty())
             return silent();
-        return std::nullopt;
+        return firstUnlisted({{cpuOperator, IfOperators, F::CpuOperator}, {processor, Processors, F::Processor}});
     case K::DiskSpace:
         if (diskAmount.empty())
             return silent();
+        if (auto refusal = firstUnlisted({{diskOperator, IfOperators, F::DiskOperator},
+                                          {diskUnit, SizeUnits, F::DiskUnit}}))
+            return refusal;
         if (auto refusal = refuse(CheckInteger(diskAmount, 0, 32767), 0))
             return refusal;
         return CheckScriptValues({{drive, F::Drive}});
     case K::WinVer:
         if (winVerMode == 0 ? anyEmpty({&winOperator, &winVersion}) : anyEmpty({&winLowest, &winHighest}))
             return silent();
-        return std::nullopt;
+        return winVerMode == 0 ? firstUnlisted({{winOperator, IfOperators, F::WinOperator}}) : std::nullopt;
     case K::FileVer:
         if (fileVerFile.empty() || (fileVerChoice == 0 ? fileVerDate : fileVerVersion).empty())
             return silent();
+        if (auto refusal = firstUnlisted({{fileVerOperator, IfOperators, F::FileVerOperator}}))
+            return refusal;
         if (fileVerChoice == 0)
             return CheckScriptValues({{fileVerFile, F::FileVerFile}, {fileVerDate, F::FileVerDate}});
         return CheckScriptValues({{fileVerFile, F::FileVerFile}, {fileVerVersion, F::FileVerVersion}});
@@ -554,6 +578,8 @@ std::optional<Refusal> IfCondition::normalize()
         if (dosVerMode == 0) {
             if (anyEmpty({&dosOperator, &dosVersion}))
                 return silent();
+            if (auto refusal = firstUnlisted({{dosOperator, DosOperators, F::DosOperator}}))
+                return refusal;
             return refuse(CheckNumber(dosVersion, 3.0f, 9.9f), 0);
         }
         if (anyEmpty({&dosLowest, &dosHighest}))
@@ -571,20 +597,32 @@ std::optional<Refusal> IfCondition::normalize()
     case K::Locate:
         if (anyEmpty({&locateFile, &locateWhere}))
             return silent();
-        return CheckScriptValues({{locateFile, F::LocateFile}, {locateWhere, F::LocateWhere}});
+        if (auto refusal = CheckUnquotedValue(locateWhere, F::LocateWhere, "place to look", ")"))
+            return refusal;
+        return CheckScriptValues({{locateFile, F::LocateFile}});
     case K::Memory:
         if (anyEmpty({&memOperator, &memAmount}))
             return silent();
+        if (auto refusal = firstUnlisted({{memOperator, LessOrGreater, F::MemOperator}}))
+            return refusal;
         if (auto refusal = refuse(CheckInteger(memAmount, 0, 32767), 0))
             return refusal;
-        return CheckScriptValues({{memUnit, F::MemUnit}});
+        // The unit is always written, and a line is read with one unit character.
+        if (memUnit.empty())
+            return Refusal {{}, F::MemUnit};
+        return firstUnlisted({{memUnit, SizeUnits, F::MemUnit}});
     case K::Sys:
         if (anyEmpty({&sysVariable, &sysOperator, &sysValue}))
             return silent();
+        if (auto refusal = firstUnlisted({{sysVariable, SysVariables, F::SysVariable},
+                                          {sysOperator, IfOperators, F::SysOperator}}))
+            return refusal;
         return CheckScriptValues({{sysValue, F::SysValue}});
     case K::Video:
         if (videoOperator.empty() || (videoColors.empty() && (videoH.empty() || videoV.empty())))
             return silent();
+        if (auto refusal = firstUnlisted({{videoOperator, LessOrGreater, F::VideoOperator}}))
+            return refusal;
         for (auto [value, field] : {std::pair{&videoColors, F::VideoColors}, std::pair{&videoH, F::VideoH},
                                     std::pair{&videoV, F::VideoV}})
             if (auto refusal = refuse(CheckInteger(*value, 0, 32767), field))

@@ -165,6 +165,8 @@ struct IfCondition {
         NoField = 0, GroupList, AskValue, SysValue, Drive, FileVerFile, FileVerDate, FileVerVersion,
         IsFileName, IsFileDir, LocateFile, LocateWhere, MemUnit, VideoColors, VideoH, VideoV,
         SearchString, SearchFile, SearchSkip, SearchAfter, SearchBefore, KeyPath, ValueName, RecordVariable,
+        AskVariable, AskOperator, SysVariable, SysOperator, CpuOperator, Processor, DiskOperator, DiskUnit,
+        DosOperator, FileVerOperator, MemOperator, VideoOperator, WinOperator,
     };
 
     // The construction defaults again, except for skip, after, before, the key path, value
@@ -190,7 +192,10 @@ struct IfCondition {
     std::optional<bool> ApplyEnabled() const;
 
     // The checks of button 1 for the current kind, in order; the first failure is returned. The
-    // checks read the fields as Normalized gives them.
+    // checks read the fields as Normalized gives them. A variable, operator, processor or unit
+    // of a pick list is written unquoted: one that is none of its list's items is refused
+    // without a message, as is a memory unit none of SizeUnits; a place to look holding ")"
+    // with a message.
     std::optional<Refusal> Validate() const;
 
     // The fields as they are stored once Validate passed: integers trimmed, the group list as

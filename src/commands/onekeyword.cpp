@@ -50,6 +50,11 @@ OverwriteForm OverwriteForm::Parse(std::string_view line)
     return form;
 }
 
+std::optional<Refusal> OverwriteForm::Validate() const
+{
+    return CheckListedOrEmpty(m_value, OverwriteAnswers, Value);
+}
+
 FontNameForm FontNameForm::Parse(std::string_view line)
 {
     FontNameForm form;
@@ -88,7 +93,11 @@ std::optional<Refusal> ProgressBarForm::Validate()
     m_size = std::string(TrimWhiteSpace(m_size));
     if (m_size.empty())
         return Refusal {{}, Size};
-    return std::nullopt;
+    if (auto refusal = CheckUnquotedValue(m_size, Size, "total size"))
+        return refusal;
+    if (auto refusal = CheckListedOrEmpty(m_unit, ProgressBarUnits, Unit))
+        return refusal;
+    return CheckAmountBeforeUnit(m_size, m_unit, Size, "total size");
 }
 
 std::string ProgressBarForm::Format() const

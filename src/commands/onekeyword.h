@@ -55,9 +55,13 @@ inline constexpr std::array<std::string_view, 4> OverwriteAnswers = {"ask", "new
 struct OverwriteForm {
     std::string m_value = "new";
 
+    enum Field : int { NoField = 0, Value };
+
     // Argument 0 (the list shows the first answer it begins).
     static OverwriteForm Parse(std::string_view line);
-    std::optional<Refusal> Validate() const { return std::nullopt; }
+    // The answer, written unquoted, is empty or one of OverwriteAnswers; any other is refused
+    // without a message.
+    std::optional<Refusal> Validate() const;
     std::string Format() const { return "OVERWRITEFILE: " + m_value; }
 };
 
@@ -88,13 +92,16 @@ struct ProgressBarForm {
     std::string m_size;
     std::string m_unit;
 
-    enum Field : int { NoField = 0, Size };
+    enum Field : int { NoField = 0, Size, Unit };
 
     // Argument 0; a last k or m (any case) moves into the unit as K or M, otherwise the unit is
     // the blank.
     static ProgressBarForm Parse(std::string_view line);
     // Trims the size; refused without a message when nothing is left (a size of blanks would
-    // write the unit alone).
+    // write the unit alone). The size is written unquoted: one holding a comma, a double quote
+    // or a line break, or ending in a unit letter without a unit of the list after it, would
+    // read back as another size, and is refused with a message. A unit none of
+    // ProgressBarUnits is refused without one.
     std::optional<Refusal> Validate();
     // The trimmed size directly followed by the unit; with the blank unit the line ends in one
     // blank.

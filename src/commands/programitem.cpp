@@ -112,6 +112,8 @@ std::optional<Refusal> ShortcutCommand::Validate() const
 {
     if (commandLine.empty() || shortcutName.empty())
         return Refusal {};
+    if (auto refusal = CheckListedOrEmpty(window, ShortcutWindowStates, Window))
+        return refusal;
     return CheckScriptValues({{commandLine, CommandLine},
                               {shortcutName, ShortcutName},
                               {parameters, Parameters},

@@ -5,6 +5,7 @@
 
 #include "commands/fieldcheck.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ private:
     WinitemCommand Stored() const;
 };
 
+// The window states of a shortcut, as its sorted drop-down list offers them.
+inline constexpr std::array<std::string_view, 3> ShortcutWindowStates = {"maximized", "minimized", "normal"};
+
 // The SHORTCUT editor's fields without placeholders.
 struct ShortcutCommand {
     std::string commandLine {};
@@ -57,18 +61,19 @@ struct ShortcutCommand {
     std::string startDir {};
     std::string iconFile {};
     std::string iconIndex {};
-    std::string window {}; // "normal", "minimized", "maximized" or none
+    std::string window {}; // one of ShortcutWindowStates or none
     bool allUsers = false;
 
     // The fields a refusal names.
-    enum Field : int { NoField = 0, CommandLine, ShortcutName, Parameters, StartDir, IconFile, IconIndex };
+    enum Field : int { NoField = 0, CommandLine, ShortcutName, Parameters, StartDir, IconFile, IconIndex, Window };
 
     // The fields of a SHORTCUT: line: command line and name are its two arguments, the options
     // are read in any case (the icon index quoted or not), the window state from ", minimized",
     // ", maximized" or ", normal" in that order.
     static ShortcutCommand Parse(std::string_view line);
 
-    // Refused without a message unless command line and name are given.
+    // Refused without a message unless command line and name are given, and when the window
+    // state, written unquoted, is none of ShortcutWindowStates.
     std::optional<Refusal> Validate() const;
 
     std::string Format() const;

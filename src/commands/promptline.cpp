@@ -92,6 +92,8 @@ std::optional<Refusal> PromptLine::Validate() const
 {
     if (text.empty())
         return Refusal {{}, Text};
+    if (auto refusal = CheckScriptValues({{keyword, Keyword}}))
+        return refusal;
     return CheckPromptText(text, Text);
 }
 

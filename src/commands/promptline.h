@@ -39,8 +39,8 @@ struct PromptLine {
     std::string keyword; // as the line spells it, with its colon
     std::string text;
 
-    // The field a refusal names.
-    enum Field : int { NoField = 0, Text };
+    // The fields a refusal names.
+    enum Field : int { NoField = 0, Text, Keyword };
 
     // The line trimmed on the left; the keyword is the line up to and including its first
     // colon and the text argument 0 after it. A line without a colon keeps the keyword it
@@ -51,7 +51,9 @@ struct PromptLine {
     // The keyword, a blank and the text in double quotes.
     std::string Format() const;
 
-    // Refused without a message when the text is empty, with one when it holds a double quote.
+    // Refused without a message when the text is empty, with one when it holds a double quote,
+    // or when the keyword does (a row with a stray quote before its colon): the keyword is
+    // written as it stands, so its quote would be left open.
     std::optional<Refusal> Validate() const;
 };
 

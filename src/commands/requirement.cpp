@@ -24,9 +24,17 @@ MinDiskSpaceForm MinDiskSpaceForm::Parse(std::string_view text)
 
 std::optional<Refusal> MinDiskSpaceForm::Validate() const
 {
-    if (m_amount.empty() || m_groupId.size() > kGroupIdMaxLength)
-        return Refusal {};
-    return std::nullopt;
+    if (m_amount.empty())
+        return Refusal {{}, Amount};
+    if (m_groupId.size() > kGroupIdMaxLength)
+        return Refusal {{}, GroupId};
+    if (auto refusal = CheckListedOrEmpty(m_unit, DiskSpaceUnits, Unit))
+        return refusal;
+    if (auto refusal = CheckUnquotedValue(m_amount, Amount, "disk space"))
+        return refusal;
+    if (auto refusal = CheckUnquotedValue(m_groupId, GroupId, "group ID"))
+        return refusal;
+    return CheckAmountBeforeUnit(m_amount, m_unit, Amount, "disk space");
 }
 
 std::string MinDiskSpaceForm::Format() const

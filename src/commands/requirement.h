@@ -23,10 +23,15 @@ struct MinDiskSpaceForm {
     std::string m_unit;
     std::string m_groupId;
 
+    enum Field : int { NoField = 0, Amount, Unit, GroupId };
+
     // The amount and group ID are arguments 0 and 1; a trailing k or m of the amount becomes the
     // unit K or M (otherwise the unit is empty, and the editor keeps the one it showed).
     static MinDiskSpaceForm Parse(std::string_view line);
-    // Refused without a message when the amount is empty or the group ID longer than 2.
+    // Refused without a message when the amount is empty, the group ID longer than 2 or the unit
+    // none of DiskSpaceUnits. Amount and group ID are written unquoted: one holding a comma, a
+    // double quote or a line break, or an amount ending in a unit letter without a unit after
+    // it, would read back as other fields, and is refused with a message.
     std::optional<Refusal> Validate() const;
     // MINDISKSPACE: <amount><unit>[, <group>], the unit directly behind the amount.
     std::string Format() const;
@@ -38,9 +43,13 @@ inline constexpr std::array<std::string_view, 5> CpuTypes = {"8088", "80286", "8
 struct MinCpuTypeForm {
     std::string m_cpu = "80286";
 
+    enum Field : int { NoField = 0, Cpu };
+
     // The processor is argument 0, empty when absent.
     static MinCpuTypeForm Parse(std::string_view line);
-    std::optional<Refusal> Validate() const { return std::nullopt; }
+    // The processor, written unquoted, is empty or one of CpuTypes; any other is refused without
+    // a message.
+    std::optional<Refusal> Validate() const { return CheckListedOrEmpty(m_cpu, CpuTypes, Cpu); }
     // MINCPUTYPE: <cpu>.
     std::string Format() const;
 };

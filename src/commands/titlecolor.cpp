@@ -144,6 +144,9 @@ std::optional<Refusal> TitleCommand::Validate() const
                 return refusal;
     }
     TitleCommand s = Stored();
+    if (!rgbMode)
+        if (auto refusal = CheckListedOrEmpty(s.colorName, TitleColorItems, ColorName))
+            return refusal;
     if (auto refusal = CheckIntegerField(s.fontSize, FontSize, 0, 32767))
         return refusal;
     return CheckScriptValues({{text, Text}, {s.fontName, FontName}});
@@ -204,8 +207,13 @@ std::string ScreenColorCommand::Format() const
 HALDEN_STRING_RESTRICT_BEGIN
 std::optional<Refusal> ScreenColorCommand::Validate() const
 {
-    if (!rgbMode)
-        return topColor.empty() && bottomColor.empty() ? std::optional<Refusal>(Refusal {}) : std::nullopt;
+    if (!rgbMode) {
+        if (topColor.empty() && bottomColor.empty())
+            return Refusal {};
+        if (auto refusal = CheckListedOrEmpty(topColor, ScreenColorItems, TopColor))
+            return refusal;
+        return CheckListedOrEmpty(bottomColor, ScreenColorItems, BottomColor);
+    }
     const std::pair<const std::string*, int> values[] = {
         {&topRed, TopRed},       {&topGreen, TopGreen},       {&topBlue, TopBlue},
         {&bottomRed, BottomRed}, {&bottomGreen, BottomGreen}, {&bottomBlue, BottomBlue},
@@ -254,7 +262,7 @@ std::optional<Refusal> TitleColorCommand::Validate() const
 {
     if (rgbMode ? !IsValidRgb(rgbText) : colorName.empty())
         return Refusal {};
-    return rgbMode ? CheckScriptValues({{rgbText, RgbText}}) : CheckScriptValues({{colorName, ColorName}});
+    return rgbMode ? CheckScriptValues({{rgbText, RgbText}}) : CheckListedOrEmpty(colorName, TitleColorWords, ColorName);
 }
 
 bool IsValidRgb(std::string_view text)

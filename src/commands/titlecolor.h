@@ -7,11 +7,27 @@
 #include "commands/fieldcheck.h"
 #include "strings/stringtable.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace halden {
+
+// The colours of a title line; "(default)" leaves the installer's own.
+inline constexpr std::array<std::string_view, 9> TitleColorItems = {
+    "(default)", "black", "blue", "cyan", "green", "magenta", "red", "white", "yellow",
+};
+
+// The colours of the background screen.
+inline constexpr std::array<std::string_view, 8> ScreenColorItems = {
+    "black", "blue", "cyan", "green", "magenta", "red", "white", "yellow",
+};
+
+// The colours of TITLECOLOR: and SUBTITLECOLOR:, in capitals as those lines write them.
+inline constexpr std::array<std::string_view, 8> TitleColorWords = {
+    "BLACK", "BLUE", "CYAN", "GREEN", "MAGENTA", "RED", "WHITE", "YELLOW",
+};
 
 struct TitleCommand {
     bool subtitle = false;               // radio buttons Title / Subtitle
@@ -28,7 +44,7 @@ struct TitleCommand {
     bool bold = false;
 
     // The fields a refusal names.
-    enum Field : int { NoField = 0, Text, FontName, FontSize, Red, Green, Blue };
+    enum Field : int { NoField = 0, Text, FontName, FontSize, Red, Green, Blue, ColorName };
 
     // The fields from one title line, the others at their defaults: SUBTITLE when the line begins
     // with it in any case; the font, size, style words and colour only from the options after the
@@ -40,9 +56,10 @@ struct TitleCommand {
     // underline, bold and color= (a name unquoted, RGB as (r,g,b) without blanks).
     std::string Format() const;
 
-    // Silent without text, by name without a colour, by RGB with an empty component; a component
-    // outside 0..255 or a size outside 0..32767 with the integer message; a text or font name
-    // that would change the line with its message.
+    // Silent without text, by name without a colour or with one none of TitleColorItems (it is
+    // written unquoted), by RGB with an empty component; a component outside 0..255 or a size
+    // outside 0..32767 with the integer message; a text or font name that would change the line
+    // with its message.
     std::optional<Refusal> Validate() const;
 
 private:
@@ -63,7 +80,7 @@ struct ScreenColorCommand {
     std::string bottomBlue = "0";
 
     // The fields a refusal names.
-    enum Field : int { NoField = 0, TopRed, TopGreen, TopBlue, BottomRed, BottomGreen, BottomBlue };
+    enum Field : int { NoField = 0, TopRed, TopGreen, TopBlue, BottomRed, BottomGreen, BottomBlue, TopColor, BottomColor };
 
     // False when nothing follows the line's colon: such a line sets no field.
     static bool HoldsColors(std::string_view line);
@@ -75,8 +92,9 @@ struct ScreenColorCommand {
     // SCREENCOLOR: top, bottom or SCREENCOLOR: (r,g,b), (r,g,b) with the values trimmed.
     std::string Format() const;
 
-    // Silent by RGB with an empty value, by name when both names are empty; a value outside
-    // 0..255 with the integer message, top red first.
+    // Silent by RGB with an empty value, by name when both names are empty or one is none of
+    // ScreenColorItems (they are written unquoted); a value outside 0..255 with the integer
+    // message, top red first.
     std::optional<Refusal> Validate() const;
 };
 
@@ -96,8 +114,9 @@ struct TitleColorCommand {
     // TITLECOLOR: or SUBTITLECOLOR: and the name, or the RGB text in parentheses.
     std::string Format() const;
 
-    // Silent: by name without a name, by RGB when the text is not three numbers 0..255; with a
-    // message when the text would change the line.
+    // Silent: by name without a name or with one none of TitleColorWords (it is written
+    // unquoted), by RGB when the text is not three numbers 0..255; with a message when the text
+    // would change the line.
     std::optional<Refusal> Validate() const;
 };
 

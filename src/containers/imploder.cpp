@@ -61,6 +61,7 @@
 #include "containers/imploder.h"
 
 #include "containers/implodecodes.h"
+#include "platform/cpucount.h"
 
 #include <algorithm>
 #include <array>
@@ -688,7 +689,9 @@ template <unsigned Hashed>
     unsigned enough = s.limit;
     bool longHash = s.limit >= kLongHash;
     follow<3>(s, head3, older3, kShortDepth, longHash ? kLongHash : enough);
-    if (longHash && s.count && s.longest < enough) // a long match would have shown as a short one
+    // A long match would have shown as a short one; and where the short walk reached the
+    // window's end short of kLongHash bytes, there is none.
+    if (longHash && s.count && s.longest < enough && (s.cutShort || s.longest >= kLongHash))
         follow<kLongHash>(s, head8, older8, kChainDepth, enough);
     cutShort = s.cutShort;
     return s.count;
@@ -1015,7 +1018,7 @@ struct Imploder::Pool {
 };
 
 Imploder::Imploder(unsigned workers)
-    : workers_(workers ? workers : std::max(1u, std::thread::hardware_concurrency())),
+    : workers_(workers ? workers : platform::usableCpuCount()),
       joiner_(std::make_unique<Joiner>())
 {
 }

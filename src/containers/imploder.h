@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,6 +20,14 @@ using ImplodeSource = std::function<std::size_t(unsigned char* buffer, std::size
 // Takes all `size` bytes at `data`. Returning false means they were not written: the encoder
 // then stops at once, reading and writing nothing more.
 using ImplodeSink = std::function<bool(const unsigned char* data, std::size_t size)>;
+
+// The most bytes the stream of `n` input bytes can take: the two leading bytes, a 9-bit literal
+// for each input byte and the 16-bit end code (a match never takes more bits than the literals
+// it stands for).
+constexpr std::uint64_t MaxImplodedSize(std::uint64_t n)
+{
+    return 2 + (9 * n + 16 + 7) / 8;
+}
 
 // Result codes of Imploder::implode.
 enum ImplodeResult : int {
@@ -37,8 +46,9 @@ public:
     // parsed on its own with the 4096 bytes before it as its dictionary.
     static constexpr std::size_t kSegmentSize = std::size_t(1) << 20;
 
-    // `workers` threads encode the segments of a large input at once; 0 takes one per hardware
-    // thread, 1 encodes everything on the caller's thread. The stream does not depend on it.
+    // `workers` threads encode the segments of a large input at once; 0 takes one per CPU the
+    // process may run on, 1 encodes everything on the caller's thread. The stream does not
+    // depend on it.
     explicit Imploder(unsigned workers = 0);
     ~Imploder();
     Imploder(const Imploder&) = delete;

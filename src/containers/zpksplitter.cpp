@@ -23,10 +23,26 @@ namespace halden {
 
 namespace {
 
-// Ours: the refused capacities have no text of their own in the string table.
-constexpr std::string_view kSizeTooSmall = "Disk or pack size too small to split file";
+// A part must hold its header and one record with room to spare, or the parts never end.
+constexpr auto kSmallestPart = static_cast<std::int64_t>(kZpkFirstDataOffset);
 
 } // namespace
+
+std::string SplitSizeTooSmall(std::string_view path)
+{
+    // Ours: the refused capacities have no text of their own in the string table.
+    return "Disk or pack size too small to split file\r\n" + std::string(path) + "\r\nA container is split into at most " +
+           std::to_string(kMaxSplitParts) + " parts.";
+}
+
+std::uint64_t LargestSplittable(std::int64_t first, std::int64_t later)
+{
+    if (first <= kSmallestPart || later <= kSmallestPart)
+        return 0;
+    // The container's header once, then what each part holds after its own copy of it.
+    const auto header = static_cast<std::int64_t>(kZpkHeaderSize);
+    return static_cast<std::uint64_t>(first + (kMaxSplitParts - 1) * (later - header));
+}
 
 ZpkSplitter::ZpkSplitter(ContainerFiles& files) : m_files(files) {}
 
@@ -92,7 +108,8 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
     return static_cast<int>(parts.size());
 }
 
-std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std::int64_t first, std::int64_t later)
+std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std::int64_t first, std::int64_t later,
+                                                      OwnName ownName)
 {
     std::vector<Part> parts;
     SetLastFileError({});
@@ -103,10 +120,8 @@ std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std
         m_reader.Close();
         return std::vector<Part>{};
     };
-    // A part must hold its header and one record with room to spare, or the parts never end.
-    const auto minimum = static_cast<std::int64_t>(kZpkFirstDataOffset);
-    if (first <= minimum || later <= minimum) {
-        message(kSizeTooSmall);
+    if (first <= kSmallestPart || later <= kSmallestPart) {
+        message(SplitSizeTooSmall(path));
         return fail(0);
     }
     switch (m_reader.Open(m_files, path)) {
@@ -124,9 +139,9 @@ std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std
     // Part k's name; empty when it has none, or when it is the container's own (part 14 of
     // SETUP.EXE is SETUP.EXe, the same file where names match without regard to case), which
     // creating the part would destroy.
-    const auto partName = [path](int part) {
+    const auto partName = [path, ownName](int part) {
         std::string n = MakePartName(path, part);
-        return platform::equalsNoCase(n, path) ? std::string() : n;
+        return ownName == OwnName::Refused && platform::equalsNoCase(n, path) ? std::string() : n;
     };
     m_recordsLeft = m_header.entryCount;
     m_dataLeft = 0;
@@ -147,7 +162,7 @@ std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std
             if (!complete)
                 return fail(IDS_INVALID_ZOLPAKED);
             placeRecord();
-            budget = first - minimum;
+            budget = first - kSmallestPart;
         }
         const Fill filled = FillSplitPart(budget);
         if (filled == Fill::Failed)
@@ -161,7 +176,7 @@ std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std
         ++k;
         // Part names run out after 35 parts: the disk or pack is too small for this container.
         if (k > kMaxSplitParts) {
-            message(kSizeTooSmall);
+            message(SplitSizeTooSmall(path));
             return fail(0);
         }
         name = partName(k);

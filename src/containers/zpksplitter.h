@@ -25,6 +25,15 @@ std::int64_t GetContainerOriginalSize(halden::ContainerFiles& files, std::string
 
 namespace halden {
 
+// "Disk or pack size too small to split file" about the container at `path`, with the reason
+// the user can act on: a container is split into at most 35 parts.
+std::string SplitSizeTooSmall(std::string_view path);
+
+// The most bytes a container split into at most 35 parts can have when part 1 holds at most
+// `first` bytes and every later part `later` (each part carries its own copy of the container's
+// header); a larger one can never be split so. 0 when a part of either size holds no record.
+std::uint64_t LargestSplittable(std::int64_t first, std::int64_t later);
+
 // Splits one container at a time; its owner (the disk and Internet layouts) keeps it for the
 // build. Files are opened through `files`, which must outlive the splitter. Its messages are
 // message boxes (the platform's sink) with OK and the program's title.
@@ -54,9 +63,14 @@ public:
     // its header counts or the data its records announce.
     int SplitContainer(std::string_view path, std::int64_t first, std::int64_t later, std::uint64_t* lastSize);
 
+    // What a plan does with a part that would have the container's own name: refuses it as
+    // SplitContainer does, or plans it for a caller that refuses it with a message of its own.
+    enum class OwnName { Refused, Planned };
+
     // The parts SplitContainer would write, in order, writing nothing: the same refusals with the
     // same messages (none is about writing a part). Empty after a message.
-    std::vector<Part> PlanSplit(std::string_view path, std::int64_t first, std::int64_t later);
+    std::vector<Part> PlanSplit(std::string_view path, std::int64_t first, std::int64_t later,
+                                OwnName ownName = OwnName::Refused);
 
 private:
     enum class Fill { Failed, Done, NextPart };

@@ -35,8 +35,8 @@ public:
     // Sources are opened through `files`. `pump` runs once per piece of input the encoder takes
     // (never while storing); `abortFlag` is the owner's Cancel flag, read and written through
     // PackGetAbort and PackSetAbort. All three must outlive the writer. `implodeWorkers` threads
-    // implode a large file (see Imploder; 0: one per hardware thread); pump and reads stay on the
-    // caller's thread.
+    // implode a large file (see Imploder; 0: one per CPU the process may run on); pump and reads
+    // stay on the caller's thread.
     ZpkWriter(ContainerFiles& files, std::function<void()> pump, int& abortFlag, unsigned implodeWorkers = 0);
 
     // Starts a container in `out`, which stands at the start of a new file: writes the header

@@ -2,14 +2,13 @@
 #include "editors/askview.h"
 
 #include "forms/askforms.h"
-#include "forms/comboitems.h"
 
 using namespace halden;
 
 namespace {
 
 constexpr FieldRow<AskCommand> kFields[] = {
-    {AskCommand::NoField, IDC_ASK_ID, &AskCommand::askId, Exchange::ComboString},
+    {AskCommand::AskId, IDC_ASK_ID, &AskCommand::askId, Exchange::ComboString},
     {AskCommand::Caption, IDC_ASK_CAPTION, &AskCommand::caption},
     {AskCommand::Prompt, IDC_ASK_PROMPT, &AskCommand::prompt},
     {AskCommand::Suggested, IDC_ASK_SUGGESTED, &AskCommand::suggested},

@@ -13,7 +13,8 @@ using namespace halden;
 namespace {
 
 constexpr FieldRow<DirCommand> kFields[] = {
-    {DirCommand::NoField, IDC_DIR_NUMBER, &DirCommand::dirNumber, Exchange::ComboString},
+    // A DIR: line without a number shows none, and Modify keeps it so.
+    {DirCommand::DirNumber, IDC_DIR_NUMBER, &DirCommand::dirNumber, Exchange::ComboStringOrNone},
     {DirCommand::SuggestedDir, IDC_DIR_SUGGESTED, &DirCommand::suggestedDir},
     CheckRow(IDC_DIR_NO_ASK_DRIVE, &DirCommand::noAskDrive),
     CheckRow(IDC_DIR_NO_ASK_DIR, &DirCommand::noAskDir),
@@ -41,9 +42,7 @@ CDirView::CDirView(QWidget* parent) : CCommandEditor(IDD_DIR, kFields, parent)
     ShowPlaceholders();
     // A new editor offers no folder prompt until it is reset.
     m_command.folderPrompt.clear();
-    if (auto* number = qobject_cast<QComboBox*>(GetDlgItem(IDC_DIR_NUMBER)))
-        for (char n = '2'; n <= '9'; ++n)
-            number->addItem(QString(QLatin1Char(n)));
+    SetComboItems(IDC_DIR_NUMBER, DirNumbers);
     if (auto* unit = qobject_cast<QComboBox*>(GetDlgItem(IDC_DIR_DISK_UNIT)))
         for (const char* item : {"K", "M", ""})
             unit->addItem(toQString(item));

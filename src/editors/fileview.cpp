@@ -28,6 +28,7 @@ constexpr FieldControl kFields[] = {
     {FileCommand::SourceOnDisk, IDC_FILE_SOURCE_ON_DISK},
     {FileCommand::Source, IDC_FILE_SOURCE},
     {FileCommand::Destination, IDC_FILE_DESTINATION},
+    {FileCommand::Overwrite, IDC_FILE_OVERWRITE},
     {FileCommand::Attribute, IDC_FILE_ATTRIBUTE},
     {FileCommand::GroupIds, IDC_FILE_GROUP_ID},
     {FileCommand::PopId, IDC_FILE_POP_ID},

@@ -72,7 +72,7 @@ void CLineView<RebootForm>::DoDataExchange(CDataExchange* pDX)
 
 namespace {
 constexpr FieldRow<OverwriteForm> kOverwriteFields[] = {
-    {0, IDC_OVERWRITE_ANSWER, &OverwriteForm::m_value, Exchange::ComboString},
+    {OverwriteForm::Value, IDC_OVERWRITE_ANSWER, &OverwriteForm::m_value, Exchange::ComboString},
 };
 } // namespace
 
@@ -114,7 +114,7 @@ constexpr FieldRow<ProgressBarForm> kProgressBarFields[] = {
     {ProgressBarForm::Size, IDC_PROGRESSBAR_SIZE, &ProgressBarForm::m_size},
     // An empty unit shows the list's first item, the blank, so the unit read back is always one
     // of the list's.
-    {ProgressBarForm::NoField, IDC_PROGRESSBAR_UNIT, &ProgressBarForm::m_unit, Exchange::ComboString},
+    {ProgressBarForm::Unit, IDC_PROGRESSBAR_UNIT, &ProgressBarForm::m_unit, Exchange::ComboString},
 };
 } // namespace
 
@@ -151,10 +151,10 @@ CLineView<InsertDiskForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_INSER
 
 namespace {
 constexpr FieldRow<MinDiskSpaceForm> kMinDiskSpaceFields[] = {
-    {0, IDC_MINDISKSPACE_AMOUNT, &MinDiskSpaceForm::m_amount},
+    {MinDiskSpaceForm::Amount, IDC_MINDISKSPACE_AMOUNT, &MinDiskSpaceForm::m_amount},
     // No unit is not the blank unit, which writes a blank behind the amount.
-    {0, IDC_MINDISKSPACE_UNIT, &MinDiskSpaceForm::m_unit, Exchange::ComboStringOrNone},
-    {0, IDC_MINDISKSPACE_GROUP, &MinDiskSpaceForm::m_groupId},
+    {MinDiskSpaceForm::Unit, IDC_MINDISKSPACE_UNIT, &MinDiskSpaceForm::m_unit, Exchange::ComboStringOrNone},
+    {MinDiskSpaceForm::GroupId, IDC_MINDISKSPACE_GROUP, &MinDiskSpaceForm::m_groupId},
 };
 } // namespace
 
@@ -181,7 +181,7 @@ void CLineView<MinDiskSpaceForm>::OnFieldsReplaced(const MinDiskSpaceForm& previ
 
 namespace {
 constexpr FieldRow<MinCpuTypeForm> kMinCpuTypeFields[] = {
-    {0, IDC_MINCPUTYPE_CPU, &MinCpuTypeForm::m_cpu, Exchange::ComboString},
+    {MinCpuTypeForm::Cpu, IDC_MINCPUTYPE_CPU, &MinCpuTypeForm::m_cpu, Exchange::ComboString},
 };
 } // namespace
 

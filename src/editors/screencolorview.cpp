@@ -2,7 +2,6 @@
 // editor.
 #include "editors/screencolorview.h"
 
-#include "forms/comboitems.h"
 #include "forms/titleforms.h"
 
 namespace {
@@ -18,8 +17,8 @@ constexpr int kByRgbControls[] = {
 
 // An empty name is no colour of that end (one colour, not a fade), never the list's first.
 constexpr FieldRow<ScreenColorCommand> kFields[] = {
-    {ScreenColorCommand::NoField, IDC_TOP_COLOR, &ScreenColorCommand::topColor, Exchange::ComboStringOrNone},
-    {ScreenColorCommand::NoField, IDC_BOTTOM_COLOR, &ScreenColorCommand::bottomColor, Exchange::ComboStringOrNone},
+    {ScreenColorCommand::TopColor, IDC_TOP_COLOR, &ScreenColorCommand::topColor, Exchange::ComboStringOrNone},
+    {ScreenColorCommand::BottomColor, IDC_BOTTOM_COLOR, &ScreenColorCommand::bottomColor, Exchange::ComboStringOrNone},
     {ScreenColorCommand::TopRed, IDC_RED, &ScreenColorCommand::topRed},
     {ScreenColorCommand::TopGreen, IDC_GREEN, &ScreenColorCommand::topGreen},
     {ScreenColorCommand::TopBlue, IDC_BLUE, &ScreenColorCommand::topBlue},

@@ -3,7 +3,6 @@
 
 #include "forms/programitemforms.h"
 #include "framework/dataexchange.h"
-#include "framework/qtext.h"
 
 #include <QComboBox>
 
@@ -18,7 +17,7 @@ constexpr FieldRow<ShortcutCommand> kFields[] = {
     {ShortcutCommand::StartDir, IDC_SHORTCUT_START_DIR, &ShortcutCommand::startDir},
     {ShortcutCommand::IconFile, IDC_SHORTCUT_ICON_FILE, &ShortcutCommand::iconFile},
     {ShortcutCommand::IconIndex, IDC_SHORTCUT_ICON_INDEX, &ShortcutCommand::iconIndex},
-    {ShortcutCommand::NoField, IDC_SHORTCUT_WINDOW, &ShortcutCommand::window, Exchange::ComboString},
+    {ShortcutCommand::Window, IDC_SHORTCUT_WINDOW, &ShortcutCommand::window, Exchange::ComboString},
 };
 
 } // namespace
@@ -43,8 +42,7 @@ void CShortcutView::DoDataExchange(CDataExchange* pDX)
 void CShortcutView::OnInitialUpdate()
 {
     if (auto* window = qobject_cast<QComboBox*>(GetDlgItem(IDC_SHORTCUT_WINDOW)); window && window->count() == 0)
-        for (const char* state : {"maximized", "minimized", "normal"})
-            window->addItem(toQString(state));
+        SetComboItems(IDC_SHORTCUT_WINDOW, ShortcutWindowStates);
     CInputView::OnInitialUpdate();
     EnableDlgItem(IDOK, false);
 }

@@ -1,7 +1,6 @@
 // The title colour editor: Title or Subtitle, a colour by name or by RGB.
 #include "editors/titlecolorview.h"
 
-#include "forms/comboitems.h"
 #include "forms/titleforms.h"
 
 namespace {

@@ -15,6 +15,7 @@ constexpr FieldRow<TitleCommand> kFields[] = {
     {TitleCommand::Text, IDC_TITLE_TEXT}, {TitleCommand::FontName, IDC_TITLE_FONTNAME},
     {TitleCommand::FontSize, IDC_TITLE_FONTSIZE}, {TitleCommand::Red, IDC_RED},
     {TitleCommand::Green, IDC_GREEN}, {TitleCommand::Blue, IDC_BLUE},
+    {TitleCommand::ColorName, IDC_TITLECOLOR_NAME},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {

@@ -171,16 +171,21 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
 namespace {
 
 // Both ways of a combo box by text, once Begin has let the exchange through; `emptyIsNone`: an
-// empty value shows no selection in a list.
+// empty value shows no selection in a list. A list shown a value that begins none of its items
+// selects none and shows the value in its place, and reads it back until an item is picked: the
+// command's checks then refuse what the list does not offer, instead of the list's selection
+// standing in for it unseen.
 void exchangeCBString(CDataExchange* pDX, int id, std::string& value, bool emptyIsNone)
 {
     auto* combo = qobject_cast<QComboBox*>(pDX->m_pDlgWnd->GetDlgItem(id));
     if (!combo)
         return;
     if (pDX->m_bSaveAndValidate) {
-        readScriptText(pDX, id, combo->currentText(), value);
+        readScriptText(pDX, id, CFormView::ControlText(combo), value);
         return;
     }
+    if (!combo->isEditable())
+        combo->setPlaceholderText({});
     if (emptyIsNone && value.empty() && !combo->isEditable()) {
         combo->setCurrentIndex(-1);
         return;
@@ -190,10 +195,14 @@ void exchangeCBString(CDataExchange* pDX, int id, std::string& value, bool empty
     for (int i = 0; i < combo->count(); ++i)
         items.push_back(toBytes(combo->itemText(i)));
     const int index = SelectStringIndex(items, value);
-    if (index >= 0)
+    if (index >= 0) {
         combo->setCurrentIndex(index);
-    else if (combo->isEditable())
+    } else if (combo->isEditable()) {
         combo->setEditText(toQString(value));
+    } else {
+        combo->setCurrentIndex(-1);
+        combo->setPlaceholderText(toQString(value));
+    }
 }
 
 } // namespace

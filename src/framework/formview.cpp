@@ -297,8 +297,9 @@ QString CFormView::ControlText(const QWidget* control)
         text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         return text;
     }
+    // A list without a selection shows, and gives, the value put in its place (DDX_CBString).
     if (auto* combo = qobject_cast<const QComboBox*>(control))
-        return combo->currentText();
+        return combo->currentIndex() < 0 && !combo->isEditable() ? combo->placeholderText() : combo->currentText();
     if (auto* group = qobject_cast<const QGroupBox*>(control))
         return group->title();
     return {};

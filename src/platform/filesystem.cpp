@@ -287,6 +287,35 @@ FileResult makeFolder(std::string_view windowsPath)
     return {};
 }
 
+FileResult removeFolder(std::string_view windowsPath)
+{
+    auto host = hostPathOf(windowsPath);
+    if (!host)
+        return failure(ENOENT);
+    if (::rmdir(host->c_str()) != 0)
+        return failure(errno);
+    noteHostEntryRemoved(*host);
+    return {};
+}
+
+FileResult moveFile(std::string_view fromPath, std::string_view toPath)
+{
+    const auto from = hostPathOf(fromPath);
+    const auto to = hostPathForCreate(toPath);
+    if (!from || !to)
+        return failure(ENOENT);
+    struct stat st {};
+    if (::lstat(from->c_str(), &st) != 0)
+        return failure(errno);
+    if (S_ISDIR(st.st_mode))
+        return failure(EISDIR);
+    if (::rename(from->c_str(), to->c_str()) != 0)
+        return failure(errno);
+    noteHostEntryRemoved(*from);
+    noteHostEntryAdded(*to);
+    return {};
+}
+
 FileResult setReadOnly(std::string_view windowsPath, bool readOnly)
 {
     auto host = hostPathOf(windowsPath);

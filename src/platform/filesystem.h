@@ -133,6 +133,16 @@ void removeOrphanedTemporaries(std::string_view windowsFolder);
 // Makes a folder whose parent exists. False when the name exists in any case, or on failure.
 FileResult makeFolder(std::string_view windowsPath);
 
+// Removes an empty folder (not a link to one). False when it is missing, not a folder or not
+// empty.
+FileResult removeFolder(std::string_view windowsPath);
+
+// Moves a file (or a link itself) to another name on the same drive in one step: a file at the
+// target, whose name may exist in another case, is replaced by it, so the target is always
+// either the old file or the new one. False, with both as they were, for a missing source, a
+// folder at either end, a missing target folder or another drive's file system (EXDEV).
+FileResult moveFile(std::string_view fromPath, std::string_view toPath);
+
 // Sets or clears the read-only attribute: setting removes every write permission, clearing
 // gives the owner write permission and keeps the other bits. False when the path is missing.
 FileResult setReadOnly(std::string_view windowsPath, bool readOnly);

@@ -193,82 +193,78 @@ void CHaldenDoc::RebuildLineTypes()
         m_curRow = RecordFirst(m_curRow);
 }
 
-void CHaldenDoc::TypeInsertedRows(int first, int count)
+CHaldenDoc::Carry CHaldenDoc::CarryInto(int row) const
 {
-    // What typing carries from one row to the next: the block left open and the row's depths.
-    struct Carry {
-        int openBlock = -1;
-        std::uint16_t depth = 0;
-        int depthAfter = 0;
-        bool operator==(const Carry&) const = default;
-    };
-    // Room for the new rows first, so that the rows keep one type each while the record above
-    // is looked at.
-    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), CommandType::Unrecognised);
-    m_ifDepths.insert(m_ifDepths.begin() + first, static_cast<std::size_t>(count), 0);
-    Carry before;
-    if (first > 0) {
-        const int start = RecordFirst(first - 1);
-        const int block = m_vocabulary.blockOfType(m_lineTypes[start]);
-        if (block >= 0 && (start == first - 1 || !halden::Vocabulary::endsBlock(block, m_lines[first - 1])))
-            before.openBlock = block;
-        before.depth = m_ifDepths[first - 1];
-        before.depthAfter = DepthAfter(first - 1);
+    Carry carry;
+    if (row <= 0) {
+        carry.top = true;
+        return carry;
     }
+    const int above = row - 1;
+    const int start = RecordFirst(above);
+    const int block = m_vocabulary.blockOfType(m_lineTypes[start]);
+    if (block >= 0 && (start == above || !halden::Vocabulary::endsBlock(block, m_lines[above])))
+        carry.openBlock = block;
+    carry.depth = m_ifDepths[above];
+    carry.depthAfter = DepthAfter(above);
+    return carry;
+}
+
+int CHaldenDoc::RetypeRows(int first, int count, Carry old)
+{
     // Types one row from what the row above carries, as RebuildLineTypes does.
     auto typeRow = [this](const Carry& above, int row, CommandType knownType) {
         Carry next = above;
+        next.top = false;
         CommandType type = CommandType::BlockBody;
         if (above.openBlock < 0) {
             type = knownType != CommandType::None ? knownType : GetCommandType(m_lines[row]);
             next.openBlock = m_vocabulary.blockOfType(type);
             const IfKind kind = m_vocabulary.ifKind(type);
-            const bool closes = row > 0 && (kind == IfKind::Else || kind == IfKind::EndIf);
+            const bool closes = !above.top && (kind == IfKind::Else || kind == IfKind::EndIf);
             next.depth = depthValue(above.depthAfter - (closes ? 1 : 0));
             next.depthAfter = next.depth + (opensIfLevel(kind) ? 1 : 0);
         } else {
             if (halden::Vocabulary::endsBlock(above.openBlock, m_lines[row]))
                 next.openBlock = -1;
-            next.depthAfter = next.depth + (opensIfLevel(m_vocabulary.ifKind(CommandType::BlockBody)) ? 1 : 0);
+            next.depthAfter = next.depth;
         }
         m_lineTypes[row] = type;
         m_ifDepths[row] = next.depth;
         return next;
     };
-    Carry carried = before;
+    Carry carried = CarryInto(first);
     for (int row = first; row < first + count; ++row)
         carried = typeRow(carried, row, CommandType::None);
-    // The rows below were typed from `before`; once the new rows carry the same into a row,
-    // it and everything below stay as they are.
-    Carry old = before;
-    for (int row = first + count; row < GetLineCount() && !(carried == old); ++row) {
+    // The rows below were typed from `old`; once the new rows carry the same into a row, it
+    // and everything below stay as they are.
+    int row = first + count;
+    for (; row < GetLineCount() && !(carried == old); ++row) {
         const CommandType oldType = m_lineTypes[row];
         Carry oldNext = old;
-        if (oldType != CommandType::BlockBody) {
-            const IfKind kind = m_vocabulary.ifKind(oldType);
+        oldNext.top = false;
+        oldNext.depth = m_ifDepths[row];
+        oldNext.depthAfter = DepthAfter(row);
+        if (oldType != CommandType::BlockBody)
             oldNext.openBlock = m_vocabulary.blockOfType(oldType);
-            oldNext.depth = m_ifDepths[row];
-            oldNext.depthAfter = oldNext.depth + (opensIfLevel(kind) ? 1 : 0);
-        } else {
-            if (halden::Vocabulary::endsBlock(old.openBlock, m_lines[row]))
-                oldNext.openBlock = -1;
-            oldNext.depth = m_ifDepths[row];
-            oldNext.depthAfter = oldNext.depth + (opensIfLevel(m_vocabulary.ifKind(CommandType::BlockBody)) ? 1 : 0);
-        }
+        else if (halden::Vocabulary::endsBlock(old.openBlock, m_lines[row]))
+            oldNext.openBlock = -1;
         // Outside a block on both sides the row's type is what it was: only its depth moves.
         const bool sameType = carried.openBlock < 0 && old.openBlock < 0;
         carried = typeRow(carried, row, sameType ? oldType : CommandType::None);
         old = oldNext;
     }
+    return row;
 }
 
-void CHaldenDoc::InsertRecordInfo(int after, CommandType type, int extraRows)
+void CHaldenDoc::TypeInsertedRows(int first, int count)
 {
-    const int depth = DepthAfter(after);
-    const auto at = after + 1;
-    m_lineTypes.insert(m_lineTypes.begin() + at, static_cast<std::size_t>(extraRows), CommandType::BlockBody);
-    m_lineTypes.insert(m_lineTypes.begin() + at, type);
-    m_ifDepths.insert(m_ifDepths.begin() + at, static_cast<std::size_t>(extraRows) + 1, depthValue(depth));
+    // Room for the new rows first, so that the rows keep one type each while the record above
+    // is looked at.
+    m_lineTypes.insert(m_lineTypes.begin() + first, static_cast<std::size_t>(count), CommandType::Unrecognised);
+    m_ifDepths.insert(m_ifDepths.begin() + first, static_cast<std::size_t>(count), 0);
+    // The rows below were typed from what the row above the new ones carries.
+    RetypeRows(first, count, CarryInto(first));
 }
 
 // ---------------------------------------------------------------- edits
@@ -304,20 +300,17 @@ bool CHaldenDoc::InsertLines(std::span<const std::string> rows)
 }
 
 bool CHaldenDoc::InsertRecord(std::string_view beginLine, std::string_view body,
-                              std::string_view endLine, CommandType type)
+                              std::string_view endLine, CommandType /*type*/)
 {
     const int at = InsertionPoint();
     std::vector<std::string> rows = splitBody(body);
-    const int bodyRows = static_cast<int>(rows.size());
     rows.insert(rows.begin(), std::string(beginLine));
     rows.emplace_back(endLine);
-    m_lines.insert(m_lines.begin() + at, rows.begin(), rows.end());
-    InsertRecordInfo(at - 1, type, bodyRows + 1);
-    m_curRow = at;
+    InsertRowsAt(at, rows);
+    // The record that holds the begin row is current and selected: the new record, or the
+    // block left open above that the new rows joined, as a reopen reads them.
+    m_curRow = RecordFirst(at);
     NotifyInsert(m_curRow);
-    m_selFirst = m_curRow;
-    m_selExtra = bodyRows + 1;
-    m_modified = true;
     return true;
 }
 
@@ -327,9 +320,15 @@ bool CHaldenDoc::ReplaceLine(std::string_view text, CommandType /*type*/)
         return false;
     if (CScriptString(m_lines[m_curRow]).StripLeadingTabs() == text)
         return false;
+    const Carry old = CarryInto(m_curRow + 1);
     m_lines[m_curRow] = std::string(text);
+    // The row is typed by its new text; the rows below follow as far as that moves their block
+    // or depth.
+    const int retyped = RetypeRows(m_curRow, 1, old);
     m_modified = true;
     SelectLine(m_curRow);
+    if (retyped > m_curRow + 1)
+        SendToScriptView(CFixedLenRecHint {m_curRow + 1, retyped - m_curRow - 2});
     return true;
 }
 
@@ -341,9 +340,13 @@ bool CHaldenDoc::ReplaceRecord(std::string_view beginLine, std::string_view body
     const int row = m_curRow;
     m_replacing = true;
     SelectRecordAt(row);
+    const int oldFirst = m_selFirst;
+    const int oldExtra = m_selExtra;
     InsertRecord(beginLine, body, endLine, type);
+    // Exactly the old rows go: a block without its end row takes the new rows into it until
+    // it is gone.
     m_curRow = row;
-    SelectRecordAt(row);
+    SetSelection(oldFirst, oldExtra);
     DeleteRecord();
     SelectRecordAt(m_curRow);
     m_replacing = false;
@@ -380,18 +383,17 @@ int CHaldenDoc::DeleteRecord()
     if (!SelectionInScript())
         return 0;
     const int end = m_selFirst + m_selExtra + 1;
-    int shift = 0;
-    for (int row = m_selFirst; row < end; ++row) {
-        const IfKind kind = m_vocabulary.ifKind(m_lineTypes[row]);
-        shift += kind == IfKind::If ? -1 : kind == IfKind::EndIf ? 1 : 0;
-    }
+    // The rows below were typed from what the deleted rows carried into them; they are typed
+    // again from the row above the deleted ones, as far as that changes them. So an ELSE or
+    // ENDIF that moves up to row 0 stands at depth 0, as typing the whole script puts it.
+    const Carry old = CarryInto(end);
+    const int oldDepth = end < GetLineCount() ? m_ifDepths[end] : 0;
     m_lines.erase(m_lines.begin() + m_selFirst, m_lines.begin() + end);
     m_lineTypes.erase(m_lineTypes.begin() + m_selFirst, m_lineTypes.begin() + end);
     m_ifDepths.erase(m_ifDepths.begin() + m_selFirst, m_ifDepths.begin() + end);
     m_modified = true;
-    if (shift != 0)
-        for (std::size_t row = m_selFirst; row < m_ifDepths.size(); ++row)
-            m_ifDepths[row] = depthValue(m_ifDepths[row] + shift);
+    RetypeRows(m_selFirst, 0, old);
+    const int shift = m_selFirst < GetLineCount() ? static_cast<std::int16_t>(m_ifDepths[m_selFirst] - oldDepth) : 0;
     // The record that now stands where the deleted rows began (or ends the script) is current.
     m_curRow = m_lines.empty() ? -1 : RecordFirst(std::min(m_selFirst, GetLastLine()));
     NotifyDelete();
@@ -412,24 +414,11 @@ void CHaldenDoc::PasteLines()
             halden::platform::MessageBox(ContinuedRowMessage(row), "Warning", halden::platform::MB_ICONWARNING);
             return;
         }
-    // The rows go in as one range with the types they were copied with; each counts its depth
-    // on from the row above, and the rows below move by the range's net change, once.
-    const auto at = m_lines.begin() + (after + 1);
-    m_lines.insert(at, m_clipLines.rbegin(), m_clipLines.rend());
-    std::vector<std::uint16_t> depths;
-    depths.reserve(m_clipTypes.size());
-    const int depth = DepthAfter(after);
-    int shift = 0;
-    for (auto type = m_clipTypes.rbegin(); type != m_clipTypes.rend(); ++type) {
-        const IfKind kind = *type == CommandType::BlockBody ? IfKind::None : m_vocabulary.ifKind(*type);
-        depths.push_back(depthValue(depth + shift - (kind == IfKind::EndIf || kind == IfKind::Else ? 1 : 0)));
-        shift += kind == IfKind::If ? 1 : kind == IfKind::EndIf ? -1 : 0;
-    }
-    m_lineTypes.insert(m_lineTypes.begin() + (after + 1), m_clipTypes.rbegin(), m_clipTypes.rend());
-    m_ifDepths.insert(m_ifDepths.begin() + (after + 1), depths.begin(), depths.end());
-    if (shift != 0)
-        for (auto row = static_cast<std::size_t>(after + 1) + depths.size(); row < m_ifDepths.size(); ++row)
-            m_ifDepths[row] = depthValue(m_ifDepths[row] + shift);
+    // The rows go in as one range, typed where they land as a reopen types them (a row copied
+    // from a block's body is a command of its own outside one), and the rows below as far as
+    // the range changes their block or depth.
+    m_lines.insert(m_lines.begin() + (after + 1), m_clipLines.rbegin(), m_clipLines.rend());
+    TypeInsertedRows(after + 1, static_cast<int>(m_clipLines.size()));
     m_modified = true;
     NotifyPaste();
 }
@@ -635,9 +624,14 @@ void CHaldenDoc::NotifyPaste()
     const int count = static_cast<int>(m_clipLines.size());
     // The first pasted row becomes current and the pasted rows are selected before the view
     // hears of them, so it shows and loads the new selection.
+    // The selection runs to the end of the last pasted row's record, which takes in rows below
+    // when the pasted rows leave a block open.
     m_curRow = RecordFirst(after + 1);
+    int lastFirst = 0;
+    int lastExtra = 0;
+    GetRecordRange(after + count, lastFirst, lastExtra);
     m_selFirst = m_curRow;
-    m_selExtra = after + count - m_curRow;
+    m_selExtra = lastFirst + lastExtra - m_curRow;
     SendToScriptView(CPasteHint {after, count});
 }
 
@@ -661,19 +655,8 @@ void CHaldenDoc::NotifyDelete()
 void CHaldenDoc::CopySelection()
 {
     std::vector<std::string> lines;
-    std::vector<CommandType> types;
     const int last = std::min(m_selFirst + m_selExtra, GetLastLine());
-    for (int row = last; row >= m_selFirst; --row) {
+    for (int row = last; row >= m_selFirst; --row)
         lines.push_back(m_lines[row]);
-        types.push_back(m_lineTypes[row]);
-    }
-    SetClipboard(std::move(lines), std::move(types));
-}
-
-void CHaldenDoc::SetClipboard(std::vector<std::string> linesLastFirst, std::vector<CommandType> types)
-{
-    m_clipLines = std::move(linesLastFirst);
-    m_clipTypes = std::move(types);
-    // Paste reads both arrays row by row, so they stay the same length.
-    m_clipTypes.resize(m_clipLines.size(), CommandType::Unrecognised);
+    SetClipboard(std::move(lines));
 }

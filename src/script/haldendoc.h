@@ -80,11 +80,9 @@ public:
     void RebuildLineTypes();
     // Depth of a typed row from the row above; 0 for row 0.
     int ComputeIfDepth(int row) const;
-    // Type and depths of a block record of 1 + extraRows rows whose text is already at
-    // after + 1: the begin row gets `type`, the others BlockBody.
-    void InsertRecordInfo(int after, CommandType type, int extraRows);
 
-    // --- edits (each sets the modified flag unless said otherwise)
+    // --- edits (each sets the modified flag unless said otherwise). After each, every row's
+    // type and depth are those RebuildLineTypes gives, so the views show what a reopen reads.
     // One row after the current record (at the top without one); it becomes current. The type
     // argument is not used: the row is classified with the rest.
     bool InsertLine(std::string_view text, CommandType type);
@@ -96,13 +94,16 @@ public:
     // each row in turn (a block opener would take the rows below into its record, which the
     // next InsertLine steps past). False, changing nothing, for no rows.
     bool InsertLines(std::span<const std::string> rows);
-    // A block record after the current record; the begin row gets `type`, the body (rows
-    // separated by CR LF) and the end row are body rows. The record becomes current and
-    // selected.
+    // A block record after the current record: the begin line, the body (rows separated by CR
+    // LF) and the end line, typed as typing the whole script would type them there (the type
+    // argument is not used). The record that holds the begin row becomes current and
+    // selected: the new one, or a block above without its end row that the rows joined.
     bool InsertRecord(std::string_view beginLine, std::string_view body, std::string_view endLine,
                       CommandType type);
-    // New text for the current row; the row keeps its type and depth. False, changing nothing,
-    // without a current record or when the text equals the row's text without its leading tabs.
+    // New text for the current row, typed by that text (the type argument is not used), with
+    // the rows below retyped as far as it changes their block or depth. False, changing
+    // nothing, without a current record or when the text equals the row's text without its
+    // leading tabs.
     bool ReplaceLine(std::string_view text, CommandType type);
     // The current record replaced by a new block record. False, changing nothing, without a
     // current record.
@@ -113,11 +114,13 @@ public:
     // replacing them again replaces exactly them; the editor pane is not reloaded. False,
     // changing nothing, when `rows` is empty or names a row outside the script.
     bool ReplaceRows(std::span<const int> rows, std::span<const std::string> lines, CommandType type);
-    // Removes the selected rows; returns the depth shift applied to the rows below. Without a
-    // current record or selection inside the script, nothing happens and 0 is returned.
+    // Removes the selected rows and retypes the rows below; returns the change of depth of
+    // the row that now follows the removed ones (0 when none does). Without a current record
+    // or selection inside the script, nothing happens and 0 is returned.
     int DeleteRecord();
-    // The clipboard rows after the selection (at the top without a current record); the first
-    // pasted row becomes current and the pasted rows are selected. Refused with a message,
+    // The clipboard rows after the selection (at the top without a current record), typed
+    // where they land; the first pasted row's record becomes current and the records of the
+    // pasted rows are selected. Refused with a message,
     // changing nothing, when a clipboard row would take the row after it into it on reading
     // (ContinuesOnNextRow).
     void PasteLines();
@@ -153,13 +156,12 @@ public:
     void NotifyPaste();
     void NotifyDelete();
 
-    // --- the document's clipboard, filled by the script view's Copy and Cut: rows and their
-    // types, last row first.
+    // --- the document's clipboard, filled by the script view's Copy and Cut: rows, last row
+    // first. A paste types them where they land.
     // The selected rows (as far as they lie in the script) into the clipboard.
     void CopySelection();
-    void SetClipboard(std::vector<std::string> linesLastFirst, std::vector<CommandType> types);
+    void SetClipboard(std::vector<std::string> linesLastFirst) { m_clipLines = std::move(linesLastFirst); }
     const std::vector<std::string>& GetClipLines() const { return m_clipLines; }
-    const std::vector<CommandType>& GetClipTypes() const { return m_clipTypes; }
 
     // --- flags
     bool IsModified() const { return m_modified; }
@@ -191,6 +193,21 @@ private:
     int DepthAfter(int row) const;
     // Where an inserted line or record goes: right after the current record, else row 0.
     int InsertionPoint() const;
+    // What typing carries from one row into the next: the block left open and the depths, and
+    // whether the next row is row 0 (which stands at depth 0 whatever it is).
+    struct Carry {
+        bool top = false;
+        int openBlock = -1;
+        std::uint16_t depth = 0;
+        int depthAfter = 0;
+        bool operator==(const Carry&) const = default;
+    };
+    // What the rows above `row` carry into it, as typed; the start of a script for row 0.
+    Carry CarryInto(int row) const;
+    // Types the `count` rows at `first` as RebuildLineTypes would after the rows above them,
+    // then the rows below, which were typed from `old`, until what is carried into a row is
+    // `old` again. Returns the row where that happened (or the row count).
+    int RetypeRows(int first, int count, Carry old);
     // Types `count` rows whose text is already at `first` as RebuildLineTypes would, then the
     // rows below only as far as the new rows change their block or depth.
     void TypeInsertedRows(int first, int count);
@@ -208,7 +225,6 @@ private:
     halden::IPaletteView* m_paletteView = nullptr;
     halden::IEditorPane* m_editorPane = nullptr;
 
-    std::vector<CommandType> m_clipTypes;
     std::vector<std::string> m_clipLines;
     std::vector<std::string> m_lines;
     std::vector<CommandType> m_lineTypes;

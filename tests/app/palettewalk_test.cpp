@@ -12,12 +12,23 @@
 #include "editors/blankview.h"
 #include "editors/editortable.h"
 #include "forms/animationforms.h"
+#include "forms/askforms.h"
 #include "forms/commandids.h"
 #include "forms/dirforms.h"
 #include "forms/fileforms.h"
+#include "forms/fileoperationforms.h"
 #include "forms/groupforms.h"
+#include "forms/groupuninstallforms.h"
 #include "forms/ifforms.h"
+#include "forms/intrographicforms.h"
+#include "forms/onekeywordforms.h"
 #include "forms/programitemforms.h"
+#include "forms/promptforms.h"
+#include "forms/registryforms.h"
+#include "forms/runatforms.h"
+#include "forms/screentextforms.h"
+#include "forms/systemfileforms.h"
+#include "forms/titleforms.h"
 #include "framework/commandrouter.h"
 #include "framework/filedialogs.h"
 #include "rowviews/cmdview.h"
@@ -61,9 +72,10 @@ std::vector<WalkCase> walkCases(const std::string& folder)
 {
     using namespace halden;
     return {
-        {CommandTypeOf("Title"), {{Fill::Type, 1076, "Walk Setup"}, {Fill::Click, 1096}},
+        {CommandTypeOf("Title"), {{Fill::Type, IDC_TITLE_TEXT, "Walk Setup"}, {Fill::Click, IDC_TITLE_BOLD}},
          {"TITLE: \"Walk Setup\", bold"}},
-        {CommandTypeOf("FirstScreen"), {{Fill::Type, 1284, "Welcome"}, {Fill::Type, 1114, "Hello.\nRead on."}},
+        {CommandTypeOf("FirstScreen"),
+         {{Fill::Type, IDC_SCREEN_CAPTION, "Welcome"}, {Fill::Type, IDC_SCREEN_TEXT, "Hello.\nRead on."}},
          {"BEGINFIRSTSCREEN caption=\"Welcome\"", "Hello.", "Read on.", "ENDFIRSTSCREEN"}},
         {CommandTypeOf("Directory"),
          {{Fill::Type, IDC_DIR_SUGGESTED, "C:\\Walk"}, {Fill::Type, IDC_DIR_TEXT, "Pick a folder."}},
@@ -75,62 +87,75 @@ std::vector<WalkCase> walkCases(const std::string& folder)
          {{Fill::Type, IDC_WINITEM_ITEM_NAME, "Walk"},
           {Fill::Type, IDC_WINITEM_COMMAND_LINE, "$DEFAULTDIR$\\walk.exe"}},
          {"WINITEM: \"MyApp\", \"$DEFAULTDIR$\\walk.exe\", \"Walk\", replace"}},
-        {CommandTypeOf("LastScreen"), {{Fill::Type, 1299, "Done"}, {Fill::Type, 1114, "All done."}},
+        {CommandTypeOf("LastScreen"),
+         {{Fill::Type, IDC_SCREEN_TITLE, "Done"}, {Fill::Type, IDC_SCREEN_TEXT, "All done."}},
          {"BEGINLASTSCREEN title=\"Done\"", "All done.", "ENDLASTSCREEN"}},
-        {CommandTypeOf("UnInstall"), {{Fill::Click, 1593}}, {"UNINSTALL: yes, makeicon, removegroup"}},
+        {CommandTypeOf("UnInstall"), {{Fill::Click, IDC_UNINSTALL_REMOVE_GROUP}},
+         {"UNINSTALL: yes, makeicon, removegroup"}},
         {CommandTypeOf("Animation"), {{Fill::Type, IDC_ANIMATION_FILES, "a.bmp\nb.bmp"}},
          {"ANIMATION: \"a.bmp\", \"b.bmp\""}},
         {CommandTypeOf("IntroScreen"),
-         {{Fill::Type, 1002, "logo.bmp"}, {Fill::Type, 1004, "5"}, {Fill::Click, 1079}},
+         {{Fill::Type, IDC_INTRO_FILE, "logo.bmp"}, {Fill::Type, IDC_INTRO_WAIT, "5"},
+          {Fill::Click, IDC_INTRO_FULL_SCREEN}},
          {"INTROSCREEN: \"logo.bmp\", waittime=5, full"}},
-        {CommandTypeOf("IntroSound"), {{Fill::Type, 1002, "start.wav"}}, {"INTROSOUND: \"start.wav\""}},
-        {CommandTypeOf("ScreenColor"), {{Fill::Choose, 1014, "red"}, {Fill::Choose, 1017, "yellow"}},
+        {CommandTypeOf("IntroSound"), {{Fill::Type, IDC_INTRO_FILE, "start.wav"}}, {"INTROSOUND: \"start.wav\""}},
+        {CommandTypeOf("ScreenColor"),
+         {{Fill::Choose, IDC_TOP_COLOR, "red"}, {Fill::Choose, IDC_BOTTOM_COLOR, "yellow"}},
          {"SCREENCOLOR: red, yellow"}},
-        {CommandTypeOf("ScreenGraphic"), {{Fill::Type, 1002, "back.bmp"}, {Fill::Choose, 1093, "tile"}},
+        {CommandTypeOf("ScreenGraphic"),
+         {{Fill::Type, IDC_SCREENGRAPHIC_FILE, "back.bmp"}, {Fill::Choose, IDC_SCREENGRAPHIC_POSITION, "tile"}},
          {"SCREENGRAPHIC: \"back.bmp\", tile"}},
-        {CommandTypeOf("Ask"), {{Fill::Choose, 1671, "2"}, {Fill::Type, 1041, "Your name:"}},
+        {CommandTypeOf("Ask"), {{Fill::Choose, IDC_ASK_ID, "2"}, {Fill::Type, IDC_ASK_PROMPT, "Your name:"}},
          {"ASK2: \"\", prompt=\"Your name:\""}},
         {CommandTypeOf("Group"),
          {{Fill::Type, IDC_GROUP_CAPTION, "Parts"}, {Fill::Type, GroupItemNameId(1), "Program"},
           {Fill::Click, GroupItemSelectedId(1)}},
          {"BEGINGROUP , caption=\"Parts\"", "01 [x] Program", "ENDGROUP"}},
-        {CommandTypeOf("InsertDisk"), {{Fill::Type, 1069, "2"}, {Fill::Type, 1078, "SETUP2"}},
+        {CommandTypeOf("InsertDisk"),
+         {{Fill::Type, IDC_INSERTDISK_DISK, "2"}, {Fill::Type, IDC_INSERTDISK_LABEL, "SETUP2"}},
          {"INSERTDISK: \"2\", \"SETUP2\""}},
-        {CommandTypeOf("PopMessage"), {{Fill::Type, 1141, "1"}, {Fill::Type, 1142, "Copying files..."}},
+        {CommandTypeOf("PopMessage"), {{Fill::Type, IDC_POP_ID, "1"}, {Fill::Type, IDC_POP_TEXT, "Copying files..."}},
          {"POPMESSAGE 01", "Copying files...", "EndPop"}},
-        {CommandTypeOf("Prompts"), {{Fill::Click, 1594}, {Fill::Type, 1263, "Abort"}, {Fill::Click, 1605}},
+        {CommandTypeOf("Prompts"),
+         {{Fill::Click, PromptRowOf("CancelPrompt").checkBoxId},
+          {Fill::Type, PromptRowOf("CancelPrompt").editId, "Abort"},
+          {Fill::Click, PromptRowOf("OkPrompt").checkBoxId}},
          {"CancelPrompt: \"Abort\"", "OkPrompt: \"OK\""}},
-        {CommandTypeOf("ShowReadme"), {{Fill::Type, 1002, "readme.txt"}}, {"SHOWREADME: \"readme.txt\""}},
+        {CommandTypeOf("ShowReadme"), {{Fill::Type, IDC_SHOWREADME_FILE, "readme.txt"}},
+         {"SHOWREADME: \"readme.txt\""}},
         {CommandTypeOf("AddText"),
-         {{Fill::Type, 1002, "C:\\config.sys"}, {Fill::Type, 1030, "device=x.sys"}, {Fill::Type, 1033, "3"},
-          {Fill::Click, 1035}},
+         {{Fill::Type, IDC_ADDTEXT_FILE, "C:\\config.sys"}, {Fill::Type, IDC_ADDTEXT_TEXT, "device=x.sys"},
+          {Fill::Type, IDC_ADDTEXT_POSITION, "3"}, {Fill::Click, IDC_ADDTEXT_REPLACE}},
          {"ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\", replace"}},
-        {CommandTypeOf("Autoexec"), {{Fill::Click, 1228}, {Fill::Type, 1043, "C:\\Tools"}, {Fill::Click, 1050}},
+        {CommandTypeOf("Autoexec"),
+         {{Fill::Click, IDC_AUTOEXEC_FIRST_MODE + 1}, {Fill::Type, IDC_AUTOEXEC_ADDPATH, "C:\\Tools"},
+          {Fill::Click, IDC_SYSTEMFILE_ASK}},
          {"AUTOEXEC: addpath=\"C:\\Tools\", ask"}},
         {CommandTypeOf("Backup"), {}, {"BACKUP: YES"}},
-        {CommandTypeOf("Config"), {{Fill::Type, 1064, "40"}}, {"CONFIG: filemin=40"}},
-        {CommandTypeOf("Copy"), {{Fill::Type, 1921, "a.txt"}, {Fill::Type, 1922, "b.txt"}},
+        {CommandTypeOf("Config"), {{Fill::Type, IDC_CONFIG_FILEMIN, "40"}}, {"CONFIG: filemin=40"}},
+        {CommandTypeOf("Copy"), {{Fill::Type, IDC_COPY_FROM, "a.txt"}, {Fill::Type, IDC_COPY_TO, "b.txt"}},
          {"COPY: \"a.txt\", \"b.txt\""}},
-        {CommandTypeOf("Delete"), {{Fill::Type, 1072, "old.dat"}}, {"DELETE: \"old.dat\""}},
+        {CommandTypeOf("Delete"), {{Fill::Type, IDC_DELETE_FILE, "old.dat"}}, {"DELETE: \"old.dat\""}},
         {CommandTypeOf("IniFile"),
-         {{Fill::Type, 1074, "Options"}, {Fill::Type, 1075, "Path"}, {Fill::Type, 1076, "$INSTALLDIR$"},
-          {Fill::Type, 1002, "app.ini"}},
+         {{Fill::Type, IDC_INIFILE_SECTION, "Options"}, {Fill::Type, IDC_INIFILE_ENTRY, "Path"},
+          {Fill::Type, IDC_INIFILE_VALUE, "$INSTALLDIR$"}, {Fill::Type, IDC_INIFILE_FILE, "app.ini"}},
          {"INIFILE: \"Options\", \"Path\", \"$INSTALLDIR$\", \"app.ini\""}},
-        {CommandTypeOf("Reboot"), {{Fill::Click, 1083}}, {"REBOOT: system"}},
+        {CommandTypeOf("Reboot"), {{Fill::Click, IDC_REBOOT_SYSTEM}}, {"REBOOT: system"}},
         {CommandTypeOf("Registry"),
-         {{Fill::Choose, 1120, "new"}, {Fill::Type, 1121, "HKEY_CURRENT_USER\\Software\\Walk"},
-          {Fill::Choose, 1125, "reg_sz"}, {Fill::Choose, 1134, "new"}, {Fill::Type, 1129, "Path"},
-          {Fill::Type, 1130, "C:\\Walk"}, {Fill::Click, 1123}},
+         {{Fill::Choose, IDC_REG_ACTION, "new"}, {Fill::Type, IDC_REG_KEY, "HKEY_CURRENT_USER\\Software\\Walk"},
+          {Fill::Choose, IDC_REG_DATATYPE, "reg_sz"}, {Fill::Choose, IDC_REG_OPERATION, "new"},
+          {Fill::Type, IDC_REG_VALUENAME, "Path"}, {Fill::Type, IDC_REG_DATAVALUE, "C:\\Walk"},
+          {Fill::Click, IDC_REG_ADDVALUE}},
          {"BEGINREGISTRY", "KEY: new, \"HKEY_CURRENT_USER\\Software\\Walk\"",
           "VALUE: reg_sz, new, \"Path\", \"C:\\Walk\"", "ENDREGISTRY"}},
-        {CommandTypeOf("Regserver"), {{Fill::Type, 1288, "grid.ocx"}}, {"REGSERVER: \"grid.ocx\""}},
-        {CommandTypeOf("Rename"), {{Fill::Type, 1086, "a.ini"}, {Fill::Type, 1087, "b.ini"}},
+        {CommandTypeOf("Regserver"), {{Fill::Type, IDC_REGSERVER_FILE, "grid.ocx"}}, {"REGSERVER: \"grid.ocx\""}},
+        {CommandTypeOf("Rename"), {{Fill::Type, IDC_RENAME_OLD, "a.ini"}, {Fill::Type, IDC_RENAME_NEW, "b.ini"}},
          {"RENAME: \"a.ini\", \"b.ini\""}},
         {CommandTypeOf("Shortcut"),
          {{Fill::Type, IDC_SHORTCUT_COMMAND_LINE, "walk.exe"}, {Fill::Type, IDC_SHORTCUT_NAME, "Walk"},
           {Fill::Choose, IDC_SHORTCUT_WINDOW, "maximized"}},
          {"SHORTCUT: \"walk.exe\", \"Walk\", maximized"}},
-        {CommandTypeOf("WinGroup"), {{Fill::Type, 1073, "Tools"}}, {"WINGROUP: \"Tools\""}},
+        {CommandTypeOf("WinGroup"), {{Fill::Type, IDC_WINGROUP_NAME, "Tools"}}, {"WINGROUP: \"Tools\""}},
         // Add stores an IF with its ELSE and ENDIF.
         {CommandTypeOf("If $ASKn$"),
          {{Fill::Choose, IDC_ASK_VARIABLE, "$ASK2$"}, {Fill::Choose, IDC_ASK_OPERATOR, "<>"},
@@ -174,19 +199,24 @@ std::vector<WalkCase> walkCases(const std::string& folder)
          {"IF WINVER() = range(3.1, 3.95)", "ELSE", "ENDIF"}},
         {CommandTypeOf("Else"), {}, {"ELSE"}},
         {CommandTypeOf("EndIf"), {}, {"ENDIF"}},
-        {CommandTypeOf("ExitMessage"), {{Fill::Type, 1284, "Setup"}, {Fill::Type, 1114, "Needs Windows 95."}},
+        {CommandTypeOf("ExitMessage"),
+         {{Fill::Type, IDC_SCREEN_CAPTION, "Setup"}, {Fill::Type, IDC_SCREEN_TEXT, "Needs Windows 95."}},
          {"EXITMESSAGE caption=\"Setup\"", "Needs Windows 95.", "EXIT"}},
         {CommandTypeOf("BlankLine"), {}, {" "}},
-        {CommandTypeOf("FontName"), {{Fill::Choose, 1073, "Courier New"}}, {"FONTNAME: \"Courier New\""}},
-        {CommandTypeOf("OverWriteFile"), {{Fill::Choose, 1199, "ask"}}, {"OVERWRITEFILE: ask"}},
-        {CommandTypeOf("ProgressBar"), {{Fill::Type, 1081, "1200"}, {Fill::Choose, 1620, "K"}}, {"PROGRESSBAR: 1200K"}},
-        {CommandTypeOf("Rem"), {{Fill::Type, 1085, "walk done"}}, {"REM walk done"}},
-        {CommandTypeOf("RunAtStart"), {{Fill::Type, 1088, "prep.bat"}, {Fill::Type, 1089, "/q"}},
+        {CommandTypeOf("FontName"), {{Fill::Choose, IDC_FONTNAME, "Courier New"}}, {"FONTNAME: \"Courier New\""}},
+        {CommandTypeOf("OverWriteFile"), {{Fill::Choose, IDC_OVERWRITE_ANSWER, "ask"}}, {"OVERWRITEFILE: ask"}},
+        {CommandTypeOf("ProgressBar"),
+         {{Fill::Type, IDC_PROGRESSBAR_SIZE, "1200"}, {Fill::Choose, IDC_PROGRESSBAR_UNIT, "K"}},
+         {"PROGRESSBAR: 1200K"}},
+        {CommandTypeOf("Rem"), {{Fill::Type, IDC_REM_COMMENT, "walk done"}}, {"REM walk done"}},
+        {CommandTypeOf("RunAtStart"),
+         {{Fill::Type, IDC_RUNAT_COMMANDLINE, "prep.bat"}, {Fill::Type, IDC_RUNAT_EXEPARAMETER, "/q"}},
          {"RUNATSTART: \"prep.bat\", para=\"/q\""}},
         {CommandTypeOf("RunAtMiddle"),
-         {{Fill::Type, 1088, "tools.dll"}, {Fill::Click, 1229}, {Fill::Type, 1090, "Prepare"}, {Fill::Click, 1592}},
+         {{Fill::Type, IDC_RUNAT_COMMANDLINE, "tools.dll"}, {Fill::Click, IDC_RUNAT_DLL},
+          {Fill::Type, IDC_RUNAT_DLLFUNCTION, "Prepare"}, {Fill::Click, IDC_RUNAT_RETURNSSTRING}},
          {"RUNATMIDDLE: \"tools.dll\", func=\"Prepare\", str"}},
-        {CommandTypeOf("RunAtExit"), {{Fill::Type, 1088, "setup.exe"}}, {"RUNATEXIT: \"setup.exe\""}},
+        {CommandTypeOf("RunAtExit"), {{Fill::Type, IDC_RUNAT_COMMANDLINE, "setup.exe"}}, {"RUNATEXIT: \"setup.exe\""}},
     };
 }
 

@@ -6,8 +6,10 @@
 
 #include "buildfixture.h"
 #include "platform/asciicase.h"
+#include "platform/cpucount.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include <condition_variable>
 #include <map>
@@ -429,6 +431,33 @@ TEST_F(Parallel, APoolStartsItsWorkersWithItsFirstJob)
     ASSERT_GE(threads(), before + 3);
     const std::optional<halden::CompressionPool::Packed> packed = pool.Take(1, [] {});
     EXPECT_TRUE(packed && packed->written);
+}
+
+// The pool takes one thread per CPU the build may run on: with the test's thread bound to two
+// CPUs, two (or fewer, where a cgroup quota allows less), and a count asked for stays as asked.
+TEST(CompressionPoolSize, FollowsAnAffinityOfTwoCpus)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    if (CPU_COUNT(&before) < 2)
+        GTEST_SKIP() << "the test may run on one CPU only";
+    const int all = halden::CompressionPool::WorkersFor(0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 2; ++cpu)
+        if (CPU_ISSET(cpu, &before)) {
+            CPU_SET(cpu, &two);
+            ++taken;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    const int onTwo = halden::CompressionPool::WorkersFor(0);
+    const unsigned usable = halden::platform::usableCpuCount();
+    const int asked = halden::CompressionPool::WorkersFor(5);
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(onTwo, std::min(all, 2));
+    EXPECT_EQ(usable, unsigned(onTwo));
+    EXPECT_EQ(asked, 5);
+    EXPECT_EQ(halden::CompressionPool::WorkersFor(0), all);
 }
 
 // The same faults on one core and on four: the same boxes in the same order, the same files.

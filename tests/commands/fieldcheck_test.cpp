@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 namespace halden {
 namespace {
 
@@ -55,6 +58,57 @@ TEST(FieldCheck, TheFirstRefusedFieldFocusesItsControl)
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->field, 2);
     EXPECT_EQ(refusal->message, CheckScriptValue("one\r\ntwo").value_or(""));
+}
+
+// A value written unquoted is refused where its line's reader would end it, naming the field; a
+// blank ends one only where the caller says so.
+TEST(FieldCheck, AnUnquotedValueMayNotHoldWhatEndsIt)
+{
+    struct Case {
+        const char* value;
+        const char* stops;
+        const char* holds; // nullptr: passes
+    } cases[] = {
+        {"1200", ",", nullptr},
+        {"1 200", ",", nullptr},
+        {"1,200", ",", "a comma"},
+        {"4\"x", ",", "a double quote"},
+        {"a\r\nb", ",", "a line break"},
+        {"C:\\a)", ")", "a closing parenthesis"},
+        {"C:\\a,b", ")", nullptr},
+        {"5M", ",KMkm", "the character M"},
+        {"a b", ", ", "a blank"},
+        {"", ",", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Refusal> refused = CheckUnquotedValue(c.value, 7, "total size", c.stops);
+        if (!c.holds) {
+            EXPECT_EQ(refused, std::nullopt) << c.value;
+            continue;
+        }
+        ASSERT_TRUE(refused) << c.value;
+        EXPECT_EQ(refused->message, "The total size \"" + std::string(c.value) + "\" holds " + c.holds
+                                        + ", which would end it in the script line. Please remove it.");
+        EXPECT_EQ(refused->field, 7);
+    }
+}
+
+// An amount before its unit letter: a last K or M with no unit after it would be read as the unit.
+TEST(FieldCheck, AnAmountMayNotEndInAUnitLetterWithoutAUnit)
+{
+    struct Case {
+        const char* amount;
+        const char* unit;
+        bool refused;
+    } cases[] = {{"12", " ", false}, {"12k", " ", true}, {"12M", "", true}, {"12k", "K", false}, {"", " ", false}};
+    for (const Case& c : cases) {
+        const std::optional<Refusal> refusal = CheckAmountBeforeUnit(c.amount, c.unit, 3, "disk space");
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.amount << "|" << c.unit;
+        if (refusal)
+            EXPECT_EQ(refusal->field, 3);
+    }
+    EXPECT_EQ(CheckListedOrEmpty("", std::array<std::string_view, 1> {"K"}, 2), std::nullopt);
+    EXPECT_EQ(CheckListedOrEmpty("k", std::array<std::string_view, 1> {"K"}, 2), (Refusal {{}, 2}));
 }
 
 TEST(FieldCheck, PlaceholdersStandForEmptyFields)

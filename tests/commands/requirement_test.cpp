@@ -50,6 +50,35 @@ TEST(MinDiskSpaceCommand, RefusedWithoutAmountOrWithALongGroup)
 }
 HALDEN_STRING_RESTRICT_END
 
+// Amount and group ID are written unquoted, the unit and the processor come from lists: what
+// would read back as other fields is refused, naming the field.
+TEST(MinDiskSpaceCommand, RefusesWhatWouldReadBackAsOtherFields)
+{
+    struct Case {
+        const char* name;
+        const char* amount;
+        const char* unit;
+        const char* group;
+        int refused; // the field, or 0 for none
+    } cases[] = {
+        {"an amount and a group", "5", "M", "01", 0},
+        {"an amount holding a comma", "5,0", "K", "", MinDiskSpaceForm::Amount},
+        {"an amount ending in a unit letter", "5k", " ", "", MinDiskSpaceForm::Amount},
+        {"a group holding a quote", "5", "K", "1\"", MinDiskSpaceForm::GroupId},
+        {"a unit the list lacks", "5", "G", "", MinDiskSpaceForm::Unit},
+    };
+    for (const Case& c : cases) {
+        MinDiskSpaceForm form;
+        form.m_amount = c.amount;
+        form.m_unit = c.unit;
+        form.m_groupId = c.group;
+        const std::optional<Refusal> refusal = form.Validate();
+        EXPECT_EQ(refusal ? refusal->field : 0, c.refused) << c.name;
+    }
+    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: 80386").Validate(), std::nullopt);
+    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: \"80386, x\"").Validate(), (Refusal {{}, MinCpuTypeForm::Cpu}));
+}
+
 TEST(MinCpuTypeCommand, Processor)
 {
     EXPECT_EQ(MinCpuTypeForm().m_cpu, "80286");

@@ -175,6 +175,11 @@ TEST(TitleColorCommand, LinesLoadStoreAndCheck)
     bare.rgbMode = false;
     bare.colorName.clear();
     EXPECT_EQ(bare.Validate(), Refusal {});
+    // The name is written unquoted: only the list's are stored.
+    bare.colorName = "RED";
+    EXPECT_EQ(bare.Validate(), std::nullopt);
+    bare.colorName = "RED, x";
+    EXPECT_EQ(bare.Validate(), (Refusal {{}, TitleColorCommand::ColorName}));
 }
 
 } // namespace

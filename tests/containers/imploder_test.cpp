@@ -468,6 +468,7 @@ TEST(Imploder, RoundTripsFromEmptyToManyBlocks)
         EXPECT_EQ(stream.substr(0, 2), std::string("\x00\x06", 2)) << c.name;
         // Never worse than all literals.
         EXPECT_LE(stream.size(), streamSize(c.input.size(), 0)) << c.name;
+        EXPECT_LE(stream.size(), halden::MaxImplodedSize(c.input.size())) << c.name;
         expectRoundTrip(c.input, stream, c.name);
     }
     EXPECT_EQ(hex(implodeAll("")), "00 06 01 FF ");

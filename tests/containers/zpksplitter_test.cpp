@@ -216,23 +216,27 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     makeContainer("C:\\Out\\MANY.ZPK", {filler(40 * 300, 3)}, true);
     // An archive name with an ordinary extension: part 14 of SETUP.EXE is SETUP.EXe.
     const std::string setup = makeContainer("C:\\Out\\SETUP.EXE", {filler(6000, 4)}, true);
+    // The size refusals name the container and say how far a container is split.
+    const auto tooSmall = [](const std::string& path) {
+        return "Disk or pack size too small to split file\r\n" + path + "\r\nA container is split into at most 35 parts.";
+    };
     const struct {
         const char* name;
         const char* path;
         std::int64_t first, later;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {"first size holds no record", "C:\\Out\\APP.ZPK", 226, 1000, "Disk or pack size too small to split file"},
-        {"negative first size", "C:\\Out\\APP.ZPK", -5000, 1000, "Disk or pack size too small to split file"},
-        {"later size holds no record", "C:\\Out\\APP.ZPK", 1000, 226, "Disk or pack size too small to split file"},
-        {"pack size 0", "C:\\Out\\APP.ZPK", 1000, 0, "Disk or pack size too small to split file"},
+        {"first size holds no record", "C:\\Out\\APP.ZPK", 226, 1000, tooSmall("C:\\Out\\APP.ZPK")},
+        {"negative first size", "C:\\Out\\APP.ZPK", -5000, 1000, tooSmall("C:\\Out\\APP.ZPK")},
+        {"later size holds no record", "C:\\Out\\APP.ZPK", 1000, 226, tooSmall("C:\\Out\\APP.ZPK")},
+        {"pack size 0", "C:\\Out\\APP.ZPK", 1000, 0, tooSmall("C:\\Out\\APP.ZPK")},
         {"missing", "C:\\Out\\NONE.ZPK", 1000, 1000, "Cannot open file"},
         {"short header", "C:\\Out\\TINY.ZPK", 1000, 1000, "Not a zolpaked file"},
         {"a later part", "C:\\Out\\PART.ZPK", 1000, 1000, "Not a zolpaked file"},
         {"container cut short", "C:\\Out\\CUT.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"fewer records than counted", "C:\\Out\\MORE.ZPK", 1000, 1000, "Invalid zolpaked file"},
         {"container cut in a record", "C:\\Out\\HALF.ZPK", 1000, 1000, "Invalid zolpaked file"},
-        {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, "Disk or pack size too small to split file"},
+        {"more than 35 parts", "C:\\Out\\MANY.ZPK", 400, 400, tooSmall("C:\\Out\\MANY.ZPK")},
         {"a part named as the container", "C:\\Out\\SETUP.EXE", 400, 400, "Cannot create output file"},
     };
     for (const auto& c : cases) {
@@ -258,6 +262,27 @@ TEST_F(SplitFixture, RefusalsShowTheirMessageAndEnd)
     EXPECT_EQ(splitter.SplitContainer("C:\\Out\\APP.ZPK", 1000, 1000, nullptr), 0);
     EXPECT_EQ(shown, std::vector<std::string>{"Write file error\r\nC:\\Out\\APP.001\r\n(No space left on device)"});
     EXPECT_FALSE(files.exists("C:\\Out\\APP.001")) << "the parts of a split that failed are removed";
+}
+
+// A container of one record is split into 35 parts up to LargestSplittable bytes, and refused
+// one byte above: the build stops compressing a container once it has passed that size.
+TEST_F(SplitFixture, LargestSplittableIsTheMostThirtyFivePartsHold)
+{
+    const std::pair<std::int64_t, std::int64_t> sizes[] = {{400, 400}, {1000, 300}, {300, 1000}};
+    for (const auto& [first, later] : sizes) {
+        SCOPED_TRACE(std::to_string(first) + ", " + std::to_string(later));
+        const std::uint64_t largest = halden::LargestSplittable(first, later);
+        ASSERT_GT(largest, kZpkFirstDataOffset);
+        for (const std::uint64_t size : {largest, largest + 1}) {
+            makeContainer("C:\\Out\\ONE.ZPK", {filler(size - kZpkFirstDataOffset, 5)}, true);
+            ASSERT_EQ(files.bytes("C:\\Out\\ONE.ZPK").size(), size);
+            shown.clear();
+            EXPECT_EQ(splitter.PlanSplit("C:\\Out\\ONE.ZPK", first, later).size(), size == largest ? 35u : 0u);
+            EXPECT_EQ(shown.size(), size == largest ? 0u : 1u);
+        }
+    }
+    EXPECT_EQ(halden::LargestSplittable(226, 1000), 0u);
+    EXPECT_EQ(halden::LargestSplittable(1000, 226), 0u);
 }
 
 TEST_F(SplitFixture, OriginalSizeOfContainers)

@@ -5,11 +5,13 @@
 #include "editors/popmsgview.h"
 
 #include "editorsession.h"
+#include "forms/screentextforms.h"
 #include "platform/paths.h"
 #include "strings/stringtable.h"
 
 namespace {
 
+using namespace halden;
 using halden::testing::CheckSavedScript;
 using halden::testing::EditorSession;
 using halden::testing::scriptBytes;
@@ -25,9 +27,9 @@ TEST_F(TextBlockViews, AFirstScreenIsAddedWithItsDefaultText)
     Pick(CommandTypeOf("FirstScreen"));
     ASSERT_NE(EditorAs<CBeginfirstscView>(), nullptr);
     EXPECT_EQ(Editor().GetHelpId(), 3001);
-    EXPECT_TRUE(Enabled(1));
-    Type(1284, "Welcome");
-    Click(1);
+    EXPECT_TRUE(Enabled(IDOK));
+    Type(IDC_SCREEN_CAPTION, "Welcome");
+    Click(IDOK);
     const std::string first(halden::LoadString(IDS_FIRSTSCREEN_TEXT));
     const std::string second = std::string(halden::LoadString(IDS_FIRSTSCREEN_TEXT2)).substr(4);
     EXPECT_EQ(Save(), scriptBytes({"TITLE: \"A\"", "BEGINFIRSTSCREEN caption=\"Welcome\"", first, "", second,
@@ -41,18 +43,18 @@ TEST_F(TextBlockViews, AnExitMessageLineThatWouldEndTheBlockIsRefused)
     SelectRow(0);
     Pick(CommandTypeOf("ExitMessage"));
     EXPECT_EQ(Editor().GetDlgItemText(halden::IDC_DESCRIPTION), halden::LoadString(IDS_DESC_EXITMESSAGE));
-    EXPECT_FALSE(Control(1299)->isVisibleTo(&Editor()));
-    EXPECT_FALSE(Control(1016)->isVisibleTo(&Editor()));
-    EXPECT_EQ(Control(1284)->pos(), Control(1299)->pos());
-    EXPECT_FALSE(Enabled(1));
-    Type(1114, "This program needs a 386.\nExiting now.");
-    Click(1);
+    EXPECT_FALSE(Control(IDC_SCREEN_TITLE)->isVisibleTo(&Editor()));
+    EXPECT_FALSE(Control(IDC_SCREEN_BROWSE)->isVisibleTo(&Editor()));
+    EXPECT_EQ(Control(IDC_SCREEN_CAPTION)->pos(), Control(IDC_SCREEN_TITLE)->pos());
+    EXPECT_FALSE(Enabled(IDOK));
+    Type(IDC_SCREEN_TEXT, "This program needs a 386.\nExiting now.");
+    Click(IDOK);
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_EQ(sink.boxes()[0].text, "The line \"Exiting now.\" of the text begins with EXIT, which ends the text in "
                                     "the script; the lines after it would be read as commands. Please change that line.");
     EXPECT_EQ(Rows().size(), 2u);
-    Type(1114, "This program needs a 386.\nSetup ends now.");
-    Click(1);
+    Type(IDC_SCREEN_TEXT, "This program needs a 386.\nSetup ends now.");
+    Click(IDOK);
     EXPECT_EQ(Save(), scriptBytes({"IF CPU() < 3", "EXITMESSAGE ", "This program needs a 386.", "Setup ends now.",
                                    "EXIT", "ENDIF"}));
     ASSERT_TRUE(Start({"my.cfg"}));
@@ -68,34 +70,34 @@ TEST_F(TextBlockViews, APopUpMessageWithoutANumberIsNotStoredAndALoadedOneIsModi
     Pick(CommandTypeOf("PopMessage"));
     SelectRow(0);
     // A record without body rows: its begin line is read all the same.
-    EXPECT_EQ(Editor().GetDlgItemText(1141), "3");
-    EXPECT_EQ(Editor().GetDlgItemText(1097), "9");
-    EXPECT_FALSE(Enabled(1));
+    EXPECT_EQ(Editor().GetDlgItemText(IDC_POP_ID), "3");
+    EXPECT_EQ(Editor().GetDlgItemText(IDC_POP_FONTSIZE), "9");
+    EXPECT_FALSE(Enabled(IDOK));
 
     Frame().Splitter2()->OnReturnToAddMode();
-    Type(1141, "x7");
-    Type(1142, "Copying files...");
-    Type(1073, "Courier New");
-    Click(1);
+    Type(IDC_POP_ID, "x7");
+    Type(IDC_POP_TEXT, "Copying files...");
+    Type(IDC_POP_FONTNAME, "Courier New");
+    Click(IDOK);
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_EQ(sink.boxes()[0].text, "Please enter an integer.");
     EXPECT_TRUE(sink.beeps().empty());
     EXPECT_EQ(Rows().size(), 3u);
-    Type(1141, "7");
-    Click(1);
+    Type(IDC_POP_ID, "7");
+    Click(IDOK);
     EXPECT_EQ(Save(), scriptBytes({"POPMESSAGE 03, fontsize=9", "EndPop",
                                    "POPMESSAGE 07, fontname=\"Courier New\"", "Copying files...", "EndPop",
                                    "REM end"}));
 
     SelectRow(2);
     EXPECT_EQ(ButtonOne(), "&Modify");
-    Type(1142, "Copying files...\nendpop soon");
-    Click(1);
+    Type(IDC_POP_TEXT, "Copying files...\nendpop soon");
+    Click(IDOK);
     ASSERT_EQ(sink.boxes().size(), 2u);
     EXPECT_EQ(Rows()[3], "Copying files...");
-    Type(1142, "Copying files...\nAlmost done.");
-    Type(1097, "12");
-    Click(1);
+    Type(IDC_POP_TEXT, "Copying files...\nAlmost done.");
+    Type(IDC_POP_FONTSIZE, "12");
+    Click(IDOK);
     EXPECT_EQ(Save(), scriptBytes({"POPMESSAGE 03, fontsize=9", "EndPop",
                                    "POPMESSAGE 07, fontname=\"Courier New\", fontsize=12", "Copying files...",
                                    "Almost done.", "EndPop", "REM end"}));

@@ -7,16 +7,13 @@
 #include "forms/groupforms.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 
 namespace {
 
 using namespace halden;
 using halden::testing::scriptBytes;
 
-struct GroupSession : halden::testing::EditorSession {
-    bool Checked(int id) { return qobject_cast<QAbstractButton*>(Control(id))->isChecked(); }
-};
+struct GroupSession : halden::testing::EditorSession {};
 
 TEST_F(GroupSession, GroupsAddedLoadedAndModified)
 {

@@ -7,7 +7,6 @@
 #include "forms/dirforms.h"
 
 #include <QComboBox>
-#include <QRadioButton>
 
 namespace {
 
@@ -18,9 +17,7 @@ const std::string kText = "The software will install onto your system in a direc
                           "directory location and name or type in one of your own.  Make certain to provide both a "
                           "drive letter and the directory name.";
 
-struct DirSession : halden::testing::EditorSession {
-    bool Checked(int id) { return qobject_cast<QRadioButton*>(Control(id))->isChecked(); }
-};
+struct DirSession : halden::testing::EditorSession {};
 
 TEST_F(DirSession, FoldersAddedAndModified)
 {
@@ -36,9 +33,9 @@ TEST_F(DirSession, FoldersAddedAndModified)
 
     Click(IDC_DIR_OTHER);
     EXPECT_TRUE(Control(IDC_DIR_NUMBER)->isEnabled());
-    qobject_cast<QComboBox*>(Control(IDC_DIR_NUMBER))->setCurrentText(QStringLiteral("4"));
+    Control<QComboBox>(IDC_DIR_NUMBER)->setCurrentText(QStringLiteral("4"));
     Type(IDC_DIR_MIN_DISK, "500");
-    qobject_cast<QComboBox*>(Control(IDC_DIR_DISK_UNIT))->setCurrentText(QStringLiteral("M"));
+    Control<QComboBox>(IDC_DIR_DISK_UNIT)->setCurrentText(QStringLiteral("M"));
     Type(IDC_DIR_TEXT, "Line one\nline two");
     Click(IDOK);
     const std::string further = "DIR4: \"c:\\MyApp\", mindisk=500M, text=\"Line one\r\nline two\"";

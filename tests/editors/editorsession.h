@@ -1,7 +1,8 @@
 // The program on the offscreen platform as a user drives one editor: a script opened from a file
 // of the test's own, a command picked on the palette, script rows clicked (or dragged over, or
 // selected), fields filled, buttons clicked and Enter, and Save; the saved bytes and the script
-// check of the rows.
+// check of the rows. A control the editor's form does not have fails the test, naming the id and
+// the form.
 #pragma once
 
 #include "app/appfixture.h"
@@ -16,6 +17,7 @@
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
+#include "support/formcontrol.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,10 +75,20 @@ struct EditorSession : AppFixture {
     {
         return qobject_cast<View*>(&Editor());
     }
-    QWidget* Control(int id) { return Editor().GetDlgItem(id); }
-    std::string Text(int id) { return Editor().GetDlgItemText(id); }
-    bool Enabled(int id) { return Control(id) && Control(id)->isEnabled(); }
-    std::string ButtonOne() { return Text(1); }
+    // Control `id` of the editor's form as a `Widget`, never null (see FormControl).
+    template <class Widget = QWidget>
+    Widget* Control(int id)
+    {
+        return FormControl<Widget>(Editor(), id);
+    }
+    std::string Text(int id)
+    {
+        Control(id);
+        return Editor().GetDlgItemText(id);
+    }
+    bool Enabled(int id) { return Control(id)->isEnabled(); }
+    bool Checked(int id) { return Control<QAbstractButton>(id)->isChecked(); }
+    std::string ButtonOne() { return Text(IDOK); }
 
     // A click on the palette row of `type`, its category opened first.
     void Pick(CommandType type)
@@ -119,7 +131,6 @@ struct EditorSession : AppFixture {
     void Type(int id, const QString& text)
     {
         QWidget* control = Control(id);
-        ASSERT_NE(control, nullptr) << id;
         control->setFocus();
         auto* combo = qobject_cast<QComboBox*>(control);
         QWidget* target = combo && combo->lineEdit() ? combo->lineEdit() : control;
@@ -128,7 +139,7 @@ struct EditorSession : AppFixture {
         else if (auto* multi = qobject_cast<QPlainTextEdit*>(target))
             multi->clear();
         else
-            FAIL() << "control " << id << " takes no typing";
+            FAIL() << "control " << id << " of form " << Editor().GetTemplateId() << " takes no typing";
         for (QChar c : text) {
             if (c == QLatin1Char('\n'))
                 QTest::keyClick(target, Qt::Key_Return);
@@ -138,16 +149,14 @@ struct EditorSession : AppFixture {
     }
     void Choose(int comboId, const QString& item)
     {
-        auto* combo = qobject_cast<QComboBox*>(Control(comboId));
-        ASSERT_NE(combo, nullptr) << comboId;
+        auto* combo = Control<QComboBox>(comboId);
         const int index = combo->findText(item);
         ASSERT_GE(index, 0) << item.toStdString();
         combo->setCurrentIndex(index);
     }
     void Click(int id)
     {
-        auto* button = qobject_cast<QAbstractButton*>(Control(id));
-        ASSERT_NE(button, nullptr) << id;
+        auto* button = Control<QAbstractButton>(id);
         ASSERT_TRUE(button->isEnabled()) << id;
         // A check box or radio button takes clicks on its indicator and text only.
         const int width = std::min(button->width(), button->sizeHint().width());
@@ -158,7 +167,6 @@ struct EditorSession : AppFixture {
     void Enter(int id)
     {
         QWidget* control = Control(id);
-        ASSERT_NE(control, nullptr) << id;
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Return);
         QApplication::processEvents();

@@ -131,6 +131,88 @@ TEST(EditorTable, ExampleRecordsStoreBackUnchanged)
     }
 }
 
+// A record that Modify could store only as another command: a value written unquoted holding what
+// ends it when read, a list's value that is none of its items (shown in the list, which reads it
+// back), a DIR: line without a number, animation frames with blanks inside their quotes or none,
+// prompt rows with a stray quote. Loaded and stored unchanged, each is either stored as a row
+// that reads back to the same fields (loaded and stored again, it stays), or refused with the
+// row left as it was and the control of the refused field focused (none for a field the form
+// does not show).
+TEST(EditorTable, ARecordIsStoredAsItReadsBackOrRefusedNamingItsField)
+{
+    constexpr int kNoControl = -1;
+    struct Case {
+        const char* name;
+        const char* typeName;
+        const char* row;
+        const char* stored; // nullptr: refused
+        int focused = kNoControl; // when refused: the control of the refused field
+        bool message = false;     // when refused: with a message box rather than a beep
+    } cases[] = {
+        {"a total size holding a comma", "ProgressBar", "PROGRESSBAR: \"1,200K\"", nullptr, 1081, true},
+        {"a total size ending in a unit letter", "ProgressBar", "PROGRESSBAR: \"12k \"", nullptr, 1081, true},
+        {"a total size and its unit", "ProgressBar", "PROGRESSBAR: 1200K", "PROGRESSBAR: 1200K"},
+        {"an overwrite answer holding a comma", "File", "FILE: \"README.TXT\", overwrite=\"4,Rv\"", nullptr, 1199},
+        {"a listed overwrite answer", "File", "FILE: \"README.TXT\", overwrite=ask", "FILE: \"README.TXT\", overwrite=ask"},
+        {"a default answer the list lacks", "OverWriteFile", "OVERWRITEFILE: \"never, ever\"", nullptr, 1199},
+        {"a title colour of a quote", "Title", "TITLE:l,color=\")\"", nullptr, 1100},
+        {"a title colour the list lacks", "Title", "TITLE: \"l\", color=navy", nullptr, 1100},
+        {"a listed title colour", "Title", "TITLE: \"l\", color=red", "TITLE: \"l\", color=red"},
+        {"a screen colour the list lacks", "ScreenColor", "SCREENCOLOR: navy, black", nullptr, 1014},
+        {"an uninstall answer holding a comma", "UnInstall", "UNINSTALL: \"yes, no\", makeicon", nullptr, kNoControl, true},
+        {"a minimum disk space holding a comma", "Directory", "DEFAULTDIR: \"C:\\App\", mindisk=\"5,0K\", text=\"T\"",
+         nullptr, 1081, true},
+        {"an IF operator the list lacks", "If CPU()", "IF CPU() == 80386", nullptr, 1711},
+        {"a place to look holding a parenthesis", "If Locate()", "IF LOCATE(\"a.dll\", \"C:\\a)\")", nullptr, 1259, true},
+        {"DIR: without a number", "Directory", "DIR: \"C:\\Data\", text=\"T\"", "DIR: \"C:\\Data\", text=\"T\""},
+        {"a directory number the list lacks", "Directory", "DIRx: \"C:\\Data\", text=\"T\"", nullptr, 1246},
+        {"frames with blanks and a tab inside their quotes", "Animation", "ANIMATION: \"a.bmp  \", \" b.bmp\t\"",
+         "ANIMATION: \"a.bmp  \", \" b.bmp\t\""},
+        {"frames all empty", "Animation", "ANIMATION:\",", nullptr, 1294},
+        {"frames of empty quotes", "Animation", "ANIMATION: \"\", \"\"", nullptr, 1294},
+        {"a prompt keyword with a stray quote", "Prompts", "yesprompt\":\",\"\"", nullptr, kNoControl, true},
+        {"a prompt keyword with a quote before its colon", "Prompts", "CancelPrompt\":p,\"", nullptr, kNoControl, true},
+        {"a prompt", "Prompts", "CancelPrompt: \"Abort, now\"", "CancelPrompt: \"Abort, now\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EditorRow* row = halden::FindEditorRow(CommandTypeOf(c.typeName));
+        ASSERT_NE(row, nullptr);
+        halden::platform::RecordingMessageSink sink;
+        halden::platform::ScopedMessageSink scoped(sink);
+        halden::Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines({c.row});
+        auto editor = makeEditor(*row, doc);
+        const auto modify = [&] {
+            doc.SelectLine(0);
+            std::string text;
+            doc.GetRecordText(text);
+            editor->Load(CScriptString(text));
+            editor->SetModeCaption(false);
+            editor->OnApply();
+        };
+        modify();
+        if (!c.stored) {
+            EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.row}) << "refused, the row stays";
+            EXPECT_EQ(sink.boxes().size(), c.message ? 1u : 0u);
+            EXPECT_EQ(sink.beeps().size(), c.message ? 0u : 1u);
+            QWidget* focused = editor->focusWidget();
+            if (c.focused == kNoControl)
+                EXPECT_EQ(focused, nullptr);
+            else
+                EXPECT_EQ(focused, editor->GetDlgItem(c.focused)) << "focus on the refused field";
+            continue;
+        }
+        EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.stored});
+        modify();
+        EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.stored}) << "read back, it is stored the same";
+        EXPECT_EQ(doc.GetLineType(0), row->type);
+        EXPECT_TRUE(sink.boxes().empty());
+        EXPECT_TRUE(sink.beeps().empty());
+    }
+}
+
 // A one-line example loaded, then added in Add mode below another row: the new row is the
 // example, has the editor's type, and the script passes the check a build runs first. Nothing
 // is refused.

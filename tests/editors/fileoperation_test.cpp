@@ -3,12 +3,14 @@
 // on its edit.
 #include "formdriver.h"
 
+#include "forms/fileoperationforms.h"
 #include "script/vocabulary.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace halden;
 using editortests::FormDriver;
 
 TEST(FileOperationEditors, ButtonOneWaitsForEveryRequiredEditThenStoresTheLine)
@@ -20,17 +22,19 @@ TEST(FileOperationEditors, ButtonOneWaitsForEveryRequiredEditThenStoresTheLine)
         const char* stored;
         int help;
     } cases[] = {
-        {"ShowReadme", CommandTypeOf("ShowReadme"), {{1002, "$INSTALLDIR$\\readme.txt"}},
+        {"ShowReadme", CommandTypeOf("ShowReadme"), {{IDC_SHOWREADME_FILE, "$INSTALLDIR$\\readme.txt"}},
          "SHOWREADME: \"$INSTALLDIR$\\readme.txt\"", 3017},
-        {"Rename", CommandTypeOf("Rename"), {{1086, "C:\\old.ini"}, {1087, "C:\\new.ini"}},
+        {"Rename", CommandTypeOf("Rename"), {{IDC_RENAME_OLD, "C:\\old.ini"}, {IDC_RENAME_NEW, "C:\\new.ini"}},
          "RENAME: \"C:\\old.ini\", \"C:\\new.ini\"", 3028},
-        {"AddText", CommandTypeOf("AddText"), {{1002, "C:\\config.sys"}, {1030, "device=x.sys"}, {1033, "3"}},
+        {"AddText", CommandTypeOf("AddText"),
+         {{IDC_ADDTEXT_FILE, "C:\\config.sys"}, {IDC_ADDTEXT_TEXT, "device=x.sys"}, {IDC_ADDTEXT_POSITION, "3"}},
          "ADDTEXT: \"device=x.sys\", \"C:\\config.sys\", \"3\"", 3018},
-        {"Delete", CommandTypeOf("Delete"), {{1072, "$WINDIR$\\temp.dat"}}, "DELETE: \"$WINDIR$\\temp.dat\"", 3023},
-        {"Copy", CommandTypeOf("Copy"), {{1921, "A:\\setup.log"}, {1922, "C:\\setup.log"}},
+        {"Delete", CommandTypeOf("Delete"), {{IDC_DELETE_FILE, "$WINDIR$\\temp.dat"}}, "DELETE: \"$WINDIR$\\temp.dat\"",
+         3023},
+        {"Copy", CommandTypeOf("Copy"), {{IDC_COPY_FROM, "A:\\setup.log"}, {IDC_COPY_TO, "C:\\setup.log"}},
          "COPY: \"A:\\setup.log\", \"C:\\setup.log\"", 3022},
-        {"Regserver", CommandTypeOf("Regserver"), {{1288, "$SYSDIR$\\grid.ocx"}}, "REGSERVER: \"$SYSDIR$\\grid.ocx\"",
-         3027},
+        {"Regserver", CommandTypeOf("Regserver"), {{IDC_REGSERVER_FILE, "$SYSDIR$\\grid.ocx"}},
+         "REGSERVER: \"$SYSDIR$\\grid.ocx\"", 3027},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typeName);
@@ -38,11 +42,11 @@ TEST(FileOperationEditors, ButtonOneWaitsForEveryRequiredEditThenStoresTheLine)
         form.Pick(c.type);
         EXPECT_EQ(form.editor->GetHelpId(), c.help);
         for (const auto& [id, text] : c.typed) {
-            EXPECT_FALSE(form.Enabled(halden::IDOK)) << "before " << id;
+            EXPECT_FALSE(form.Enabled(IDOK)) << "before " << id;
             form.Type(id, QString::fromLatin1(text));
         }
-        EXPECT_TRUE(form.Enabled(halden::IDOK));
-        form.Click(halden::IDOK);
+        EXPECT_TRUE(form.Enabled(IDOK));
+        form.Click(IDOK);
         EXPECT_EQ(form.Added(), (std::vector<std::string> {c.stored}));
         EXPECT_EQ(form.doc.LineTypes().back(), c.type);
         EXPECT_TRUE(form.sink.boxes().empty());
@@ -54,9 +58,9 @@ TEST(FileOperationEditors, AOneNameRenameLoadsWithButtonOneDisabledAndEnterBeeps
     FormDriver form;
     form.Pick(CommandTypeOf("Rename"));
     form.Edit("RENAME: \"C:\\old.ini\"");
-    EXPECT_EQ(form.Text(1086), "C:\\old.ini");
-    EXPECT_EQ(form.Text(1087), "");
-    EXPECT_FALSE(form.Enabled(halden::IDOK));
+    EXPECT_EQ(form.Text(IDC_RENAME_OLD), "C:\\old.ini");
+    EXPECT_EQ(form.Text(IDC_RENAME_NEW), "");
+    EXPECT_FALSE(form.Enabled(IDOK));
     form.Apply();
     EXPECT_EQ(form.sink.beeps().size(), 1u);
     EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"RENAME: \"C:\\old.ini\""}));
@@ -68,26 +72,26 @@ TEST(FileOperationEditors, AddTextLoadKeepsNothingOfThePreviousRecord)
     FormDriver form;
     form.Pick(CommandTypeOf("AddText"));
     form.Edit("ADDTEXT: \"[Fonts]\", \"$WINDIR$\\win.ini\", \"[Ports]\", replace");
-    EXPECT_TRUE(form.Checked(1035));
+    EXPECT_TRUE(form.Checked(IDC_ADDTEXT_REPLACE));
     form.Edit("ADDTEXT: \"\", \"C:\\b.txt\"");
-    EXPECT_EQ(form.Text(1030), "");
-    EXPECT_EQ(form.Text(1002), "C:\\b.txt");
-    EXPECT_EQ(form.Text(1033), "");
-    EXPECT_FALSE(form.Checked(1035));
-    EXPECT_FALSE(form.Enabled(halden::IDOK));
+    EXPECT_EQ(form.Text(IDC_ADDTEXT_TEXT), "");
+    EXPECT_EQ(form.Text(IDC_ADDTEXT_FILE), "C:\\b.txt");
+    EXPECT_EQ(form.Text(IDC_ADDTEXT_POSITION), "");
+    EXPECT_FALSE(form.Checked(IDC_ADDTEXT_REPLACE));
+    EXPECT_FALSE(form.Enabled(IDOK));
 }
 
 TEST(FileOperationEditors, AQuoteIsRefusedOnItsEditAndNothingIsStored)
 {
     FormDriver form;
     form.Pick(CommandTypeOf("Copy"));
-    form.Type(1921, "a.txt");
-    form.Type(1922, "b\".txt");
-    form.Click(halden::IDOK);
+    form.Type(IDC_COPY_FROM, "a.txt");
+    form.Type(IDC_COPY_TO, "b\".txt");
+    form.Click(IDOK);
     ASSERT_EQ(form.sink.boxes().size(), 1u);
     EXPECT_EQ(form.sink.boxes()[0].text, "The text \"b\".txt\" holds a double quote, which a script line cannot "
                                          "hold inside a value. Please remove it.");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1922))->selectedText(), "b\".txt");
+    EXPECT_EQ(form.Control<QLineEdit>(IDC_COPY_TO)->selectedText(), "b\".txt");
     EXPECT_TRUE(form.Added().empty());
 }
 
@@ -95,8 +99,8 @@ TEST(FileOperationEditors, ACharacterTheCodePageLacksIsRefused)
 {
     FormDriver form;
     form.Pick(CommandTypeOf("Delete"));
-    form.Type(1072, QString::fromUtf8("C:\\\xCE\xA9.txt")); // a capital omega
-    form.Click(halden::IDOK);
+    form.Type(IDC_DELETE_FILE, QString::fromUtf8("C:\\\xCE\xA9.txt")); // a capital omega
+    form.Click(IDOK);
     ASSERT_EQ(form.sink.boxes().size(), 1u);
     EXPECT_NE(form.sink.boxes()[0].text.find("U+03A9"), std::string::npos);
     EXPECT_TRUE(form.Added().empty());
@@ -108,12 +112,12 @@ TEST(FileOperationEditors, RegserverKeepsTheComponentWhenReturningToAddMode)
     form.Pick(CommandTypeOf("Regserver"));
     form.Edit("REGSERVER: \"grid.ocx\"");
     form.ReturnToAddMode();
-    EXPECT_EQ(form.Text(1288), "grid.ocx");
+    EXPECT_EQ(form.Text(IDC_REGSERVER_FILE), "grid.ocx");
     FormDriver other;
     other.Pick(CommandTypeOf("Delete"));
     other.Edit("DELETE: \"x.dat\"");
     other.ReturnToAddMode();
-    EXPECT_EQ(other.Text(1072), "");
+    EXPECT_EQ(other.Text(IDC_DELETE_FILE), "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Drives one editor on the offscreen platform as a user would: typed texts, clicks on its
 // buttons, button 1 or Enter, with the message boxes and beeps recorded and the editor working on
-// a document of its own. The family tests of the editors share it.
+// a document of its own. The family tests of the editors share it. A control the editor's form
+// does not have fails the test, naming the id and the form.
 #pragma once
 
 #include "editors/editortable.h"
@@ -9,6 +10,7 @@
 #include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
+#include "support/formcontrol.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,10 +30,10 @@ namespace editortests {
 // gives here, is pasted); in a multi-line edit "\n" is the Return key.
 inline void TypeInto(CFormView& form, int id, const QString& text)
 {
-    QWidget* control = form.GetDlgItem(id);
+    QWidget* control = halden::testing::FormControl(form, id);
     auto* edit = qobject_cast<QLineEdit*>(control);
     auto* multi = qobject_cast<QPlainTextEdit*>(control);
-    ASSERT_TRUE(edit || multi) << "edit " << id;
+    ASSERT_TRUE(edit || multi) << "control " << id << " of form " << form.GetTemplateId() << " takes no typing";
     if (multi) {
         multi->clear();
     } else {
@@ -60,8 +62,7 @@ inline void TypeInto(CFormView& form, int id, const QString& text)
 // well before the middle of the control).
 inline void ClickOn(CFormView& form, int id)
 {
-    auto* button = qobject_cast<QAbstractButton*>(form.GetDlgItem(id));
-    ASSERT_NE(button, nullptr) << "button " << id;
+    auto* button = halden::testing::FormControl<QAbstractButton>(form, id);
     const bool indicator = button->isCheckable();
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
                       indicator ? QPoint(6, button->height() / 2) : button->rect().center());
@@ -70,8 +71,7 @@ inline void ClickOn(CFormView& form, int id)
 // Selects `item` of combo box `id`.
 inline void ChooseIn(CFormView& form, int id, const QString& item)
 {
-    auto* combo = qobject_cast<QComboBox*>(form.GetDlgItem(id));
-    ASSERT_NE(combo, nullptr) << "combo box " << id;
+    auto* combo = halden::testing::FormControl<QComboBox>(form, id);
     const int index = combo->findText(item);
     ASSERT_GE(index, 0) << item.toStdString();
     combo->setCurrentIndex(index);
@@ -110,11 +110,11 @@ struct FormDriver {
         editor->SetModeCaption(true);
     }
 
-    QWidget* Control(int id)
+    // Control `id` as a `Widget`, never null (see FormControl).
+    template <class Widget = QWidget>
+    Widget* Control(int id)
     {
-        QWidget* control = editor->GetDlgItem(id);
-        EXPECT_NE(control, nullptr) << "control " << id;
-        return control;
+        return halden::testing::FormControl<Widget>(*editor, id);
     }
     void Type(int id, const QString& text) { TypeInto(*editor, id, text); }
     void Click(int id) { ClickOn(*editor, id); }
@@ -124,13 +124,17 @@ struct FormDriver {
 
     bool Enabled(int id) { return Control(id)->isEnabled(); }
     bool Visible(int id) { return Control(id)->isVisibleTo(editor->FormPage()); }
-    bool Checked(int id) { return qobject_cast<QAbstractButton*>(Control(id))->isChecked(); }
-    std::string Text(int id) { return editor->GetDlgItemText(id); }
+    bool Checked(int id) { return Control<QAbstractButton>(id)->isChecked(); }
+    std::string Text(int id)
+    {
+        Control(id);
+        return editor->GetDlgItemText(id);
+    }
     std::vector<std::string> Items(int id)
     {
         std::vector<std::string> items;
-        auto* combo = qobject_cast<QComboBox*>(Control(id));
-        for (int i = 0; combo && i < combo->count(); ++i)
+        auto* combo = Control<QComboBox>(id);
+        for (int i = 0; i < combo->count(); ++i)
             items.push_back(combo->itemText(i).toStdString());
         return items;
     }

@@ -1,11 +1,13 @@
 // The program group and uninstall editors on their forms: placeholders, the boxes a pick shows,
 // and the uninstall answer kept on Modify while a new line says yes.
 #include "formdriver.h"
+#include "forms/groupuninstallforms.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using namespace halden;
 using editortests::FormDriver;
 
 constexpr CommandType kWinGroup = CommandTypeOf("WinGroup"), kUninstall = CommandTypeOf("UnInstall");
@@ -14,14 +16,14 @@ TEST(WinGroupEditor, PlaceholdersShowAndAreNotStored)
 {
     FormDriver form;
     form.Pick(kWinGroup);
-    EXPECT_EQ(form.Text(1073), "(none)");
-    EXPECT_EQ(form.Text(1069), "(default)");
-    EXPECT_EQ(form.Text(1284), "(default)");
+    EXPECT_EQ(form.Text(IDC_WINGROUP_NAME), "(none)");
+    EXPECT_EQ(form.Text(IDC_WINGROUP_PROMPT), "(default)");
+    EXPECT_EQ(form.Text(IDC_WINGROUP_CAPTION), "(default)");
     EXPECT_TRUE(form.Enabled(halden::IDOK));
     form.Click(halden::IDOK);
     form.ReturnToAddMode();
-    form.Type(1073, "My App");
-    form.Type(1284, "Program Group");
+    form.Type(IDC_WINGROUP_NAME, "My App");
+    form.Type(IDC_WINGROUP_CAPTION, "Program Group");
     form.Click(halden::IDOK);
     EXPECT_EQ(form.Added(),
               (std::vector<std::string> {"WINGROUP: \"\"", "WINGROUP: \"My App\", caption=\"Program Group\""}));
@@ -32,8 +34,8 @@ TEST(UninstallEditor, APickShowsTheIconCheckedAndStoresYes)
 {
     FormDriver form;
     form.Pick(kUninstall);
-    EXPECT_TRUE(form.Checked(1592));
-    EXPECT_FALSE(form.Checked(1593));
+    EXPECT_TRUE(form.Checked(IDC_UNINSTALL_MAKE_ICON));
+    EXPECT_FALSE(form.Checked(IDC_UNINSTALL_REMOVE_GROUP));
     form.Click(halden::IDOK);
     EXPECT_EQ(form.Added(), (std::vector<std::string> {"UNINSTALL: yes, makeicon"}));
     EXPECT_EQ(form.editor->GetHelpId(), 3006);
@@ -44,8 +46,8 @@ TEST(UninstallEditor, ModifyKeepsTheLoadedAnswerAndANewLineSaysYes)
     FormDriver form;
     form.Pick(kUninstall);
     form.Edit("UNINSTALL: no, MAKEICON");
-    EXPECT_TRUE(form.Checked(1592));
-    form.Click(1593);
+    EXPECT_TRUE(form.Checked(IDC_UNINSTALL_MAKE_ICON));
+    form.Click(IDC_UNINSTALL_REMOVE_GROUP);
     form.Click(halden::IDOK);
     EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"UNINSTALL: no, makeicon, removegroup"}));
     form.ReturnToAddMode();

@@ -114,7 +114,7 @@ TEST(IfView, ModifyReplacesTheOneLine)
 // as the kind wants it.
 TEST(IfView, EachKindShowsItsGroupAloneAndPassesTheLayoutCheck)
 {
-    const FormTemplate* form = FindFormTemplate(177);
+    const FormTemplate* form = FindFormTemplate(IDD_IF);
     ASSERT_NE(form, nullptr);
     for (const ConditionKindInfo& info : ConditionKinds()) {
         SCOPED_TRACE(std::string(CommandTypeNames[static_cast<std::size_t>(info.type)]));

@@ -4,6 +4,7 @@
 
 #include "editors/boxgview.h"
 #include "editors/introscreenview.h"
+#include "forms/intrographicforms.h"
 #include "framework/filedialogs.h"
 #include "script/vocabulary.h"
 
@@ -11,6 +12,7 @@
 
 namespace {
 
+using namespace halden;
 using editortests::FormDriver;
 
 constexpr CommandType kIntroScreen = CommandTypeOf("IntroScreen"), kIntroSound = CommandTypeOf("IntroSound"),
@@ -20,12 +22,12 @@ TEST(IntroEditors, ThePickedSoundEditorShowsTheSoundLayout)
 {
     FormDriver form;
     form.Pick(kIntroSound);
-    EXPECT_EQ(form.Text(1059), "Sound file &name:");
+    EXPECT_EQ(form.Text(IDC_INTRO_FILE_LABEL), "Sound file &name:");
     EXPECT_EQ(form.Text(halden::IDC_DESCRIPTION), "Play a sound (.wav) as the first step in the installation.");
-    for (int id : {1004, 1060, 1061, 1079})
+    for (int id : {IDC_INTRO_WAIT, IDC_INTRO_WAIT_LABEL, IDC_INTRO_SECONDS_LABEL, IDC_INTRO_FULL_SCREEN})
         EXPECT_FALSE(form.Visible(id)) << id;
     EXPECT_FALSE(form.Enabled(halden::IDOK));
-    form.Type(1002, "C:\\Sounds\\start.wav");
+    form.Type(IDC_INTRO_FILE, "C:\\Sounds\\start.wav");
     EXPECT_TRUE(form.Enabled(halden::IDOK));
     form.Click(halden::IDOK);
     EXPECT_EQ(form.Added(), (std::vector<std::string> {"INTROSOUND: \"C:\\Sounds\\start.wav\""}));
@@ -37,18 +39,18 @@ TEST(IntroEditors, IntroScreenStoresTheWaitTimeAndRefusesSixtyOne)
 {
     FormDriver form;
     form.Pick(kIntroScreen);
-    EXPECT_TRUE(form.Visible(1004));
-    EXPECT_EQ(form.Text(1004), "(default)");
-    form.Type(1002, "logo.bmp");
-    form.Type(1004, "61");
+    EXPECT_TRUE(form.Visible(IDC_INTRO_WAIT));
+    EXPECT_EQ(form.Text(IDC_INTRO_WAIT), "(default)");
+    form.Type(IDC_INTRO_FILE, "logo.bmp");
+    form.Type(IDC_INTRO_WAIT, "61");
     form.Click(halden::IDOK);
     ASSERT_EQ(form.sink.boxes().size(), 1u);
     EXPECT_EQ(form.sink.boxes()[0].text, "Please enter an integer between 0 and 60.");
-    EXPECT_EQ(qobject_cast<QLineEdit*>(form.Control(1004))->selectedText(), "61"); // focused, all selected
+    EXPECT_EQ(form.Control<QLineEdit>(IDC_INTRO_WAIT)->selectedText(), "61"); // focused, all selected
     EXPECT_TRUE(form.Added().empty());
 
-    form.Type(1004, "5");
-    form.Click(1079);
+    form.Type(IDC_INTRO_WAIT, "5");
+    form.Click(IDC_INTRO_FULL_SCREEN);
     form.Click(halden::IDOK);
     EXPECT_EQ(form.Added(), (std::vector<std::string> {"INTROSCREEN: \"logo.bmp\", waittime=5, full"}));
     EXPECT_EQ(form.editor->GetHelpId(), 3008);
@@ -71,7 +73,7 @@ TEST(IntroEditors, TheHiddenWaitTimeOfASoundIsNotChecked)
     FormDriver form;
     form.Pick(kIntroSound);
     form.Edit("INTROSOUND: \"a.wav\"");
-    form.Type(1004, "99x");
+    form.Type(IDC_INTRO_WAIT, "99x");
     form.Apply();
     EXPECT_TRUE(form.sink.boxes().empty());
     EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"INTROSOUND: \"a.wav\""}));
@@ -82,11 +84,11 @@ TEST(IntroEditors, BrowseFillsTheFileNameInWindowsForm)
     FormDriver form;
     form.Pick(kIntroScreen);
     halden::ScopedFileDialogAnswers answers({{"/srv/art/logo.bmp"}});
-    form.Click(1016);
+    form.Click(IDC_INTRO_BROWSE);
     ASSERT_EQ(answers.asked().size(), 1u);
     EXPECT_EQ(answers.asked()[0].request.filter, "Bitmap Files (*.bmp);;All Files (*)");
     EXPECT_EQ(answers.asked()[0].request.defaultExtension, "bmp");
-    EXPECT_EQ(form.Text(1002), "Z:\\srv\\art\\logo.bmp");
+    EXPECT_EQ(form.Text(IDC_INTRO_FILE), "Z:\\srv\\art\\logo.bmp");
     EXPECT_TRUE(form.Enabled(halden::IDOK));
 }
 
@@ -94,16 +96,16 @@ TEST(ScreenGraphicEditor, PositionsInListOrderAndCenterLeftOut)
 {
     FormDriver form;
     form.Pick(kScreenGraphic);
-    EXPECT_EQ(form.Items(1093), (std::vector<std::string> {"center", "tile", "topleft", "topmiddle", "topright",
-                                                           "middleleft", "middleright", "bottomleft",
-                                                           "bottommiddle", "bottomright"}));
-    EXPECT_EQ(form.Text(1093), "center");
+    EXPECT_EQ(form.Items(IDC_SCREENGRAPHIC_POSITION),
+              (std::vector<std::string> {"center", "tile", "topleft", "topmiddle", "topright", "middleleft",
+                                         "middleright", "bottomleft", "bottommiddle", "bottomright"}));
+    EXPECT_EQ(form.Text(IDC_SCREENGRAPHIC_POSITION), "center");
     EXPECT_FALSE(form.Enabled(halden::IDOK));
-    form.Type(1002, "back.bmp");
+    form.Type(IDC_SCREENGRAPHIC_FILE, "back.bmp");
     form.Click(halden::IDOK);
     form.ReturnToAddMode();
-    form.Type(1002, "tile.bmp");
-    form.Choose(1093, "tile");
+    form.Type(IDC_SCREENGRAPHIC_FILE, "tile.bmp");
+    form.Choose(IDC_SCREENGRAPHIC_POSITION, "tile");
     form.Click(halden::IDOK);
     EXPECT_EQ(form.Added(),
               (std::vector<std::string> {"SCREENGRAPHIC: \"back.bmp\"", "SCREENGRAPHIC: \"tile.bmp\", tile"}));
@@ -117,18 +119,18 @@ TEST(ScreenGraphicEditor, ALineWithoutAPositionShowsNone)
     FormDriver form;
     form.Pick(kScreenGraphic);
     form.Edit("SCREENGRAPHIC: \"back.bmp\"");
-    EXPECT_EQ(qobject_cast<QComboBox*>(form.Control(1093))->currentIndex(), -1);
+    EXPECT_EQ(form.Control<QComboBox>(IDC_SCREENGRAPHIC_POSITION)->currentIndex(), -1);
     form.Apply();
     EXPECT_EQ(form.doc.Lines(), (std::vector<std::string> {"SCREENGRAPHIC: \"back.bmp\""}));
     form.ReturnToAddMode();
-    EXPECT_EQ(form.Text(1093), "center");
+    EXPECT_EQ(form.Text(IDC_SCREENGRAPHIC_POSITION), "center");
 }
 
 TEST(BoxGraphicEditor, StoresItsLineWithoutACommandType)
 {
     FormDriver form;
     form.Open(new CBoxgview, CommandType::Unrecognised);
-    form.Type(1295, "  box.bmp");
+    form.Type(IDC_BOXGRAPHIC_FILE, "  box.bmp");
     form.Apply();
     EXPECT_EQ(form.Added(), (std::vector<std::string> {"BOXGRAPHIC: \"box.bmp\""}));
     EXPECT_EQ(form.editor->GetHelpId(), 0);

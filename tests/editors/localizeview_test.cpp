@@ -12,6 +12,7 @@
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 #include "strings/stringtable.h"
+#include "support/formcontrol.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 
 namespace {
 
+using namespace halden;
 using namespace halden::platform;
 using halden::toQString;
 
@@ -43,10 +45,10 @@ protected:
     }
     QCheckBox* box(std::string_view keyword)
     {
-        return qobject_cast<QCheckBox*>(view.GetDlgItem(prompt(keyword).checkBoxId));
+        return halden::testing::FormControl<QCheckBox>(view, prompt(keyword).checkBoxId);
     }
-    QLineEdit* edit(int id) { return qobject_cast<QLineEdit*>(view.GetDlgItem(id)); }
-    bool applyEnabled() { return view.GetDlgItem(halden::IDOK)->isEnabled(); }
+    QLineEdit* edit(int id) { return halden::testing::FormControl<QLineEdit>(view, id); }
+    bool applyEnabled() { return halden::testing::FormControl(view, halden::IDOK)->isEnabled(); }
     // A Prompts row loaded as the script view hands it over, in Modify mode.
     void loadRow(const std::string& line)
     {
@@ -131,10 +133,10 @@ TEST_F(LocalizeView, ModifyKeepsTheKeywordAsWrittenAndNeverCutsTheText)
         SCOPED_TRACE(c.name);
         loadRow(c.line);
         EXPECT_FALSE(view.ShowsAllPrompts());
-        EXPECT_TRUE(view.GetDlgItem(1260)->isVisibleTo(&view));
+        EXPECT_TRUE(view.GetDlgItem(IDC_PROMPT_TEXT)->isVisibleTo(&view));
         EXPECT_FALSE(box("AutoExecPrompt")->isVisibleTo(&view));
         EXPECT_TRUE(applyEnabled());
-        EXPECT_EQ(view.GetDlgItemText(1281), c.keyword);
+        EXPECT_EQ(view.GetDlgItemText(IDC_PROMPT_KEYWORD), c.keyword);
         view.OnApply();
         EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.stored});
     }
@@ -145,16 +147,16 @@ TEST_F(LocalizeView, ModifyKeepsTheKeywordAsWrittenAndNeverCutsTheText)
 TEST_F(LocalizeView, QuotesAndCharactersTheCodePageLacksAreRefused)
 {
     loadRow("CancelPrompt: \"Abort\"");
-    edit(1260)->setText("say \"no\"");
+    edit(IDC_PROMPT_TEXT)->setText("say \"no\"");
     view.OnApply();
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_NE(sink.boxes()[0].text.find("double quote"), std::string::npos);
-    edit(1260)->setText(QString::fromUtf8("\xe2\x86\x92")); // a rightwards arrow
+    edit(IDC_PROMPT_TEXT)->setText(QString::fromUtf8("\xe2\x86\x92")); // a rightwards arrow
     view.OnApply();
     ASSERT_EQ(sink.boxes().size(), 2u);
     EXPECT_NE(sink.boxes()[1].text.find("U+2192"), std::string::npos);
     const std::size_t beeps = sink.beeps().size();
-    edit(1260)->setText("");
+    edit(IDC_PROMPT_TEXT)->setText("");
     view.OnApply();
     EXPECT_EQ(sink.boxes().size(), 2u) << "an empty text only beeps";
     EXPECT_EQ(sink.beeps().size(), beeps + 1);
@@ -207,7 +209,7 @@ TEST(LocalizeViewInThePane, AddModeShowsTheAddLayoutAfterAPalettePickAndAReturnT
     harness.splitter->OnPalettePick();
     auto* view = qobject_cast<CLocalizeView*>(harness.splitter->Editor());
     ASSERT_NE(view, nullptr);
-    auto* cancel = qobject_cast<QCheckBox*>(view->GetDlgItem(prompt("CancelPrompt").checkBoxId));
+    auto* cancel = halden::testing::FormControl<QCheckBox>(*view, prompt("CancelPrompt").checkBoxId);
     cancel->click();
 
     const auto showRow = [&] {
@@ -227,7 +229,7 @@ TEST(LocalizeViewInThePane, AddModeShowsTheAddLayoutAfterAPalettePickAndAReturnT
     ASSERT_EQ(harness.splitter->Editor(), view);
     EXPECT_EQ(view->GetDlgItemText(halden::IDOK), "&Add");
     EXPECT_TRUE(view->ShowsAllPrompts());
-    EXPECT_FALSE(view->GetDlgItem(1260)->isVisibleTo(view));
+    EXPECT_FALSE(view->GetDlgItem(IDC_PROMPT_TEXT)->isVisibleTo(view));
     EXPECT_TRUE(cancel->isVisibleTo(view) && cancel->isChecked());
     view->OnApply();
     EXPECT_EQ(doc.Lines(), std::vector<std::string> {"CancelPrompt: \"Cancel\""});

@@ -8,6 +8,7 @@
 #include "platform/messagebox.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
+#include "support/formcontrol.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -89,21 +90,21 @@ TEST(OneKeywordEditors, ComboBoxesKeepOrTakeTheirSelectionAsTheValueSays)
     CHaldenDoc doc(vocabulary);
     // An answer no item begins keeps the answer shown before.
     auto overwrite = editorOf(CommandTypeOf("OverWriteFile"), doc);
-    EXPECT_EQ(overwrite->GetDlgItemText(1199), "new") << "the default";
+    EXPECT_EQ(overwrite->GetDlgItemText(halden::IDC_OVERWRITE_ANSWER), "new") << "the default";
     EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: no"), "OVERWRITEFILE: no");
     EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: maybe"), "OVERWRITEFILE: no");
 
     // A unit letter, then none: the blank unit the second time.
     auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);
     EXPECT_EQ(storedBack(*bar, doc, "PROGRESSBAR: 2M"), "PROGRESSBAR: 2M");
-    EXPECT_EQ(bar->GetDlgItemText(1620), "M");
+    EXPECT_EQ(bar->GetDlgItemText(halden::IDC_PROGRESSBAR_UNIT), "M");
     EXPECT_EQ(storedBack(*bar, doc, "PROGRESSBAR: 2"), "PROGRESSBAR: 2 ");
-    EXPECT_EQ(bar->GetDlgItemText(1620), " ");
+    EXPECT_EQ(bar->GetDlgItemText(halden::IDC_PROGRESSBAR_UNIT), " ");
 
     // A font picked from the list.
     auto font = editorOf(CommandTypeOf("FontName"), doc);
-    EXPECT_EQ(font->GetDlgItemText(1073), "") << "no name shows no font";
-    auto* box = qobject_cast<QComboBox*>(font->GetDlgItem(1073));
+    EXPECT_EQ(font->GetDlgItemText(halden::IDC_FONTNAME), "") << "no name shows no font";
+    auto* box = halden::testing::FormControl<QComboBox>(*font, halden::IDC_FONTNAME);
     box->setCurrentIndex(box->findText("Courier New"));
     doc.SetAllLines({});
     font->SetModeCaption(true);
@@ -117,9 +118,9 @@ TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
         CommandType type;
         int field;
     } cases[] = {
-        {CommandTypeOf("Rem"), 1085},
-        {CommandTypeOf("FontName"), 1073},
-        {CommandTypeOf("ProgressBar"), 1081},
+        {CommandTypeOf("Rem"), halden::IDC_REM_COMMENT},
+        {CommandTypeOf("FontName"), halden::IDC_FONTNAME},
+        {CommandTypeOf("ProgressBar"), halden::IDC_PROGRESSBAR_SIZE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(CommandTypeNames[RowIndexOf(c.type)]);
@@ -130,9 +131,9 @@ TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
         auto editor = editorOf(c.type, doc);
         editor->SetModeCaption(true);
         editor->show();
-        QWidget* apply = editor->GetDlgItem(halden::IDOK);
+        QWidget* apply = halden::testing::FormControl(*editor, halden::IDOK);
         EXPECT_FALSE(apply->isEnabled());
-        QWidget* field = editor->GetDlgItem(c.field);
+        QWidget* field = halden::testing::FormControl(*editor, c.field);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_EQ(sink.beeps().size(), 1u) << "Enter applies and is refused";
@@ -149,7 +150,7 @@ TEST(OneKeywordEditors, ButtonOneWaitsForTheRequiredTextAndEnterThenOnlyBeeps)
     CHaldenDoc doc(vocabulary);
     auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);
     bar->SetModeCaption(true);
-    bar->SetDlgItemText(1081, "   ");
+    bar->SetDlgItemText(halden::IDC_PROGRESSBAR_SIZE, "   ");
     bar->OnApply();
     EXPECT_TRUE(doc.Lines().empty());
     EXPECT_EQ(sink.beeps().size(), 1u);
@@ -165,14 +166,14 @@ TEST(OneKeywordEditors, ValuesALineCannotHoldAreRefusedWithAMessage)
         QString typed;
         const char* says;
     } cases[] = {
-        {"a quote in a font name", CommandTypeOf("FontName"), "FONTNAME: \"Arial\"", 1073, "Odd\"Font",
-         "double quote"},
-        {"a quote in a disk label", CommandTypeOf("InsertDisk"), "INSERTDISK: \"1\", \"A\"", 1078, "B\"C",
-         "double quote"},
-        {"a character the code page lacks", CommandTypeOf("FontName"), "FONTNAME: \"Arial\"", 1073,
+        {"a quote in a font name", CommandTypeOf("FontName"), "FONTNAME: \"Arial\"", halden::IDC_FONTNAME,
+         "Odd\"Font", "double quote"},
+        {"a quote in a disk label", CommandTypeOf("InsertDisk"), "INSERTDISK: \"1\", \"A\"",
+         halden::IDC_INSERTDISK_LABEL, "B\"C", "double quote"},
+        {"a character the code page lacks", CommandTypeOf("FontName"), "FONTNAME: \"Arial\"", halden::IDC_FONTNAME,
          QString::fromUtf8("\xe6\x98\x8e\xe6\x9c\x9d"), "U+660E"},
-        {"a label without a disk number", CommandTypeOf("InsertDisk"), "INSERTDISK: \"1\", \"A\"", 1069, "",
-         "disk number"},
+        {"a label without a disk number", CommandTypeOf("InsertDisk"), "INSERTDISK: \"1\", \"A\"",
+         halden::IDC_INSERTDISK_DISK, "", "disk number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,7 +186,7 @@ TEST(OneKeywordEditors, ValuesALineCannotHoldAreRefusedWithAMessage)
         doc.SelectLine(0);
         editor->Load(CScriptString(c.line));
         editor->SetModeCaption(false);
-        CInputView::SetControlText(editor->GetDlgItem(c.field), c.typed);
+        CInputView::SetControlText(halden::testing::FormControl(*editor, c.field), c.typed);
         editor->OnApply();
         EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.line});
         ASSERT_EQ(sink.boxes().size(), 1u);

@@ -7,16 +7,13 @@
 #include "forms/programitemforms.h"
 
 #include <QComboBox>
-#include <QRadioButton>
 
 namespace {
 
 using namespace halden;
 using halden::testing::scriptBytes;
 
-struct ProgramItemSession : halden::testing::EditorSession {
-    bool Checked(int id) { return qobject_cast<QRadioButton*>(Control(id))->isChecked(); }
-};
+struct ProgramItemSession : halden::testing::EditorSession {};
 
 TEST_F(ProgramItemSession, ProgramItemsAddedAndModified)
 {
@@ -76,7 +73,7 @@ TEST_F(ProgramItemSession, ShortcutsAddedAndModified)
     EXPECT_FALSE(Control(IDOK)->isEnabled());
     Type(IDC_SHORTCUT_NAME, "C");
     EXPECT_TRUE(Control(IDOK)->isEnabled());
-    auto* window = qobject_cast<QComboBox*>(Control(IDC_SHORTCUT_WINDOW));
+    auto* window = Control<QComboBox>(IDC_SHORTCUT_WINDOW);
     EXPECT_EQ(window->currentIndex(), -1);
     window->setCurrentText(QStringLiteral("maximized"));
     Click(IDOK);

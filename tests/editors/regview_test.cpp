@@ -4,6 +4,7 @@
 #include "editors/keypicker.h"
 #include "editors/regview.h"
 #include "editors/selectkeydialog.h"
+#include "forms/registryforms.h"
 #include "framework/qtext.h"
 #include "platform/filesystem.h"
 #include "platform/messagebox.h"
@@ -12,6 +13,7 @@
 #include "forms/formtemplate.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
+#include "support/formcontrol.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +28,7 @@
 
 namespace {
 
+using namespace halden;
 using namespace halden::platform;
 using halden::toBytes;
 using halden::toQString;
@@ -85,9 +88,7 @@ protected:
     template <class Widget>
     Widget* control(int id)
     {
-        auto* widget = qobject_cast<Widget*>(view.GetDlgItem(id));
-        EXPECT_NE(widget, nullptr) << id;
-        return widget;
+        return halden::testing::FormControl<Widget>(view, id);
     }
     void click(int id) { control<QAbstractButton>(id)->click(); }
     void pick(int id, const char* item)
@@ -98,7 +99,7 @@ protected:
     }
     void type(int id, const std::string& text) { control<QLineEdit>(id)->setText(toQString(text)); }
     std::string text(int id) { return view.GetDlgItemText(id); }
-    void select(int row) { control<QListWidget>(1122)->setCurrentRow(row); }
+    void select(int row) { control<QListWidget>(IDC_REG_LIST)->setCurrentRow(row); }
     std::vector<std::string> listRows() { return view.ValueRows(); }
 
     Registry registry;
@@ -119,42 +120,42 @@ std::string testFile(const char* name)
 TEST_F(RegView, ABlockBuiltWithThePickedKeyIsSavedAndStoresBackUnchanged)
 {
     EXPECT_FALSE(control<QPushButton>(halden::IDOK)->isEnabled()) << "no key and no action yet";
-    pick(1120, "new");
-    click(1016);
-    EXPECT_EQ(text(1121), "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\App");
+    pick(IDC_REG_ACTION, "new");
+    click(IDC_REG_BROWSE);
+    EXPECT_EQ(text(IDC_REG_KEY), "HKEY_LOCAL_MACHINE\\SOFTWARE\\Vendor\\App");
     EXPECT_TRUE(control<QPushButton>(halden::IDOK)->isEnabled());
 
     // Three values: an operation, a rename, the key's default value.
-    pick(1125, "reg_sz");
-    pick(1134, "replace");
-    type(1129, "Path");
-    type(1130, "C:\\App, 2");
-    click(1123);
-    click(1127);
-    EXPECT_FALSE(control<QLineEdit>(1130)->isEnabled());
-    EXPECT_TRUE(control<QLineEdit>(1131)->isEnabled());
-    pick(1125, "reg_dword");
-    type(1129, "Old");
-    type(1131, "New");
-    click(1123);
-    click(1126);
-    pick(1125, "reg_expand_sz");
-    pick(1134, "new");
-    type(1129, "");
-    type(1130, "%WINDIR%");
-    click(1123);
+    pick(IDC_REG_DATATYPE, "reg_sz");
+    pick(IDC_REG_OPERATION, "replace");
+    type(IDC_REG_VALUENAME, "Path");
+    type(IDC_REG_DATAVALUE, "C:\\App, 2");
+    click(IDC_REG_ADDVALUE);
+    click(IDC_REG_RENAMEMODE);
+    EXPECT_FALSE(control<QLineEdit>(IDC_REG_DATAVALUE)->isEnabled());
+    EXPECT_TRUE(control<QLineEdit>(IDC_REG_NEWNAME)->isEnabled());
+    pick(IDC_REG_DATATYPE, "reg_dword");
+    type(IDC_REG_VALUENAME, "Old");
+    type(IDC_REG_NEWNAME, "New");
+    click(IDC_REG_ADDVALUE);
+    click(IDC_REG_OPERATIONMODE);
+    pick(IDC_REG_DATATYPE, "reg_expand_sz");
+    pick(IDC_REG_OPERATION, "new");
+    type(IDC_REG_VALUENAME, "");
+    type(IDC_REG_DATAVALUE, "%WINDIR%");
+    click(IDC_REG_ADDVALUE);
     ASSERT_EQ(listRows().size(), 3u);
 
     // The first one modified, the second one deleted.
     select(0);
-    EXPECT_EQ(text(1129), "Path");
-    type(1130, "D:\\App");
-    click(1124);
+    EXPECT_EQ(text(IDC_REG_VALUENAME), "Path");
+    type(IDC_REG_DATAVALUE, "D:\\App");
+    click(IDC_REG_MODIFYVALUE);
     select(1);
-    EXPECT_EQ(text(1131), "New");
-    click(1135);
-    EXPECT_EQ(control<QListWidget>(1122)->currentRow(), 1) << "the row after the deleted one moves up";
-    EXPECT_EQ(text(1130), "%WINDIR%");
+    EXPECT_EQ(text(IDC_REG_NEWNAME), "New");
+    click(IDC_REG_DELETEVALUE);
+    EXPECT_EQ(control<QListWidget>(IDC_REG_LIST)->currentRow(), 1) << "the row after the deleted one moves up";
+    EXPECT_EQ(text(IDC_REG_DATAVALUE), "%WINDIR%");
 
     click(halden::IDOK);
     EXPECT_TRUE(sink.boxes().empty());
@@ -181,7 +182,7 @@ TEST_F(RegView, ABlockBuiltWithThePickedKeyIsSavedAndStoresBackUnchanged)
     again.OnInitialUpdate();
     again.Load(CScriptString(record));
     again.SetModeCaption(false);
-    EXPECT_EQ(again.GetDlgItemText(1129), "Path") << "the first value row is shown";
+    EXPECT_EQ(again.GetDlgItemText(IDC_REG_VALUENAME), "Path") << "the first value row is shown";
     again.OnApply();
     ASSERT_TRUE(reopened.OnSaveDocument(path));
     EXPECT_EQ(readFile(path).value_or("(unreadable)"), saved);
@@ -195,24 +196,24 @@ TEST_F(RegView, SelectingARowSetsEveryValueFieldFromIt)
                             "VALUE: reg_binary, new, \"\", \"\"\r\n"
                             "VALUE: reg_sz, new, \"\", \"y\""));
     select(1);
-    EXPECT_EQ(text(1131), "Fresh");
-    EXPECT_EQ(text(1129), "Stale");
-    EXPECT_TRUE(control<QRadioButton>(1127)->isChecked());
+    EXPECT_EQ(text(IDC_REG_NEWNAME), "Fresh");
+    EXPECT_EQ(text(IDC_REG_VALUENAME), "Stale");
+    EXPECT_TRUE(control<QRadioButton>(IDC_REG_RENAMEMODE)->isChecked());
     select(3);
-    EXPECT_EQ(text(1129), "") << "the key's default value never takes another row's name";
-    EXPECT_EQ(text(1131), "");
-    EXPECT_EQ(text(1130), "y");
-    EXPECT_TRUE(control<QRadioButton>(1126)->isChecked());
+    EXPECT_EQ(text(IDC_REG_VALUENAME), "") << "the key's default value never takes another row's name";
+    EXPECT_EQ(text(IDC_REG_NEWNAME), "");
+    EXPECT_EQ(text(IDC_REG_DATAVALUE), "y");
+    EXPECT_TRUE(control<QRadioButton>(IDC_REG_OPERATIONMODE)->isChecked());
     select(0);
     select(2);
-    EXPECT_EQ(text(1129), "");
-    EXPECT_EQ(text(1130), "") << "nor another row's data value";
-    EXPECT_EQ(text(1125), "reg_binary");
+    EXPECT_EQ(text(IDC_REG_VALUENAME), "");
+    EXPECT_EQ(text(IDC_REG_DATAVALUE), "") << "nor another row's data value";
+    EXPECT_EQ(text(IDC_REG_DATATYPE), "reg_binary");
     // So Modify Value on an unchanged row leaves it as it was.
     select(3);
-    click(1124);
+    click(IDC_REG_MODIFYVALUE);
     EXPECT_EQ(listRows()[3], "VALUE: reg_sz, new, \"\", \"y\"");
-    EXPECT_EQ(text(1121), "HKEY_USERS\\.DEFAULT");
+    EXPECT_EQ(text(IDC_REG_KEY), "HKEY_USERS\\.DEFAULT");
 }
 
 TEST_F(RegView, DeleteValueKeepsTheTypedKeyAndMovesTheSelection)
@@ -221,57 +222,57 @@ TEST_F(RegView, DeleteValueKeepsTheTypedKeyAndMovesTheSelection)
                             "VALUE: reg_sz, new, \"A\", \"1\"\r\n"
                             "VALUE: reg_sz, delete, \"B\"\r\n"
                             "VALUE: reg_sz, new, \"C\", \"3\""));
-    type(1121, "HKEY_CURRENT_USER\\Typed");
-    pick(1120, "delete");
+    type(IDC_REG_KEY, "HKEY_CURRENT_USER\\Typed");
+    pick(IDC_REG_ACTION, "delete");
     select(2);
-    click(1135);
-    EXPECT_EQ(text(1121), "HKEY_CURRENT_USER\\Typed") << "typed since the last read";
-    EXPECT_EQ(text(1120), "delete");
-    EXPECT_EQ(control<QListWidget>(1122)->currentRow(), 1) << "the last row gone, the one before it";
-    EXPECT_EQ(text(1129), "B");
-    EXPECT_TRUE(control<QRadioButton>(1128)->isChecked());
-    click(1135);
-    click(1135);
+    click(IDC_REG_DELETEVALUE);
+    EXPECT_EQ(text(IDC_REG_KEY), "HKEY_CURRENT_USER\\Typed") << "typed since the last read";
+    EXPECT_EQ(text(IDC_REG_ACTION), "delete");
+    EXPECT_EQ(control<QListWidget>(IDC_REG_LIST)->currentRow(), 1) << "the last row gone, the one before it";
+    EXPECT_EQ(text(IDC_REG_VALUENAME), "B");
+    EXPECT_TRUE(control<QRadioButton>(IDC_REG_DELETEMODE)->isChecked());
+    click(IDC_REG_DELETEVALUE);
+    click(IDC_REG_DELETEVALUE);
     EXPECT_TRUE(listRows().empty());
-    EXPECT_EQ(text(1129), "A") << "deleting the only row leaves the fields";
-    click(1135); // nothing selected: nothing happens
+    EXPECT_EQ(text(IDC_REG_VALUENAME), "A") << "deleting the only row leaves the fields";
+    click(IDC_REG_DELETEVALUE); // nothing selected: nothing happens
     EXPECT_TRUE(listRows().empty());
 }
 
 TEST_F(RegView, AddValueNamesMissingDataAndRefusesWhatALineCannotHold)
 {
-    click(1123);
+    click(IDC_REG_ADDVALUE);
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_EQ(sink.boxes()[0].text, "Following Data REQUIRED:\n   Data type\n   Data value");
-    click(1128);
-    click(1123);
+    click(IDC_REG_DELETEMODE);
+    click(IDC_REG_ADDVALUE);
     EXPECT_EQ(sink.boxes().back().text, "Following Data REQUIRED:\n   Data type");
     EXPECT_TRUE(listRows().empty());
 
-    click(1126);
-    pick(1125, "reg_sz");
-    type(1129, "Say \"hi\"");
-    type(1130, "1");
-    click(1123);
+    click(IDC_REG_OPERATIONMODE);
+    pick(IDC_REG_DATATYPE, "reg_sz");
+    type(IDC_REG_VALUENAME, "Say \"hi\"");
+    type(IDC_REG_DATAVALUE, "1");
+    click(IDC_REG_ADDVALUE);
     EXPECT_NE(sink.boxes().back().text.find("double quote"), std::string::npos);
     EXPECT_TRUE(listRows().empty());
-    type(1129, "Name");
-    control<QLineEdit>(1130)->setText(QString::fromUtf8("\xce\xa9")); // a Greek capital omega
-    click(1123);
+    type(IDC_REG_VALUENAME, "Name");
+    control<QLineEdit>(IDC_REG_DATAVALUE)->setText(QString::fromUtf8("\xce\xa9")); // a Greek capital omega
+    click(IDC_REG_ADDVALUE);
     EXPECT_NE(sink.boxes().back().text.find("U+03A9"), std::string::npos);
     EXPECT_TRUE(listRows().empty());
-    type(1130, "1");
-    click(1123);
+    type(IDC_REG_DATAVALUE, "1");
+    click(IDC_REG_ADDVALUE);
     EXPECT_EQ(listRows(), std::vector<std::string> {"VALUE: reg_sz, new, \"Name\", \"1\""});
     select(0);
-    type(1130, "a\"b");
-    click(1124);
+    type(IDC_REG_DATAVALUE, "a\"b");
+    click(IDC_REG_MODIFYVALUE);
     EXPECT_EQ(listRows(), std::vector<std::string> {"VALUE: reg_sz, new, \"Name\", \"1\""}) << "Modify Value too";
 
     // The key path is checked before the block is stored.
     const std::size_t boxes = sink.boxes().size();
-    pick(1120, "new");
-    type(1121, "HKEY_USERS\\\"x\"");
+    pick(IDC_REG_ACTION, "new");
+    type(IDC_REG_KEY, "HKEY_USERS\\\"x\"");
     view.OnApply();
     ASSERT_EQ(sink.boxes().size(), boxes + 1);
     EXPECT_NE(sink.boxes().back().text.find("double quote"), std::string::npos);
@@ -282,9 +283,9 @@ TEST_F(RegView, AKeyNameWithAQuoteFromThePickerIsRefused)
 {
     CKeyPicker::SetRunFunction(
         [](QWidget*, const std::string&, bool) -> std::optional<std::string> { return "HKEY_USERS\\a\"b"; });
-    type(1121, "HKEY_USERS\\kept");
-    click(1016);
-    EXPECT_EQ(text(1121), "HKEY_USERS\\kept");
+    type(IDC_REG_KEY, "HKEY_USERS\\kept");
+    click(IDC_REG_BROWSE);
+    EXPECT_EQ(text(IDC_REG_KEY), "HKEY_USERS\\kept");
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_NE(sink.boxes()[0].text.find("double quote"), std::string::npos);
 }

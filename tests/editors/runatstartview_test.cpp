@@ -3,10 +3,12 @@
 #include "editors/runatstartview.h"
 
 #include "editorsession.h"
+#include "forms/runatforms.h"
 #include "strings/stringtable.h"
 
 namespace {
 
+using namespace halden;
 using halden::testing::EditorSession;
 using halden::testing::scriptBytes;
 
@@ -19,17 +21,17 @@ TEST_F(RunAtView, APickedDllCallIsAddedAndSaved)
     Pick(CommandTypeOf("RunAtStart"));
     ASSERT_NE(EditorAs<CRunatstartView>(), nullptr);
     EXPECT_EQ(Editor().GetDlgItemText(halden::IDC_DESCRIPTION), halden::LoadString(IDS_DESC_RUNATSTART));
-    EXPECT_FALSE(Enabled(1));
-    EXPECT_FALSE(Enabled(1090)); // the EXE kind first
-    Type(1088, "C:\\APP\\tools.dll");
-    EXPECT_TRUE(Enabled(1));
-    Click(1229);
-    EXPECT_FALSE(Enabled(1)); // a DLL call needs its function
-    EXPECT_FALSE(Enabled(1089));
-    Type(1090, "Prepare");
-    Type(1091, "one, two ,three,four,five,six");
-    Click(1592);
-    Click(1);
+    EXPECT_FALSE(Enabled(IDOK));
+    EXPECT_FALSE(Enabled(IDC_RUNAT_DLLFUNCTION)); // the EXE kind first
+    Type(IDC_RUNAT_COMMANDLINE, "C:\\APP\\tools.dll");
+    EXPECT_TRUE(Enabled(IDOK));
+    Click(IDC_RUNAT_DLL);
+    EXPECT_FALSE(Enabled(IDOK)); // a DLL call needs its function
+    EXPECT_FALSE(Enabled(IDC_RUNAT_EXEPARAMETER));
+    Type(IDC_RUNAT_DLLFUNCTION, "Prepare");
+    Type(IDC_RUNAT_DLLVARIABLES, "one, two ,three,four,five,six");
+    Click(IDC_RUNAT_RETURNSSTRING);
+    Click(IDOK);
     EXPECT_EQ(Save(), scriptBytes({"TITLE: \"A\"",
                                    "RUNATSTART: \"C:\\APP\\tools.dll\", func=\"Prepare\", para=\"one\", para2=\"two\", "
                                    "para3=\"three\", para4=\"four\", para5=\"five\", para6=\"six\", str"}));
@@ -42,11 +44,11 @@ TEST_F(RunAtView, AModifiedCallKeepsTheParametersItWasNotShown)
     Open({"REM start", "  RUNATMIDDLE: \"x.exe\"", call});
     SelectRow(2);
     EXPECT_EQ(ButtonOne(), "&Modify");
-    EXPECT_EQ(Editor().GetDlgItemText(1091), "a");
-    EXPECT_FALSE(Editor().IsDlgButtonChecked(1592));
+    EXPECT_EQ(Editor().GetDlgItemText(IDC_RUNAT_DLLVARIABLES), "a");
+    EXPECT_FALSE(Editor().IsDlgButtonChecked(IDC_RUNAT_RETURNSSTRING));
     EXPECT_EQ(Editor().GetHelpId(), 3056);
-    Type(1088, "new.dll");
-    Click(1);
+    Type(IDC_RUNAT_COMMANDLINE, "new.dll");
+    Click(IDOK);
     EXPECT_EQ(Save(), scriptBytes({"REM start", "  RUNATMIDDLE: \"x.exe\"",
                                    R"(RUNATEXIT: "new.dll", func="Set", para="a", para2="b, c", para3="d", para4="e", para5="f")"}));
 
@@ -54,9 +56,9 @@ TEST_F(RunAtView, AModifiedCallKeepsTheParametersItWasNotShown)
     SelectRow(1);
     EXPECT_EQ(Editor().GetDlgItemText(halden::IDC_DESCRIPTION), halden::LoadString(IDS_DESC_RUNATMIDDLE));
     EXPECT_EQ(Editor().GetHelpId(), 3055);
-    EXPECT_TRUE(Enabled(1089));
-    Type(1089, "/q");
-    Click(1);
+    EXPECT_TRUE(Enabled(IDC_RUNAT_EXEPARAMETER));
+    Type(IDC_RUNAT_EXEPARAMETER, "/q");
+    Click(IDOK);
     EXPECT_EQ(Rows()[1], "RUNATMIDDLE: \"x.exe\", para=\"/q\"");
 }
 
@@ -72,7 +74,7 @@ TEST_F(RunAtView, AQuoteInAParameterTheFormDoesNotShowIsRefused)
         SelectRow(1);
         ASSERT_EQ(ButtonOne(), "&Modify");
         const std::size_t shown = sink.boxes().size();
-        Click(1);
+        Click(IDOK);
         EXPECT_EQ(Rows()[1], call);
         EXPECT_EQ(sink.boxes().size(), shown + 1);
     }

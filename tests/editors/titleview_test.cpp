@@ -6,24 +6,19 @@
 #include "editors/titleview.h"
 
 #include "editorsession.h"
+#include "forms/titleforms.h"
 #include "script/haldendoc.h"
 #include "script/vocabulary.h"
 
 #include <QComboBox>
-#include <QRadioButton>
 
 namespace {
 
+using namespace halden;
 using halden::testing::EditorSession;
 using halden::testing::scriptBytes;
 
-struct TitleViews : EditorSession {
-    bool Checked(int id)
-    {
-        auto* radio = qobject_cast<QRadioButton*>(Control(id));
-        return radio && radio->isChecked();
-    }
-};
+struct TitleViews : EditorSession {};
 
 TEST_F(TitleViews, ASubtitleWithAnRgbColourIsAddedAndSaved)
 {
@@ -33,19 +28,19 @@ TEST_F(TitleViews, ASubtitleWithAnRgbColourIsAddedAndSaved)
     Pick(CommandTypeOf("Title"));
     ASSERT_NE(EditorAs<CTitleView>(), nullptr);
     EXPECT_EQ(ButtonOne(), "&Add");
-    EXPECT_EQ(Editor().GetDlgItemText(1076), "Software Installation");
-    EXPECT_TRUE(Enabled(1));
-    EXPECT_FALSE(Enabled(1261));
-    Click(1099);
-    Type(1076, "Version 2");
-    Type(1073, "Arial");
-    Type(1097, "14");
-    Click(1096);
-    Click(1103);
-    EXPECT_FALSE(Enabled(1100));
-    Type(1261, "255");
-    Type(1262, "128");
-    Click(1);
+    EXPECT_EQ(Editor().GetDlgItemText(IDC_TITLE_TEXT), "Software Installation");
+    EXPECT_TRUE(Enabled(IDOK));
+    EXPECT_FALSE(Enabled(IDC_RED));
+    Click(IDC_SUBTITLE_LINE);
+    Type(IDC_TITLE_TEXT, "Version 2");
+    Type(IDC_TITLE_FONTNAME, "Arial");
+    Type(IDC_TITLE_FONTSIZE, "14");
+    Click(IDC_TITLE_BOLD);
+    Click(IDC_TITLE_BYRGB);
+    EXPECT_FALSE(Enabled(IDC_TITLECOLOR_NAME));
+    Type(IDC_RED, "255");
+    Type(IDC_GREEN, "128");
+    Click(IDOK);
     EXPECT_EQ(Save(), scriptBytes({"TITLE: \"Quill\"", "SUBTITLE: \"Version 2\", fontname=\"Arial\", fontsize=14, bold, color=(255,128,0)"}));
 }
 
@@ -54,18 +49,18 @@ TEST_F(TitleViews, BackInAddModeTheFormShowsWhatAddWrites)
     Open({"TITLE: \"The bold choice\", color=(1,2,3)", "REM end"});
     SelectRow(0);
     EXPECT_EQ(ButtonOne(), "&Modify");
-    EXPECT_TRUE(Checked(1103));
-    EXPECT_TRUE(Enabled(1261));
-    EXPECT_FALSE(Editor().IsDlgButtonChecked(1096)); // "bold" in the text is no style
-    EXPECT_EQ(Editor().GetDlgItemText(1262), "2");
+    EXPECT_TRUE(Checked(IDC_TITLE_BYRGB));
+    EXPECT_TRUE(Enabled(IDC_RED));
+    EXPECT_FALSE(Editor().IsDlgButtonChecked(IDC_TITLE_BOLD)); // "bold" in the text is no style
+    EXPECT_EQ(Editor().GetDlgItemText(IDC_GREEN), "2");
 
     Frame().Splitter2()->OnReturnToAddMode();
     EXPECT_EQ(ButtonOne(), "&Add");
-    EXPECT_TRUE(Checked(1102));
-    EXPECT_FALSE(Checked(1103));
-    EXPECT_TRUE(Enabled(1100));
-    EXPECT_FALSE(Enabled(1261));
-    Click(1);
+    EXPECT_TRUE(Checked(IDC_TITLE_BYNAME));
+    EXPECT_FALSE(Checked(IDC_TITLE_BYRGB));
+    EXPECT_TRUE(Enabled(IDC_TITLECOLOR_NAME));
+    EXPECT_FALSE(Enabled(IDC_RED));
+    Click(IDOK);
     EXPECT_EQ(Rows()[1], "TITLE: \"Software Installation\"");
 }
 
@@ -75,25 +70,25 @@ TEST_F(TitleViews, TheScreenColourRefusesAValueAbove255AndModifies)
     Pick(CommandTypeOf("ScreenColor"));
     SelectRow(0);
     ASSERT_NE(EditorAs<CScreencolorView>(), nullptr);
-    EXPECT_TRUE(Enabled(1014));
-    EXPECT_FALSE(Enabled(1264));
-    Click(1025);
-    EXPECT_TRUE(Enabled(1264));
-    Type(1265, "256");
-    Click(1);
+    EXPECT_TRUE(Enabled(IDC_TOP_COLOR));
+    EXPECT_FALSE(Enabled(IDC_BOTTOM_RED));
+    Click(IDC_SCREEN_BYRGB);
+    EXPECT_TRUE(Enabled(IDC_BOTTOM_RED));
+    Type(IDC_BOTTOM_GREEN, "256");
+    Click(IDOK);
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_EQ(sink.boxes()[0].text, "Please enter an integer between 0 and 255.");
-    EXPECT_EQ(QApplication::focusWidget(), Control(1265));
+    EXPECT_EQ(QApplication::focusWidget(), Control(IDC_BOTTOM_GREEN));
     EXPECT_EQ(Rows()[0], "SCREENCOLOR: red, blue");
-    Type(1265, " 25 ");
-    Click(1);
+    Type(IDC_BOTTOM_GREEN, " 25 ");
+    Click(IDOK);
     EXPECT_EQ(Save(), "SCREENCOLOR: (0,0,255), (0,25,0)");
 
     // Back to Add mode the colours are by name again, as Add writes them.
     Frame().Splitter2()->OnReturnToAddMode();
-    EXPECT_TRUE(Checked(1021));
-    EXPECT_FALSE(Enabled(1261));
-    Click(1);
+    EXPECT_TRUE(Checked(IDC_SCREEN_BYNAME));
+    EXPECT_FALSE(Enabled(IDC_RED));
+    Click(IDOK);
     EXPECT_EQ(Rows()[1], "SCREENCOLOR: blue, black");
 }
 
@@ -103,9 +98,9 @@ TEST_F(TitleViews, AnEmptyTopColourShowsNoneAndStaysEmpty)
     Open({"SCREENCOLOR: cyan"});
     SelectRow(0);
     ASSERT_NE(EditorAs<CScreencolorView>(), nullptr);
-    EXPECT_EQ(qobject_cast<QComboBox*>(Control(1014))->currentIndex(), -1);
-    EXPECT_EQ(Editor().GetDlgItemText(1017), "cyan");
-    Click(1);
+    EXPECT_EQ(Control<QComboBox>(IDC_TOP_COLOR)->currentIndex(), -1);
+    EXPECT_EQ(Editor().GetDlgItemText(IDC_BOTTOM_COLOR), "cyan");
+    Click(IDOK);
     EXPECT_EQ(Save(), "SCREENCOLOR: , cyan");
 }
 
@@ -119,19 +114,19 @@ TEST(TitleColorView, LoadsAndStoresBothModes)
     view.SetDocument(&doc);
     view.OnInitialUpdate();
     EXPECT_EQ(view.GetHelpId(), 0);
-    EXPECT_EQ(view.GetDlgItemText(1100), "CYAN");
+    EXPECT_EQ(view.GetDlgItemText(IDC_TITLECOLOR_NAME), "CYAN");
     view.SetModeCaption(true);
     view.OnApply();
     view.Load(CScriptString("SUBTITLECOLOR: (1,2,3)"));
-    EXPECT_FALSE(view.GetDlgItem(1100)->isEnabled());
-    EXPECT_EQ(view.GetDlgItemText(1101), "(1,2,3)");
+    EXPECT_FALSE(view.GetDlgItem(IDC_TITLECOLOR_NAME)->isEnabled());
+    EXPECT_EQ(view.GetDlgItemText(IDC_TITLECOLOR_RGB), "(1,2,3)");
     view.SetModeCaption(true);
     view.OnApply();
-    view.SetDlgItemText(1101, "4,5");
+    view.SetDlgItemText(IDC_TITLECOLOR_RGB, "4,5");
     view.OnApply(); // two numbers only: refused without a message
     // By name the list shows its first colour: Load emptied the name.
-    view.OnCmdMsg(1102);
-    view.OnCmdMsg(1098);
+    view.OnCmdMsg(IDC_TITLE_BYNAME);
+    view.OnCmdMsg(IDC_TITLE_LINE);
     view.OnApply();
     EXPECT_EQ(doc.Lines(),
               (std::vector<std::string> {"TITLECOLOR: CYAN", "SUBTITLECOLOR: (1,2,3)", "TITLECOLOR: BLACK"}));

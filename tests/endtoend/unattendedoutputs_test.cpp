@@ -4,6 +4,7 @@
 // source is made again, ended builds' temporaries are cleared, linked layout folders and a
 // read-only build folder are refused, and a script name the build cannot carry is refused with
 // what is wrong with it.
+#include "builder/buildfixture.h"
 #include "containers/explodeoracle.h"
 #include "endtoend/runhalden.h"
 
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int kGivenUp = 1002 % 256;
 constexpr int kRefused = 1004 % 256;
+// A Build, not Rebuild All (the command line's default): Temp is kept.
+const std::vector<std::string> kBuild = {"rebuild=0"};
 
 std::string contents(const fs::path& path)
 {
@@ -64,10 +68,33 @@ std::set<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
+// Every file of `folder` by name, with its bytes; empty when there is no folder.
+std::map<std::string, std::string> filesIn(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            files[entry.path().filename().string()] = contents(entry.path());
+    return files;
+}
+
+// The folder of the disk set (type 0) or the Internet set (type 2) of the build folder `out`,
+// and the folder the program lays a new set out in beside it.
+fs::path setFolder(const fs::path& out, int type) { return out / (type == 0 ? "Disks" : "Internet"); }
+fs::path layingFolder(const fs::path& out, int type) { return out / (type == 0 ? "Disk~" : "Interne~"); }
+
+// The bound files of a set in their order: Disk1.bnd, Disk2.bnd ... or pack1.bnd, pack2.bnd ...
+std::vector<fs::path> boundFilesOf(const fs::path& set, int type)
+{
+    std::vector<fs::path> bound;
+    for (int n = 1; fs::exists(set / ((type == 0 ? "Disk" : "pack") + std::to_string(n) + ".bnd")); ++n)
+        bound.push_back(set / ((type == 0 ? "Disk" : "pack") + std::to_string(n) + ".bnd"));
+    return bound;
+}
+
 struct UnattendedOutputs : ::testing::Test {
     fs::path scratch;
     std::string errors;
-    std::vector<std::string> options; // further arguments of every build
 
     void SetUp() override
     {
@@ -88,10 +115,10 @@ struct UnattendedOutputs : ::testing::Test {
         return env;
     }
 
-    // Runs the program unattended in `folder`, under a file-size limit when one is given: its
-    // exit status; its standard error in `errors`.
+    // Runs the program unattended in `folder`, with the further command-line `options` and under
+    // a file-size limit when one is given: its exit status; its standard error in `errors`.
     int build(const fs::path& folder, const std::string& cfg, int type, const std::vector<std::string>& env = {},
-              std::optional<rlim_t> fileSizeLimit = std::nullopt)
+              const std::vector<std::string>& options = {}, std::optional<rlim_t> fileSizeLimit = std::nullopt)
     {
         const fs::path errorFile = scratch / "stderr.txt";
         std::vector<std::string> args = {"cfg=" + cfg, "builddir=out", "type=" + std::to_string(type), "show=0"};
@@ -99,6 +126,23 @@ struct UnattendedOutputs : ::testing::Test {
         const int status =
             halden::test::runHalden(args, env.empty() ? environment() : env, folder, errorFile, fileSizeLimit);
         errors = contents(errorFile);
+        return status;
+    }
+
+    // build() with every file the program writes limited to `bytes`: a write past it fails with
+    // the system's "File too large", as a full disk fails one with "No space left on device".
+    int buildWithFileLimit(rlim_t bytes, const fs::path& folder, const std::string& cfg, int type,
+                           const std::vector<std::string>& options = {})
+    {
+        struct rlimit old {};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+        // The limit and the ignored signal go to the program with its start.
+        const struct rlimit limited = {bytes, old.rlim_max};
+        ::signal(SIGXFSZ, SIG_IGN);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const int status = build(folder, cfg, type, {}, options);
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        ::signal(SIGXFSZ, SIG_DFL);
         return status;
     }
 
@@ -232,21 +276,12 @@ TEST_F(UnattendedOutputs, AFailedWriteNamesTheFileAndTheSystemsReason)
         {"a disk", {{"app.dat", randomText(40000, 2)}, {"b.dat", randomText(40000, 3)}}, "File read/write error!",
          "Disks\\Disk1.bnd"},
     };
-    struct rlimit old {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path folder = script(c.name, {"TITLE: \"Limited\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
                                                 "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
                                        c.sources);
-        // The limit and the ignored signal go to the program with its start.
-        const struct rlimit limited = {65536, old.rlim_max};
-        ::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
-        const int status = build(folder, "setup.cfg", 0);
-        ::setrlimit(RLIMIT_FSIZE, &old);
-        ::signal(SIGXFSZ, SIG_DFL);
-        EXPECT_EQ(status, kGivenUp);
+        EXPECT_EQ(buildWithFileLimit(65536, folder, "setup.cfg", 0), kGivenUp);
         EXPECT_THAT(errors, HasSubstr(c.message));
         EXPECT_THAT(errors, HasSubstr(c.file));
         EXPECT_THAT(errors, HasSubstr("(File too large)"));
@@ -259,7 +294,6 @@ TEST_F(UnattendedOutputs, AFailedWriteNamesTheFileAndTheSystemsReason)
 // temporary behind; the script copy of the last build stays whole.
 TEST_F(UnattendedOutputs, AFileSizeLimitEndsTheBuildWithAMessage)
 {
-    options = {"rebuild=0"}; // a Build: Temp is kept
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> sources; // for the limited build
@@ -275,14 +309,14 @@ TEST_F(UnattendedOutputs, AFileSizeLimitEndsTheBuildWithAMessage)
                                        {"TITLE: \"Limited\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
                                         "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
                                        {{"app.dat", "the app"}, {"b.dat", "b"}});
-        ASSERT_EQ(build(folder, "setup.cfg", 0), 1) << errors;
+        ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
         const fs::path copy = folder / "out" / "Temp" / "setup.cfg";
         const std::string copied = contents(copy);
         ASSERT_FALSE(copied.empty());
         for (const auto& [file, bytes] : c.sources)
             std::ofstream(folder / file, std::ios::binary) << bytes;
 
-        EXPECT_EQ(build(folder, "setup.cfg", 0, {}, 65536), kGivenUp);
+        EXPECT_EQ(build(folder, "setup.cfg", 0, {}, kBuild, 65536), kGivenUp);
         EXPECT_THAT(errors, HasSubstr(c.file));
         EXPECT_THAT(errors, HasSubstr("(File too large)"));
         for (const fs::path& written : {folder / "out", folder / "out" / "Temp", folder / "out" / "Disks"})
@@ -302,12 +336,11 @@ TEST_F(UnattendedOutputs, AFileSizeLimitEndsTheBuildWithAMessage)
 // a source made read-only since gets a container whose record says so.
 TEST_F(UnattendedOutputs, ABuildMakesAKeptContainerAgainWhenItNoLongerHoldsItsSource)
 {
-    options = {"rebuild=0"}; // a Build: Temp is kept
     const std::string app = randomText(30000, 8) + std::string(30000, 'a');
     const fs::path folder = script("kept", {"TITLE: \"Kept\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
                                             "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
                                    {{"app.dat", app}, {"b.dat", "b"}});
-    ASSERT_EQ(build(folder, "setup.cfg", 0), 1) << errors;
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
     const fs::path container = folder / "out" / "Temp" / "APP.000";
     const std::string made = contents(container);
     ASSERT_GT(made.size(), 300u);
@@ -321,7 +354,7 @@ TEST_F(UnattendedOutputs, ABuildMakesAKeptContainerAgainWhenItNoLongerHoldsItsSo
         return all;
     };
 
-    ASSERT_EQ(build(folder, "setup.cfg", 0), 1) << errors;
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
     EXPECT_TRUE(contents(container) == made);
     EXPECT_NE(disks().find(made), std::string::npos);
     EXPECT_EQ(disks().find(damaged), std::string::npos);
@@ -336,7 +369,7 @@ TEST_F(UnattendedOutputs, ABuildMakesAKeptContainerAgainWhenItNoLongerHoldsItsSo
     EXPECT_EQ(attributes(), 0x20);
     fs::permissions(folder / "app.dat", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    ASSERT_EQ(build(folder, "setup.cfg", 0), 1) << errors;
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
     EXPECT_EQ(attributes(), 0x21);
     EXPECT_NE(disks().find(contents(container)), std::string::npos);
 }
@@ -346,9 +379,8 @@ TEST_F(UnattendedOutputs, ABuildMakesAKeptContainerAgainWhenItNoLongerHoldsItsSo
 // every other file.
 TEST_F(UnattendedOutputs, ABuildClearsTheTemporariesOfEndedBuilds)
 {
-    options = {"rebuild=0"}; // a Build: Temp is kept
     const fs::path folder = script("temporaries", oneFile(), {{"app.dat", "the app"}});
-    ASSERT_EQ(build(folder, "setup.cfg", 0), 1) << errors;
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
     const pid_t ended = ::fork();
     if (ended == 0)
         ::_exit(0);
@@ -367,7 +399,7 @@ TEST_F(UnattendedOutputs, ABuildClearsTheTemporariesOfEndedBuilds)
     for (const fs::path& path : kept)
         std::ofstream(path) << "not an ended build's";
 
-    ASSERT_EQ(build(folder, "setup.cfg", 0), 1) << errors;
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
     for (const fs::path& path : gone)
         EXPECT_FALSE(fs::exists(path)) << path;
     for (const fs::path& path : kept)
@@ -463,6 +495,165 @@ TEST_F(UnattendedOutputs, MessagesNameTheCause)
         EXPECT_THAT(errors, HasSubstr(c.message));
         EXPECT_THAT(errors, Not(HasSubstr("CFG file does not exist!")));
         EXPECT_FALSE(fs::exists(folder / "out" / "Disks" / (c.cfg.substr(0, c.cfg.size() - 4) + ".exe")));
+    }
+}
+
+// A container split over the disks or packs names its parts NAME.001, NAME.002 ...: a part that
+// would have another line's archive name, or its container's own, gives the build up before
+// anything is bound, naming the lines, in either order of the lines and in both layouts.
+TEST_F(UnattendedOutputs, ASplitPartNeverTakesTheNameOfAnotherLinesContainer)
+{
+    const std::string big = randomText(1600000, 21);
+    const std::string bigLine = "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"big.bin\"";
+    const std::string partLine = "FILE: \"$DEFAULTDIR$\\APP.001\", From=\"small.txt\"";
+    const std::string ownLine = "FILE: \"$DEFAULTDIR$\\X.001\", From=\"big.bin\"";
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"split first", {bigLine, partLine}, "would have the archive name of the second file (APP.001)"},
+        {"split last", {partLine, bigLine}, "would have the archive name of the second file (APP.001)"},
+        {"own name", {ownLine}, "would have the name of the container itself (X.001)"},
+    };
+    for (const int type : {0, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", type " + std::to_string(type));
+            std::vector<std::string> lines = {"TITLE: \"Parts\""};
+            lines.insert(lines.end(), c.files.begin(), c.files.end());
+            const fs::path folder = script(std::string(c.name) + "-" + std::to_string(type), lines,
+                                           {{"big.bin", big}, {"small.txt", "the small file\r\n"}});
+            EXPECT_EQ(build(folder, "setup.cfg", type), kGivenUp);
+            EXPECT_THAT(errors, HasSubstr(c.says));
+            for (const std::string& line : c.files)
+                EXPECT_THAT(errors, HasSubstr(line));
+            EXPECT_THAT(errors, Not(HasSubstr("Cannot create output file")));
+            EXPECT_TRUE(filesIn(setFolder(folder / "out", type)).empty()) << "nothing is bound";
+            EXPECT_FALSE(fs::exists(layingFolder(folder / "out", type)));
+        }
+    }
+}
+
+// Where the names differ, each disk or pack holds what its lines name, each part and container
+// once, and none grows past its capacity by more than the placing allows: 276 bytes for each
+// part's record, which the budget does not count, and the bound file's 32 bytes.
+TEST_F(UnattendedOutputs, EveryBoundRecordIsTheContainerItsLineNames)
+{
+    constexpr std::size_t kCapacity = 1474560 - 50000;
+    const std::string big = randomText(1600000, 21);
+    const std::string small = "the small file\r\n";
+    const std::string bigLine = "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"big.bin\"";
+    const std::string smallLine = "FILE: \"$DEFAULTDIR$\\APP.010\", From=\"small.txt\"";
+    const std::vector<std::string> orders[] = {{bigLine, smallLine}, {smallLine, bigLine}};
+    for (const int type : {0, 2}) {
+        for (const std::vector<std::string>& files : orders) {
+            SCOPED_TRACE(files[0] + ", type " + std::to_string(type));
+            std::vector<std::string> lines = {"TITLE: \"Parts\""};
+            lines.insert(lines.end(), files.begin(), files.end());
+            const fs::path folder = script("records-" + std::to_string(type) + "-" + std::to_string(files == orders[0]),
+                                           lines, {{"big.bin", big}, {"small.txt", small}});
+            ASSERT_EQ(build(folder, "setup.cfg", type), 1) << errors;
+            std::map<std::string, int> bound;
+            std::string joined; // the parts' bytes after their headers
+            std::string smallRecord;
+            for (const fs::path& file : boundFilesOf(setFolder(folder / "out", type), type)) {
+                SCOPED_TRACE(file.filename().string());
+                bool ok = false;
+                const std::string bytes = contents(file);
+                std::size_t parts = 0;
+                for (const halden::test::BoundRecord& record : halden::test::boundRecords(bytes, ok)) {
+                    ++bound[record.name];
+                    if (record.name == "APP.010") {
+                        smallRecord = record.bytes;
+                    } else {
+                        ++parts;
+                        joined += record.bytes.substr(58);
+                    }
+                }
+                EXPECT_TRUE(ok);
+                EXPECT_LE(bytes.size(), kCapacity + 32 + 276 * parts);
+            }
+            EXPECT_EQ(bound, (std::map<std::string, int>{{"APP.001", 1}, {"APP.002", 1}, {"APP.010", 1}}));
+            const std::string container = contents(folder / "out" / "Temp" / "APP.000");
+            EXPECT_TRUE(joined == container.substr(58)) << "the parts are those of APP.000";
+            EXPECT_TRUE(halden::test::unpacked(container, false) == big);
+            EXPECT_EQ(smallRecord, contents(folder / "out" / "Temp" / "APP.010"));
+            EXPECT_EQ(halden::test::unpacked(smallRecord, false), small);
+        }
+    }
+}
+
+// A rebuild that cannot complete keeps the last good disk or Internet set byte for byte and
+// leaves nothing of the new one: a container too large for 35 parts (its compressing stops
+// once it passes that size, here below a file-size limit it would otherwise meet, and what it
+// wrote goes), and a disk or pack that cannot be written while binding. A rebuild that
+// completes leaves nothing of the old set: no disk beyond its own, no copy of a nobind file the
+// script no longer names.
+TEST_F(UnattendedOutputs, AFailedRebuildKeepsTheLastGoodSet)
+{
+    struct Case {
+        int type;
+        std::int64_t disk;      // disk or pack size
+        std::size_t appSize;    // a source that takes more than one disk
+        rlim_t bindLimit;       // below a disk's bound file, above everything else the build writes
+    };
+    const Case cases[] = {{0, 737280, 800000, 65536}, {2, 60000, 30000, 8000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type));
+        const std::vector<std::string> options = {"disk1=" + std::to_string(c.disk), "diskn=" + std::to_string(c.disk)};
+        const std::string extraLine = "FILE: \"$DEFAULTDIR$\\EXTRA.000\", From=\"extra.dat\", nobind";
+        std::vector<std::string> lines = {"TITLE: \"Sets\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
+                                          "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\"", extraLine};
+        const fs::path folder = script("sets-" + std::to_string(c.type), lines,
+                                       {{"app.dat", randomText(c.appSize, 31)}, {"b.dat", "b, first"},
+                                        {"extra.dat", "beside the set"}});
+        const fs::path out = folder / "out";
+        ASSERT_EQ(build(folder, "setup.cfg", c.type, {}, options), 1) << errors;
+        const std::map<std::string, std::string> good = filesIn(setFolder(out, c.type));
+        ASSERT_GE(boundFilesOf(setFolder(out, c.type), c.type).size(), 2u);
+        ASSERT_TRUE(good.contains("extra.dat"));
+        const std::map<std::string, std::string> temp = filesIn(out / "Temp");
+
+        {
+            SCOPED_TRACE("a container too large for 35 parts");
+            const std::int64_t capacity = c.disk - 50000;
+            const std::size_t largest = static_cast<std::size_t>(capacity + 34 * (capacity - 58));
+            const fs::file_time_type appTime = fs::last_write_time(folder / "app.dat");
+            // Twice what 35 parts hold: compressed to its end, it would meet the file-size limit.
+            std::ofstream(folder / "app.dat", std::ios::binary) << randomText(2 * largest, 32);
+            EXPECT_EQ(buildWithFileLimit(largest + 65536, folder, "setup.cfg", c.type, options), kGivenUp);
+            EXPECT_THAT(errors, HasSubstr("Disk or pack size too small to split file\r\n"));
+            EXPECT_THAT(errors, HasSubstr("Temp\\APP.000\r\nA container is split into at most 35 parts."));
+            EXPECT_THAT(errors, Not(HasSubstr("File too large")));
+            EXPECT_TRUE(filesIn(setFolder(out, c.type)) == good);
+            EXPECT_TRUE(filesIn(out / "Temp") == temp) << "the container it began is gone, the last one stays";
+            EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
+            // The source as it was: its container in Temp is up to date again.
+            std::ofstream(folder / "app.dat", std::ios::binary) << randomText(c.appSize, 31);
+            fs::last_write_time(folder / "app.dat", appTime);
+        }
+        {
+            SCOPED_TRACE("a disk that cannot be written");
+            std::ofstream(folder / "b.dat", std::ios::binary) << "b, second";
+            EXPECT_EQ(buildWithFileLimit(c.bindLimit, folder, "setup.cfg", c.type, options), kGivenUp);
+            EXPECT_THAT(errors, HasSubstr("File read/write error!"));
+            EXPECT_THAT(errors, HasSubstr(c.type == 0 ? "out\\Disks\\Disk1.bnd" : "out\\Internet\\pack1.bnd"));
+            EXPECT_THAT(errors, HasSubstr("(File too large)"));
+            EXPECT_TRUE(filesIn(setFolder(out, c.type)) == good);
+            EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
+        }
+        {
+            SCOPED_TRACE("a rebuild that completes");
+            std::ofstream(folder / "app.dat", std::ios::binary) << "a small app";
+            lines.pop_back(); // no nobind file any more
+            script("sets-" + std::to_string(c.type), lines);
+            ASSERT_EQ(build(folder, "setup.cfg", c.type, {}, options), 1) << errors;
+            const std::set<std::string> expected = c.type == 0 ? std::set<std::string>{"Disk1.bnd", "setup.exe"}
+                                                               : std::set<std::string>{"pack1.bnd", "setup.ins", "temp.zpk"};
+            EXPECT_EQ(namesIn(setFolder(out, c.type)), expected);
+            EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
+        }
     }
 }
 

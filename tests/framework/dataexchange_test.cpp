@@ -148,7 +148,8 @@ public:
 };
 
 // Shown and read back unchanged, a list gives the item it shows; an empty value is the first
-// item, or no item where empty means something of its own.
+// item, or no item where empty means something of its own. A value that begins no item selects
+// none, is shown in the list's place and read back as it is, for the command's checks to refuse.
 TEST(DataExchange, AListShowsAndReadsItsItem)
 {
     struct Case {
@@ -160,6 +161,7 @@ TEST(DataExchange, AListShowsAndReadsItsItem)
         {"CYAN", 2, 2, "cyan"},
         {"bl", 0, 0, "black"},
         {"", 0, -1, "black"},
+        {"navy, x", -1, -1, "navy, x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -171,6 +173,10 @@ TEST(DataExchange, AListShowsAndReadsItsItem)
         ASSERT_TRUE(form.UpdateData(true));
         EXPECT_EQ(form.plain, c.plain);
         EXPECT_EQ(form.orNone, std::string_view(c.value).empty() ? "" : c.plain);
+        // Shown again with a listed value, the list no longer shows the other one.
+        form.plain = "blue";
+        form.UpdateData(false);
+        EXPECT_EQ(form.GetDlgItemText(1000), "blue");
     }
 }
 

@@ -112,6 +112,26 @@ TEST_F(FilesystemTest, DeleteTakesFilesOnlyAndMakeFolderNeedsTheParent)
     EXPECT_TRUE(std::filesystem::is_directory(host("d/New")));
 }
 
+// A move replaces the target in one step, under the name the target had in another case and
+// whatever its attributes; a folder goes only when empty.
+TEST_F(FilesystemTest, AMoveReplacesItsTargetAndAFolderGoesOnlyEmpty)
+{
+    makeHostFile("new/DISK1.BND", "new disk");
+    makeHostFile("new/extra.dat", "new extra");
+    makeHostFile("old/disk1.bnd", "old disk");
+    ::chmod(host("old/disk1.bnd").c_str(), 0444);
+    EXPECT_TRUE(moveFile("C:\\new\\DISK1.BND", "C:\\old\\Disk1.bnd"));
+    EXPECT_EQ(contents(host("old/disk1.bnd")), "new disk");
+    EXPECT_FALSE(std::filesystem::exists(host("new/DISK1.BND")));
+    EXPECT_FALSE(std::filesystem::exists(host("old/Disk1.bnd")) && !std::filesystem::exists(host("old/disk1.bnd")));
+    EXPECT_EQ(removeFolder("C:\\new").error, std::errc::directory_not_empty);
+    EXPECT_TRUE(moveFile("C:\\new\\extra.dat", "C:\\old\\extra.dat"));
+    EXPECT_EQ(contents(host("old/extra.dat")), "new extra");
+    EXPECT_TRUE(removeFolder("C:\\NEW"));
+    EXPECT_FALSE(std::filesystem::exists(host("new")));
+    EXPECT_TRUE(fileStatus("C:\\old\\EXTRA.DAT").has_value());
+}
+
 TEST_F(FilesystemTest, OpenFilesReadWriteAndSeekByMode)
 {
     makeHostFolder("dir");
@@ -262,6 +282,12 @@ TEST_F(FilesystemTest, FailuresCarryTheSystemsError)
         {"copy a missing file", copyFileKeepTime("C:\\d\\gone.txt", "C:\\d\\copy.txt"), ENOENT},
         {"copy a folder", copyFileKeepTime("C:\\d\\sub", "C:\\d\\copy.txt"), EISDIR},
         {"read-only on a missing file", setReadOnly("C:\\d\\gone.txt", true), ENOENT},
+        {"remove a missing folder", removeFolder("C:\\d\\gone"), ENOENT},
+        {"remove a file as a folder", removeFolder("C:\\d\\file.txt"), ENOTDIR},
+        {"move a missing file", moveFile("C:\\d\\gone.txt", "C:\\d\\moved.txt"), ENOENT},
+        {"move a folder", moveFile("C:\\d\\sub", "C:\\d\\moved"), EISDIR},
+        {"move a file onto a folder", moveFile("C:\\d\\file.txt", "C:\\d\\sub"), EISDIR},
+        {"move into a missing folder", moveFile("C:\\d\\file.txt", "C:\\d\\missing\\x.txt"), ENOENT},
         {"copy a file", copyFileKeepTime("C:\\d\\file.txt", "C:\\d\\copy.txt"), 0},
         {"delete a file", deleteFile("C:\\d\\file.txt"), 0},
     };

@@ -4,6 +4,7 @@
 
 #include "editors/blankview.h"
 #include "editors/inputview.h"
+#include "forms/titleforms.h"
 #include "framework/qtext.h"
 #include "platform/messagebox.h"
 
@@ -19,6 +20,7 @@
 
 namespace {
 
+using namespace halden;
 using halden::testing::ViewHarness;
 
 constexpr CommandType kTitle = CommandType::Title;
@@ -332,7 +334,7 @@ TEST(PaletteViewTest, OpeningACategoryAboveAClosedOneKeepsItsCommandAndEditor)
     clickRow(h.palette, h.PaletteRowY(h.palette->TypeToRow(kScreenColor)));
     CInputView* editor = h.splitter->Editor();
     ASSERT_EQ(h.doc.GetEditorType(), kScreenColor);
-    auto* top = qobject_cast<QComboBox*>(editor->GetDlgItem(1014));
+    auto* top = qobject_cast<QComboBox*>(editor->GetDlgItem(IDC_TOP_COLOR));
     ASSERT_NE(top, nullptr);
     top->setCurrentIndex(top->findText("red"));
 

@@ -98,14 +98,17 @@ TEST(HaldenDoc, InsertScenarios)
           "insert 4+0"},
          {}},
 
+        // Both join the open block, as a reopen reads them; the block stays current.
         {"a line and a record after an unterminated block", {"BEGINGROUP x", "A"}, 0,
          [](CHaldenDoc& d) {
              d.InsertLine("FILE: n", File);
              d.InsertRecord("POPMESSAGE", "T", "ENDPOP", PopMessage);
          },
-         {"BEGINGROUP x", "A", "FILE: n", "POPMESSAGE", "T", "ENDPOP"}, {Group, BlockBody, BlockBody, PopMessage, BlockBody, BlockBody},
-         {0, 0, 0, 0, 0, 0}, 3, 3, 2, true,
-         {"insert 0+0", "insert 1+0", "insert 2+0", "insert 3+0", "insert 4+0", "insert 5+0"}, {}},
+         {"BEGINGROUP x", "A", "FILE: n", "POPMESSAGE", "T", "ENDPOP"}, {Group, BlockBody, BlockBody, BlockBody, BlockBody, BlockBody},
+         {0, 0, 0, 0, 0, 0}, 0, 0, 5, true,
+         {"insert 0+0", "insert 1+0", "insert 2+0", "insert 0+0", "insert 1+0", "insert 2+0", "insert 3+0",
+          "insert 4+0", "insert 5+0"},
+         {}},
 
         {"a record after row 4", {"FILE: 0", "FILE: 1", "FILE: 2", "FILE: 3", "FILE: 4", "FILE: 5"}, 4,
          [](CHaldenDoc& d) { EXPECT_TRUE(d.InsertRecord("BEGINGROUP x", "A\r\nB", "ENDGROUP", Group)); },
@@ -114,9 +117,9 @@ TEST(HaldenDoc, InsertScenarios)
          {File, File, File, File, File, Group, BlockBody, BlockBody, BlockBody, File}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 5, 5, 3, true,
          {"insert 5+0", "insert 6+0", "insert 7+0", "insert 8+0"}, {}},
 
-        {"a record keeps the type it is given", {}, -1,
+        {"a record is typed by its rows, not by the type it is given", {}, -1,
          [](CHaldenDoc& d) { d.InsertRecord("POPMESSAGE", "", "ENDPOP", Group); },
-         {"POPMESSAGE", "ENDPOP"}, {Group, BlockBody}, {0, 0}, 0, 0, 1, true, {"insert 0+0", "insert 1+0"}, {}},
+         {"POPMESSAGE", "ENDPOP"}, {PopMessage, BlockBody}, {0, 0}, 0, 0, 1, true, {"insert 0+0", "insert 1+0"}, {}},
 
         {"a record inside an IF stands one deeper", {"IF CPU() > 3", "ENDIF"}, 0,
          [](CHaldenDoc& d) { d.InsertRecord("BEGINGROUP g", "A", "ENDGROUP", Group); },
@@ -167,9 +170,9 @@ TEST(HaldenDoc, ReplaceScenarios)
          {0, 0, 0, 0, 0, 0}, 1, 1, 3, true,
          {"insert 4+0", "insert 5+0", "insert 6+0", "insert 7+0", "delete 1+2", "focus"}, {}},
 
-        {"a line keeps its recorded type", {"FILE: a", "FILE: b"}, 1,
-         [](CHaldenDoc& d) { EXPECT_TRUE(d.ReplaceLine("TITLE: x", Title)); },
-         {"FILE: a", "TITLE: x"}, {File, File}, {0, 0}, 1, 1, 0, true, {"rows 1+0"}, {}},
+        {"a line is typed by its new text", {"FILE: a", "FILE: b"}, 1,
+         [](CHaldenDoc& d) { EXPECT_TRUE(d.ReplaceLine("TITLE: x", File)); },
+         {"FILE: a", "TITLE: x"}, {File, Title}, {0, 0}, 1, 1, 0, true, {"rows 1+0"}, {}},
 
         {"a line equal but for its leading tabs", {"\tFILE: a"}, 0,
          [](CHaldenDoc& d) { EXPECT_FALSE(d.ReplaceLine("FILE: a", File)); },
@@ -262,6 +265,90 @@ TEST(HaldenDoc, DeleteScenarios)
     };
     for (const Scenario& s : scenarios)
         run(s);
+}
+
+// After each edit the rows carry the types and depths that typing the whole script gives, which
+// is what the build and a reopen read: records inserted or pasted into a block left open above
+// (a GROUP row without its end) are its body rows, and an ELSE or ENDIF that a delete moves up
+// to row 0 stands at depth 0, with the rows below counted from there.
+TEST(HaldenDoc, EditsLeaveTheTypesAndDepthsOfAReopen)
+{
+    const Strings openGroup = {"TITLE: t", "GROUP \"Parts\""};
+    const auto insert = [](const char* begin, const char* body, const char* end) {
+        return [=](CHaldenDoc& d) { d.InsertRecord(begin, body, end, d.GetCommandType(begin)); };
+    };
+    const auto paste = [](Strings linesLastFirst) {
+        return [linesLastFirst](CHaldenDoc& d) {
+            d.SetClipboard(linesLastFirst);
+            d.PasteLines();
+        };
+    };
+    const auto cut = [](CHaldenDoc& d) {
+        d.CopySelection();
+        d.DeleteRecord();
+    };
+    const struct {
+        const char* name;
+        Strings rows;
+        int select;
+        std::function<void(CHaldenDoc&)> operation;
+        std::vector<CommandType> types;
+        std::vector<int> depths;
+    } cases[] = {
+        {"a POPMESSAGE record after an open GROUP row", openGroup, 1,
+         insert("POPMESSAGE 01", "Copying files...", "EndPop"),
+         {Title, Group, BlockBody, BlockBody, BlockBody}, {0, 0, 0, 0, 0}},
+        // Its end row closes the GROUP block too.
+        {"a BEGINGROUP record", openGroup, 1, insert("BEGINGROUP , caption=\"Parts\"", "01 [x] Program", "ENDGROUP"),
+         {Title, Group, BlockBody, BlockBody, BlockBody}, {0, 0, 0, 0, 0}},
+        {"a BEGINFIRSTSCREEN record", openGroup, 1, insert("BEGINFIRSTSCREEN ", "Welcome.", "ENDFIRSTSCREEN"),
+         {Title, Group, BlockBody, BlockBody, BlockBody}, {0, 0, 0, 0, 0}},
+        {"a BEGINREGISTRY record", openGroup, 1,
+         insert("BEGINREGISTRY", "KEY: new, \"HKEY_USERS\\.DEFAULT\\Quill\"", "ENDREGISTRY"),
+         {Title, Group, BlockBody, BlockBody, BlockBody}, {0, 0, 0, 0, 0}},
+        {"an EXITMESSAGE record", openGroup, 1, insert("EXITMESSAGE caption=\"Setup\"", "Needs Windows 95.", "EXIT"),
+         {Title, Group, BlockBody, BlockBody, BlockBody}, {0, 0, 0, 0, 0}},
+        {"a DEFAULTDIR row pasted", openGroup, 1, paste({"DEFAULTDIR: \"C:\\Quill\""}),
+         {Title, Group, BlockBody}, {0, 0, 0}},
+        {"a BEGINGROUP record pasted", openGroup, 1, paste({"ENDGROUP", "01 [x] Program", "BEGINGROUP x"}),
+         {Title, Group, BlockBody, BlockBody, BlockBody}, {0, 0, 0, 0, 0}},
+        // A body row that begins with "Exit" ends an EXITMESSAGE block: the end row the editor
+        // wrote is a row of its own.
+        {"an EXITMESSAGE body row that ends it", {"TITLE: t"}, 0, insert("EXITMESSAGE", "Exit now.", "EXIT"),
+         {Title, ExitMessage, BlockBody, Unrecognised}, {0, 0, 0, 0}},
+
+        {"an IF deleted above its ELSE", {"IF CPU() > 3", "ELSE", "FILE: a", "ENDIF", "FILE: b"}, 0,
+         [](CHaldenDoc& d) { d.DeleteRecord(); }, {Else, File, EndIf, File}, {0, 1, 0, 0}},
+        {"an IF cut above its ENDIF", {"IF CPU() > 3", "ENDIF", "FILE: b"}, 0, cut, {EndIf, File}, {0, 0}},
+        {"a row deleted above a stray ENDIF", {"FILE: a", "ENDIF", "FILE: b"}, 0,
+         [](CHaldenDoc& d) { EXPECT_EQ(d.DeleteRecord(), 1); }, {EndIf, File}, {0, 0}},
+        // Below row 0 the rule wraps, as when the script is opened.
+        {"an IF deleted below row 0", {"FILE: a", "IF CPU() > 3", "ENDIF", "FILE: b"}, 1,
+         [](CHaldenDoc& d) { EXPECT_EQ(d.DeleteRecord(), -1); }, {File, EndIf, File}, {0, 65535, 65535}},
+
+        // An ELSE that leaves row 0 closes a level as any other does.
+        {"a line inserted above an ELSE at row 0", {"ELSE", "FILE: a"}, -1,
+         [](CHaldenDoc& d) { d.InsertLine("FILE: x", File); }, {File, Else, File}, {0, 65535, 0}},
+        {"an IF row given another condition", {"IF CPU() > 3", "FILE: a", "ENDIF"}, 0,
+         [](CHaldenDoc& d) { d.ReplaceLine("IF $ASK1$ = \"Y\"", IfCpu); }, {IfAsk, File, EndIf}, {0, 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vocabulary vocabulary;
+        CHaldenDoc doc(vocabulary);
+        doc.SetAllLines(c.rows);
+        doc.SelectLine(c.select);
+        c.operation(doc);
+        EXPECT_EQ(doc.LineTypes(), c.types);
+        EXPECT_EQ(asInts(doc.IfDepths()), c.depths);
+        CHaldenDoc reopened(vocabulary);
+        reopened.SetAllLines(doc.Lines());
+        EXPECT_EQ(doc.LineTypes(), reopened.LineTypes());
+        EXPECT_EQ(doc.IfDepths(), reopened.IfDepths());
+        // The current row is the first row of a record.
+        ASSERT_GE(doc.GetCurrentRow(), 0);
+        EXPECT_NE(doc.LineTypes()[static_cast<std::size_t>(doc.GetCurrentRow())], BlockBody);
+    }
 }
 
 // Each inserted line is typed, and the rows below it retyped, exactly as typing the whole
@@ -363,44 +450,44 @@ TEST(HaldenDoc, InsertLinesScenarios)
 
 TEST(HaldenDoc, PasteScenarios)
 {
-    const auto paste = [](Strings lines, std::vector<CommandType> types) {
-        return [lines, types](CHaldenDoc& d) {
-            d.SetClipboard(lines, types);
+    const auto paste = [](Strings lines) {
+        return [lines](CHaldenDoc& d) {
+            d.SetClipboard(lines);
             d.PasteLines();
         };
     };
     const Scenario scenarios[] = {
-        // Rows come last first, with the types they had, in one range: the view hears of the
+        // Rows come last first, typed where they land, in one range: the view hears of the
         // paste once and draws the rows below again itself, without being sent to each.
         {"after the current record", {"FILE: a", "FILE: b"}, 0,
-         paste({"ENDIF", "FILE: c", "IF CPU() > 3"}, {EndIf, File, IfCpu}),
+         paste({"ENDIF", "FILE: c", "IF CPU() > 3"}),
          {"FILE: a", "IF CPU() > 3", "FILE: c", "ENDIF", "FILE: b"}, {File, IfCpu, File, EndIf, File}, {0, 0, 1, 0, 0},
          1, 1, 2, true, {"paste 0+3"}, {}},
 
         {"an open IF moves the rows below one deeper", {"FILE: a", "IF CPU() > 3", "ELSE", "ENDIF"}, 0,
-         paste({"FILE: d", "ELSE", "IF CPU() > 4"}, {File, Else, IfCpu}),
+         paste({"FILE: d", "ELSE", "IF CPU() > 4"}),
          {"FILE: a", "IF CPU() > 4", "ELSE", "FILE: d", "IF CPU() > 3", "ELSE", "ENDIF"},
          {File, IfCpu, Else, File, IfCpu, Else, EndIf}, {0, 0, 0, 1, 1, 1, 1}, 1, 1, 2, true, {"paste 0+3"}, {}},
 
-        {"after a block record, keeping the pasted types", group, 1,
-         paste({"TITLE: kept as file"}, {File}),
-         {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "TITLE: kept as file", "FILE: b"},
-         {File, Group, BlockBody, BlockBody, File, File}, {0, 0, 0, 0, 0, 0}, 4, 4, 0, true, {"paste 3+1"}, {}},
+        {"after a block record, a body row copied on its own", group, 1,
+         paste({"TITLE: once in a block"}),
+         {"FILE: a", "BEGINGROUP g", "A", "ENDGROUP", "TITLE: once in a block", "FILE: b"},
+         {File, Group, BlockBody, BlockBody, Title, File}, {0, 0, 0, 0, 0, 0}, 4, 4, 0, true, {"paste 3+1"}, {}},
 
         {"no current record: at the top, the first pasted row current", {"FILE: a"}, -1,
-         paste({"FILE: y", "FILE: x"}, {File, File}), {"FILE: x", "FILE: y", "FILE: a"}, {File, File, File}, {0, 0, 0},
+         paste({"FILE: y", "FILE: x"}), {"FILE: x", "FILE: y", "FILE: a"}, {File, File, File}, {0, 0, 0},
          0, 0, 1, true, {"paste -1+2"}, {}},
 
-        {"into an empty script", {}, -1, paste({"TITLE: t"}, {Title}), {"TITLE: t"}, {Title}, {0}, 0, 0, 0,
+        {"into an empty script", {}, -1, paste({"TITLE: t"}), {"TITLE: t"}, {Title}, {0}, 0, 0, 0,
          true, {"paste -1+1"}, {}},
 
-        {"an empty clipboard pastes nothing", {"FILE: a"}, 0, paste({}, {}), {"FILE: a"}, {File}, {0},
+        {"an empty clipboard pastes nothing", {"FILE: a"}, 0, paste({}), {"FILE: a"}, {File}, {0},
          0, 0, 0, false, {}, {}},
 
         // A prompt copied from the end of a script, where reading left its open quote alone,
         // would take the row after it into it once pasted above one.
         {"a row that would swallow the next is refused", {"FILE: a"}, 0,
-         paste({"FILE: b", "RecoverPrompt: \"a\\n"}, {File, Prompts}), {"FILE: a"}, {File}, {0}, 0, 0, 0, false, {}, {}},
+         paste({"FILE: b", "RecoverPrompt: \"a\\n"}), {"FILE: a"}, {File}, {0}, 0, 0, 0, false, {}, {}},
     };
     for (const Scenario& s : scenarios)
         run(s);
@@ -457,7 +544,7 @@ TEST(HaldenDoc, StaleSelectionScenarios)
          [&allEdits](CHaldenDoc& d) {
              CHaldenDocTestAccess::SetSelection(d, 1, 4);
              allEdits(d);
-             d.SetClipboard({"FILE: x"}, {File});
+             d.SetClipboard({"FILE: x"});
              d.PasteLines();
          },
          {"FILE: a", "FILE: b"}, {File, File}, {0, 0}, 1, 1, 4, false, {}, {}},
@@ -559,7 +646,6 @@ TEST(HaldenDoc, CopySelectionFillsTheClipboardLastRowFirst)
     doc.ExtendSelection(1, 4);
     doc.CopySelection();
     EXPECT_EQ(doc.GetClipLines(), (Strings {"FILE: b", "ENDGROUP", "A", "BEGINGROUP g"}));
-    EXPECT_EQ(doc.GetClipTypes(), (std::vector<CommandType> {File, BlockBody, BlockBody, Group}));
     EXPECT_FALSE(doc.IsModified());
 
     // A selection that runs past the end copies the rows that are there.
@@ -638,7 +724,7 @@ TEST(HaldenDoc, NewDocumentKeepsClipboardPaletteAndEditorType)
     EXPECT_TRUE(doc.IsCutIdle());
 
     doc.InsertLine("FILE: a", File);
-    doc.SetClipboard({"FILE: a"}, {File});
+    doc.SetClipboard({"FILE: a"});
     doc.SelectPaletteRow(5);
     doc.SetEditorType(File);
     EXPECT_TRUE(doc.OnNewDocument());

@@ -22,27 +22,6 @@ std::vector<int> depthsOf(const CHaldenDoc& doc)
     return {doc.IfDepths().begin(), doc.IfDepths().end()};
 }
 
-bool leadsWithElseOrEndIf(const Vocabulary& vocabulary, const CHaldenDoc& doc)
-{
-    if (doc.GetLineCount() == 0)
-        return false;
-    const halden::IfKind kind = vocabulary.ifKind(doc.LineTypes()[0]);
-    return kind == halden::IfKind::Else || kind == halden::IfKind::EndIf;
-}
-
-// Retypes the script without its leading Else and EndIf rows; true when there were any.
-bool dropLeadingElseAndEndIf(const Vocabulary& vocabulary, CHaldenDoc& doc)
-{
-    if (!leadsWithElseOrEndIf(vocabulary, doc))
-        return false;
-    std::vector<std::string> lines = doc.Lines();
-    while (leadsWithElseOrEndIf(vocabulary, doc)) {
-        lines.erase(lines.begin());
-        doc.SetAllLines(lines);
-    }
-    return true;
-}
-
 } // namespace
 
 TEST(Classifier, TypesLinesByKeywordAliasAndPrompt)
@@ -171,7 +150,8 @@ TEST(LineTyping, PastedRowShiftsTheRowsBelowOnlyForIfAndEndIf)
         {"if", plain, 0, "IF CPU() > 3", IfCpu, {0, 0, 1, 1}},
         {"endif", plain, 0, "ENDIF", EndIf, {0, 65535, 65535, 65535}},
         {"else", plain, 0, "ELSE", Else, {0, 65535, 0, 0}},
-        {"kept body type", plain, 0, "ENDIF", BlockBody, {0, 0, 0, 0}},
+        // A row copied from a block's body is typed where it lands.
+        {"an end row outside its block", plain, 0, "ENDGROUP", Unrecognised, {0, 0, 0, 0}},
         {"at the top", plain, -1, "IF CPU() > 3", IfCpu, {0, 1, 1, 1}},
         {"after an if row", {"FILE: a", "IF CPU() > 3", "FILE: c"}, 1, "FILE: x", File, {0, 0, 1, 1}},
     };
@@ -179,7 +159,7 @@ TEST(LineTyping, PastedRowShiftsTheRowsBelowOnlyForIfAndEndIf)
         Vocabulary vocabulary;
         CHaldenDoc doc(vocabulary);
         doc.SetAllLines(c.rows);
-        doc.SetClipboard({c.line}, {c.type});
+        doc.SetClipboard({c.line});
         doc.SelectLine(c.after);
         doc.PasteLines();
         std::vector<std::string> lines = c.rows;
@@ -190,11 +170,10 @@ TEST(LineTyping, PastedRowShiftsTheRowsBelowOnlyForIfAndEndIf)
     }
 }
 
-// Pasting and deleting whole records row by row keeps the same types and depths as typing the
-// script afresh. The one known difference is row 0: a full recomputation puts it at depth 0
-// whatever it is, while the rows below an Else or EndIf row there are typed as if it stood at
-// depth -1; so states whose first row is an Else or EndIf row are not compared.
-TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
+// Pasting, inserting and deleting whole records keeps the same types and depths as typing the
+// script afresh, also where an Else or EndIf row comes to stand at row 0 and where the rows
+// land in a block without its end row.
+TEST(LineTyping, PasteInsertAndDeleteAgreeWithFullRecomputation)
 {
     const std::vector<std::vector<std::string>> records = {
         {"FILE: a.exe"}, {"TITLE: x"}, {"IF CPU() > 3"}, {"IF $ASK1$ = \"Y\""}, {"ELSE"},
@@ -203,12 +182,12 @@ TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
         {"POPMESSAGE", "Hello", "IF CPU() > 3", "EndPop"},
         {"EXITMESSAGE", "Bye", "EXIT"},
         {"BEGINREGISTRY", "KEY: k", "VALUE: v", "ENDREGISTRY"},
+        {"GROUP open"}, {"BEGINFIRSTSCREEN", "Welcome"},
     };
     std::mt19937 random(20240611);
     const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
     Vocabulary vocabulary;
-    int compared = 0;
     for (int round = 0; round < 8; ++round) {
         CHaldenDoc doc(vocabulary);
         std::vector<std::string> start;
@@ -216,44 +195,34 @@ TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
             for (const std::string& row : records[pick(static_cast<int>(records.size()))])
                 start.push_back(row);
         doc.SetAllLines(start);
-        dropLeadingElseAndEndIf(vocabulary, doc);
 
         for (int step = 0; step < 200; ++step) {
             const int count = doc.GetLineCount();
             if (count > 0 && pick(3) == 0) {
                 doc.SelectLine(pick(count));
                 doc.DeleteRecord();
+            } else if (pick(4) == 0) {
+                doc.SelectLine(count > 0 && pick(4) != 0 ? pick(count) : -1);
+                doc.InsertRecord("POPMESSAGE 01", "IF CPU() > 3\r\nENDIF", "ENDPOP", PopMessage);
             } else {
                 // Copy a record of the script or of the list, then paste it after a record
                 // or, with no record current, at the top.
                 std::vector<std::string> lines;
-                std::vector<CommandType> types;
                 if (count > 0 && pick(2) == 0) {
                     int first = 0;
                     int extra = 0;
                     doc.GetRecordRange(pick(count), first, extra);
-                    for (int row = first + extra; row >= first; --row) {
+                    for (int row = first + extra; row >= first; --row)
                         lines.push_back(doc.Lines()[row]);
-                        types.push_back(doc.LineTypes()[row]);
-                    }
                 } else {
-                    CHaldenDoc source(vocabulary);
-                    source.SetAllLines(records[pick(static_cast<int>(records.size()))]);
-                    for (int row = source.GetLastLine(); row >= 0; --row) {
-                        lines.push_back(source.Lines()[row]);
-                        types.push_back(source.LineTypes()[row]);
-                    }
+                    const std::vector<std::string>& record = records[pick(static_cast<int>(records.size()))];
+                    lines.assign(record.rbegin(), record.rend());
                 }
-                doc.SetClipboard(lines, types);
+                doc.SetClipboard(lines);
                 doc.SelectLine(count > 0 && pick(4) != 0 ? pick(count) : -1);
                 doc.PasteLines();
             }
 
-            // Such a state is left out, and the next step starts from the script without its
-            // leading Else and EndIf rows.
-            if (dropLeadingElseAndEndIf(vocabulary, doc))
-                continue;
-            ++compared;
             CHaldenDoc fresh(vocabulary);
             fresh.SetAllLines(doc.Lines());
             ASSERT_EQ(typesOf(doc), typesOf(fresh)) << "round " << round << " step " << step;
@@ -264,5 +233,4 @@ TEST(LineTyping, PasteAndDeleteAgreeWithFullRecomputation)
                                           && doc.LineTypes()[current] != BlockBody));
         }
     }
-    EXPECT_GT(compared, 1000); // most states take part
 }

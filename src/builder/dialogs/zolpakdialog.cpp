@@ -92,11 +92,17 @@ CZolpakDialog::CZolpakDialog(QWidget* parent) : QDialog(parent)
         ListFolder(toBytes(text.mid(2, 1).toUpper()) + ":\\");
     });
     connect(m_output, &QLineEdit::textChanged, this, &CZolpakDialog::UpdateButtons);
+    connect(m_fileName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_nameTyped = !text.isEmpty();
+        UpdateButtons();
+    });
     connect(m_add, &QPushButton::clicked, this, [this] {
         if (!SelectedRows(*m_files).empty() || !SelectedRows(*m_folders).empty())
             AddSelected();
-        else
+        else if (!SelectedRows(*m_contents).empty())
             RemoveSelected();
+        else if (m_nameTyped)
+            EnterTypedName();
     });
     connect(m_zolpak, &QPushButton::clicked, this, &CZolpakDialog::OnZolpak);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -111,7 +117,8 @@ CZolpakDialog::CZolpakDialog(QWidget* parent) : QDialog(parent)
 bool CZolpakDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusOut) {
-        if (watched == m_fileName)
+        // A file's name stays in the field for Enter or Add>>; an emptied field lists nothing.
+        if (watched == m_fileName && NamesListing(toBytes(m_fileName->text())))
             ListFolder(toBytes(m_fileName->text()));
         else if (watched == m_output)
             NormalizeOutputName();
@@ -120,10 +127,7 @@ bool CZolpakDialog::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             // Enter acts by the control that has the focus.
             if (watched == m_fileName) {
-                if (!AddTypedFile()) {
-                    ListFolder(toBytes(m_fileName->text()));
-                    m_files->setFocus();
-                }
+                EnterTypedName();
             } else if (watched == m_files) {
                 AddSelected();
             } else if (watched == m_contents) {
@@ -151,15 +155,41 @@ std::optional<std::string> CZolpakDialog::FullName(std::string_view typed) const
 }
 
 HALDEN_STRING_RESTRICT_BEGIN
-void CZolpakDialog::ListFolder(const std::string& typed)
+CZolpakDialog::Listing CZolpakDialog::ListingOf(std::string_view typed) const
 {
-    std::string text = typed;
+    std::string text(typed);
     // An empty text lists the root of the current drive.
     if (!HasWildcard(text))
         text += !text.empty() && text.back() == '\\' ? "*.*" : "\\*.*";
     const std::size_t slash = text.find_last_of('\\');
-    const std::optional<std::string> full = FullName(slash == std::string::npos ? "." : text.substr(0, slash + 1));
-    const std::string pattern = slash == std::string::npos ? text : text.substr(slash + 1);
+    if (slash == std::string::npos)
+        return {FullName("."), text};
+    return {FullName(text.substr(0, slash + 1)), text.substr(slash + 1)};
+}
+HALDEN_STRING_RESTRICT_END
+
+bool CZolpakDialog::NamesListing(std::string_view typed) const
+{
+    if (typed.empty())
+        return false;
+    const std::optional<std::string> folder = ListingOf(typed).folder;
+    const std::optional<platform::FileStatus> status = folder ? platform::fileStatus(*folder) : std::nullopt;
+    return status && status->isFolder;
+}
+
+void CZolpakDialog::EnterTypedName()
+{
+    if (AddTypedFile())
+        return;
+    if (NamesListing(toBytes(m_fileName->text())))
+        ListFolder(toBytes(m_fileName->text()));
+    m_files->setFocus();
+}
+
+HALDEN_STRING_RESTRICT_BEGIN
+void CZolpakDialog::ListFolder(const std::string& typed)
+{
+    const auto [full, pattern] = ListingOf(typed);
     m_files->clear();
     m_folders->clear();
     if (!full) {
@@ -184,6 +214,7 @@ void CZolpakDialog::ListFolder(const std::string& typed)
     }
     const bool showPattern = pattern != "*.*" && HasWildcard(pattern);
     m_fileName->setText(toQString(showPattern ? folder + pattern : folder.substr(0, folder.size() > 3 ? folder.size() - 1 : folder.size())));
+    m_nameTyped = false;
     const int drive = m_drives->findText(QStringLiteral("[-%1-]").arg(QChar::fromLatin1(folder[0]).toLower()));
     m_drives->setCurrentIndex(drive);
     if (folder.size() > 3)
@@ -207,7 +238,7 @@ void CZolpakDialog::UpdateButtons()
 {
     m_zolpak->setEnabled(halden::IsValidOutputName(toBytes(m_output->text())) && !m_queue.empty());
     const bool picking = !m_files->selectedItems().isEmpty() || !m_folders->selectedItems().isEmpty();
-    m_add->setEnabled(picking || !m_contents->selectedItems().isEmpty());
+    m_add->setEnabled(picking || !m_contents->selectedItems().isEmpty() || m_nameTyped);
     m_add->setText(toQString(halden::LoadString(picking || m_contents->selectedItems().isEmpty() ? IDS_ADD_ARROWS : IDS_REMOVE)));
 }
 
@@ -253,6 +284,9 @@ bool CZolpakDialog::AddTypedFile()
     if (!full || HasWildcard(*full) || !platform::canOpenForReading(*full))
         return false;
     m_queue.AddToQueue(*full, "");
+    // The listed folder stays listed, and the field is free for the next name.
+    m_fileName->clear();
+    m_nameTyped = false;
     FillQueueList();
     return true;
 }

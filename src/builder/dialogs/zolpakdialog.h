@@ -39,7 +39,8 @@ public:
     void RemoveSelected();
     // The destination of the selected entries, edited in CDestDirDialog.
     void EditDestination();
-    // The file named in the File name field, when it is one that can be read.
+    // Queues the file named in the File name field, when it is one that can be read, and
+    // empties the field; the listed folder stays. False, queuing nothing, otherwise.
     bool AddTypedFile();
     void NormalizeOutputName();
     void FillQueueList();
@@ -57,11 +58,25 @@ private:
     // program's current folder).
     std::string NamesFolder() const;
     std::optional<std::string> FullName(std::string_view typed) const;
+    // The full folder a text lists (nullopt when it counts from nothing or is malformed) and
+    // the pattern listed in it.
+    struct Listing {
+        std::optional<std::string> folder;
+        std::string pattern;
+    };
+    Listing ListingOf(std::string_view typed) const;
+    // Whether a typed text names a folder to list, itself or before its pattern: not when it
+    // is empty or names a file or nothing, which would leave no folder listed.
+    bool NamesListing(std::string_view typed) const;
+    // Enter in the File name field (and Add>> with a typed name): the file is queued, or else
+    // the folder or pattern it names is listed; then the focus goes to the files.
+    void EnterTypedName();
     void ClearOtherSelections(QListWidget* keep);
     void RefocusOutput();
 
     halden::ZolpakQueue m_queue;
     std::string m_folder; // the listed folder, ending in a backslash
+    bool m_nameTyped = false; // the File name field holds what the user typed, not the listing
     QLineEdit* m_fileName = nullptr;
     QListWidget* m_files = nullptr;
     QListWidget* m_folders = nullptr;

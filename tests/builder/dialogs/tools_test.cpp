@@ -173,6 +173,74 @@ TEST_F(Tools, ZolpakCountsTypedNamesFromTheListedFolder)
     EXPECT_FALSE(exists("Other/PACKED.ZPK"));
 }
 
+// A typed name after a folder is listed: Add>> is there for it, Enter (or Add>>) queues a file
+// and empties the field with the folder still listed, a folder's name lists that folder, and
+// neither a file's name nor an emptied field ever becomes the listed folder.
+TEST_F(Tools, ZolpakTypedNamesKeepTheListedFolder)
+{
+    source("alpha.txt", "a");
+    source("beta.txt", "b");
+    source("SUB/deep.txt", "deep");
+    CZolpakDialog dialog;
+    dialog.show();
+    dialog.ListFolder("C:\\Src");
+    QLineEdit* fileName = edit(dialog, CZolpakDialog::IDC_FILE_NAME);
+    auto* add = dialog.findChild<QPushButton*>(QString::number(CZolpakDialog::IDC_ADD));
+    const auto type = [fileName](const char* text) {
+        fileName->selectAll();
+        QTest::keyClicks(fileName, QString::fromLatin1(text));
+    };
+    const auto leaveField = [fileName] {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(fileName, &out);
+    };
+    const std::vector<std::string> srcFiles = {"alpha.txt", "beta.txt"};
+    EXPECT_FALSE(add->isEnabled());
+
+    type("alpha.txt");
+    EXPECT_TRUE(add->isEnabled());
+    QTest::keyClick(fileName, Qt::Key_Return);
+    EXPECT_EQ(dialog.Queue().Entries(), (std::vector<halden::QueueEntry>{{"C:\\Src\\alpha.txt", ""}}));
+    EXPECT_EQ(fileName->text(), QString());
+    EXPECT_FALSE(add->isEnabled());
+    leaveField();
+    EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\");
+    EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_FILES), srcFiles);
+
+    // A pattern looks in the listed folder, not inside the file just queued.
+    type("*.txt");
+    QTest::keyClick(fileName, Qt::Key_Return);
+    EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\");
+    EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_FILES), srcFiles);
+
+    // A file's name, or one that names nothing, stays typed when the field loses the focus.
+    for (const char* name : {"beta.txt", "missing.txt"}) {
+        type(name);
+        leaveField();
+        EXPECT_EQ(fileName->text(), QString::fromLatin1(name));
+        EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\");
+        EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_FILES), srcFiles);
+    }
+    QTest::keyClick(fileName, Qt::Key_Return);
+    EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\");
+    EXPECT_EQ(dialog.Queue().Entries().size(), 1u);
+
+    type("SUB");
+    leaveField();
+    EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\SUB\\");
+    EXPECT_EQ(rows(dialog, CZolpakDialog::IDC_FILES), std::vector<std::string>{"deep.txt"});
+    EXPECT_FALSE(add->isEnabled());
+
+    type("deep.txt");
+    ASSERT_TRUE(add->isEnabled());
+    EXPECT_EQ(add->text(), QStringLiteral("&Add>>"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    EXPECT_EQ(dialog.Queue().Entries(),
+              (std::vector<halden::QueueEntry>{{"C:\\Src\\alpha.txt", ""}, {"C:\\Src\\SUB\\deep.txt", ""}}));
+    EXPECT_EQ(fileName->text(), QString());
+    EXPECT_EQ(dialog.CurrentFolder(), "C:\\Src\\SUB\\");
+}
+
 TEST_F(Tools, ZolpakEmptyFileNameListsTheRootOfTheCurrentDrive)
 {
     source("a.txt", "a");

@@ -9,6 +9,7 @@
 #include "generators/dialogs/delphiapppage.h"
 #include "generators/dialogs/delphicollectsheet.h"
 #include "generators/dialogs/delphivclpage.h"
+#include "support/formcontrol.h"
 #include "support/layoutcheck.h"
 
 #include <QCheckBox>
@@ -40,8 +41,14 @@ protected:
         return at == rows.end() ? Lines() : Lines(at + 1, rows.end());
     }
 
-    static QListWidget* list(const CFormView& page, int id) { return static_cast<QListWidget*>(page.GetDlgItem(id)); }
-    static void check(const CFormView& page, int id) { static_cast<QCheckBox*>(page.GetDlgItem(id))->setChecked(true); }
+    static QListWidget* list(const CFormView& page, int id)
+    {
+        return halden::testing::FormControl<QListWidget>(page, id);
+    }
+    static void check(const CFormView& page, int id)
+    {
+        halden::testing::FormControl<QCheckBox>(page, id)->setChecked(true);
+    }
     static Lines lines(const QListWidget* list)
     {
         Lines texts;
@@ -167,7 +174,7 @@ TEST_F(DelphiSheetTest, LinesForEachPagesChoices)
          },
          [&] { Lines all = app; all.insert(all.end(), help.begin(), help.end()); return all; }()},
         {"Formula One alone",
-         [](CDelphiCollectSheet& sheet) { check(sheet.ActiveXPage(), 2004); },
+         [](CDelphiCollectSheet& sheet) { check(sheet.ActiveXPage(), halden::IDC_DELPHI_PACKS[4]); },
          [&] { Lines all = {"REM: ***** Could not locate:  *****"}; all.insert(all.end(), formulaOne.begin(), formulaOne.end()); return all; }()},
         {"a further file and the VCL library",
          [this](CDelphiCollectSheet& sheet) {
