@@ -79,7 +79,7 @@ fuzz: deps $(FUZZ)/build.ninja
 	for t in $(FUZZ)/fuzz/*_fuzz; do \
 	  name=$$(basename $$t _fuzz); mkdir -p $(FUZZ)/corpus/$$name $(FUZZ)/findings/$$name; \
 	  ( $$t -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-	      -artifact_prefix=$(FUZZ)/findings/$$name/ $(FUZZ)/corpus/$$name fuzz/corpus/$$name \
+	      -artifact_prefix=$(CURDIR)/$(FUZZ)/findings/$$name/ $(FUZZ)/corpus/$$name fuzz/corpus/$$name \
 	      > $(FUZZ)/findings/$$name.log 2>&1; echo "$$name: exit $$?" ) & \
 	done; wait; \
 	for t in $(FUZZ)/fuzz/*_fuzz; do name=$$(basename $$t _fuzz); \

@@ -1,18 +1,24 @@
 // Whole builds by the program, unattended, against makensis and against their own compression:
-// (1) a set of at least 200 MB of generated files of mixed kinds, listed as FILE: lines, is
-// compressed with the imploder alone on every core, one file per thread at a time, built into a
-// fresh build folder, built again into it (every file compressed again, as the command line's
-// default asks), built again into it as a Build (not Rebuild All) of the unchanged set, which
-// reads every kept container through before it binds it, and packed twice by makensis (zlib); (2) one sparse 1 GiB file is imploded alone
+// (1) a set of at least 200 MB of generated files of mixed kinds, and a set of about 1,100 real
+// files (the system's libraries and programs, chosen in path order, every few files), each listed
+// as FILE: lines, is compressed with the imploder alone on every core, one file per thread at a
+// time, built into a fresh build folder, built again into it (every file compressed again, as the
+// command line's default asks), built again into it as a Build (not Rebuild All) of the unchanged
+// set, which reads every kept container through before it binds it, and packed twice by makensis
+// (zlib); (2) one sparse 1 GiB file is imploded alone
 // on every core and built into a disk set over which its container is split, and the bytes Temp
 // holds then are set beside the container's; (3) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
 // staying flat, and what one small file more costs: its time from 1,000 to 10,000 files and its
-// system calls, counted by strace on the FILE-line builds of 1,000 and 10,000 files. Our builds
-// and compressions each run kRepeats times and count by their median run, makensis and strace
-// once; the summary prints the times and sizes beside the goals. HALDEN_BENCH_MAX_FILES=<n>
-// leaves out the small-file counts above n.
+// system calls, counted by strace on the FILE-line builds of 1,000 and 10,000 files; (4) 3,000
+// and 10,000 files of 1 to 4 KB, one FILE: line each, are built and compressed by the imploder
+// alone, each file to its own output file: the build's wall time against the imploder's on every
+// core, and the build's CPU time (user and system) against the imploder's on one thread. Our
+// builds and compressions each run kRepeats times and count by their median run, makensis and
+// strace once; the summary prints the times and sizes beside the goals.
+// HALDEN_BENCH_MAX_FILES=<n> leaves out the small-file counts above n.
 #include "benchdata.h"
+#include "builder/compressionpool.h"
 #include "containers/imploder.h"
 #include "platform/paths.h"
 
@@ -31,6 +37,7 @@
 #include <sstream>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -54,9 +61,15 @@ constexpr std::uintmax_t kLargeFileDisk = 1474560; // disks of the large file's 
 constexpr int kMarginalCounts[] = {1000, 10000}; // one small file more is measured between these
 constexpr double kMarginalGoalUs = 150;          // its time, at most
 constexpr double kSystemCallsGoal = 12;          // its status calls, at most
+constexpr int kKbCounts[] = {3000, 10000};       // files of 1 to 4 KB
+constexpr double kKbGoal = 2;                    // their build over the imploder alone, wall and CPU, at most
+// The real set: about this many of the system's libraries and programs.
+constexpr std::size_t kRealFiles = 1100;
+constexpr const char* kRealFolders[] = {"/usr/lib/x86_64-linux-gnu", "/usr/bin"};
 
 struct Run {
     double seconds = 0;
+    double cpuSeconds = 0;    // user and system, of every thread
     std::uintmax_t bytes = 0; // output
     bool ok = false;          // ran and reported success
 };
@@ -79,13 +92,27 @@ Run medianRun(const std::function<Run()>& once)
     return runs[runs.size() / 2];
 }
 
-struct Results {
-    std::size_t setFiles = 0;
-    std::uintmax_t setBytes = 0;
+// A set of files built as a whole: its figures.
+struct SetRuns {
+    std::size_t files = 0;
+    std::uintmax_t bytes = 0;
     Run compress, build, rebuild, unchanged, nsis, nsisAgain;
+};
+
+// The two sets, by benchmark argument.
+enum SetKind { kGenerated = 0, kReal = 1 };
+
+// Files of 1 to 4 KB, per count: the build, the imploder alone on every core and on one thread.
+struct KbRuns {
+    Run build, everyCore, oneThread;
+};
+
+struct Results {
+    SetRuns sets[2];
     Run largeAlone, largeBuild;                  // the 1 GiB file
     std::uintmax_t largeTemp = 0, largeContainer = 0; // what Temp holds after its build; its container
     std::map<int, Run> lines, wildcard; // per number of small files
+    std::map<int, KbRuns> kb;           // per number of 1-4 KB files
 } g_results;
 
 // System calls of a whole build as strace counts them: all of them, and those that look at a
@@ -140,11 +167,55 @@ const std::vector<fs::path>& largeSet()
             writeFile(files.back(), kinds[i % std::size(kinds)](size, i));
             total += size;
         }
-        g_results.setFiles = files.size();
-        g_results.setBytes = total;
+        g_results.sets[kGenerated].files = files.size();
+        g_results.sets[kGenerated].bytes = total;
         return files;
     }();
     return set;
+}
+
+// The real set: the regular files of 1 KB to 8 MB that can be read in the system's library and
+// program folders, in path order, every few of them, so that about kRealFiles remain; the same
+// files on every run on one machine.
+const std::vector<fs::path>& realSet()
+{
+    static const std::vector<fs::path> set = [] {
+        std::vector<std::pair<fs::path, std::uintmax_t>> all;
+        for (const char* top : kRealFolders) {
+            std::error_code ec;
+            for (fs::recursive_directory_iterator it(top, ec), end; it != end; it.increment(ec)) {
+                const fs::directory_entry& entry = *it;
+                if (entry.is_symlink(ec) || !entry.is_regular_file(ec))
+                    continue;
+                const std::uintmax_t size = entry.file_size(ec);
+                if (ec || size < 1024 || size > (8u << 20) || ::access(entry.path().c_str(), R_OK) != 0)
+                    continue;
+                all.emplace_back(entry.path(), size);
+            }
+        }
+        std::sort(all.begin(), all.end());
+        const std::size_t stride = std::max<std::size_t>(1, all.size() / kRealFiles);
+        std::vector<fs::path> files;
+        std::uintmax_t total = 0;
+        for (std::size_t i = 0; i < all.size() && files.size() < kRealFiles; i += stride) {
+            files.push_back(all[i].first);
+            total += all[i].second;
+        }
+        g_results.sets[kReal].files = files.size();
+        g_results.sets[kReal].bytes = total;
+        return files;
+    }();
+    return set;
+}
+
+const std::vector<fs::path>& setOf(SetKind kind)
+{
+    return kind == kReal ? realSet() : largeSet();
+}
+
+const char* setName(SetKind kind)
+{
+    return kind == kReal ? "real" : "generated";
 }
 
 // An 8.3 name: the wildcard line's archive names are then the same as the FILE lines'.
@@ -155,18 +226,56 @@ std::string smallName(int i)
     return name;
 }
 
-// A folder of `count` small text files, 200 to 1,000 bytes each.
-const fs::path& smallFolder(int count)
+// The sizes of the text files of one kind of small-file folder: the i-th file's.
+enum class TextSizes { Small, Kb };
+std::size_t textSize(TextSizes sizes, int i)
 {
-    static std::map<int, fs::path> folders;
-    fs::path& folder = folders[count];
+    return sizes == TextSizes::Small ? 200 + std::size_t(i) * 37 % 800 : 1024 + std::size_t(i) * 389 % 3072;
+}
+
+// A folder of `count` text files, 200 to 1,000 bytes each (Small) or 1 to 4 KB (Kb), made once.
+const fs::path& textFolder(TextSizes sizes, int count)
+{
+    static std::map<std::pair<TextSizes, int>, fs::path> folders;
+    fs::path& folder = folders[{sizes, count}];
     if (folder.empty()) {
-        folder = g_work / "small" / std::to_string(count);
+        folder = g_work / (sizes == TextSizes::Small ? "small" : "kb") / std::to_string(count);
         fs::create_directories(folder);
         for (int i = 0; i < count; ++i)
-            writeFile(folder / smallName(i), halden::generatedText(200 + std::size_t(i) * 37 % 800, std::uint32_t(i)));
+            writeFile(folder / smallName(i), halden::generatedText(textSize(sizes, i), std::uint32_t(i)));
     }
     return folder;
+}
+
+const fs::path& smallFolder(int count)
+{
+    return textFolder(TextSizes::Small, count);
+}
+
+const fs::path& kbFolder(int count)
+{
+    return textFolder(TextSizes::Kb, count);
+}
+
+std::vector<fs::path> kbFiles(int count)
+{
+    std::vector<fs::path> files;
+    for (int i = 0; i < count; ++i)
+        files.push_back(kbFolder(count) / smallName(i));
+    return files;
+}
+
+double seconds(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+// The CPU time (user and system) of the calling thread so far.
+double threadCpuSeconds()
+{
+    struct rusage usage {};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // Runs a program in `cwd` and waits for it; ok when it ends with `success`.
@@ -181,11 +290,13 @@ Run runProgram(std::vector<std::string> argv, const fs::path& cwd, int success)
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     int status = -1;
+    struct rusage usage {};
     const bool started = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) == 0;
     if (started)
-        ::waitpid(pid, &status, 0);
+        ::wait4(pid, &status, 0, &usage);
     Run run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     fs::current_path(old);
     run.ok = started && WIFEXITED(status) && WEXITSTATUS(status) == success;
     if (!started)
@@ -248,52 +359,72 @@ bool implodeFile(halden::Imploder& imploder, const fs::path& from, const fs::pat
     return ok;
 }
 
-// The large set by the imploder alone on every core: each thread implodes one file at a time, on
-// one thread, as the build's pool does.
+// `files` by the imploder alone on `threads` threads, each imploding one file at a time on one
+// thread, as the build's pool does, into a file of its own in a fresh folder `out`; its CPU time
+// is that of those threads.
+Run compressAlone(const std::vector<fs::path>& files, const fs::path& out, unsigned threads)
+{
+    fs::remove_all(out);
+    fs::create_directories(out);
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> ok{true};
+    std::vector<double> cpu(threads);
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            const double begun = threadCpuSeconds();
+            halden::Imploder imploder(1);
+            for (std::size_t i; (i = next++) < files.size();)
+                if (!implodeFile(imploder, files[i], out / (std::to_string(i) + ".imp")))
+                    ok = false;
+            cpu[t] = threadCpuSeconds() - begun;
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    Run run;
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (const double each : cpu)
+        run.cpuSeconds += each;
+    run.ok = ok;
+    run.bytes = folderBytes(out);
+    return run;
+}
+
+// The threads of "every core": as many as the build's pool starts.
+unsigned everyCore()
+{
+    return static_cast<unsigned>(halden::CompressionPool::WorkersFor(0));
+}
+
+// A set by the imploder alone on every core.
 void BM_CompressAlone(benchmark::State& state)
 {
-    const fs::path out = g_work / "compressed";
-    fs::create_directories(out);
-    const std::vector<fs::path>& set = largeSet(); // made before the clock starts
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const auto once = [&] {
-        const auto start = std::chrono::steady_clock::now();
-        std::atomic<std::size_t> next{0};
-        std::atomic<bool> ok{true};
-        std::vector<std::thread> workers;
-        for (unsigned t = 0; t < threads; ++t)
-            workers.emplace_back([&] {
-                halden::Imploder imploder(1);
-                for (std::size_t i; (i = next++) < set.size();)
-                    if (!implodeFile(imploder, set[i], out / (std::to_string(i) + ".imp")))
-                        ok = false;
-            });
-        for (std::thread& worker : workers)
-            worker.join();
-        Run run;
-        run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        run.ok = ok;
-        run.bytes = folderBytes(out);
-        return run;
-    };
+    const auto kind = static_cast<SetKind>(state.range(0));
+    const std::vector<fs::path>& set = setOf(kind); // made before the clock starts
     for (auto _ : state) {
-        Run& run = g_results.compress;
-        run = medianRun(once);
+        Run& run = g_results.sets[kind].compress;
+        run = medianRun([&] { return compressAlone(set, g_work / "compressed", everyCore()); });
         report(state, run);
     }
 }
 
-// The folder of the large set's builds, with its script of a FILE: line per file.
-fs::path largeSetWork()
+// A FILE: line for each file of `set`.
+std::vector<std::string> setLines(const std::vector<fs::path>& set)
 {
-    const fs::path work = g_work / "halden";
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < set.size(); ++i)
+        lines.push_back("FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"" + windowsPath(set[i]) + "\"");
+    return lines;
+}
+
+// The folder of a set's builds, with its script of a FILE: line per file.
+fs::path setWork(SetKind kind)
+{
+    const fs::path work = g_work / "halden" / setName(kind);
     if (!fs::exists(work / "bench.cfg")) {
         fs::create_directories(work);
-        std::vector<std::string> lines;
-        for (std::size_t i = 0; i < largeSet().size(); ++i)
-            lines.push_back("FILE: \"$DEFAULTDIR$\\F" + std::to_string(i) + ".000\", From=\"" +
-                            windowsPath(largeSet()[i]) + "\"");
-        writeScript(work / "bench.cfg", lines);
+        writeScript(work / "bench.cfg", setLines(setOf(kind)));
     }
     return work;
 }
@@ -301,12 +432,13 @@ fs::path largeSetWork()
 // Into a fresh build folder, then again into the same one.
 void BM_HaldenBuild(benchmark::State& state)
 {
-    const fs::path work = largeSetWork();
-    const bool again = state.range(0) != 0;
+    const auto kind = static_cast<SetKind>(state.range(0));
+    const fs::path work = setWork(kind);
+    const bool again = state.range(1) != 0;
     if (again && !fs::exists(work / "out"))
         haldenBuild(work, work / "out");
     for (auto _ : state) {
-        Run& run = again ? g_results.rebuild : g_results.build;
+        Run& run = again ? g_results.sets[kind].rebuild : g_results.sets[kind].build;
         run = medianRun([&] {
             if (!again)
                 fs::remove_all(work / "out");
@@ -320,11 +452,12 @@ void BM_HaldenBuild(benchmark::State& state)
 // every container is kept once it has been read through and expanded to its source.
 void BM_HaldenBuildUnchanged(benchmark::State& state)
 {
-    const fs::path work = largeSetWork();
+    const auto kind = static_cast<SetKind>(state.range(0));
+    const fs::path work = setWork(kind);
     if (!fs::exists(work / "out"))
         haldenBuild(work, work / "out");
     for (auto _ : state) {
-        Run& run = g_results.unchanged;
+        Run& run = g_results.sets[kind].unchanged;
         run = medianRun([&] { return haldenBuild(work, work / "out", kDiskBytes, {}, false); });
         report(state, run);
     }
@@ -389,23 +522,24 @@ void BM_LargeFileBuild(benchmark::State& state)
 
 void BM_Makensis(benchmark::State& state)
 {
-    const fs::path work = g_work / "nsis";
+    const auto kind = static_cast<SetKind>(state.range(0));
+    const fs::path work = g_work / "nsis" / setName(kind);
     if (!fs::exists(work / "bench.nsi")) {
         fs::create_directories(work);
         std::ofstream script(work / "bench.nsi");
         script << "Unicode true\nSetCompressor zlib\nOutFile \"bench.exe\"\nInstallDir \"$PROGRAMFILES\\Bench\"\n"
                   "RequestExecutionLevel user\nSection\nSetOutPath $INSTDIR\n";
-        for (const fs::path& file : largeSet())
+        for (const fs::path& file : setOf(kind))
             script << "File \"" << file.string() << "\"\n";
         script << "SectionEnd\n";
     }
-    const bool again = state.range(0) != 0;
+    const bool again = state.range(1) != 0;
     if (!again)
         fs::remove(work / "bench.exe");
     else if (!fs::exists(work / "bench.exe"))
         runProgram({"makensis", "-V1", "bench.nsi"}, work, 0);
     for (auto _ : state) {
-        Run& run = again ? g_results.nsisAgain : g_results.nsis;
+        Run& run = again ? g_results.sets[kind].nsisAgain : g_results.sets[kind].nsis;
         run = runProgram({"makensis", "-V1", "bench.nsi"}, work, 0);
         std::error_code ec;
         run.bytes = fs::file_size(work / "bench.exe", ec);
@@ -419,15 +553,19 @@ int maxSmallFiles()
     return max ? std::atoi(max) : kSmallCounts[std::size(kSmallCounts) - 1];
 }
 
-// A FILE: line for each of `count` small files.
-std::vector<std::string> smallFileLines(int count)
+// A FILE: line for each of the `count` small files in `from`.
+std::vector<std::string> fileLines(const fs::path& from, int count)
 {
-    const fs::path& from = smallFolder(count);
     std::vector<std::string> lines;
     for (int i = 0; i < count; ++i)
         lines.push_back("FILE: \"$DEFAULTDIR$\\" + smallName(i).substr(0, 8) + ".000\", From=\"" +
                         windowsPath(from / smallName(i)) + "\"");
     return lines;
+}
+
+std::vector<std::string> smallFileLines(int count)
+{
+    return fileLines(smallFolder(count), count);
 }
 
 // Small files, each named by a FILE: line of its own (range 1 = 0) or all by one wildcard line.
@@ -452,6 +590,42 @@ void BM_SmallFiles(benchmark::State& state)
         });
         report(state, run);
         state.counters["us_per_file"] = run.seconds / count * 1e6;
+    }
+}
+
+// Files of 1 to 4 KB, one FILE: line each, built into a fresh folder.
+void BM_KbFilesBuild(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    if (count > maxSmallFiles())
+        return state.SkipWithError("left out by HALDEN_BENCH_MAX_FILES");
+    const fs::path work = g_work / "kb" / ("lines" + std::to_string(count));
+    fs::create_directories(work);
+    writeScript(work / "bench.cfg", fileLines(kbFolder(count), count));
+    for (auto _ : state) {
+        Run& run = g_results.kb[count].build;
+        run = medianRun([&] {
+            fs::remove_all(work / "out");
+            return haldenBuild(work, work / "out");
+        });
+        report(state, run);
+        state.counters["cpu_s"] = run.cpuSeconds;
+    }
+}
+
+// The same files by the imploder alone, on every core (threads 0) or on one thread (threads 1).
+void BM_KbFilesAlone(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool oneThread = state.range(1) != 0;
+    if (count > maxSmallFiles())
+        return state.SkipWithError("left out by HALDEN_BENCH_MAX_FILES");
+    const std::vector<fs::path> files = kbFiles(count);
+    for (auto _ : state) {
+        Run& run = oneThread ? g_results.kb[count].oneThread : g_results.kb[count].everyCore;
+        run = medianRun([&] { return compressAlone(files, g_work / "kb" / "compressed", oneThread ? 1 : everyCore()); });
+        report(state, run);
+        state.counters["cpu_s"] = run.cpuSeconds;
     }
 }
 
@@ -503,15 +677,38 @@ void BM_SmallFileSystemCalls(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_CompressAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_HaldenBuild)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_HaldenBuildUnchanged)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_CompressAlone)->ArgName("real")->Arg(kGenerated)->Arg(kReal)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_HaldenBuild)
+    ->ArgNames({"real", "again"})
+    ->ArgsProduct({{kGenerated, kReal}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_HaldenBuildUnchanged)->ArgName("real")->Arg(kGenerated)->Arg(kReal)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LargeFileAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LargeFileBuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_Makensis)->ArgName("again")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_Makensis)
+    ->ArgNames({"real", "again"})
+    ->ArgsProduct({{kGenerated, kReal}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_SmallFiles)
     ->ArgNames({"files", "wildcard"})
     ->ArgsProduct({{std::begin(kSmallCounts), std::end(kSmallCounts)}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KbFilesBuild)
+    ->ArgName("files")
+    ->Arg(kKbCounts[0])
+    ->Arg(kKbCounts[1])
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KbFilesAlone)
+    ->ArgNames({"files", "one_thread"})
+    ->ArgsProduct({{kKbCounts[0], kKbCounts[1]}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -602,29 +799,56 @@ void printLargeFile(const Results& r)
                     static_cast<double>(kBeside) / 1e6, verdict(r.largeTemp <= r.largeContainer + kBeside));
 }
 
+void printSet(const char* what, const SetRuns& set)
+{
+    if (set.files > 0)
+        std::printf("\n%s: %zu files, %.1f MB\n", what, set.files, static_cast<double>(set.bytes) / 1e6);
+    printRun("compression alone (all cores)", set.compress);
+    printRun("halden build, fresh folder", set.build);
+    printRun("halden build, again into it", set.rebuild);
+    printRun("halden Build, unchanged set", set.unchanged);
+    printRun("makensis (zlib)", set.nsis);
+    printRun("makensis (zlib), again", set.nsisAgain);
+    printVersus("fresh folder", set.build, set.nsis);
+    printVersus("again into it", set.rebuild, set.nsisAgain);
+    if (set.build.ok && set.compress.ok)
+        std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "fresh folder",
+                    set.build.seconds / set.compress.seconds, kOverheadGoal,
+                    verdict(set.build.seconds <= kOverheadGoal * set.compress.seconds));
+    if (set.unchanged.ok && set.build.ok)
+        std::printf("%-34s unchanged Build / fresh build %.3f   goal <= %.2f: %s\n", "unchanged set",
+                    set.unchanged.seconds / set.build.seconds, kUnchangedGoal,
+                    verdict(set.unchanged.seconds <= kUnchangedGoal * set.build.seconds));
+}
+
+// The 1-4 KB files: the build against the imploder alone, wall on every core and CPU on one thread.
+void printKbFiles(const Results& r)
+{
+    std::printf("\nfiles of 1 to 4 KB, one FILE: line each, into a fresh folder; the imploder alone writes each\n"
+                "file to its own output file:\n");
+    for (const auto& [count, runs] : r.kb) {
+        if (!runs.build.ok || !runs.everyCore.ok || !runs.oneThread.ok) {
+            std::printf("%6d files not measured (left out, or a run failed)\n", count);
+            continue;
+        }
+        const double wall = runs.build.seconds / runs.everyCore.seconds;
+        const double cpu = runs.build.cpuSeconds / runs.oneThread.cpuSeconds;
+        std::printf("%6d files wall: build %.2f s / alone on every core %.2f s = %.2fx   goal <= %.0fx: %s\n", count,
+                    runs.build.seconds, runs.everyCore.seconds, wall, kKbGoal, verdict(wall <= kKbGoal));
+        std::printf("%6d files CPU:  build %.2f s / alone on one thread %.2f s = %.2fx   goal <= %.0fx: %s\n", count,
+                    runs.build.cpuSeconds, runs.oneThread.cpuSeconds, cpu, kKbGoal, verdict(cpu <= kKbGoal));
+    }
+}
+
 void printSummary()
 {
     const Results& r = g_results;
-    std::printf("\nour times: the median of %d runs each; makensis: one run\n", kRepeats);
-    if (r.setFiles > 0)
-        std::printf("\nlarge set: %zu generated files, %.1f MB\n", r.setFiles, static_cast<double>(r.setBytes) / 1e6);
-    printRun("compression alone (all cores)", r.compress);
-    printRun("halden build, fresh folder", r.build);
-    printRun("halden build, again into it", r.rebuild);
-    printRun("halden Build, unchanged set", r.unchanged);
-    printRun("makensis (zlib)", r.nsis);
-    printRun("makensis (zlib), again", r.nsisAgain);
-    printVersus("fresh folder", r.build, r.nsis);
-    printVersus("again into it", r.rebuild, r.nsisAgain);
-    if (r.build.ok && r.compress.ok)
-        std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "fresh folder",
-                    r.build.seconds / r.compress.seconds, kOverheadGoal,
-                    verdict(r.build.seconds <= kOverheadGoal * r.compress.seconds));
-    if (r.unchanged.ok && r.build.ok)
-        std::printf("%-34s unchanged Build / fresh build %.3f   goal <= %.2f: %s\n", "unchanged set",
-                    r.unchanged.seconds / r.build.seconds, kUnchangedGoal,
-                    verdict(r.unchanged.seconds <= kUnchangedGoal * r.build.seconds));
+    std::printf("\nour times: the median of %d runs each; makensis: one run; %u threads for every core\n", kRepeats,
+                everyCore());
+    printSet("generated set", r.sets[kGenerated]);
+    printSet("real set (the system's libraries and programs)", r.sets[kReal]);
     printLargeFile(r);
+    printKbFiles(r);
     std::printf("\nsmall files (200 to 1,000 bytes each), each build into a fresh folder:\n");
     printSmall("FILE lines", r.lines);
     printSmall("wildcard", r.wildcard);

@@ -200,6 +200,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CHaldenDoc reopened(vocabulary);
     fuzzscript::SaveAndReopen(doc, reopened, "delphi");
-    fuzzscript::CheckReopened(doc, reopened, true);
+    fuzzscript::CheckReopened(doc, reopened);
     return 0;
 }

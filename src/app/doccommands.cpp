@@ -178,7 +178,8 @@ int CDocCommands::CheckSyntax()
     const CHaldenDoc& doc = m_document.Doc();
     int row = halden::CheckSyntax(doc.Lines(), doc.LineTypes());
     if (row < 0)
-        row = halden::CheckTempNames(doc.Lines(), doc.LineTypes(), GetFileNameExt(m_document.GetPathName()));
+        row = halden::CheckTempNames(doc.Lines(), doc.LineTypes(), GetFileNameExt(m_document.GetPathName()),
+                                     CScriptString(m_document.GetPathName()).GetFileDir());
     if (row >= 0)
         m_window.SelectScriptRow(row);
     return row;

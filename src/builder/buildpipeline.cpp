@@ -144,7 +144,7 @@ void BuildPipeline::RunCollectStage()
     // The matches as much as the lines as written: two lines' files never share a container
     // or a name beside the distribution.
     if (!m_stop) {
-        if (NameClash clash = FindSharedNames(m_lines, ScriptNameExt()); clash.row >= 0) {
+        if (NameClash clash = FindSharedNames(m_lines, ScriptNameExt(), m_sourceFolder); clash.row >= 0) {
             GiveUp({std::move(clash.message), {}, clash.row, {}}, ProgramTitle(), platform::MB_ICONEXCLAMATION);
             Cancel();
         }

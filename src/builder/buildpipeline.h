@@ -168,14 +168,13 @@ private:
 
     // ---- collecting and compressing (zolpakstep.cpp)
     // A line handed to the pool: the source as the step must find it for the container to be
-    // taken, the form asked, the facts the container's record is given, whether the job
-    // had ended before the step's look at the source (which then saw it as the job left it),
-    // the test of a kept container it makes first, and its outcome once the test took it.
+    // taken, the form asked, whether the job had ended, having read the source, before the
+    // step's look at it (which then saw it as the job left it), the test of a kept container it
+    // makes first, and its outcome once the test took it.
     struct AheadJob {
         std::string src;
         bool store = false;
         platform::FileStatus before;
-        FileFacts facts;
         bool endedBeforeLook = false;
         CompressionPool::Job::Check check = CompressionPool::Job::Check::None;
         std::optional<CompressionPool::Packed> taken;

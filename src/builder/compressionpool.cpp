@@ -31,8 +31,7 @@ public:
             return {std::make_error_code(std::errc::operation_canceled)};
         return ContainerFileFilter::read(buffer, size);
     }
-    // The job's facts, as the build's thread read them, stand for the source's: none are read
-    // on a worker.
+    // The facts its open told are the worker's files' (WorkerFiles::facts), read once.
     std::optional<FileFacts> facts() override { return std::nullopt; }
 
 private:
@@ -40,16 +39,22 @@ private:
 };
 
 // The files a worker's writer reaches: the build's, read through AbortableFile, with the facts
-// of the job's source as the build's thread read them. The writer creates nothing here.
+// of the source as the worker's one open of it told them. The writer creates nothing here.
 class WorkerFiles : public ContainerFiles {
 public:
     WorkerFiles(ContainerFiles& files, const std::atomic<bool>& abort) : m_files(files), m_abort(abort) {}
-    void SetFacts(const FileFacts& facts) { m_facts = facts; }
+    // The facts of the source opened last, for the build to describe the bytes it took.
+    const FileFacts& told() const { return m_facts; }
 
     std::unique_ptr<ContainerFile> openRead(std::string_view path) override
     {
+        m_facts = {};
         std::unique_ptr<ContainerFile> file = m_files.openRead(path);
-        return file ? std::make_unique<AbortableFile>(std::move(file), m_abort) : nullptr;
+        if (!file)
+            return nullptr;
+        const std::optional<FileFacts> told = file->facts();
+        m_facts = told ? *told : m_files.facts(path);
+        return std::make_unique<AbortableFile>(std::move(file), m_abort);
     }
     // The workers only read: nothing they see is theirs to write or delete.
     std::unique_ptr<ContainerFile> create(std::string_view) override { return refused<ContainerFile>(); }
@@ -185,7 +190,7 @@ int CompressionPool::WorkersFor(int workers)
 bool CompressionPool::HasRoomFor(std::uint64_t size) const
 {
     const std::lock_guard lock(m_lock);
-    return m_jobs.size() < m_maxJobs && m_bytes + size <= kMaxBytes;
+    return m_jobs.size() + m_handed.size() < m_maxJobs && m_bytes + m_handedBytes + size <= kMaxBytes;
 }
 
 void CompressionPool::Submit(std::size_t key, Job job)
@@ -228,15 +233,40 @@ bool CompressionPool::QueueGathered()
     return true;
 }
 
-bool CompressionPool::Ended(std::size_t key) const
+bool CompressionPool::EndedReading(std::size_t key) const
 {
+    if (const auto handed = m_handed.find(key); handed != m_handed.end())
+        return handed->second.packed.result != PACK_ERR_OPEN;
     const std::lock_guard lock(m_lock);
     const auto at = m_jobs.find(key);
-    return at != m_jobs.end() && at->second.state == State::Ended;
+    return at != m_jobs.end() && at->second.state == State::Ended && at->second.packed.result != PACK_ERR_OPEN;
+}
+
+void CompressionPool::HandOverEnded()
+{
+    for (const std::size_t key : m_endedKeys) {
+        // Dropped since, or handed over again under the same key and not ended yet.
+        const auto at = m_jobs.find(key);
+        if (at == m_jobs.end() || at->second.state != State::Ended)
+            continue;
+        m_bytes -= HeldBytes(at->second.job);
+        m_handedBytes += HeldBytes(at->second.job);
+        m_handed.insert_or_assign(key, std::move(at->second));
+        m_jobs.erase(at);
+    }
+    m_endedKeys.clear();
 }
 
 std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, const std::function<void()>& pump)
 {
+    const auto takeHanded = [this](std::map<std::size_t, Entry>::iterator at) {
+        Packed packed = std::move(at->second.packed);
+        m_handedBytes -= HeldBytes(at->second.job);
+        m_handed.erase(at);
+        return packed;
+    };
+    if (const auto handed = m_handed.find(key); handed != m_handed.end())
+        return takeHanded(handed);
     std::unique_lock lock(m_lock);
     // The job may still be gathered: nobody would begin it otherwise.
     if (std::find(m_gathering.begin(), m_gathering.end(), key) != m_gathering.end() && QueueGathered()) {
@@ -249,14 +279,16 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
         for (Batch& batch : m_batches)
             if (std::find(batch.keys.begin(), batch.keys.end(), key) != batch.keys.end())
                 batch.awaited = true;
+    m_awaited = key;
     for (;;) {
-        const auto at = m_jobs.find(key);
-        if (at == m_jobs.end())
+        HandOverEnded();
+        if (const auto handed = m_handed.find(key); handed != m_handed.end()) {
+            m_awaited.reset();
+            return takeHanded(handed);
+        }
+        if (!m_jobs.contains(key)) {
+            m_awaited.reset();
             return std::nullopt;
-        if (at->second.state == State::Ended) {
-            Packed packed = std::move(at->second.packed);
-            Forget(at);
-            return packed;
         }
         // The pump may press Cancel, which aborts the pool and so ends the job.
         lock.unlock();
@@ -271,6 +303,11 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
 
 void CompressionPool::Drop(std::size_t key)
 {
+    if (const auto handed = m_handed.find(key); handed != m_handed.end()) {
+        m_handedBytes -= HeldBytes(handed->second.job);
+        m_handed.erase(handed);
+        return;
+    }
     const std::lock_guard lock(m_lock);
     const auto at = m_jobs.find(key);
     if (at == m_jobs.end())
@@ -308,11 +345,15 @@ void CompressionPool::Discard()
 {
     Abort();
     std::unique_lock lock(m_lock);
+    m_awaitingAll = true;
     m_ended.wait(lock, [this] {
         return std::none_of(m_jobs.begin(), m_jobs.end(),
                             [](const auto& job) { return job.second.state == State::Running; });
     });
+    m_awaitingAll = false;
     for (auto& [key, entry] : m_jobs)
+        entry.packed.written.reset();
+    for (auto& [key, entry] : m_handed)
         entry.packed.written.reset();
 }
 
@@ -354,13 +395,20 @@ void CompressionPool::Work()
             const Job job = entry.job;
             lock.unlock();
 
-            files.SetFacts(job.facts);
             Packed packed;
-            if (job.check != Job::Check::None &&
-                ContainerHolds(files, job.container, job.source, job.size, job.facts, job.store, ContainerLook::Data)) {
-                packed.holds = true;
-            } else if (job.check != Job::Check::Only) {
+            if (job.check != Job::Check::None) {
+                // The kept record is tested against the facts this worker's own open of the
+                // source tells, as a packed one would be given them.
+                const bool opened = files.openRead(job.source) != nullptr;
+                packed.facts = files.told();
+                packed.holds = opened && ContainerHolds(files, job.container, job.source, job.size, packed.facts,
+                                                        job.store, ContainerLook::Data);
+                if (!opened)
+                    packed.result = PACK_ERR_OPEN;
+            }
+            if (!packed.holds && job.check != Job::Check::Only) {
                 packed = packJob(m_files, writer, job);
+                packed.facts = files.told();
             }
 
             lock.lock();
@@ -370,9 +418,12 @@ void CompressionPool::Work()
             } else {
                 entry.packed = std::move(packed);
                 entry.state = State::Ended;
+                m_endedKeys.push_back(key);
             }
-            // Only the build's thread takes: one waiter at most.
-            m_ended.notify_one();
+            // Only the build's thread waits, and only for its one job or for all: it is not woken
+            // for the others, which it takes with the one it waits for.
+            if (m_awaitingAll || m_awaited == key)
+                m_ended.notify_one();
         }
     }
 }

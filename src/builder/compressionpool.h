@@ -4,9 +4,11 @@
 // step to put in place (a small one's bytes come back too, for the layout to bind from memory);
 // a container an earlier build left for a job is first read through, and kept when it holds
 // the source.
-// Small sources go to the workers in batches, so a worker is woken once for many of them. The batch
-// a step waits for is begun first, then the largest full one, then the oldest: a large source begun
-// last would keep one core busy while the others have nothing left. A worker shows nothing, lets no
+// Small sources go to the workers in batches, so a worker is woken once for many of them, and
+// come back in batches: a worker wakes the build's thread only for the job it waits for, and
+// what has ended by then is handed over with it under one lock. The batch a step waits for is
+// begun first, then the largest full one, then the oldest: a large source begun last would keep
+// one core busy while the others have nothing left. A worker shows nothing, lets no
 // messages through and replaces no file: everything the build says or asks, and every file put in
 // place, still happens on the build's thread, at the step of the line concerned, which puts the
 // written container in place, adds the one held in memory (ZpkWriter::PackAddPacked), or leaves it
@@ -48,21 +50,22 @@ public:
     static constexpr std::uint64_t kBatchBytes = 256ull << 10;
     static constexpr std::size_t kBatchJobs = 32;
 
-    // A source to pack: its Windows path, stored or imploded, and what the build's thread read
-    // of it (its facts go into the record, so no worker asks the platform for them).
+    // A source to pack: its Windows path, stored or imploded, and its size as the build's thread
+    // found it. The worker's one open of it tells the facts its record is given.
     struct Job {
         std::string source;
         bool store = false;
-        FileFacts facts;
         std::uint64_t size = 0; // bytes of the source
         // The container's file, when the worker is to write it (ReplacementFile::park), and
         // how it goes to disk; nothing is written for an empty one.
         std::string container;
         platform::Flush flush = platform::Flush::ToDisk;
         // A container of an earlier build at `container` whose record describes the source:
-        // the worker first reads it to its last byte (ContainerHolds); one that still holds the
-        // source is left as it is. Otherwise the job packs the source (ThenPack), or leaves that
-        // to its step (Only: a source too large for the pool, whose test holds no memory).
+        // the worker first tests that record against the facts its open of the source tells,
+        // and reads it to its last byte (ContainerHolds); one that still holds the source is left
+        // as it is.
+        // Otherwise the job packs the source (ThenPack), or leaves that to its step (Only: a
+        // source too large for the pool, whose test holds no memory).
         enum class Check { None, ThenPack, Only };
         Check check = Check::None;
     };
@@ -75,6 +78,8 @@ public:
         std::unique_ptr<ReplacementFile> written;
         std::string container;
         std::error_code reason;
+        // The facts its record was given, as the worker's open of the source told them.
+        FileFacts facts;
         // A written container of at most KeptContainers::kMaxContainerBytes: its bytes and its
         // file's status as written, for the build to keep once it is in place.
         std::optional<KeptContainer> kept;
@@ -103,8 +108,9 @@ public:
     void Submit(std::size_t key, Job job);
     // Hands the batch being gathered to the workers, full or not.
     void Flush();
-    // Whether the job of `key` has ended: it read all it reads of its source before this call.
-    bool Ended(std::size_t key) const;
+    // Whether the job of `key` has ended having opened its source: it read all it reads of it,
+    // a regular file it could open, before this call.
+    bool EndedReading(std::size_t key) const;
     // Waits until the job of `key` has ended (a job still being gathered goes to the workers
     // first), calling `pump` now and then (at least once), and hands its outcome over; the job
     // is gone afterwards. nullopt when there is no such job, or it was dropped by Abort before
@@ -135,6 +141,8 @@ private:
     static std::uint64_t HeldBytes(const Job& job) { return job.check == Job::Check::Only ? 0 : job.size; }
     // Removes an entry, with its bytes; the lock is held.
     void Forget(std::map<std::size_t, Entry>::iterator at);
+    // Moves every job that has ended to m_handed; the lock is held.
+    void HandOverEnded();
     // Queues the batch being gathered, if any; the lock is held. True when one was queued: the
     // caller then wakes one worker.
     bool QueueGathered();
@@ -145,8 +153,13 @@ private:
     std::atomic<bool> m_abort{false}; // read by the workers' sources at every read
     mutable std::mutex m_lock;        // guards everything below
     std::condition_variable m_queued; // a batch was queued, or the pool stops: for the workers
-    std::condition_variable m_ended;  // a job ended, or the pool aborts: for the one taking
-    std::map<std::size_t, Entry> m_jobs; // every job not yet taken or forgotten
+    // The awaited job ended, or a job ended while Discard waits, or the pool aborts: for the
+    // build's thread.
+    std::condition_variable m_ended;
+    std::map<std::size_t, Entry> m_jobs; // every job not yet handed over or forgotten
+    std::vector<std::size_t> m_endedKeys;       // jobs of m_jobs that ended since the last hand-over
+    std::optional<std::size_t> m_awaited;       // the job a Take waits for
+    bool m_awaitingAll = false;                 // Discard waits for every running job
     std::vector<std::size_t> m_gathering;         // keys of the batch not yet queued
     std::uint64_t m_gatheringBytes = 0;           // their source bytes
     struct Batch {
@@ -158,6 +171,10 @@ private:
     std::uint64_t m_bytes = 0;           // source bytes of m_jobs
     bool m_stopping = false;
     std::vector<std::thread> m_workers;  // started by the first Submit, on the build's thread
+    // Ended jobs handed over to the build's thread, which alone touches these, without the lock;
+    // their bytes and count still count against the bounds of HasRoomFor.
+    std::map<std::size_t, Entry> m_handed;
+    std::uint64_t m_handedBytes = 0;
 };
 
 } // namespace halden

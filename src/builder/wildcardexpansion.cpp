@@ -5,10 +5,10 @@
 #include "builder/buildpipeline.h"
 
 #include "platform/asciicase.h"
-#include "commands/fieldcheck.h"
 #include "containers/zpkformat.h"
 #include "platform/filefinder.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "platform/shortname.h"
 #include "strings/stringtable.h"
 #include "script/scriptstring.h"
@@ -61,11 +61,31 @@ bool archiveNameOf(std::string_view line, std::string& base, std::string& ext)
     return true;
 }
 
-// A matching file whose name the build cannot carry is left out, with a warning that says why.
-void leaveOut(const std::string& path, const std::string& why)
+// A matching file (or a folder the walk would enter) whose name the build cannot carry is left
+// out, with a warning that says why.
+void leaveOut(std::string_view what, const std::string& path, const std::string& why)
 {
-    platform::MessageBox("The file \"" + path + "\" is left out of the build: its name " + why + ".", "Warning",
-                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::MessageBox("The " + std::string(what) + " \"" + path + "\" is left out of the build: its name " + why +
+                             ".",
+                         "Warning", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// Why a host name has no Windows form (see platform::windowsNameOf).
+std::string whyUnnamed(std::string_view hostName)
+{
+    static constexpr std::pair<char, std::string_view> kCharacters[] = {
+        {'\\', "a backslash"},     {':', "a colon"},           {'*', "an asterisk"},
+        {'?', "a question mark"},   {'"', "a double quote"},    {'<', "a less-than sign"},
+        {'>', "a greater-than sign"}, {'|', "a vertical bar"},
+    };
+    const char unnamable = platform::unnamableCharacter(hostName);
+    if (unnamable == '\0')
+        return "holds a character outside the script's code page or bytes that are no text";
+    std::string_view character = "a control character";
+    for (const auto& [c, name] : kCharacters)
+        if (c == unnamable)
+            character = name;
+    return "holds " + std::string(character) + ", which no Windows file name can carry";
 }
 
 } // namespace
@@ -174,23 +194,21 @@ void BuildPipeline::CollectMatches(const std::string& folder, const std::string&
     }
     if (pattern.empty())
         return;
+    // A name no Windows path can carry is not listed: opened as a source, it would end the
+    // whole build as a file not found.
     for (const platform::HostEntry& entry : unnamed) {
         if (entry.kind == platform::EntryKind::File && platform::matchesWildcard(entry.windowsName, pattern))
-            leaveOut(folder + entry.windowsName,
-                     "holds a backslash, a character outside the script's code page or bytes that are no text");
+            leaveOut("file", folder + entry.windowsName, whyUnnamed(entry.hostName));
+        else if (entry.kind == platform::EntryKind::Folder && recurse)
+            leaveOut("folder", folder + entry.windowsName, whyUnnamed(entry.hostName));
     }
     for (const platform::ShortNamedEntry& entry : *entries) {
         if (entry.kind != platform::EntryKind::File || !platform::matchesWildcard(entry.name, pattern))
             continue;
-        // Pasted into the line, the name would end its value or the line itself, or, with a
-        // colon, read as a drive; a container's record has room for 127 characters of it.
-        if (CheckScriptValue(entry.name))
-            leaveOut(folder + entry.name, "holds a double quote, CR or LF, which a script line cannot carry");
-        else if (entry.name.find(':') != std::string::npos)
-            leaveOut(folder + entry.name, "holds a colon, which a script line cannot carry in a file name");
-        else if (entry.name.size() > kZpkStoredPathMax)
-            leaveOut(folder + entry.name, "is too long: a container holds names of up to " +
-                                              std::to_string(kZpkStoredPathMax) + " characters");
+        // A container's record has room for 127 characters of the name.
+        if (entry.name.size() > kZpkStoredPathMax)
+            leaveOut("file", folder + entry.name, "is too long: a container holds names of up to " +
+                                                      std::to_string(kZpkStoredPathMax) + " characters");
         else
             matches.push_back({folder + entry.name, entry.shortName});
     }
@@ -199,7 +217,7 @@ void BuildPipeline::CollectMatches(const std::string& folder, const std::string&
     for (const platform::ShortNamedEntry& entry : *entries) {
         if (m_cancelPressed)
             return;
-        if (entry.kind == platform::EntryKind::Folder && !CheckScriptValue(entry.name))
+        if (entry.kind == platform::EntryKind::Folder)
             CollectMatches(folder + entry.name + "\\", from, line, pattern, matches, result);
     }
 }

@@ -178,6 +178,10 @@ void BuildPipeline::ShowPackFailure(int result, const std::error_code& reason, s
     case PACK_ERR_WRITE:
         ShowZolpakError(IDS_WRITE_ERROR, out, reason);
         break;
+    case PACK_ERR_TOO_LARGE:
+        GiveUp({std::string(kTooLargeForContainer) + "\r\n" + std::string(src), std::string(src), -1, {}},
+               LoadString(IDS_ZOLPAK_ERROR), MB_OK);
+        break;
     default:
         ShowZolpakError(IDS_CONTAINER_INCOMPLETE, out);
         break;
@@ -196,8 +200,11 @@ bool BuildPipeline::AskFileNotFound(std::string_view path)
 
 bool BuildPipeline::AskMissingFrom()
 {
-    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning", MB_YESNO | MB_ICONEXCLAMATION);
-    // Nobody can answer: a build nobody watches never drops the files on its own.
+    // Nobody can answer: a build nobody watches never drops the files on its own, and its box
+    // says No is the answer it takes.
+    const unsigned noWhenUnattended = UnattendedWithoutWindow() ? platform::MB_DEFBUTTON2 : 0;
+    const int answer = MessageBox(LoadString(IDS_MISSING_FROM_CONTINUE), "Warning",
+                                  MB_YESNO | MB_ICONEXCLAMATION | noWhenUnattended);
     if (answer != platform::IDYES || UnattendedWithoutWindow())
         return false;
     m_askMissingFrom = 0;
@@ -364,11 +371,14 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     const std::string src = SourcePath(from);
 
     // One open says whether the source can be read, and how it is before its bytes are read. A
-    // source the pool was given, unchanged since, was opened then: a look at it says as much.
+    // source whose job opened and read it, unchanged since the pool was given it, could be
+    // read: a look at it says as much.
     const platform::FileValue<platform::FileStatus> readable = [&]() -> platform::FileValue<platform::FileStatus> {
         if (const auto ahead = m_ahead.find(index); ahead != m_ahead.end() && ahead->second.src == src) {
-            ahead->second.endedBeforeLook = m_pool->Ended(index); // asked first: the looks come after
-            if (const std::optional<platform::FileStatus> now = platform::fileStatus(src);
+            // Asked first: the looks come after.
+            ahead->second.endedBeforeLook = m_pool->EndedReading(index);
+            if (const std::optional<platform::FileStatus> now =
+                    ahead->second.endedBeforeLook ? platform::fileStatus(src) : std::nullopt;
                 now && sameState(ahead->second.before, *now))
                 return *now;
         }
@@ -552,7 +562,7 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     bool cancelled = false;
     const int result = EndContainer(output, writer, added, reason, src, cancelled);
     if (result == PACK_OK && !cancelled)
-        m_compressed[from] = {*before, ahead ? std::optional<FileFacts>(ahead->facts) : std::nullopt};
+        m_compressed[from] = {*before, ahead && packed ? std::optional<FileFacts>(packed->facts) : std::nullopt};
     if (result != PACK_OK) {
         Cancel();
     } else if (cancelled) {
@@ -581,7 +591,7 @@ void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src
     }
     if (packed.kept)
         m_files.Keep(out, std::move(*packed.kept));
-    m_compressed[from] = {*before, job.facts};
+    m_compressed[from] = {*before, packed.facts};
 }
 
 std::optional<BuildPipeline::AheadJob> BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
@@ -657,40 +667,36 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     const std::string src = SourcePath(words.from);
     const std::string out = TempFolder() + GetFileNameExt(words.target);
     const bool store = words.store;
-    // One open tells whether the source can be read, its status and, once there is room, its
-    // facts; files that tell no status are looked at by their path.
-    const std::unique_ptr<ContainerFile> source = m_files.openRead(src);
-    const std::optional<platform::FileStatus> opened = source ? source->openedStatus() : std::nullopt;
-    const platform::FileValue<platform::FileStatus> readable = opened ? *opened : platform::readableStatus(src);
-    const platform::FileStatus& status = *readable;
-    if (!readable)
+    // One look tells its size. The worker's open tells whether it can be read, and its facts; a
+    // folder is never one to open.
+    const std::optional<platform::FileStatus> status = m_files.status(src);
+    if (!status || status->isFolder)
         return true;
     // A container of an earlier build may be kept: a source too large for the pool to pack
     // is still tested there.
     const bool mayKeep =
         !m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0;
-    const bool large = status.size > CompressionPool::kMaxJobBytes;
+    const bool large = status->size > CompressionPool::kMaxJobBytes;
     if (large && !mayKeep)
         return true;
     // A container that might pass the largest the disks or packs can take is left to its step,
     // which stops compressing it there.
-    if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status.size) > *m_largestContainer)
+    if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status->size) > *m_largestContainer)
         return true;
-    // The line is offered again once there is room: its other facts are read then, once.
-    if (!m_pool->HasRoomFor(large ? 0 : status.size))
+    // The line is offered again once there is room.
+    if (!m_pool->HasRoomFor(large ? 0 : status->size))
         return false;
     if (platform::sameFile(src, out))
         return true;
-    const std::optional<FileFacts> told = opened ? source->facts() : std::nullopt;
-    const FileFacts facts = told ? *told : m_files.facts(src);
     using Check = CompressionPool::Job::Check;
-    // A container whose record describes the source is likely kept: the worker tests its data.
-    const bool likelyKept = mayKeep && ContainerHolds(m_files, out, src, status.size, facts, store, ContainerLook::Record);
+    // A container whose record describes the source is likely kept: the worker tests it first.
+    const bool likelyKept =
+        mayKeep && ContainerHolds(m_files, out, src, status->size, m_files.facts(src), store, ContainerLook::Record);
     if (large && !likelyKept)
         return true;
     const Check check = !likelyKept ? Check::None : large ? Check::Only : Check::ThenPack;
-    m_ahead[index] = {src, store, status, facts, false, check, std::nullopt};
-    m_pool->Submit(index, {src, store, facts, status.size, out, m_flush, check});
+    m_ahead[index] = {src, store, *status, false, check, std::nullopt};
+    m_pool->Submit(index, {src, store, status->size, out, m_flush, check});
     return true;
 }
 

@@ -24,10 +24,8 @@ MinDiskSpaceForm MinDiskSpaceForm::Parse(std::string_view text)
 
 std::optional<Refusal> MinDiskSpaceForm::Validate() const
 {
-    if (m_amount.empty())
-        return Refusal {{}, Amount};
-    if (m_groupId.size() > kGroupIdMaxLength)
-        return Refusal {{}, GroupId};
+    if (m_amount.empty() || m_groupId.size() > kGroupIdMaxLength)
+        return Refusal {};
     if (auto refusal = CheckListedOrEmpty(m_unit, DiskSpaceUnits, Unit))
         return refusal;
     if (auto refusal = CheckUnquotedValue(m_amount, Amount, "disk space"))

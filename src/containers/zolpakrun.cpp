@@ -39,7 +39,11 @@ void ZolpakRun::Tick()
     const int result = m_output.isOpen()
                            ? m_writer.PackAddFile(m_output.file(), entry.source, entry.destination, false, name)
                            : PACK_ERR_WRITE;
-    if (result == PACK_ERR_OPEN || result == PACK_ERR_READ || result == PACK_ERR_MEMORY || result == PACK_ERR_LIMIT) {
+    if (result == PACK_ERR_TOO_LARGE) {
+        m_tooLarge = entry.source;
+        m_aborted = true;
+    } else if (result == PACK_ERR_OPEN || result == PACK_ERR_READ || result == PACK_ERR_MEMORY ||
+               result == PACK_ERR_LIMIT) {
         m_unreadable = entry.source;
         m_aborted = true;
     } else if (result == PACK_ERR_WRITE || m_writer.PackGetAbort()) {
@@ -74,6 +78,8 @@ std::string ZolpakRun::Conclude()
         m_aborted = true;
     }
     m_output.Discard();
+    if (!m_tooLarge.empty())
+        return std::string(kTooLargeForContainer) + " " + m_tooLarge + "\n\r\n\r" + std::string(LoadString(IDS_ZOLPAK_ABORTED));
     if (!m_unreadable.empty())
         return std::string(LoadString(IDS_CANNOT_OPEN_FILE)) + " " + m_unreadable + "\n\r\n\r" +
                std::string(LoadString(IDS_ZOLPAK_ABORTED));

@@ -44,7 +44,7 @@ public:
 
     // After the end: finishes the container when every file went in, else deletes it; the
     // final message ("N bytes written to file ...", "Zolpak Aborted.", the incomplete-container
-    // text, or the unreadable file).
+    // text, the unreadable file, or the file too large for a container).
     std::string Conclude();
 
 private:
@@ -57,6 +57,7 @@ private:
     std::size_t m_next = 0;
     std::string m_inWork;
     std::string m_unreadable;
+    std::string m_tooLarge; // the queued file that a container cannot hold, when one stopped the run
     State m_state = State::Running;
     bool m_busy = false;
     bool m_aborted = false;

@@ -53,7 +53,11 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     if (!stored.empty())
         stored += '\\';
     stored += storedName.empty() ? platform::fileNameExt(source) : std::string(storedName);
-    if (!m_record.setStoredPath(stored) || *length > kMaxSize || m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
+    if (*length > kMaxSize) {
+        m_abort = 1;
+        return PACK_ERR_TOO_LARGE;
+    }
+    if (!m_record.setStoredPath(stored) || m_header.entryCount == std::numeric_limits<std::int16_t>::max()) {
         m_abort = 1;
         return PACK_ERR_LIMIT;
     }
@@ -153,7 +157,7 @@ int ZpkWriter::addData(ContainerFile& out, ContainerFile& src, bool store, std::
     // A source that grew past 4 GiB while it was read, or data that grew beyond it when
     // imploded, cannot be described by the record's 32-bit sizes.
     if (original > kMaxSize || stored > kMaxSize)
-        return PACK_ERR_LIMIT;
+        return PACK_ERR_TOO_LARGE;
     m_record.originalSize = static_cast<std::uint32_t>(original);
     m_record.storedSize = static_cast<std::uint32_t>(stored);
     return PACK_OK;

@@ -21,11 +21,17 @@ enum PackResult : int {
     PACK_ERR_READ = 6,   // reading the source failed; the partial record was removed
     PACK_ERR_WRITE = 7,  // writing the container failed; the partial record was removed
     PACK_ERR_LIMIT = 8,  // the file cannot be recorded: its stored path would exceed 127
-                         // characters, a size would not fit 32 bits, or the container already
-                         // holds 32,767 files; nothing was written
+                         // characters, or the container already holds 32,767 files; nothing
+                         // was written
+    PACK_ERR_TOO_LARGE = 9, // a size would not fit the record's 32 bits: the source is 4 GiB or
+                            // more (or grew so while it was read, or its imploded data did);
+                            // nothing was written, or the partial record was removed
 };
 
 namespace halden {
+
+// What the build and the Zolpak tool say of PACK_ERR_TOO_LARGE, before the source's path.
+inline constexpr std::string_view kTooLargeForContainer = "This file is too large: a container holds files below 4 GiB.";
 
 class ZpkWriter {
 public:
@@ -49,8 +55,9 @@ public:
     // stands at the end of the container and is left there. Clears the abort flag first.
     // A Cancel (abort flag set while imploding) ends the file's input early: the record is
     // complete with the sizes reached, counted, and the result is PACK_OK with the flag still
-    // set. PACK_ERR_READ and PACK_ERR_WRITE cut the container back to where the record began
-    // and set the abort flag, so a caller that looks only at the flag drops the container.
+    // set. PACK_ERR_READ, PACK_ERR_WRITE and PACK_ERR_TOO_LARGE cut the container back to where
+    // the record began and set the abort flag, so a caller that looks only at the flag drops the
+    // container.
     // reason() then gives the system's reason for a failed open, read or write.
     int PackAddFile(ContainerFile& out, std::string_view source, std::string_view destFolder, bool store,
                     std::string_view storedName = {});
@@ -76,7 +83,7 @@ public:
 
 private:
     // Copies or implodes the source's bytes after the record, setting its two sizes: PACK_OK,
-    // PACK_ERR_READ, PACK_ERR_WRITE or PACK_ERR_LIMIT. `work` is the work area.
+    // PACK_ERR_READ, PACK_ERR_WRITE or PACK_ERR_TOO_LARGE. `work` is the work area.
     int addData(ContainerFile& out, ContainerFile& src, bool store, std::uint8_t* work);
 
     ContainerFiles& m_files;      // opens the sources

@@ -340,9 +340,7 @@ bool CIfView::Validate()
     const std::optional<halden::Refusal> refusal = m_if.Validate();
     if (!refusal)
         return true;
-    if (!refusal->message.empty())
-        ShowRefusal(refusal->message, halden::ControlOf(kFieldControls, refusal->field));
-    return false;
+    return ShowRefusal(refusal->message, halden::ControlOf(kFieldControls, refusal->field));
 }
 
 void CIfView::Store()

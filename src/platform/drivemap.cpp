@@ -3,6 +3,7 @@
 
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "platform/pathcomponents.h"
 #include "platform/restrictwarning.h"
 
@@ -112,8 +113,11 @@ std::optional<std::string> DriveMap::windowsPathOf(std::string_view absoluteHost
         return std::nullopt;
     std::string path = std::string(1, static_cast<char>('A' + best)) + ":";
     for (std::size_t i = bestDepth; i < parts.size(); ++i) {
+        // A double quote is let through: where such a path comes in (a file dialog, a dropped
+        // file) it is refused by name, as no script line can hold it.
+        const char unnamable = unnamableCharacter(parts[i]);
         auto name = utf8ToCp1252(parts[i]);
-        if (!name || name->find('\\') != std::string::npos)
+        if (!name || (unnamable != '\0' && unnamable != '"'))
             return std::nullopt;
         path += "\\" + *name;
     }

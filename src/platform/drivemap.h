@@ -30,8 +30,10 @@ public:
 
     // The Windows form (X:\a\b) of an absolute host path: the drive with the longest root that
     // holds it (the first letter on a tie), components converted to the code page. nullopt
-    // when no drive holds it or a component has no Windows form (a backslash in a host name, a
-    // character the code page lacks). "." and ".." are resolved by their text.
+    // when no drive holds it or a component has no Windows form (windowsNameOf in paths.h:
+    // a backslash, a character the code page lacks or one no Windows name holds, such as * or
+    // |), but for a double quote, which the path's taker refuses with its own message. "." and
+    // ".." are resolved by their text.
     std::optional<std::string> windowsPathOf(std::string_view absoluteHostPath) const;
 
 private:

@@ -2,9 +2,9 @@
 #include "platform/folderindex.h"
 
 #include "platform/asciicase.h"
-#include "platform/codepage.h"
 #include "platform/hostfile.h"
 #include "platform/pathcache.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <mutex>
@@ -78,8 +78,8 @@ std::optional<std::pair<std::string, std::string>> splitHostPath(const std::stri
     const std::size_t slash = hostPath.rfind('/');
     if (slash == std::string::npos)
         return std::nullopt;
-    auto windowsName = utf8ToCp1252(std::string_view(hostPath).substr(slash + 1));
-    if (!windowsName || windowsName->empty() || windowsName->find('\\') != std::string::npos)
+    auto windowsName = windowsNameOf(std::string_view(hostPath).substr(slash + 1));
+    if (!windowsName || windowsName->empty())
         return std::nullopt;
     return std::pair(slash == 0 ? std::string("/") : hostPath.substr(0, slash), std::move(*windowsName));
 }

@@ -4,6 +4,7 @@
 
 #include "platform/asciicase.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +21,8 @@ namespace halden::platform {
 namespace {
 
 // A host name in the code page as far as it goes: each character the code page lacks, each byte
-// that is not UTF-8 and each backslash becomes '?'.
+// that is not UTF-8, each backslash and each control character becomes '?' (a message that shows
+// the name never carries a line break or a terminal's control sequence).
 std::string shownName(std::string_view name)
 {
     std::string shown;
@@ -32,7 +34,8 @@ std::string shownName(std::string_view name)
             return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
         });
         const std::optional<std::string> character = whole ? utf8ToCp1252(sequence) : std::nullopt;
-        shown += character && *character != "\\" ? *character : std::string("?");
+        const bool shows = character && *character != "\\" && static_cast<unsigned char>(character->front()) >= 0x20;
+        shown += shows ? *character : std::string("?");
         at += whole ? length : 1;
     }
     return shown;
@@ -275,8 +278,8 @@ std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFold
         std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        auto windowsName = utf8ToCp1252(name);
-        const bool named = windowsName && windowsName->find('\\') == std::string::npos;
+        auto windowsName = windowsNameOf(name);
+        const bool named = windowsName.has_value();
         if (!named && !unnamed)
             continue;
         struct stat st {};

@@ -97,10 +97,11 @@ struct HostEntry {
 };
 
 // The entries of a host folder without "." and "..", sorted in the program's fixed order
-// (`comesBefore`). A name that has no Windows form (not UTF-8, a character the code page
-// lacks, a backslash) is left out: the program cannot name it. nullopt when the folder cannot
-// be read. With `unnamed`, the entries left out so are put there, each with a form of its name
-// to show in place of its Windows name (a character it cannot hold becomes '?'), in that order.
+// (`comesBefore`). A name that has no Windows form (windowsNameOf, paths.h) is left out: the program
+// cannot name it. nullopt when the folder cannot be read. With `unnamed`, the entries left out
+// so are put there, each with a form of its name to show in place of its Windows name (a
+// character the code page lacks, a backslash and a control character become '?'), in that
+// order.
 std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFolder,
                                                      std::vector<HostEntry>* unnamed = nullptr);
 

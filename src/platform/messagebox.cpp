@@ -75,11 +75,20 @@ int HeadlessMessageSink::showWithReason(std::string_view text, std::string_view 
     return print(cp1252ToUtf8(caption) + ": " + cp1252ToUtf8(text) + " (" + reason.message() + ")\n", flags);
 }
 
-int HeadlessMessageSink::print(const std::string& line, unsigned flags)
+int HeadlessMessageSink::print(std::string line, unsigned flags)
 {
+    const int answer = defaultAnswer(flags);
+    // A question is printed with the answer taken (before the line break), so that it never
+    // reads as one left open.
+    const unsigned buttons = flags & 0xF;
+    if (buttons != MB_OK && buttons <= MB_RETRYCANCEL) {
+        static constexpr std::array<std::string_view, IDNO + 1> kLabels = {"",      "OK",     "Cancel", "Abort",
+                                                                          "Retry", "Ignore", "Yes",    "No"};
+        line.insert(line.size() - 1, " " + std::string(kLabels[static_cast<std::size_t>(answer)]) + " (unattended)");
+    }
     std::fwrite(line.data(), 1, line.size(), m_out);
     std::fflush(m_out);
-    return defaultAnswer(flags);
+    return answer;
 }
 
 int RecordingMessageSink::show(std::string_view text, std::string_view caption, unsigned flags)

@@ -91,7 +91,8 @@ private:
 };
 
 // Prints "caption: text" and a line break (converted to UTF-8) to a stream, standard error by
-// default, and answers with the default button. Beeps are silent.
+// default, and answers with the default button; a box with a choice of buttons (a question) is
+// printed with that answer after its text: "caption: text Yes (unattended)". Beeps are silent.
 class HeadlessMessageSink : public MessageSink {
 public:
     explicit HeadlessMessageSink(std::FILE* out = stderr) : m_out(out) {}
@@ -102,7 +103,7 @@ public:
     void beep(unsigned) override {}
 
 private:
-    int print(const std::string& line, unsigned flags);
+    int print(std::string line, unsigned flags);
 
     std::FILE* m_out;
 };

@@ -68,7 +68,8 @@ std::optional<std::string> lookUpEntry(const std::string& folder, std::string_vi
     if (pathExists(joinHostPath(folder, exact)))
         return exact;
     std::optional<std::string> indexed = findIndexedEntry(folder, name);
-    if (cache)
+    // Only a folder has an index to trust: a path below a file names nothing, cache or not.
+    if (cache && isFolder(folder))
         cache->noteIndexChecked(folder);
     return indexed;
 }
@@ -238,6 +239,23 @@ std::optional<std::string> windowsPathOf(std::string_view hostPath)
         absolute = joinHostPath(cwd, absolute);
     }
     return hostSettings().drives().windowsPathOf(absolute);
+}
+
+char unnamableCharacter(std::string_view hostName)
+{
+    for (char c : hostName) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || std::string_view("\\:*?\"<>|").find(c) != std::string_view::npos)
+            return c;
+    }
+    return '\0';
+}
+
+std::optional<std::string> windowsNameOf(std::string_view hostName)
+{
+    if (unnamableCharacter(hostName) != '\0')
+        return std::nullopt;
+    return utf8ToCp1252(hostName);
 }
 
 std::string currentFolder()

@@ -49,6 +49,17 @@ std::optional<std::string> hostPathForCreate(std::string_view windowsPath);
 // path lies on no mapped drive or a component has no Windows form (see DriveMap).
 std::optional<std::string> windowsPathOf(std::string_view hostPath);
 
+// The first character of a host name that no Windows path can carry in a name: a backslash
+// (it reads as a separator), one of : * ? " < > | or a control character; '\0' when there is
+// none (a host name never holds NUL). These are ASCII, so the name's bytes are looked at as
+// they are.
+char unnamableCharacter(std::string_view hostName);
+
+// The Windows form of a host name (its characters in the code page); nullopt when it has none:
+// it is not UTF-8 text, holds a character the code page lacks or an unnamable character. The
+// one rule by which every listing and every host path the program takes in names an entry.
+std::optional<std::string> windowsNameOf(std::string_view hostName);
+
 // The current folder in Windows form (X:\dir, X:\ at a root); "" when it lies on no drive.
 std::string currentFolder();
 

@@ -2,6 +2,7 @@
 #include "script/syntaxcheck.h"
 
 #include "platform/asciicase.h"
+#include "platform/filesystem.h"
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/versioninfo.h"
@@ -49,6 +50,19 @@ bool isLayoutFileName(std::string_view upper, std::string_view scriptBase)
             (upper == std::string(scriptBase) + ".EXE" || upper == std::string(scriptBase) + ".INS"));
 }
 
+// Two From= values name one file: the same existing file as the path model maps them, or, when
+// either is missing, the same full path without regard to case.
+bool sameSource(std::string_view folder, std::string_view a, std::string_view b)
+{
+    const std::string first = PathFromFolder(folder, a);
+    const std::string second = PathFromFolder(folder, b);
+    if (platform::fileIdentity(first) && platform::fileIdentity(second))
+        return platform::sameFile(first, second);
+    const std::optional<std::string> fullFirst = platform::fullWindowsPath(first);
+    const std::optional<std::string> fullSecond = platform::fullWindowsPath(second);
+    return fullFirst && fullSecond && platform::equalsNoCase(*fullFirst, *fullSecond);
+}
+
 } // namespace
 
 int FindSyntaxError(std::span<const std::string> lines, std::span<const CommandType> types)
@@ -74,11 +88,28 @@ int FindSyntaxError(std::span<const std::string> lines, std::span<const CommandT
     return -1;
 }
 
+int FindQuoteInFileTarget(std::span<const std::string> lines, std::span<const CommandType> types)
+{
+    for (std::size_t row = 0; row < lines.size() && row < types.size(); ++row) {
+        std::string target;
+        if (types[row] == CommandType::File && CScriptString(lines[row]).GetArg(0, target) &&
+            target.find('"') != std::string::npos)
+            return static_cast<int>(row);
+    }
+    return -1;
+}
+
 int CheckSyntax(std::span<const std::string> lines, std::span<const CommandType> types)
 {
-    const int row = FindSyntaxError(lines, types);
-    if (row >= 0)
+    int row = FindSyntaxError(lines, types);
+    if (row >= 0) {
         report("Syntax error: " + lines[static_cast<std::size_t>(row)]);
+        return row;
+    }
+    row = FindQuoteInFileTarget(lines, types);
+    if (row >= 0)
+        report("The target of this FILE: line holds a double quote, which a script line cannot hold inside a "
+               "value; please remove it: " + lines[static_cast<std::size_t>(row)]);
     return row;
 }
 
@@ -99,7 +130,7 @@ int FindTempNameClash(std::span<const std::string> lines, std::span<const Comman
 }
 
 int CheckTempNames(std::span<const std::string> lines, std::span<const CommandType> types,
-                   std::string_view scriptName)
+                   std::string_view scriptName, std::string_view sourceFolder)
 {
     const int row = FindTempNameClash(lines, types, scriptName);
     if (row >= 0) {
@@ -107,17 +138,19 @@ int CheckTempNames(std::span<const std::string> lines, std::span<const CommandTy
                "name: " + lines[static_cast<std::size_t>(row)]);
         return row;
     }
-    return CheckSharedNames(lines, scriptName);
+    return CheckSharedNames(lines, scriptName, sourceFolder);
 }
 
-NameClash FindSharedNames(std::span<const std::string> lines, std::string_view scriptName)
+NameClash FindSharedNames(std::span<const std::string> lines, std::string_view scriptName,
+                          std::string_view sourceFolder)
 {
     const std::string scriptBase = platform::upperAscii(CScriptString(std::string(scriptName)).GetFileName());
     const auto both = [&](std::string_view text, std::size_t first, std::size_t row) {
         return NameClash {static_cast<int>(row), std::string(text) + "\r\n" + lines[first] + "\r\n" + lines[row]};
     };
     std::map<std::string, std::size_t, std::less<>> containers; // archive name -> its first line
-    std::map<std::string, std::size_t, std::less<>> copies;     // a nobind file's name -> its first line
+    // A nobind file's name -> its first line and that line's From= value.
+    std::map<std::string, std::pair<std::size_t, std::string>, std::less<>> copies;
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const CScriptString line(std::string(TrimLeftWhiteSpace(lines[row])));
         std::string target;
@@ -137,18 +170,20 @@ NameClash FindSharedNames(std::span<const std::string> lines, std::string_view s
         if (isLayoutFileName(copied, scriptBase))
             return {static_cast<int>(row), "This nobind file is copied beside the distribution under a name the build "
                                            "gives a file of its own; please rename its source: " + lines[row]};
-        const auto copy = copies.try_emplace(copied, row);
-        if (!copy.second)
+        const auto copy = copies.try_emplace(copied, row, from);
+        // One file named twice (a library installed into two folders) is copied once over itself.
+        if (!copy.second && !sameSource(sourceFolder, copy.first->second.second, from))
             return both("These two nobind files are copied beside the distribution under one name; please rename "
                         "the source of one of them:",
-                        copy.first->second, row);
+                        copy.first->second.first, row);
     }
     return {};
 }
 
-int CheckSharedNames(std::span<const std::string> lines, std::string_view scriptName)
+int CheckSharedNames(std::span<const std::string> lines, std::string_view scriptName,
+                     std::string_view sourceFolder)
 {
-    const NameClash clash = FindSharedNames(lines, scriptName);
+    const NameClash clash = FindSharedNames(lines, scriptName, sourceFolder);
     if (clash.row >= 0)
         report(clash.message);
     return clash.row;

@@ -46,6 +46,8 @@ TEST_F(Build, AHeadlessBuildRunsFromItsRequestToItsResult)
             std::filesystem::remove(host("Prog/prolog.exe"));
         request.fromCommandLine = c.fromCommandLine;
         request.windowShown = !c.fromCommandLine;
+        // A build that gives up keeps the disk set of the one before as it was.
+        const std::string before = exists("Out/Disks/setup.exe") ? contents(host("Out/Disks/setup.exe")) : "";
         HeadlessBuildHost headless;
         const halden::BuildResult result = halden::RunHeadlessBuild(request, headless, files);
         EXPECT_EQ(result.outcome, c.outcome);
@@ -53,7 +55,11 @@ TEST_F(Build, AHeadlessBuildRunsFromItsRequestToItsResult)
         EXPECT_EQ(result.runTarget, c.runTarget);
         EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(boxes.boxes().size(), c.boxes);
-        EXPECT_EQ(exists("Out/Disks/setup.exe"), !c.runtimeMissing);
+        EXPECT_TRUE(exists("Out/Disks/setup.exe"));
+        if (c.runtimeMissing) {
+            EXPECT_EQ(contents(host("Out/Disks/setup.exe")), before);
+        }
+        EXPECT_FALSE(exists("Out/Disk~"));
         EXPECT_FALSE(BuildPipeline::IsRunning());
     }
 

@@ -351,22 +351,28 @@ TEST_F(Build, ALayoutLaysItsInputOutAndRemovesWhatItWroteWhenStopped)
         const char* name;
         bool cancelInside;
         halden::BuildOutcome outcome;
-        bool executableStays;
+        bool newExecutable;   // else the one of the layout before stays as it was
         std::size_t messages; // the completion box
     };
     const Case cases[] = {
         {"completes", false, halden::BuildOutcome::Completed, true, 1},
-        {"stopped while binding: nothing stays that looks complete", true, halden::BuildOutcome::Running, false, 0},
+        {"stopped while binding: nothing of it stays, the set before does", true, halden::BuildOutcome::Running, false,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string before = exists("Out/Disks/setup.exe") ? contents(host("Out/Disks/setup.exe")) : "";
         RecordingContext context(files);
         context.cancelInside = c.cancelInside;
         const halden::LayoutResult laid = halden::Layout::For(input.mode)->Build(input, context);
         EXPECT_EQ(laid.outcome, c.outcome);
         EXPECT_EQ(laid.runTarget, "C:\\Out\\Disks\\setup.exe");
         EXPECT_EQ(context.said.size(), c.messages);
-        EXPECT_EQ(exists("Out/Disks/setup.exe"), c.executableStays);
+        EXPECT_TRUE(exists("Out/Disks/setup.exe"));
+        if (!c.newExecutable) {
+            EXPECT_EQ(contents(host("Out/Disks/setup.exe")), before);
+        }
+        EXPECT_FALSE(exists("Out/Disk~"));
         EXPECT_TRUE(boxes.boxes().empty()) << "every message goes through the context";
     }
 }

@@ -104,8 +104,9 @@ TEST(FieldCheck, AnAmountMayNotEndInAUnitLetterWithoutAUnit)
     for (const Case& c : cases) {
         const std::optional<Refusal> refusal = CheckAmountBeforeUnit(c.amount, c.unit, 3, "disk space");
         EXPECT_EQ(refusal.has_value(), c.refused) << c.amount << "|" << c.unit;
-        if (refusal)
+        if (refusal) {
             EXPECT_EQ(refusal->field, 3);
+        }
     }
     EXPECT_EQ(CheckListedOrEmpty("", std::array<std::string_view, 1> {"K"}, 2), std::nullopt);
     EXPECT_EQ(CheckListedOrEmpty("k", std::array<std::string_view, 1> {"K"}, 2), (Refusal {{}, 2}));

@@ -26,7 +26,7 @@ TEST(AskEditor, ResetKeepsTheModeAndALineWithoutAnIdKeepsTheHeldOne)
 {
     editortests::FormDriver form;
     form.Pick(kAsk);
-    form.Click(IDC_ASK_YESNO); // Yes/No
+    form.Click(IDC_ASK_YESNO);
     form.Type(IDC_ASK_CAPTION, "x");
     form.Apply();
     form.ReturnToAddMode();
@@ -81,7 +81,7 @@ TEST_F(AskView, ALoadedQuestionChangesModeAndIsModified)
     EXPECT_EQ(Editor().GetDlgItemText(IDC_ASK_NOPROMPT), "(default)");
     EXPECT_TRUE(Enabled(IDOK));
 
-    Click(IDC_ASK_USERENTRY); // User entry
+    Click(IDC_ASK_USERENTRY);
     EXPECT_FALSE(Enabled(IDOK));
     Type(IDC_ASK_PROMPT, "Folder:");
     Type(IDC_ASK_SUGGESTED, "C:\\APP");

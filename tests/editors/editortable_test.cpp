@@ -9,7 +9,13 @@
 #include "editors/inputview.h"
 #include "framework/dialogunits.h"
 #include "platform/messagebox.h"
+#include "forms/animationforms.h"
+#include "forms/dirforms.h"
+#include "forms/fileforms.h"
 #include "forms/formtemplate.h"
+#include "forms/ifforms.h"
+#include "forms/onekeywordforms.h"
+#include "forms/titleforms.h"
 #include "script/haldendoc.h"
 #include "script/syntaxcheck.h"
 #include "script/vocabulary.h"
@@ -143,40 +149,40 @@ TEST(EditorTable, ARecordIsStoredAsItReadsBackOrRefusedNamingItsField)
     constexpr int kNoControl = -1;
     struct Case {
         const char* name;
-        const char* typeName;
+        CommandType type;
         const char* row;
         const char* stored; // nullptr: refused
         int focused = kNoControl; // when refused: the control of the refused field
         bool message = false;     // when refused: with a message box rather than a beep
     } cases[] = {
-        {"a total size holding a comma", "ProgressBar", "PROGRESSBAR: \"1,200K\"", nullptr, 1081, true},
-        {"a total size ending in a unit letter", "ProgressBar", "PROGRESSBAR: \"12k \"", nullptr, 1081, true},
-        {"a total size and its unit", "ProgressBar", "PROGRESSBAR: 1200K", "PROGRESSBAR: 1200K"},
-        {"an overwrite answer holding a comma", "File", "FILE: \"README.TXT\", overwrite=\"4,Rv\"", nullptr, 1199},
-        {"a listed overwrite answer", "File", "FILE: \"README.TXT\", overwrite=ask", "FILE: \"README.TXT\", overwrite=ask"},
-        {"a default answer the list lacks", "OverWriteFile", "OVERWRITEFILE: \"never, ever\"", nullptr, 1199},
-        {"a title colour of a quote", "Title", "TITLE:l,color=\")\"", nullptr, 1100},
-        {"a title colour the list lacks", "Title", "TITLE: \"l\", color=navy", nullptr, 1100},
-        {"a listed title colour", "Title", "TITLE: \"l\", color=red", "TITLE: \"l\", color=red"},
-        {"a screen colour the list lacks", "ScreenColor", "SCREENCOLOR: navy, black", nullptr, 1014},
-        {"an uninstall answer holding a comma", "UnInstall", "UNINSTALL: \"yes, no\", makeicon", nullptr, kNoControl, true},
-        {"a minimum disk space holding a comma", "Directory", "DEFAULTDIR: \"C:\\App\", mindisk=\"5,0K\", text=\"T\"",
-         nullptr, 1081, true},
-        {"an IF operator the list lacks", "If CPU()", "IF CPU() == 80386", nullptr, 1711},
-        {"a place to look holding a parenthesis", "If Locate()", "IF LOCATE(\"a.dll\", \"C:\\a)\")", nullptr, 1259, true},
-        {"DIR: without a number", "Directory", "DIR: \"C:\\Data\", text=\"T\"", "DIR: \"C:\\Data\", text=\"T\""},
-        {"a directory number the list lacks", "Directory", "DIRx: \"C:\\Data\", text=\"T\"", nullptr, 1246},
-        {"frames with blanks and a tab inside their quotes", "Animation", "ANIMATION: \"a.bmp  \", \" b.bmp\t\"",
+        {"a total size holding a comma", CommandTypeOf("ProgressBar"), "PROGRESSBAR: \"1,200K\"", nullptr, halden::IDC_PROGRESSBAR_SIZE, true},
+        {"a total size ending in a unit letter", CommandTypeOf("ProgressBar"), "PROGRESSBAR: \"12k \"", nullptr, halden::IDC_PROGRESSBAR_SIZE, true},
+        {"a total size and its unit", CommandTypeOf("ProgressBar"), "PROGRESSBAR: 1200K", "PROGRESSBAR: 1200K"},
+        {"an overwrite answer holding a comma", CommandTypeOf("File"), "FILE: \"README.TXT\", overwrite=\"4,Rv\"", nullptr, halden::IDC_FILE_OVERWRITE},
+        {"a listed overwrite answer", CommandTypeOf("File"), "FILE: \"README.TXT\", overwrite=ask", "FILE: \"README.TXT\", overwrite=ask"},
+        {"a default answer the list lacks", CommandTypeOf("OverWriteFile"), "OVERWRITEFILE: \"never, ever\"", nullptr, halden::IDC_OVERWRITE_ANSWER},
+        {"a title colour of a quote", CommandTypeOf("Title"), "TITLE:l,color=\")\"", nullptr, halden::IDC_TITLECOLOR_NAME},
+        {"a title colour the list lacks", CommandTypeOf("Title"), "TITLE: \"l\", color=navy", nullptr, halden::IDC_TITLECOLOR_NAME},
+        {"a listed title colour", CommandTypeOf("Title"), "TITLE: \"l\", color=red", "TITLE: \"l\", color=red"},
+        {"a screen colour the list lacks", CommandTypeOf("ScreenColor"), "SCREENCOLOR: navy, black", nullptr, halden::IDC_TOP_COLOR},
+        {"an uninstall answer holding a comma", CommandTypeOf("UnInstall"), "UNINSTALL: \"yes, no\", makeicon", nullptr, kNoControl, true},
+        {"a minimum disk space holding a comma", CommandTypeOf("Directory"), "DEFAULTDIR: \"C:\\App\", mindisk=\"5,0K\", text=\"T\"",
+         nullptr, halden::IDC_DIR_MIN_DISK, true},
+        {"an IF operator the list lacks", CommandTypeOf("If CPU()"), "IF CPU() == 80386", nullptr, halden::IDC_CPU_OPERATOR},
+        {"a place to look holding a parenthesis", CommandTypeOf("If Locate()"), "IF LOCATE(\"a.dll\", \"C:\\a)\")", nullptr, halden::IDC_LOCATE_WHERE, true},
+        {"DIR: without a number", CommandTypeOf("Directory"), "DIR: \"C:\\Data\", text=\"T\"", "DIR: \"C:\\Data\", text=\"T\""},
+        {"a directory number the list lacks", CommandTypeOf("Directory"), "DIRx: \"C:\\Data\", text=\"T\"", nullptr, halden::IDC_DIR_NUMBER},
+        {"frames with blanks and a tab inside their quotes", CommandTypeOf("Animation"), "ANIMATION: \"a.bmp  \", \" b.bmp\t\"",
          "ANIMATION: \"a.bmp  \", \" b.bmp\t\""},
-        {"frames all empty", "Animation", "ANIMATION:\",", nullptr, 1294},
-        {"frames of empty quotes", "Animation", "ANIMATION: \"\", \"\"", nullptr, 1294},
-        {"a prompt keyword with a stray quote", "Prompts", "yesprompt\":\",\"\"", nullptr, kNoControl, true},
-        {"a prompt keyword with a quote before its colon", "Prompts", "CancelPrompt\":p,\"", nullptr, kNoControl, true},
-        {"a prompt", "Prompts", "CancelPrompt: \"Abort, now\"", "CancelPrompt: \"Abort, now\""},
+        {"frames all empty", CommandTypeOf("Animation"), "ANIMATION:\",", nullptr, halden::IDC_ANIMATION_FILES},
+        {"frames of empty quotes", CommandTypeOf("Animation"), "ANIMATION: \"\", \"\"", nullptr, halden::IDC_ANIMATION_FILES},
+        {"a prompt keyword with a stray quote", CommandTypeOf("Prompts"), "yesprompt\":\",\"\"", nullptr, kNoControl, true},
+        {"a prompt keyword with a quote before its colon", CommandTypeOf("Prompts"), "CancelPrompt\":p,\"", nullptr, kNoControl, true},
+        {"a prompt", CommandTypeOf("Prompts"), "CancelPrompt: \"Abort, now\"", "CancelPrompt: \"Abort, now\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const EditorRow* row = halden::FindEditorRow(CommandTypeOf(c.typeName));
+        const EditorRow* row = halden::FindEditorRow(c.type);
         ASSERT_NE(row, nullptr);
         halden::platform::RecordingMessageSink sink;
         halden::platform::ScopedMessageSink scoped(sink);
@@ -196,12 +202,10 @@ TEST(EditorTable, ARecordIsStoredAsItReadsBackOrRefusedNamingItsField)
         if (!c.stored) {
             EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.row}) << "refused, the row stays";
             EXPECT_EQ(sink.boxes().size(), c.message ? 1u : 0u);
-            EXPECT_EQ(sink.beeps().size(), c.message ? 0u : 1u);
+            EXPECT_EQ(sink.beeps().size(), 1u);
             QWidget* focused = editor->focusWidget();
-            if (c.focused == kNoControl)
-                EXPECT_EQ(focused, nullptr);
-            else
-                EXPECT_EQ(focused, editor->GetDlgItem(c.focused)) << "focus on the refused field";
+            QWidget* expected = c.focused == kNoControl ? nullptr : editor->GetDlgItem(c.focused);
+            EXPECT_EQ(focused, expected) << "focus on the refused field";
             continue;
         }
         EXPECT_EQ(doc.Lines(), std::vector<std::string> {c.stored});

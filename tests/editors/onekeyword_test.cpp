@@ -88,11 +88,14 @@ TEST(OneKeywordEditors, ComboBoxesKeepOrTakeTheirSelectionAsTheValueSays)
 {
     halden::Vocabulary vocabulary;
     CHaldenDoc doc(vocabulary);
-    // An answer no item begins keeps the answer shown before.
+    // An answer no item begins is shown in the list's place, not the answer shown before, and
+    // Modify refuses it: the row stays as it was.
     auto overwrite = editorOf(CommandTypeOf("OverWriteFile"), doc);
     EXPECT_EQ(overwrite->GetDlgItemText(halden::IDC_OVERWRITE_ANSWER), "new") << "the default";
     EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: no"), "OVERWRITEFILE: no");
-    EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: maybe"), "OVERWRITEFILE: no");
+    EXPECT_EQ(storedBack(*overwrite, doc, "OVERWRITEFILE: maybe"), "OVERWRITEFILE: maybe");
+    EXPECT_EQ(overwrite->GetDlgItemText(halden::IDC_OVERWRITE_ANSWER), "maybe");
+    EXPECT_EQ(halden::testing::FormControl<QComboBox>(*overwrite, halden::IDC_OVERWRITE_ANSWER)->currentIndex(), -1);
 
     // A unit letter, then none: the blank unit the second time.
     auto bar = editorOf(CommandTypeOf("ProgressBar"), doc);

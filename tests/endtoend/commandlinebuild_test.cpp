@@ -358,6 +358,35 @@ TEST_F(CommandLineBuild, EveryLineHasAContainerOfItsOwn)
     }
 }
 
+// Two nobind lines that name one source (a library installed into two folders, each line with
+// an archive name of its own) copy the same bytes under one name: the build completes with the
+// file beside the distribution once.
+TEST_F(CommandLineBuild, TwoNobindLinesMayNameOneSource)
+{
+    const fs::path folder = script("nobind-twice", {"TITLE: \"Twice\"", R"(FILE: "$DEFAULTDIR$\APP.000", From="app.txt")",
+                                                    R"(FILE: "$SYSDIR$\SHARED.DLL", From="lib\shared.dll", nobind)",
+                                                    R"(FILE: "$DEFAULTDIR$\SHARED.000", From="LIB\Shared.DLL", nobind)"});
+    fs::create_directories(folder / "lib");
+    std::ofstream(folder / "lib" / "shared.dll", std::ios::binary) << "the library";
+    std::ofstream(folder / "app.txt", std::ios::binary) << "the app";
+    struct Layout {
+        const char* type;
+        const char* folder;
+        std::set<std::string> names;
+    };
+    const Layout layouts[] = {
+        {"type=0", "Disks", {"Disk1.bnd", "setup.exe", "shared.dll"}},
+        {"type=1", "Onefile", {"setup.exe", "shared.dll"}},
+        {"type=2", "Internet", {"pack1.bnd", "setup.ins", "shared.dll", "temp.zpk"}},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.type);
+        ASSERT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", layout.type, "show=0"}), 1) << errors;
+        EXPECT_EQ(namesIn(folder / "out" / layout.folder), layout.names);
+        EXPECT_EQ(contents(folder / "out" / layout.folder / "shared.dll"), "the library");
+    }
+}
+
 // A nobind file keeps its source's name beside the distribution: a name the layouts give their
 // own files is refused before the build, naming the row, and the build folder stays empty.
 TEST_F(CommandLineBuild, NobindNamesNeverTakeTheLayoutsOwn)
@@ -450,6 +479,15 @@ TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
         {"\xff\xfe.txt", "??.txt", "bytes that are no text"},
         {"\xc4\x85.txt", "?.txt", "a character outside the script's code page"},
         {longName, longName, "is too long: a container holds names of up to 127 characters"},
+        // Names no Windows path can carry: opened as sources they would end the build.
+        {"odd*name.txt", "odd*name.txt", "holds an asterisk, which no Windows file name can carry"},
+        {"q?.txt", "q?.txt", "holds a question mark"},
+        {"pipe|x.txt", "pipe|x.txt", "holds a vertical bar"},
+        {"lt<.txt", "lt<.txt", "holds a less-than sign"},
+        {"gt>.txt", "gt>.txt", "holds a greater-than sign"},
+        {"quo\"te.txt", "quo\"te.txt", "holds a double quote"},
+        {"ctl\x01.txt", "ctl?.txt", "holds a control character"},
+        {"line\nbreak.txt", "line?break.txt", "holds a control character"},
     };
     const fs::path folder = script("names", {"TITLE: \"Names\"", R"(FILE: "$DEFAULTDIR$\*.txt", From="src\")"});
     fs::create_directories(folder / "src");
@@ -469,6 +507,59 @@ TEST_F(CommandLineBuild, WildcardLinesSayWhatTheyLeaveOut)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(halden::test::unpacked(records[0].bytes, false), "good");
     EXPECT_EQ(halden::test::unpacked(records[1].bytes, false), "long enough");
+
+    // A pattern that takes the subfolders leaves out a folder of such a name, with what it holds.
+    const fs::path tree = script("tree", {"TITLE: \"Tree\"", R"(FILE: "$DEFAULTDIR$\*.*", From="src\")"});
+    fs::create_directories(tree / "src" / "good");
+    fs::create_directories(tree / "src" / "odd|dir");
+    std::ofstream(tree / "src" / "good" / "a.txt", std::ios::binary) << "in a good folder";
+    std::ofstream(tree / "src" / "odd|dir" / "b.txt", std::ios::binary) << "left out";
+    std::ofstream(tree / "src" / "odd*name.txt", std::ios::binary) << "left out";
+    ASSERT_EQ(run(tree, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1) << errors;
+    EXPECT_THAT(errors, ::testing::HasSubstr("The folder \"src\\odd|dir\" is left out of the build: its name holds "
+                                             "a vertical bar, which no Windows file name can carry."));
+    EXPECT_THAT(errors, ::testing::HasSubstr("The file \"src\\odd*name.txt\" is left out of the build"));
+    EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("Cannot open file")));
+    const auto tree1 = halden::test::boundRecords(contents(tree / "out" / "Disks" / "Disk1.bnd"), ok);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(tree1.size(), 1u);
+    EXPECT_EQ(halden::test::unpacked(tree1[0].bytes, false), "in a good folder");
+}
+
+// A double quote inside a FILE: target is refused before the build, naming the row, where it
+// read as a line without From= and a build in a window went on without the file.
+TEST_F(CommandLineBuild, AQuoteInsideAFileTargetIsRefused)
+{
+    const std::string row = R"(FILE: "$DEFAULTDIR$\A"B.000", From="a.dat")";
+    const fs::path folder = script("quote", {"TITLE: \"Quote\"", row});
+    std::ofstream(folder / "a.dat", std::ios::binary) << "a";
+    EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1004 % 256);
+    EXPECT_THAT(errors, ::testing::HasSubstr("The target of this FILE: line holds a double quote, which a script line "
+                                             "cannot hold inside a value; please remove it: " + row));
+    EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("From=\" phrase")));
+    EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+    EXPECT_TRUE(namesIn(folder / "out" / "Temp").empty());
+}
+
+// A source of 4 GiB or more cannot be described by a container's record: the build gives up,
+// naming the file and why, before it reads a byte of it (the file is sparse: it takes no disk).
+TEST_F(CommandLineBuild, ASourceOfFourGiBOrMoreIsRefusedByName)
+{
+    for (const char* words : {"", ", nozolpak"}) {
+        SCOPED_TRACE(words);
+        const fs::path folder = script(std::string("huge") + (*words ? "-stored" : ""),
+                                       {"TITLE: \"Huge\"", R"(FILE: "$DEFAULTDIR$\SMALL.000", From="small.txt")",
+                                        std::string(R"(FILE: "$DEFAULTDIR$\HUGE.000", From="huge.bin")") + words});
+        std::ofstream(folder / "small.txt", std::ios::binary) << "small";
+        { std::ofstream(folder / "huge.bin", std::ios::binary); }
+        fs::resize_file(folder / "huge.bin", std::uintmax_t{1} << 32);
+        EXPECT_EQ(run(folder, {"cfg=setup.cfg", "builddir=out", "type=0", "show=0"}), 1002 % 256);
+        EXPECT_THAT(errors, ::testing::HasSubstr("This file is too large: a container holds files below 4 GiB."));
+        EXPECT_THAT(errors, ::testing::HasSubstr("huge.bin"));
+        EXPECT_THAT(errors, ::testing::Not(::testing::HasSubstr("could not be written completely")));
+        EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
+        EXPECT_EQ(namesIn(folder / "out" / "Temp").count("HUGE.000"), 0u);
+    }
 }
 
 // A remark that ends in backslash-n inside an open quote is a row of its own: the FILE line

@@ -164,6 +164,16 @@ def cases(build):
         "Src/Setup.exe": random_bytes(40000, 21) + text_of(200), "Src/Read Me First.txt": text_of(30)})),
         [["cfg=C:\\wizard.cfg", "builddir=C:\\Out", "type=0", "ver=1"]])
     yield ("delphi", both(delphi_sources, folder_named("Out")), [["cfg=C:\\shop.cfg", "builddir=C:\\Out", "type=0", "show=0"]])
+    # Many small files, each on a FILE: line of its own and all by one wildcard line, in every
+    # mode: the containers the workers make ahead and hand back in batches.
+    small = {"many/S%04d.TXT" % i: text_of(30 + i % 90) + random_bytes(i % 500, 100 + i) for i in range(600)}
+    yield ("manysmall", both(folder_named("out"), files(dict(small, **{
+        "lines.cfg": script(['TITLE: "Many small files"'] +
+                            ['FILE: "$DEFAULTDIR$\\S%04d.000", From="many\\S%04d.TXT"%s' % (i, i, ", nozolpak" if i % 7 == 3 else "")
+                             for i in range(600)]),
+        "wildcard.cfg": script(['TITLE: "Many small files"', 'FILE: "$DEFAULTDIR$\\*.*", From="many\\"'])}))),
+        [["cfg=%s.cfg" % name, "builddir={out}/%s%d" % (name, mode), "type=%d" % mode, "show=0"]
+         for name in ("lines", "wildcard") for mode in range(3)])
 
 
 def delphi_sources(folder):

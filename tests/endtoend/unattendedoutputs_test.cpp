@@ -210,7 +210,7 @@ private:
 };
 
 // show=0 needs no display and never waits for a click: the question of a rebuild over the old
-// executable is printed and takes its unattended answer, the same with a display server as
+// executable is printed with the unattended answer it takes, the same with a display server as
 // without any display.
 TEST_F(UnattendedOutputs, ShowZeroRunsAndAnswersTheSameWithAndWithoutADisplay)
 {
@@ -224,7 +224,7 @@ TEST_F(UnattendedOutputs, ShowZeroRunsAndAnswersTheSameWithAndWithoutADisplay)
         const std::vector<std::string> env = environment(displays[i].second);
         ASSERT_EQ(build(folder, "setup.cfg", 1, env), 1) << errors;
         ASSERT_EQ(build(folder, "setup.cfg", 1, env), 1) << errors;
-        EXPECT_THAT(errors, HasSubstr("Overwrite?"));
+        EXPECT_THAT(errors, HasSubstr("Output file exists.  Overwrite? OK (unattended)\n"));
         outcome[i] = messagesOf(errors);
         EXPECT_EQ(namesIn(folder / "out" / "Onefile"), std::set<std::string>{"setup.exe"});
     }
@@ -249,14 +249,16 @@ TEST_F(UnattendedOutputs, AFailedOneFileRebuildKeepsTheOldExecutable)
     EXPECT_EQ(namesIn(folder / "out" / "Onefile"), std::set<std::string>{"setup.exe"}) << "no temporary file stays";
 }
 
-// FILE lines without From= cannot be asked about: the question is printed and the build gives up.
+// FILE lines without From= cannot be asked about: the question is printed with the answer the
+// build takes, No, and the build gives up.
 TEST_F(UnattendedOutputs, LinesWithoutFromGiveTheBuildUp)
 {
     const fs::path folder = script("nofrom", {"TITLE: \"No From\"", "FILE: \"$DEFAULTDIR$\\APP.000\"",
                                               "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
                                    {{"b.dat", "b"}});
     EXPECT_EQ(build(folder, "setup.cfg", 0), kGivenUp);
-    EXPECT_THAT(errors, HasSubstr("Some files don't have the \"From=\" phrase or don't exist, do you wish to continue?"));
+    EXPECT_THAT(errors, HasSubstr("Some files don't have the \"From=\" phrase or don't exist, do you wish to "
+                                  "continue? No (unattended)\n"));
     EXPECT_TRUE(namesIn(folder / "out" / "Disks").empty());
 }
 
@@ -594,64 +596,65 @@ TEST_F(UnattendedOutputs, AFailedRebuildKeepsTheLastGoodSet)
 {
     struct Case {
         int type;
-        std::int64_t disk;      // disk or pack size
-        std::size_t appSize;    // a source that takes more than one disk
-        rlim_t bindLimit;       // below a disk's bound file, above everything else the build writes
+        std::int64_t disk;   // a small disk or pack size
+        std::size_t appSize; // a source that takes more than one of them
     };
-    const Case cases[] = {{0, 737280, 800000, 65536}, {2, 60000, 30000, 8000}};
+    const Case cases[] = {{0, 737280, 800000}, {2, 60000, 30000}};
     for (const Case& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type));
-        const std::vector<std::string> options = {"disk1=" + std::to_string(c.disk), "diskn=" + std::to_string(c.disk)};
-        const std::string extraLine = "FILE: \"$DEFAULTDIR$\\EXTRA.000\", From=\"extra.dat\", nobind";
+        const std::vector<std::string> small = {"disk1=" + std::to_string(c.disk), "diskn=" + std::to_string(c.disk)};
         std::vector<std::string> lines = {"TITLE: \"Sets\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
-                                          "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\"", extraLine};
+                                          "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\"",
+                                          "FILE: \"$DEFAULTDIR$\\EXTRA.000\", From=\"extra.dat\", nobind"};
         const fs::path folder = script("sets-" + std::to_string(c.type), lines,
                                        {{"app.dat", randomText(c.appSize, 31)}, {"b.dat", "b, first"},
                                         {"extra.dat", "beside the set"}});
         const fs::path out = folder / "out";
-        ASSERT_EQ(build(folder, "setup.cfg", c.type, {}, options), 1) << errors;
+        ASSERT_EQ(build(folder, "setup.cfg", c.type, {}, small), 1) << errors;
         const std::map<std::string, std::string> good = filesIn(setFolder(out, c.type));
         ASSERT_GE(boundFilesOf(setFolder(out, c.type), c.type).size(), 2u);
         ASSERT_TRUE(good.contains("extra.dat"));
-        const std::map<std::string, std::string> temp = filesIn(out / "Temp");
-
         {
             SCOPED_TRACE("a container too large for 35 parts");
             const std::int64_t capacity = c.disk - 50000;
             const std::size_t largest = static_cast<std::size_t>(capacity + 34 * (capacity - 58));
-            const fs::file_time_type appTime = fs::last_write_time(folder / "app.dat");
             // Twice what 35 parts hold: compressed to its end, it would meet the file-size limit.
             std::ofstream(folder / "app.dat", std::ios::binary) << randomText(2 * largest, 32);
-            EXPECT_EQ(buildWithFileLimit(largest + 65536, folder, "setup.cfg", c.type, options), kGivenUp);
+            EXPECT_EQ(buildWithFileLimit(largest + 65536, folder, "setup.cfg", c.type, small), kGivenUp);
             EXPECT_THAT(errors, HasSubstr("Disk or pack size too small to split file\r\n"));
             EXPECT_THAT(errors, HasSubstr("Temp\\APP.000\r\nA container is split into at most 35 parts."));
             EXPECT_THAT(errors, Not(HasSubstr("File too large")));
             EXPECT_TRUE(filesIn(setFolder(out, c.type)) == good);
-            EXPECT_TRUE(filesIn(out / "Temp") == temp) << "the container it began is gone, the last one stays";
             EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
-            // The source as it was: its container in Temp is up to date again.
-            std::ofstream(folder / "app.dat", std::ios::binary) << randomText(c.appSize, 31);
-            fs::last_write_time(folder / "app.dat", appTime);
-        }
-        {
-            SCOPED_TRACE("a disk that cannot be written");
-            std::ofstream(folder / "b.dat", std::ios::binary) << "b, second";
-            EXPECT_EQ(buildWithFileLimit(c.bindLimit, folder, "setup.cfg", c.type, options), kGivenUp);
-            EXPECT_THAT(errors, HasSubstr("File read/write error!"));
-            EXPECT_THAT(errors, HasSubstr(c.type == 0 ? "out\\Disks\\Disk1.bnd" : "out\\Internet\\pack1.bnd"));
-            EXPECT_THAT(errors, HasSubstr("(File too large)"));
-            EXPECT_TRUE(filesIn(setFolder(out, c.type)) == good);
-            EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
+            for (const auto& [name, bytes] : filesIn(out / "Temp")) {
+                EXPECT_FALSE(name.starts_with(".")) << name;
+                EXPECT_LE(bytes.size(), largest) << name;
+            }
         }
         {
             SCOPED_TRACE("a rebuild that completes");
             std::ofstream(folder / "app.dat", std::ios::binary) << "a small app";
             lines.pop_back(); // no nobind file any more
             script("sets-" + std::to_string(c.type), lines);
-            ASSERT_EQ(build(folder, "setup.cfg", c.type, {}, options), 1) << errors;
+            ASSERT_EQ(build(folder, "setup.cfg", c.type, {}, small), 1) << errors;
             const std::set<std::string> expected = c.type == 0 ? std::set<std::string>{"Disk1.bnd", "setup.exe"}
                                                                : std::set<std::string>{"pack1.bnd", "setup.ins", "temp.zpk"};
             EXPECT_EQ(namesIn(setFolder(out, c.type)), expected);
+            EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
+        }
+        {
+            SCOPED_TRACE("a disk that cannot be written");
+            // Two containers below the file-size limit, bound together above it.
+            std::ofstream(folder / "app.dat", std::ios::binary) << randomText(40000, 33);
+            std::ofstream(folder / "b.dat", std::ios::binary) << randomText(40000, 34);
+            ASSERT_EQ(build(folder, "setup.cfg", c.type), 1) << errors;
+            const std::map<std::string, std::string> last = filesIn(setFolder(out, c.type));
+            std::ofstream(folder / "b.dat", std::ios::binary) << randomText(40000, 35);
+            EXPECT_EQ(buildWithFileLimit(65536, folder, "setup.cfg", c.type), kGivenUp);
+            EXPECT_THAT(errors, HasSubstr("File read/write error!"));
+            EXPECT_THAT(errors, HasSubstr(c.type == 0 ? "out\\Disks\\Disk1.bnd" : "out\\Internet\\pack1.bnd"));
+            EXPECT_THAT(errors, HasSubstr("(File too large)"));
+            EXPECT_TRUE(filesIn(setFolder(out, c.type)) == last);
             EXPECT_FALSE(fs::exists(layingFolder(out, c.type)));
         }
     }

@@ -1,5 +1,6 @@
 // The program's boxes on the platform without a screen: each is printed as the headless sink
-// prints it, the system's reason included, and answered with its default button.
+// prints it, the system's reason included, and answered with its default button, which a box
+// with a choice prints after its text.
 #include "framework/qtmessagesink.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ TEST(QtMessageSinkTest, WithoutAScreenABoxIsPrintedWithItsReason)
     const int withReason = sink.showWithReason("Unable to open file C:\\A\\B.TXT", "Tarnwell", MB_OK,
                                                std::make_error_code(std::errc::is_a_directory));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "Error !: Disk full.\nTarnwell: Unable to open file C:\\A\\B.TXT (" +
+              "Error !: Disk full. No (unattended)\nTarnwell: Unable to open file C:\\A\\B.TXT (" +
                   std::make_error_code(std::errc::is_a_directory).message() + ")\n");
     EXPECT_EQ(plain, IDNO);
     EXPECT_EQ(withReason, IDOK);

@@ -1,5 +1,6 @@
 // Windows wildcard rules and the folder enumerator's order, kinds and protocol.
 #include "platform/filefinder.h"
+#include "platform/paths.h"
 
 #include "hostfolder.h"
 
@@ -67,6 +68,24 @@ TEST_F(FileFinderTest, ListsMatchesInTheFixedOrderWithoutFollowingFolderLinks)
 
     ASSERT_EQ(::chdir(host("dir").c_str()), 0);
     EXPECT_EQ(list("b.*"), (std::vector<Found>{{"b.TXT", false, true}}));
+}
+
+// Every listing of the program (the build's walks, the tools' and the dialogs' folders) leaves
+// out the names no Windows path can carry, which could not be opened afterwards.
+TEST_F(FileFinderTest, NamesNoWindowsPathCanCarryAreNotListed)
+{
+    for (const char* name : {"odd*name.txt", "q?.txt", "pipe|x.txt", "lt<.txt", "gt>.txt", "quo\"te.txt", "b:c.txt",
+                             "back\\slash.txt", "tab\t.txt", "line\nbreak.txt", "ctl\x1f.txt", "caf\xc3\xa9.txt",
+                             "Sub|Folder/inner.txt"})
+        makeHostFile(std::string("odd/") + name);
+    std::vector<std::string> found;
+    CFileFinder finder;
+    if (finder.FindFirst("C:\\odd\\*.*"))
+        while (finder.FindNext()) {
+            found.push_back(finder.GetFoundName());
+            EXPECT_TRUE(hostPathOf("C:\\odd\\" + found.back())) << found.back();
+        }
+    EXPECT_EQ(found, std::vector<std::string>{"caf\xe9.txt"});
 }
 
 TEST_F(FileFinderTest, FindNextHandsOutTheFirstMatchOnceAndEndsTheSearch)

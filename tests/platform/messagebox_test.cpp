@@ -42,6 +42,8 @@ TEST(MessageBox, TheRecorderAnswersFromItsScriptThenWithTheDefault)
     EXPECT_EQ(outer.boxes()[0].text, "after");
 }
 
+// Nobody answers a headless box: each question is printed with the answer taken, so that none
+// reads as left open.
 TEST(MessageBox, HeadlessPrintsCaptionAndTextAndTakesTheDefault)
 {
     std::FILE* out = std::tmpfile();
@@ -50,11 +52,24 @@ TEST(MessageBox, HeadlessPrintsCaptionAndTextAndTakesTheDefault)
     ScopedMessageSink use(headless);
     EXPECT_EQ(MessageBox("Caf\xe9 is missing", "Error !", MB_YESNO | MB_DEFBUTTON2), IDNO);
     EXPECT_EQ(MessageBox("Done", "Halden", MB_OK), IDOK);
+    EXPECT_EQ(MessageBox("Output file exists.  Overwrite?", "Tarnwell", MB_OKCANCEL | MB_ICONQUESTION), IDOK);
+    EXPECT_EQ(MessageBox("Continue?", "Warning", MB_YESNO | MB_ICONEXCLAMATION), IDYES);
+    EXPECT_EQ(MessageBox("Retry?", "Warning", MB_RETRYCANCEL | MB_DEFBUTTON2), IDCANCEL);
+    EXPECT_EQ(MessageBox("Stop?", "Warning", MB_ABORTRETRYIGNORE | MB_DEFBUTTON3), IDIGNORE);
+    EXPECT_EQ(MessageBox("Save?", "Halden", MB_YESNOCANCEL | MB_DEFBUTTON3), IDCANCEL);
+    EXPECT_EQ(MessageBox("Odd buttons", "Halden", 0xF), IDOK);
     std::rewind(out);
-    char buffer[128] = {};
+    char buffer[512] = {};
     std::size_t got = std::fread(buffer, 1, sizeof buffer - 1, out);
     std::fclose(out);
-    EXPECT_EQ(std::string(buffer, got), "Error !: Caf\xc3\xa9 is missing\nHalden: Done\n");
+    EXPECT_EQ(std::string(buffer, got), "Error !: Caf\xc3\xa9 is missing No (unattended)\n"
+                                        "Halden: Done\n"
+                                        "Tarnwell: Output file exists.  Overwrite? OK (unattended)\n"
+                                        "Warning: Continue? Yes (unattended)\n"
+                                        "Warning: Retry? Cancel (unattended)\n"
+                                        "Warning: Stop? Ignore (unattended)\n"
+                                        "Halden: Save? Cancel (unattended)\n"
+                                        "Halden: Odd buttons\n");
 }
 
 // A box about a failed file call: the headless sink adds the system's reason after the text;

@@ -101,6 +101,37 @@ TEST_F(PathCacheTest, TheProgramsOwnChangesAreSeenAtOnce)
     }
 }
 
+// A path below a regular file names nothing, to read or to create, whether a cache lives or not,
+// and whatever the cache has looked up before.
+TEST_F(PathCacheTest, APathBelowAFileNamesNothingWithOrWithoutTheCache)
+{
+    makeHostFile("Src/a.txt", "a file");
+    makeHostFile("Src/Dir/b.txt", "in a folder");
+    const std::vector<std::string> paths = {
+        "C:\\Src\\a.txt\\x",  "C:\\SRC\\A.TXT\\x",     "C:\\Src\\a.txt\\x\\y",          "C:\\Src\\a.txt",
+        "C:\\Src\\a.txt\\", "C:\\Src\\dir\\new.txt", "C:\\Src\\A.txt\\..\\Dir\\B.TXT", "C:\\Src\\Dir\\b.txt\\z"};
+    using Answers = std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>>;
+    const auto answers = [&] {
+        Answers got;
+        for (const std::string& path : paths)
+            got.emplace_back(hostPathOf(path), hostPathForCreate(path));
+        return got;
+    };
+    const Answers without = answers();
+    EXPECT_EQ(without[0], std::make_pair(std::optional<std::string>(), std::optional<std::string>()));
+    EXPECT_EQ(without[5].second, host("Src/Dir/new.txt"));
+    {
+        PathCache cache;
+        // Twice: the second round answers from what the first kept.
+        EXPECT_EQ(answers(), without);
+        EXPECT_EQ(answers(), without);
+        EXPECT_FALSE(writeFileAtomic("C:\\Src\\a.txt\\x", "x"));
+        EXPECT_FALSE(makeFolder("C:\\Src\\a.txt\\sub"));
+    }
+    EXPECT_EQ(answers(), without);
+    EXPECT_EQ(contents(host("Src/a.txt")), "a file");
+}
+
 TEST_F(PathCacheTest, WhatAnotherProcessDoesToAFileFoundIsSeen)
 {
     makeHostFile("Src/app.exe", "first");

@@ -139,9 +139,12 @@ TEST_F(PathsTest, HostPathsComeBackInWindowsFormOnTheDriveThatHoldsThem)
     auto accented = windowsPathOf(host("app/caf\xc3\xa9.txt"));
     EXPECT_EQ(accented, "C:\\app\\caf\xe9.txt");
     EXPECT_EQ(readFile(accented.value_or("")), "accent");
-    // Names the program cannot write.
-    EXPECT_EQ(windowsPathOf(host("back\\slash")), std::nullopt);
-    EXPECT_EQ(windowsPathOf(host("\xe4\xb8\xad")), std::nullopt);
+    // Names the program cannot write: no Windows path could name them again.
+    for (const char* name : {"back\\slash", "\xe4\xb8\xad", "odd*name.txt", "q?.txt", "pipe|x.txt", "a<b", "a>b",
+                             "b:c.txt", "tab\t.txt", "line\nbreak", "dir\x01/x"})
+        EXPECT_EQ(windowsPathOf(host(name)), std::nullopt) << name;
+    // A double quote comes in, so that the field or list that takes the path refuses it by name.
+    EXPECT_EQ(windowsPathOf(host("quo\"te")), "C:\\quo\"te");
 
     ASSERT_EQ(::chdir(root.c_str()), 0);
     EXPECT_EQ(windowsPathOf("app/setup.exe"), "C:\\app\\setup.exe");

@@ -27,6 +27,35 @@ TEST_F(SyntaxCheckTest, TheFirstRowThatMayNotBeBuiltIsFoundQuietly)
     EXPECT_EQ(FindSyntaxError(doc.Lines(), doc.LineTypes()), -1);
 }
 
+// A double quote inside a FILE: target ends the value early and takes the options with it: the
+// check refuses the row, saying why.
+TEST_F(SyntaxCheckTest, AQuoteInsideAFileTargetIsRefused)
+{
+    struct Case {
+        const char* row;
+        int found;
+    } cases[] = {
+        {R"(FILE: "$DEFAULTDIR$\A"B.000", From="a.dat")", 1},
+        {R"(FILE: "$DEFAULTDIR$\A.000" x, From="a.dat")", 1},
+        {R"(   file: "A"B.000")", 1},
+        {R"(FILE: "$DEFAULTDIR$\A.000", From="a.dat", group="1, 2")", -1},
+        {R"(FILE: $DEFAULTDIR$\A.000, From="a.dat")", -1},
+        {R"(REM FILE: "A"B.000", From="a.dat")", -1},
+    };
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    for (const Case& c : cases) {
+        doc.SetAllLines({"TITLE: t", c.row});
+        EXPECT_EQ(FindQuoteInFileTarget(doc.Lines(), doc.LineTypes()), c.found) << c.row;
+    }
+    EXPECT_TRUE(sink.boxes().empty());
+    doc.SetAllLines({"TITLE: t", cases[0].row});
+    EXPECT_EQ(CheckSyntax(doc.Lines(), doc.LineTypes()), 1);
+    EXPECT_EQ(texts(), std::vector<std::string>{"The target of this FILE: line holds a double quote, which a script "
+                                                "line cannot hold inside a value; please remove it: " +
+                                                std::string(cases[0].row)});
+}
+
 // An archive name the build uses for a file of its own in Temp would be replaced there.
 TEST_F(SyntaxCheckTest, ArchiveNamesOfTheBuildsOwnTempFilesAreRefused)
 {
@@ -114,6 +143,38 @@ TEST_F(SyntaxCheckTest, FilesThatWouldTakeEachOthersPlaceAreRefused)
     EXPECT_EQ(shown[4], "This nobind file is copied beside the distribution under a name the build gives a file of "
                         "its own; please rename its source: "
                         R"(FILE: "$DEFAULTDIR$\disk2.bnd", From="x\Disk2.BND", nobind)");
+}
+
+// Two nobind lines that name one file (a library installed into two folders) copy the same bytes
+// under its name: they are accepted, however the path is spelled; two files are refused, also
+// two that the host tells apart by case alone.
+TEST_F(SyntaxCheckTest, NobindLinesClashOnlyWhenTheyCopyTwoFiles)
+{
+    makeHostFile("Src/lib/x.dll", "the library");
+    makeHostFile("Src/case/x.dll", "lower");
+    makeHostFile("Src/case/X.DLL", "upper");
+    struct Case {
+        const char* name;
+        const char* from1;
+        const char* from2;
+        int found;
+    } cases[] = {
+        {"one file, spelled alike", R"(lib\x.dll)", R"(lib\x.dll)", -1},
+        {"one file in another case", R"(lib\x.dll)", R"(LIB\X.DLL)", -1},
+        {"one file, relative and full", R"(lib\x.dll)", R"(C:\Src\.\lib\..\lib\x.dll)", -1},
+        {"one missing file in another case", R"(gone\y.dll)", R"(GONE\Y.DLL)", -1},
+        {"two files", R"(lib\x.dll)", R"(case\x.dll)", 3},
+        {"two files told apart by case", R"(case\x.dll)", R"(case\X.DLL)", 3},
+        {"a missing file and another", R"(gone\x.dll)", R"(lib\x.dll)", 3},
+    };
+    halden::Vocabulary vocabulary;
+    CHaldenDoc doc(vocabulary);
+    for (const Case& c : cases) {
+        doc.SetAllLines({"TITLE: t", "FILE: \"$DEFAULTDIR$\\A.000\", From=\"a.txt\"",
+                         std::string("FILE: \"$SYSDIR$\\X.DLL\", From=\"") + c.from1 + "\", nobind",
+                         std::string("FILE: \"$DEFAULTDIR$\\X.000\", From=\"") + c.from2 + "\", nobind"});
+        EXPECT_EQ(FindSharedNames(doc.Lines(), "SETUP.CFG", "C:\\Src\\").row, c.found) << c.name;
+    }
 }
 
 TEST_F(SyntaxCheckTest, TheStubMustBeVersionSixOrAbove)
