@@ -3,7 +3,9 @@
 // files (the system's libraries and programs, chosen in path order, every few files), each listed
 // as FILE: lines, is compressed with the imploder alone on every core, one file per thread at a
 // time, built into a fresh build folder, built again into it (every file compressed again, as the
-// command line's default asks), and packed twice by makensis (zlib); (2) one sparse 1 GiB file is imploded alone
+// command line's default asks), built again into it as a Build (not Rebuild All) of the unchanged
+// set, which reads every kept container through before it binds it, and packed twice by makensis
+// (zlib); (2) one sparse 1 GiB file is imploded alone
 // on every core and built into a disk set over which its container is split, and the bytes Temp
 // holds then are set beside the container's; (3) 1,000, 10,000 and 30,000 small files are
 // built once listed as FILE: lines and once as one wildcard line, to show the time per file
@@ -51,6 +53,7 @@ constexpr int kSmallCounts[] = {1000, 10000, 30000};
 constexpr double kNsisGoal = 10;      // makensis's time over ours, at least
 constexpr double kFlatGoal = 1.5;     // time per file at 30,000 files over that at 1,000, at most
 constexpr double kOverheadGoal = 1.3; // the build's time over its compression alone, at most
+constexpr double kUnchangedGoal = 0.5; // a Build of the unchanged set over a fresh build, at most
 constexpr std::uintmax_t kDiskBytes = 104857600; // disks of the builds: one disk holds the set
 constexpr std::uintmax_t kLargeFileBytes = std::uintmax_t(1) << 30;
 constexpr double kLargeFileGoal = 1.2;          // the large file's build over its compression alone, at most
@@ -93,7 +96,7 @@ Run medianRun(const std::function<Run()>& once)
 struct SetRuns {
     std::size_t files = 0;
     std::uintmax_t bytes = 0;
-    Run compress, build, rebuild, nsis, nsisAgain;
+    Run compress, build, rebuild, unchanged, nsis, nsisAgain;
 };
 
 // The two sets, by benchmark argument.
@@ -312,17 +315,18 @@ void writeScript(const fs::path& path, const std::vector<std::string>& lines)
         script << "\r\n" << line;
 }
 
-// An unattended build of bench.cfg in `work` into `out` on disks of `disk` bytes; a completed
-// build ends with 1. The program runs under `wrapper` (a command and its arguments) when one is
-// given.
+// An unattended build of bench.cfg in `work` into `out` on disks of `disk` bytes, a Rebuild All
+// unless `rebuildAll` is false; a completed build ends with 1. The program runs under `wrapper`
+// (a command and its arguments) when one is given.
 Run haldenBuild(const fs::path& work, const fs::path& out, std::uintmax_t disk = kDiskBytes,
-                std::vector<std::string> wrapper = {})
+                std::vector<std::string> wrapper = {}, bool rebuildAll = true)
 {
     const std::string size = std::to_string(disk);
     std::vector<std::string> argv = std::move(wrapper);
     for (const std::string& arg : {std::string(HALDEN_BIN_DIR "/halden"), std::string("cfg=bench.cfg"),
                                    "builddir=" + out.string(), std::string("type=0"), std::string("ver=1"),
-                                   std::string("rebuild=1"), "disk1=" + size, "diskn=" + size, std::string("show=0")})
+                                   std::string(rebuildAll ? "rebuild=1" : "rebuild=0"), "disk1=" + size,
+                                   "diskn=" + size, std::string("show=0")})
         argv.push_back(arg);
     Run run = runProgram(std::move(argv), work, 1);
     run.bytes = folderBytes(out / "Disks");
@@ -414,15 +418,22 @@ std::vector<std::string> setLines(const std::vector<fs::path>& set)
     return lines;
 }
 
-// Into a fresh build folder, then again into the same one.
-void BM_HaldenBuild(benchmark::State& state)
+// The folder of a set's builds, with its script of a FILE: line per file.
+fs::path setWork(SetKind kind)
 {
-    const auto kind = static_cast<SetKind>(state.range(0));
     const fs::path work = g_work / "halden" / setName(kind);
     if (!fs::exists(work / "bench.cfg")) {
         fs::create_directories(work);
         writeScript(work / "bench.cfg", setLines(setOf(kind)));
     }
+    return work;
+}
+
+// Into a fresh build folder, then again into the same one.
+void BM_HaldenBuild(benchmark::State& state)
+{
+    const auto kind = static_cast<SetKind>(state.range(0));
+    const fs::path work = setWork(kind);
     const bool again = state.range(1) != 0;
     if (again && !fs::exists(work / "out"))
         haldenBuild(work, work / "out");
@@ -433,6 +444,21 @@ void BM_HaldenBuild(benchmark::State& state)
                 fs::remove_all(work / "out");
             return haldenBuild(work, work / "out");
         });
+        report(state, run);
+    }
+}
+
+// A Build (not Rebuild All) into the folder of an earlier build of the set, nothing changed:
+// every container is kept once it has been read through and expanded to its source.
+void BM_HaldenBuildUnchanged(benchmark::State& state)
+{
+    const auto kind = static_cast<SetKind>(state.range(0));
+    const fs::path work = setWork(kind);
+    if (!fs::exists(work / "out"))
+        haldenBuild(work, work / "out");
+    for (auto _ : state) {
+        Run& run = g_results.sets[kind].unchanged;
+        run = medianRun([&] { return haldenBuild(work, work / "out", kDiskBytes, {}, false); });
         report(state, run);
     }
 }
@@ -658,6 +684,7 @@ BENCHMARK(BM_HaldenBuild)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_HaldenBuildUnchanged)->ArgName("real")->Arg(kGenerated)->Arg(kReal)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LargeFileAlone)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_LargeFileBuild)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_Makensis)
@@ -779,6 +806,7 @@ void printSet(const char* what, const SetRuns& set)
     printRun("compression alone (all cores)", set.compress);
     printRun("halden build, fresh folder", set.build);
     printRun("halden build, again into it", set.rebuild);
+    printRun("halden Build, unchanged set", set.unchanged);
     printRun("makensis (zlib)", set.nsis);
     printRun("makensis (zlib), again", set.nsisAgain);
     printVersus("fresh folder", set.build, set.nsis);
@@ -787,6 +815,10 @@ void printSet(const char* what, const SetRuns& set)
         std::printf("%-34s build / compression alone %.3f   goal <= %.2f: %s\n", "fresh folder",
                     set.build.seconds / set.compress.seconds, kOverheadGoal,
                     verdict(set.build.seconds <= kOverheadGoal * set.compress.seconds));
+    if (set.unchanged.ok && set.build.ok)
+        std::printf("%-34s unchanged Build / fresh build %.3f   goal <= %.2f: %s\n", "unchanged set",
+                    set.unchanged.seconds / set.build.seconds, kUnchangedGoal,
+                    verdict(set.unchanged.seconds <= kUnchangedGoal * set.build.seconds));
 }
 
 // The 1-4 KB files: the build against the imploder alone, wall on every core and CPU on one thread.

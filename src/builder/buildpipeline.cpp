@@ -23,6 +23,12 @@ namespace {
 // Builds alive in the program; at most one.
 int g_liveBuilds = 0;
 
+// The folder of the build folder that a layout writes its distribution into.
+std::string_view layoutFolderOf(BuildMode mode)
+{
+    return mode == BuildMode::Internet ? "Internet" : mode == BuildMode::OneFile ? "Onefile" : "Disks";
+}
+
 } // namespace
 
 std::unique_ptr<BuildPipeline> BuildPipeline::Create(BuildHost& host, ContainerFiles& files)
@@ -103,6 +109,7 @@ void BuildPipeline::Step()
         }
         if (!CheckBuildFolders())
             return;
+        ClearOrphanedTemporaries();
         RunCollectStage();
         m_stage = STAGE_ZOLPAK;
         break;
@@ -237,6 +244,17 @@ void BuildPipeline::RefuseBuildFolder()
     Cancel();
 }
 
+void BuildPipeline::ClearOrphanedTemporaries()
+{
+    // Only under the folder's lock: no build of this folder but this one writes there now.
+    if (!m_folderLock)
+        return;
+    const std::string folder = m_buildDir.substr(0, m_buildDir.size() - 1);
+    const std::string layout = folder + "\\" + std::string(layoutFolderOf(m_request.mode));
+    for (const std::string& name : {folder, folder + "\\Temp", layout})
+        platform::removeOrphanedTemporaries(name);
+}
+
 bool BuildPipeline::CheckBuildFolders()
 {
     // A folder that could not be made at all fails in the steps that write into it.
@@ -248,10 +266,7 @@ bool BuildPipeline::CheckBuildFolders()
         Cancel();
         return false;
     }
-    const char* const layoutFolder = m_request.mode == BuildMode::Internet  ? "Internet"
-                                     : m_request.mode == BuildMode::OneFile ? "Onefile"
-                                                                            : "Disks";
-    for (const std::string& name : {std::string("Temp"), std::string(layoutFolder)}) {
+    for (const std::string& name : {std::string("Temp"), std::string(layoutFolderOf(m_request.mode))}) {
         // Old build files are deleted in these folders and the distribution written there: through
         // a link, that would be another folder's files.
         const std::string folder = m_buildDir + name;

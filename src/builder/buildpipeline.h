@@ -137,6 +137,9 @@ private:
     // The build folder, when it exists, can be written, and its Temp and layout folders are no
     // links (they may not exist yet); otherwise says why, stops the build and gives false.
     bool CheckBuildFolders();
+    // Removes the temporaries that builds killed part way left in the folders this build
+    // writes (the build folder, Temp, its layout's folder).
+    void ClearOrphanedTemporaries();
     void RunCollectStage();
     void RunLayoutStage();
 
@@ -165,13 +168,16 @@ private:
 
     // ---- collecting and compressing (zolpakstep.cpp)
     // A line handed to the pool: the source as the step must find it for the container to be
-    // taken, the form asked, and whether the job had ended, having read the source, before the
-    // step's look at it (which then saw it as the job left it).
+    // taken, the form asked, whether the job had ended, having read the source, before the
+    // step's look at it (which then saw it as the job left it), the test of a kept container it
+    // makes first, and its outcome once the test took it.
     struct AheadJob {
         std::string src;
         bool store = false;
         platform::FileStatus before;
         bool endedBeforeLook = false;
+        CompressionPool::Job::Check check = CompressionPool::Job::Check::None;
+        std::optional<CompressionPool::Packed> taken;
     };
     bool CheckResourceFile(const std::string& path);
     void ReplaceWithShortPath(std::string& line, const std::string& path);
@@ -179,7 +185,12 @@ private:
     void TakeResourceFile(std::size_t index, std::string& line, const std::string& path);
     // Handles the FILE: line `line`, m_lines[index].
     void ZolpakFileLine(std::size_t index, const std::string& line);
-    bool UpToDate(const std::string& src, const std::string& out, bool copy, bool store);
+    // Nothing is to be written for line `index`: `out` is the copy of `src`, or a container
+    // that still holds it to its last byte (tested by the pool where it was offered, else here).
+    bool UpToDate(std::size_t index, const std::string& src, const std::string& out, bool copy, bool store);
+    // The pool's test of the container kept for line `index`, when it made one of this source
+    // as it still is: whether it holds the source; nullopt when the step is to test it itself.
+    std::optional<bool> TestedAhead(std::size_t index, const std::string& src, bool store);
     // The source's size and last-write time are still those of `before`, after every read of
     // its bytes: by `job`'s, when the pool made them ahead.
     static bool SameSource(const std::string& src, const std::optional<platform::FileStatus>& before,

@@ -1,6 +1,7 @@
 // The workers of the compression pool, the files they see and the memory they pack into.
 #include "builder/compressionpool.h"
 
+#include "containers/containercheck.h"
 #include "containers/zpkformat.h"
 #include "containers/zpkwriter.h"
 #include "platform/cpucount.h"
@@ -141,6 +142,26 @@ std::unique_ptr<ReplacementFile> writtenBeside(ContainerFiles& files, ZpkWriter&
     return file;
 }
 
+// The job's source packed by `writer` into a container of its own, written beside the job's
+// container file through `files` where it names one.
+CompressionPool::Packed packJob(ContainerFiles& files, ZpkWriter& writer, const CompressionPool::Job& job)
+{
+    MemoryFile container;
+    // Room for the stream an incompressible source grows into, taken once.
+    container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
+    CompressionPool::Packed packed;
+    packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
+                                                       : PACK_ERR_WRITE;
+    std::optional<platform::FileStatus> written;
+    if (packed.result != PACK_OK)
+        packed.reason = writer.reason();
+    else if (job.container.empty() || !(packed.written = writtenBeside(files, writer, container, job, written)))
+        packed.container = std::move(container.bytes());
+    else if (written) // a copy of its own size: the room reserved follows the source's size
+        packed.kept = KeptContainer{std::string(container.bytes()), *written};
+    return packed;
+}
+
 } // namespace
 
 CompressionPool::CompressionPool(ContainerFiles& files, int workers)
@@ -180,7 +201,7 @@ void CompressionPool::Submit(std::size_t key, Job job)
     bool queued = false;
     {
         const std::lock_guard lock(m_lock);
-        m_bytes += job.size;
+        m_bytes += HeldBytes(job);
         m_gatheringBytes += job.size;
         m_jobs[key].job = std::move(job);
         m_gathering.push_back(key);
@@ -228,8 +249,8 @@ void CompressionPool::HandOverEnded()
         const auto at = m_jobs.find(key);
         if (at == m_jobs.end() || at->second.state != State::Ended)
             continue;
-        m_bytes -= at->second.job.size;
-        m_handedBytes += at->second.job.size;
+        m_bytes -= HeldBytes(at->second.job);
+        m_handedBytes += HeldBytes(at->second.job);
         m_handed.insert_or_assign(key, std::move(at->second));
         m_jobs.erase(at);
     }
@@ -240,7 +261,7 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
 {
     const auto takeHanded = [this](std::map<std::size_t, Entry>::iterator at) {
         Packed packed = std::move(at->second.packed);
-        m_handedBytes -= at->second.job.size;
+        m_handedBytes -= HeldBytes(at->second.job);
         m_handed.erase(at);
         return packed;
     };
@@ -283,7 +304,7 @@ std::optional<CompressionPool::Packed> CompressionPool::Take(std::size_t key, co
 void CompressionPool::Drop(std::size_t key)
 {
     if (const auto handed = m_handed.find(key); handed != m_handed.end()) {
-        m_handedBytes -= handed->second.job.size;
+        m_handedBytes -= HeldBytes(handed->second.job);
         m_handed.erase(handed);
         return;
     }
@@ -338,7 +359,7 @@ void CompressionPool::Discard()
 
 void CompressionPool::Forget(std::map<std::size_t, Entry>::iterator at)
 {
-    m_bytes -= at->second.job.size;
+    m_bytes -= HeldBytes(at->second.job);
     m_jobs.erase(at);
 }
 
@@ -374,20 +395,21 @@ void CompressionPool::Work()
             const Job job = entry.job;
             lock.unlock();
 
-            MemoryFile container;
-            // Room for the stream an incompressible source grows into, taken once.
-            container.bytes().reserve(static_cast<std::size_t>(kZpkFirstDataOffset + job.size + job.size / 8 + 64));
             Packed packed;
-            packed.result = writer.PackArchiveBegin(container) ? writer.PackAddFile(container, job.source, "", job.store)
-                                                               : PACK_ERR_WRITE;
-            std::optional<platform::FileStatus> written;
-            packed.facts = files.told();
-            if (packed.result != PACK_OK)
-                packed.reason = writer.reason();
-            else if (job.container.empty() || !(packed.written = writtenBeside(m_files, writer, container, job, written)))
-                packed.container = std::move(container.bytes());
-            else if (written) // a copy of its own size: the room reserved follows the source's size
-                packed.kept = KeptContainer{std::string(container.bytes()), *written};
+            if (job.check != Job::Check::None) {
+                // The kept record is tested against the facts this worker's own open of the
+                // source tells, as a packed one would be given them.
+                const bool opened = files.openRead(job.source) != nullptr;
+                packed.facts = files.told();
+                packed.holds = opened && ContainerHolds(files, job.container, job.source, job.size, packed.facts,
+                                                        job.store, ContainerLook::Data);
+                if (!opened)
+                    packed.result = PACK_ERR_OPEN;
+            }
+            if (!packed.holds && job.check != Job::Check::Only) {
+                packed = packJob(m_files, writer, job);
+                packed.facts = files.told();
+            }
 
             lock.lock();
             // Entries never move in the map: `entry` is still this job's.

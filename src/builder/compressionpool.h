@@ -1,7 +1,9 @@
 // The build's containers compressed ahead of the steps that need them, one per core: worker
 // threads, each with a container writer of its own, pack sources into containers in memory and,
 // where the job names the container's file, write each beside that file under a new name for its
-// step to put in place (a small one's bytes come back too, for the layout to bind from memory).
+// step to put in place (a small one's bytes come back too, for the layout to bind from memory);
+// a container an earlier build left for a job is first read through, and kept when it holds
+// the source.
 // Small sources go to the workers in batches, so a worker is woken once for many of them, and
 // come back in batches: a worker wakes the build's thread only for the job it waits for, and
 // what has ended by then is handed over with it under one lock. The batch a step waits for is
@@ -58,6 +60,14 @@ public:
         // how it goes to disk; nothing is written for an empty one.
         std::string container;
         platform::Flush flush = platform::Flush::ToDisk;
+        // A container of an earlier build at `container` whose record describes the source:
+        // the worker first tests that record against the facts its open of the source tells,
+        // and reads it to its last byte (ContainerHolds); one that still holds the source is left
+        // as it is.
+        // Otherwise the job packs the source (ThenPack), or leaves that to its step (Only: a
+        // source too large for the pool, whose test holds no memory).
+        enum class Check { None, ThenPack, Only };
+        Check check = Check::None;
     };
     // A job's outcome: PackAddFile's result and, for PACK_OK, the container of the one file,
     // written beside the job's container file (`written`) or, where the job named none or it
@@ -73,6 +83,8 @@ public:
         // A written container of at most KeptContainers::kMaxContainerBytes: its bytes and its
         // file's status as written, for the build to keep once it is in place.
         std::optional<KeptContainer> kept;
+        // The job's container of an earlier build holds its source: nothing was packed.
+        bool holds = false;
     };
 
     // `workers` threads (at least one) open sources through `files`, which must be safe to use
@@ -88,8 +100,8 @@ public:
     // may run on (platform::usableCpuCount).
     static int WorkersFor(int workers);
 
-    // A job of `size` bytes (at most kMaxJobBytes) may be handed over now: the jobs not yet
-    // taken leave room for it.
+    // A job of `size` bytes (at most kMaxJobBytes; 0 for Check::Only) may be handed over now:
+    // the jobs not yet taken leave room for it.
     bool HasRoomFor(std::uint64_t size) const;
     // Hands a job over under `key`, which no job not yet taken has. It joins the batch being
     // gathered, which goes to the workers once full.
@@ -125,6 +137,8 @@ private:
     // A worker's loop: the jobs of the oldest waiting batch, packed in turn, until the pool
     // stops.
     void Work();
+    // The bytes of memory a job's outcome may hold: its source's, unless it only tests.
+    static std::uint64_t HeldBytes(const Job& job) { return job.check == Job::Check::Only ? 0 : job.size; }
     // Removes an entry, with its bytes; the lock is held.
     void Forget(std::map<std::size_t, Entry>::iterator at);
     // Moves every job that has ended to m_handed; the lock is held.

@@ -5,6 +5,7 @@
 #include "builder/buildpipeline.h"
 
 #include "commands/fieldcheck.h"
+#include "containers/containercheck.h"
 #include "containers/zpkformat.h"
 #include "containers/zpkoutput.h"
 #include "containers/zpkreader.h"
@@ -16,7 +17,6 @@
 #include "strings/stringtable.h"
 #include "script/scriptstring.h"
 
-#include <array>
 #include <initializer_list>
 #include <new>
 
@@ -93,43 +93,6 @@ std::string withoutLeadingBlanks(std::string_view line)
 {
     const std::size_t start = line.find_first_not_of(" \t");
     return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
-}
-
-// The container at `out` is a finished one of the source file alone, in the form the line asks
-// for (stored for nozolpak, imploded otherwise): name, size and time of its record agree with
-// the source, and its data equal the source's bytes exactly when it is stored. A stream of the
-// same length as the source is told from stored data by those bytes. Without `readData` only
-// the record is looked at, and a container whose sizes agree counts as being in the form asked.
-bool containerHolds(ContainerFiles& files, const std::string& out, const std::string& src, bool store,
-                    bool readData = true)
-{
-    ZpkReader reader;
-    ZpkDirEntry record;
-    if (reader.Open(files, out) != ZpkReadResult::Ok || !reader.ReadRecord(record))
-        return false;
-    ContainerFile& in = reader.File();
-    const FileFacts facts = files.facts(src);
-    const std::uint64_t sourceSize = CScriptString(src).GetFileLen();
-    if (reader.Header().entryCount != 1 || record.storedPathText() != GetFileNameExt(src) ||
-        record.originalSize != sourceSize || record.dosDate != facts.dosDate || record.dosTime != facts.dosTime ||
-        in.size() != kZpkFirstDataOffset + record.storedSize)
-        return false;
-    if (!readData)
-        return !store || record.storedSize == record.originalSize;
-    bool dataAreSource = false;
-    if (record.storedSize == record.originalSize) {
-        const std::unique_ptr<ContainerFile> source = files.openRead(src);
-        dataAreSource = source != nullptr;
-        std::array<char, 65536> a{};
-        std::array<char, 65536> b{};
-        for (std::uint64_t left = sourceSize; dataAreSource && left > 0;) {
-            const std::size_t piece = static_cast<std::size_t>(std::min<std::uint64_t>(left, a.size()));
-            dataAreSource = in.read(a.data(), piece) == piece && source->read(b.data(), piece) == piece &&
-                            std::equal(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(piece), b.begin());
-            left -= piece;
-        }
-    }
-    return dataAreSource == store;
 }
 
 // The container being written, refusing every write that would take it past `limit` bytes
@@ -451,12 +414,15 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
     }
     std::optional<platform::FileStatus> before = *readable;
     if (!m_request.rebuild) {
-        if (UpToDate(src, out, words.copy, words.store)) {
+        if (UpToDate(index, src, out, words.copy, words.store)) {
             if (const std::optional<platform::FileStatus> status = platform::fileStatus(src))
                 m_compressed[from] = {*status, std::nullopt};
             ShowZolpakStatus(src, out);
             return;
         }
+        // Cancel was pressed while the pool tested the kept container: nothing more is written.
+        if (m_stop)
+            return;
         // The up-to-date test has looked at the source meanwhile: its bytes are read as it is now.
         before = platform::fileStatus(src);
     }
@@ -493,14 +459,51 @@ void BuildPipeline::GiveUpChangedSource(const std::string& src)
     Cancel();
 }
 
-bool BuildPipeline::UpToDate(const std::string& src, const std::string& out, bool copy, bool store)
+bool BuildPipeline::UpToDate(std::size_t index, const std::string& src, const std::string& out, bool copy, bool store)
 {
     const CScriptString source(src);
     if (!CScriptString(out).Exists() || source.CompareFileTimes(out) > 0)
         return false;
     if (copy)
         return source.CompareFileTimes(out) == 0 && source.GetFileLen() == CScriptString(out).GetFileLen();
-    return containerHolds(m_files, out, src, store);
+    if (const std::optional<bool> tested = TestedAhead(index, src, store))
+        return *tested;
+    return ContainerHolds(m_files, out, src, source.GetFileLen(), m_files.facts(src), store, ContainerLook::Data);
+}
+
+std::optional<bool> BuildPipeline::TestedAhead(std::size_t index, const std::string& src, bool store)
+{
+    using Check = CompressionPool::Job::Check;
+    const auto ahead = m_ahead.find(index);
+    if (ahead == m_ahead.end() || ahead->second.check == Check::None || ahead->second.src != src ||
+        ahead->second.store != store)
+        return std::nullopt;
+    // The pool tested the source as it was offered, before and after its reads: one changed
+    // since is tested here.
+    const auto unchanged = [&] {
+        const std::optional<platform::FileStatus> now = platform::fileStatus(src);
+        return now && sameState(ahead->second.before, *now);
+    };
+    if (!unchanged()) {
+        DropAhead(index);
+        return std::nullopt;
+    }
+    AheadJob& job = ahead->second;
+    job.taken = TakeAhead(index, Writer());
+    // Dropped by a Cancel before it began: the build ends without it.
+    if (!job.taken) {
+        m_ahead.erase(ahead);
+        return false;
+    }
+    const bool holds = job.taken->holds;
+    if (holds && !unchanged()) {
+        m_ahead.erase(ahead);
+        return std::nullopt;
+    }
+    // Nothing was packed: the step packs the source itself.
+    if (holds || job.check == Check::Only)
+        m_ahead.erase(ahead);
+    return holds;
 }
 
 void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
@@ -517,11 +520,12 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     // A container made ahead is taken first; one its worker wrote only takes its place. (No
     // other line names a container of this name in any case: the script's checks refuse that.)
     std::optional<CompressionPool::Packed> packed;
-    const std::optional<AheadJob> ahead = MadeAhead(index, src, store, before);
+    std::optional<AheadJob> ahead = MadeAhead(index, src, store, before);
     if (ahead) {
         ShowZolpakStatus(src, out);
         m_containerInWork = out;
-        packed = TakeAhead(index, writer);
+        // Taken already when the pool tested the container kept for the line first.
+        packed = ahead->taken ? std::move(ahead->taken) : TakeAhead(index, writer);
         if (packed && packed->written && !writer.PackGetAbort()) {
             PlaceWritten(from, src, out, *packed, before, *ahead);
             return;
@@ -666,23 +670,33 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     // One look tells its size. The worker's open tells whether it can be read, and its facts; a
     // folder is never one to open.
     const std::optional<platform::FileStatus> status = m_files.status(src);
-    if (!status || status->isFolder || status->size > CompressionPool::kMaxJobBytes)
+    if (!status || status->isFolder)
+        return true;
+    // A container of an earlier build may be kept: a source too large for the pool to pack
+    // is still tested there.
+    const bool mayKeep =
+        !m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0;
+    const bool large = status->size > CompressionPool::kMaxJobBytes;
+    if (large && !mayKeep)
         return true;
     // A container that might pass the largest the disks or packs can take is left to its step,
     // which stops compressing it there.
     if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status->size) > *m_largestContainer)
         return true;
     // The line is offered again once there is room.
-    if (!m_pool->HasRoomFor(status->size))
+    if (!m_pool->HasRoomFor(large ? 0 : status->size))
         return false;
     if (platform::sameFile(src, out))
         return true;
-    // A container whose record describes the source is likely reused: its step decides.
-    if (!m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0 &&
-        containerHolds(m_files, out, src, store, false))
+    using Check = CompressionPool::Job::Check;
+    // A container whose record describes the source is likely kept: the worker tests it first.
+    const bool likelyKept =
+        mayKeep && ContainerHolds(m_files, out, src, status->size, m_files.facts(src), store, ContainerLook::Record);
+    if (large && !likelyKept)
         return true;
-    m_ahead[index] = {src, store, *status};
-    m_pool->Submit(index, {src, store, status->size, out, m_flush});
+    const Check check = !likelyKept ? Check::None : large ? Check::Only : Check::ThenPack;
+    m_ahead[index] = {src, store, *status, false, check, std::nullopt};
+    m_pool->Submit(index, {src, store, status->size, out, m_flush, check});
     return true;
 }
 

@@ -46,8 +46,9 @@
 //     s = 2 for L = 2 (so D <= 256) and s = 6 otherwise (D <= 4096). D never exceeds the number
 //     of bytes already produced; L may exceed D (the copy overlaps itself);
 //   - the end code: bit 1 and the length code of 519 (the last length code, extra bits 0xFF).
-//   The length and distance codes are fixed prefix codes; kLengthCodes and kDistanceCodes hold
-//   them as the bits go out, first bit in the least significant place.
+//   The length and distance codes are fixed prefix codes; kLengthCodes and kDistanceCodes
+//   (implodecodes.h, shared with our decoder) hold them as the bits go out, first bit in the
+//   least significant place.
 //
 // Worked example (also the first test): "AIAIAIAIAIAIA" is the literals A and I, then a match of
 // length 11 at distance 2, then the end code:
@@ -59,6 +60,7 @@
 // outside 2..518, a byte after the end code's padding.
 #include "containers/imploder.h"
 
+#include "containers/implodecodes.h"
 #include "platform/cpucount.h"
 
 #include <algorithm>
@@ -80,9 +82,14 @@
 namespace halden {
 namespace {
 
+using implode::Code;
+using implode::kDistanceCodes;
+using implode::kLengthCodes;
+using implode::kMaxMatch;
+using implode::kMinMatch;
+using implode::LengthSymbol;
+
 constexpr unsigned kWindow = 4096;     // dictionary size: the farthest distance
-constexpr unsigned kMinMatch = 2;
-constexpr unsigned kMaxMatch = 518;
 constexpr unsigned kShortMatchMaxDistance = 256; // a length-2 match keeps only 2 low bits
 constexpr std::size_t kBlock = 32768;  // input parsed at a time, after the window
 // The window, a block, and the bytes read past it so that a match can run over the block's end.
@@ -105,36 +112,6 @@ constexpr unsigned kNearReach = 256; // the farthest nearer match looked for
 constexpr unsigned kSlack = 0; // a position goes unsearched when the next costs at most this many bits more
 constexpr std::size_t kPrefetchAhead = 8; // positions ahead whose table entries are fetched early
 constexpr std::size_t kReachAhead = 32;   // costs of a stretch set unreached at a time, at least
-
-struct Code {
-    std::uint8_t value; // the code's bits, first bit out in bit 0
-    std::uint8_t bits;
-};
-
-// Length codes: {code, extra bits, base length} per symbol; symbol 15 with extra 255 ends.
-struct LengthSymbol {
-    Code code;
-    std::uint8_t extra;
-    std::uint16_t base;
-};
-constexpr std::array<LengthSymbol, 16> kLengthCodes = {{
-    {{0x05, 3}, 0, 2},   {{0x03, 2}, 0, 3},   {{0x01, 3}, 0, 4},   {{0x06, 3}, 0, 5},
-    {{0x0A, 4}, 0, 6},   {{0x02, 4}, 0, 7},   {{0x0C, 4}, 0, 8},   {{0x14, 5}, 0, 9},
-    {{0x04, 5}, 1, 10},  {{0x18, 5}, 2, 12},  {{0x08, 5}, 3, 16},  {{0x30, 6}, 4, 24},
-    {{0x10, 6}, 5, 40},  {{0x20, 6}, 6, 72},  {{0x40, 7}, 7, 136}, {{0x00, 7}, 8, 264},
-}};
-
-// Distance codes for the high bits (D-1) >> s, 0..63.
-constexpr std::array<Code, 64> kDistanceCodes = {{
-    {0x03, 2}, {0x0D, 4}, {0x05, 4}, {0x19, 5}, {0x09, 5}, {0x11, 5}, {0x01, 5}, {0x3E, 6},
-    {0x1E, 6}, {0x2E, 6}, {0x0E, 6}, {0x36, 6}, {0x16, 6}, {0x26, 6}, {0x06, 6}, {0x3A, 6},
-    {0x1A, 6}, {0x2A, 6}, {0x0A, 6}, {0x32, 6}, {0x12, 6}, {0x22, 6}, {0x42, 7}, {0x02, 7},
-    {0x7C, 7}, {0x3C, 7}, {0x5C, 7}, {0x1C, 7}, {0x6C, 7}, {0x2C, 7}, {0x4C, 7}, {0x0C, 7},
-    {0x74, 7}, {0x34, 7}, {0x54, 7}, {0x14, 7}, {0x64, 7}, {0x24, 7}, {0x44, 7}, {0x04, 7},
-    {0x78, 7}, {0x38, 7}, {0x58, 7}, {0x18, 7}, {0x68, 7}, {0x28, 7}, {0x48, 7}, {0x08, 7},
-    {0xF0, 8}, {0x70, 8}, {0xB0, 8}, {0x30, 8}, {0xD0, 8}, {0x50, 8}, {0x90, 8}, {0x10, 8},
-    {0xE0, 8}, {0x60, 8}, {0xA0, 8}, {0x20, 8}, {0xC0, 8}, {0x40, 8}, {0x80, 8}, {0x00, 8},
-}};
 
 // Per match length 2..519: the flag bit, the length code and its extra bits as one field.
 struct LengthField {

@@ -266,6 +266,13 @@ FileResult deleteFile(std::string_view windowsPath)
     return {};
 }
 
+void removeOrphanedTemporaries(std::string_view windowsFolder)
+{
+    if (const auto host = hostPathOf(windowsFolder))
+        for (const std::string& removed : removeOrphanedHostTemporaries(*host))
+            noteHostEntryRemoved(removed);
+}
+
 FileResult makeFolder(std::string_view windowsPath)
 {
     auto host = hostPathForCreate(windowsPath);

@@ -125,6 +125,11 @@ FileResult canWriteFolder(std::string_view windowsFolder);
 // missing file.
 FileResult deleteFile(std::string_view windowsPath);
 
+// Removes from a folder the new files of replacements (File::Mode::Replace) whose process has
+// ended: what a build killed while it wrote them left there. Those of a living process stay.
+// The caller holds the folder (FolderLock), so no build that has yet to begin makes new ones.
+void removeOrphanedTemporaries(std::string_view windowsFolder);
+
 // Makes a folder whose parent exists. False when the name exists in any case, or on failure.
 FileResult makeFolder(std::string_view windowsPath);
 

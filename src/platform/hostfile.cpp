@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +52,28 @@ std::string followLinks(const std::string& path)
     return resolved;
 }
 
+// The new file of a replacement is ".NAME" + kTemporaryMark + "PID-N" beside its target.
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// The process that made the new file of a replacement called `name`; nullopt for any other
+// name.
+std::optional<pid_t> temporaryOwner(std::string_view name)
+{
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (!name.starts_with('.') || mark == std::string_view::npos || mark == 0)
+        return std::nullopt;
+    const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = tail.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.size() < 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1)))
+        return std::nullopt;
+    const pid_t pid = static_cast<pid_t>(std::stol(std::string(tail.substr(0, dash))));
+    return pid > 0 ? std::optional<pid_t>(pid) : std::nullopt;
+}
+
 // Creates a new temporary file beside `target`: its path and descriptor, or the errno value.
 int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& fd)
 {
@@ -60,7 +83,7 @@ int createTemporaryBeside(const std::string& target, std::string& tmpPath, int& 
     static std::atomic<unsigned> counter{0}; // the pool's workers make new files too
     static const std::string pid = std::to_string(::getpid()); // asked once: a build makes thousands
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tmpPath = folder + "/." + base + ".tmp" + pid + "-" + std::to_string(++counter);
+        tmpPath = folder + "/." + base + std::string(kTemporaryMark) + pid + "-" + std::to_string(++counter);
         fd = ::open(tmpPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return 0;
@@ -285,6 +308,28 @@ std::optional<std::vector<HostEntry>> readHostFolder(const std::string& hostFold
     if (unnamed)
         std::sort(unnamed->begin(), unnamed->end(), inOrder);
     return entries;
+}
+
+std::vector<std::string> removeOrphanedHostTemporaries(const std::string& hostFolder)
+{
+    std::vector<std::string> removed;
+    DIR* dir = ::opendir(hostFolder.c_str());
+    if (!dir)
+        return removed;
+    std::vector<std::string> orphaned;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::optional<pid_t> owner = temporaryOwner(entry->d_name);
+        // A process that lives may still commit its file: only one that has ended leaves it.
+        if (owner && ::kill(*owner, 0) != 0 && errno == ESRCH)
+            orphaned.push_back(joinHostPath(hostFolder, entry->d_name));
+    }
+    ::closedir(dir);
+    for (const std::string& path : orphaned) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            removed.push_back(path);
+    }
+    return removed;
 }
 
 } // namespace halden::platform

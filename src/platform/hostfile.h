@@ -73,6 +73,12 @@ int replaceHostFile(const std::string& hostPath, const std::function<bool(int fd
 // The same with the bytes at hand: the one atomic write of the program (scripts, the profile).
 int writeHostFileAtomic(const std::string& hostPath, std::string_view bytes);
 
+// Removes from a host folder every new file of a HostReplacement whose process has ended: what
+// a program killed while it replaced a file left there. Those of a living process (this one
+// among them) stay; so does everything else. The paths removed; none from a folder that cannot
+// be read.
+std::vector<std::string> removeOrphanedHostTemporaries(const std::string& hostFolder);
+
 // A name inside a host folder ("/" + name for the root).
 std::string joinHostPath(const std::string& folder, std::string_view name);
 

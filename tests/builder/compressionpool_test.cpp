@@ -642,3 +642,52 @@ TEST_F(Parallel, CancelOrAChangedSourceLeavesWhatOneCoreLeaves)
 }
 
 } // namespace
+
+// A Build takes a container of an earlier build only while it holds its source, on one core and
+// on every core: one byte changed in a container's stream makes it again, a source made
+// read-only since gets a record with that attribute, and a container that still holds its source
+// is not written again.
+TEST_F(Parallel, AKeptContainerIsTakenOnlyWhileItHoldsItsSource)
+{
+    const std::vector<std::string> lines = {"FILE: \"$DEFAULTDIR$\\DAMAGED.000\", From=\"C:\\Src\\damaged.dat\"",
+                                            "FILE: \"$DEFAULTDIR$\\LOCKED.000\", From=\"C:\\Src\\locked.dat\"",
+                                            "FILE: \"$DEFAULTDIR$\\KEPT.000\", From=\"C:\\Src\\kept.dat\""};
+    const auto attributesOf = [&](const std::string& container) {
+        int count = 0;
+        const std::vector<Record> held = records(contents(host("Out/Temp/" + container)), count);
+        return held.empty() ? 0u : held[0].entry.attributes;
+    };
+    const auto modified = [&](const std::string& container) {
+        struct stat st {};
+        ::stat(host("Out/Temp/" + container).c_str(), &st);
+        return st.st_mtim.tv_sec;
+    };
+    for (const int workers : {1, kParallel}) {
+        SCOPED_TRACE(workers);
+        clearOutput();
+        if (std::filesystem::exists(host("Src/locked.dat")))
+            std::filesystem::permissions(host("Src/locked.dat"), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add);
+        source("damaged.dat", textOf(3000) + randomBytes(20000, 3));
+        source("locked.dat", textOf(800));
+        source("kept.dat", textOf(900));
+        buildOn(workers, lines);
+        const std::string made = contents(host("Out/Temp/DAMAGED.000"));
+        std::string damaged = made;
+        damaged[kZpkFirstDataOffset + (made.size() - kZpkFirstDataOffset) / 2] ^= 0x40;
+        makeHostFile("Out/Temp/DAMAGED.000", damaged);
+        for (const char* name : {"DAMAGED.000", "LOCKED.000", "KEPT.000"})
+            setTime(host(std::string("Out/Temp/") + name), kMay2001 + 60);
+        EXPECT_EQ(attributesOf("LOCKED.000"), 0x20u);
+        std::filesystem::permissions(host("Src/locked.dat"), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+
+        buildOn(workers, lines, {}, 0);
+        EXPECT_EQ(window.result.outcome, halden::BuildOutcome::Completed);
+        EXPECT_TRUE(contents(host("Out/Temp/DAMAGED.000")) == made);
+        EXPECT_EQ(attributesOf("LOCKED.000"), 0x21u);
+        EXPECT_EQ(modified("KEPT.000"), kMay2001 + 60);
+    }
+    std::filesystem::permissions(host("Src/locked.dat"), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+}

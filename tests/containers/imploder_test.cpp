@@ -23,26 +23,7 @@ using namespace halden::test;
 
 namespace {
 
-// Encodes `input`, handing it to the encoder `piece` bytes at a time at most.
-std::string implodeAll(Imploder& imploder, std::string_view input, std::size_t piece = Imploder::kReadSize)
-{
-    std::size_t at = 0;
-    std::string out;
-    ImplodeResult rc = imploder.implode(
-        [&](unsigned char* buffer, std::size_t size) {
-            std::size_t n = std::min({size, piece, input.size() - at});
-            std::memcpy(buffer, input.data() + at, n);
-            at += n;
-            return n;
-        },
-        [&](const unsigned char* data, std::size_t size) {
-            out.append(reinterpret_cast<const char*>(data), size);
-            return true;
-        });
-    EXPECT_EQ(rc, kImplodeOk);
-    EXPECT_EQ(at, input.size());
-    return out;
-}
+using halden::test::implodeAll;
 
 std::string implodeAll(std::string_view input)
 {

@@ -1,8 +1,15 @@
-// Inputs the container tests share: random bytes from a fixed seed, and the four ways adding a
-// file can fail part way (read error or full disk, while storing or while imploding).
+// Inputs the container tests share: random bytes from a fixed seed, the four ways adding a
+// file can fail part way (read error or full disk, while storing or while imploding), and a
+// whole input imploded.
 #pragma once
 
+#include "containers/imploder.h"
 #include "containers/zpkwriter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include <random>
 #include <string>
@@ -30,5 +37,26 @@ inline constexpr AddFailure kAddFailures[] = {
     {"disk full while storing", true, false, PACK_ERR_WRITE},
     {"disk full while imploding", false, false, PACK_ERR_WRITE},
 };
+
+// Encodes `input`, handing it to the encoder `piece` bytes at a time at most.
+inline std::string implodeAll(Imploder& imploder, std::string_view input, std::size_t piece = Imploder::kReadSize)
+{
+    std::size_t at = 0;
+    std::string out;
+    ImplodeResult rc = imploder.implode(
+        [&](unsigned char* buffer, std::size_t size) {
+            std::size_t n = std::min({size, piece, input.size() - at});
+            std::memcpy(buffer, input.data() + at, n);
+            at += n;
+            return n;
+        },
+        [&](const unsigned char* data, std::size_t size) {
+            out.append(reinterpret_cast<const char*>(data), size);
+            return true;
+        });
+    EXPECT_EQ(rc, kImplodeOk);
+    EXPECT_EQ(at, input.size());
+    return out;
+}
 
 } // namespace halden::test

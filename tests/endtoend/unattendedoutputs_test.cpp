@@ -1,8 +1,11 @@
 // The real program's unattended builds and their outputs: with and without a display no box
 // waits, a rebuild that cannot write keeps the old output, a failed write names its file and
-// the system's reason, linked layout folders and a read-only build folder are refused, and a
-// script name the build cannot carry is refused with what is wrong with it.
+// the system's reason (also under a file-size limit), a kept container that no longer holds its
+// source is made again, ended builds' temporaries are cleared, linked layout folders and a
+// read-only build folder are refused, and a script name the build cannot carry is refused with
+// what is wrong with it.
 #include "builder/buildfixture.h"
+#include "containers/explodeoracle.h"
 #include "endtoend/runhalden.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +30,8 @@ namespace {
 
 constexpr int kGivenUp = 1002 % 256;
 constexpr int kRefused = 1004 % 256;
+// A Build, not Rebuild All (the command line's default): Temp is kept.
+const std::vector<std::string> kBuild = {"rebuild=0"};
 
 std::string contents(const fs::path& path)
 {
@@ -110,15 +115,16 @@ struct UnattendedOutputs : ::testing::Test {
         return env;
     }
 
-    // Runs the program unattended in `folder`, with the further command-line `options`: its exit
-    // status; its standard error in `errors`.
+    // Runs the program unattended in `folder`, with the further command-line `options` and under
+    // a file-size limit when one is given: its exit status; its standard error in `errors`.
     int build(const fs::path& folder, const std::string& cfg, int type, const std::vector<std::string>& env = {},
-              const std::vector<std::string>& options = {})
+              const std::vector<std::string>& options = {}, std::optional<rlim_t> fileSizeLimit = std::nullopt)
     {
         const fs::path errorFile = scratch / "stderr.txt";
         std::vector<std::string> args = {"cfg=" + cfg, "builddir=out", "type=" + std::to_string(type), "show=0"};
         args.insert(args.end(), options.begin(), options.end());
-        const int status = halden::test::runHalden(args, env.empty() ? environment() : env, folder, errorFile);
+        const int status =
+            halden::test::runHalden(args, env.empty() ? environment() : env, folder, errorFile, fileSizeLimit);
         errors = contents(errorFile);
         return status;
     }
@@ -283,6 +289,123 @@ TEST_F(UnattendedOutputs, AFailedWriteNamesTheFileAndTheSystemsReason)
         EXPECT_THAT(errors, HasSubstr("(File too large)"));
         EXPECT_FALSE(fs::exists(folder / "out" / "Disks" / "setup.exe"));
     }
+}
+
+// A file-size limit (a shell's `ulimit -f`) makes the write past it fail: the build gives up naming
+// the file and the system's "File too large", as after any other failed write, and leaves no
+// temporary behind; the script copy of the last build stays whole.
+TEST_F(UnattendedOutputs, AFileSizeLimitEndsTheBuildWithAMessage)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> sources; // for the limited build
+        const char* file;
+    };
+    const Case cases[] = {
+        {"a container", {{"app.dat", randomText(200000, 4)}}, "Temp\\APP.000"},
+        {"a disk", {{"app.dat", randomText(40000, 5)}, {"b.dat", randomText(40000, 6)}}, "Disks\\Disk1.bnd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = script(std::string("ulimit ") + c.name,
+                                       {"TITLE: \"Limited\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
+                                        "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
+                                       {{"app.dat", "the app"}, {"b.dat", "b"}});
+        ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
+        const fs::path copy = folder / "out" / "Temp" / "setup.cfg";
+        const std::string copied = contents(copy);
+        ASSERT_FALSE(copied.empty());
+        for (const auto& [file, bytes] : c.sources)
+            std::ofstream(folder / file, std::ios::binary) << bytes;
+
+        EXPECT_EQ(build(folder, "setup.cfg", 0, {}, kBuild, 65536), kGivenUp);
+        EXPECT_THAT(errors, HasSubstr(c.file));
+        EXPECT_THAT(errors, HasSubstr("(File too large)"));
+        for (const fs::path& written : {folder / "out", folder / "out" / "Temp", folder / "out" / "Disks"})
+            for (const std::string& name : namesIn(written))
+                EXPECT_FALSE(name.starts_with(".")) << name;
+        // A copy of this build's lines when the layout was reached, else the last build's.
+        if (std::string(c.name) == "a container") {
+            EXPECT_EQ(contents(copy), copied);
+        } else {
+            EXPECT_GT(contents(copy).size(), 0u);
+        }
+    }
+}
+
+// A Build does not take a container of an earlier build that no longer holds its source: one
+// byte changed in its stream, it is made again and the distribution holds the source's bytes;
+// a source made read-only since gets a container whose record says so.
+TEST_F(UnattendedOutputs, ABuildMakesAKeptContainerAgainWhenItNoLongerHoldsItsSource)
+{
+    const std::string app = randomText(30000, 8) + std::string(30000, 'a');
+    const fs::path folder = script("kept", {"TITLE: \"Kept\"", "FILE: \"$DEFAULTDIR$\\APP.000\", From=\"app.dat\"",
+                                            "FILE: \"$DEFAULTDIR$\\B.000\", From=\"b.dat\""},
+                                   {{"app.dat", app}, {"b.dat", "b"}});
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
+    const fs::path container = folder / "out" / "Temp" / "APP.000";
+    const std::string made = contents(container);
+    ASSERT_GT(made.size(), 300u);
+    std::string damaged = made;
+    damaged[226 + (made.size() - 226) / 2] ^= 0x40;
+    std::ofstream(container, std::ios::binary | std::ios::trunc) << damaged;
+    const auto disks = [&] {
+        std::string all;
+        for (const std::string& name : namesIn(folder / "out" / "Disks"))
+            all += contents(folder / "out" / "Disks" / name);
+        return all;
+    };
+
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
+    EXPECT_TRUE(contents(container) == made);
+    EXPECT_NE(disks().find(made), std::string::npos);
+    EXPECT_EQ(disks().find(damaged), std::string::npos);
+    std::string expanded;
+    const halden::test::Exploded decoded =
+        halden::test::explodeWith(halden::test::ExplodeOracle::Dynamite, made.substr(226), app.size(), expanded);
+    EXPECT_TRUE(decoded.ok) << decoded.failure;
+    EXPECT_TRUE(expanded == app);
+
+    // The record's attributes at offset 128 of the record after the 58-byte header.
+    const auto attributes = [&] { return static_cast<unsigned char>(contents(container)[58 + 128]); };
+    EXPECT_EQ(attributes(), 0x20);
+    fs::permissions(folder / "app.dat", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
+    EXPECT_EQ(attributes(), 0x21);
+    EXPECT_NE(disks().find(contents(container)), std::string::npos);
+}
+
+// A build removes the temporaries that builds killed part way left in the folders it writes:
+// those of a process that has ended go, those of a living one (this test) stay, and so does
+// every other file.
+TEST_F(UnattendedOutputs, ABuildClearsTheTemporariesOfEndedBuilds)
+{
+    const fs::path folder = script("temporaries", oneFile(), {{"app.dat", "the app"}});
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = std::to_string(ended);
+    const std::string living = std::to_string(::getpid());
+    const fs::path out = folder / "out";
+    const std::vector<fs::path> gone = {out / "Temp" / (".APP.000.tmp" + dead + "-3"),
+                                        out / "Temp" / (".setup.cfg.tmp" + dead + "-12"),
+                                        out / "Disks" / (".Disk1.bnd.tmp" + dead + "-4"), out / (".x.ins.tmp" + dead + "-1")};
+    const std::vector<fs::path> kept = {out / "Temp" / (".APP.000.tmp" + living + "-5"),
+                                        out / "Temp" / ("notes.tmp" + dead + "-1"), out / "Temp" / ".APP.000.tmpx-1"};
+    for (const fs::path& path : gone)
+        std::ofstream(path) << "left by a killed build";
+    for (const fs::path& path : kept)
+        std::ofstream(path) << "not an ended build's";
+
+    ASSERT_EQ(build(folder, "setup.cfg", 0, {}, kBuild), 1) << errors;
+    for (const fs::path& path : gone)
+        EXPECT_FALSE(fs::exists(path)) << path;
+    for (const fs::path& path : kept)
+        EXPECT_TRUE(fs::exists(path)) << path;
 }
 
 // A build that gives up at a missing source leaves in Temp no container under another name:
