@@ -24,13 +24,13 @@ class FolderGuard : public ContainerFiles {
 public:
     explicit FolderGuard(ContainerFiles& files) : m_files(files) {}
 
-    std::unique_ptr<ContainerFile> openRead(std::string_view path) override { return m_files.openRead(checked(path)); }
-    std::unique_ptr<ContainerFile> create(std::string_view path) override { return m_files.create(checked(path)); }
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override
+    Opened<ContainerFile> openRead(std::string_view path) override { return m_files.openRead(checked(path)); }
+    Opened<ContainerFile> create(std::string_view path) override { return m_files.create(checked(path)); }
+    Opened<ContainerFile> openReadWrite(std::string_view path) override
     {
         return m_files.openReadWrite(checked(path));
     }
-    std::unique_ptr<ReplacementFile> replace(std::string_view path) override
+    Opened<ReplacementFile> replace(std::string_view path) override
     {
         return m_files.replace(checked(path));
     }

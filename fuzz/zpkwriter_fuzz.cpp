@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int abortFlag = 0;
     ZpkWriter writer(files, [] {}, abortFlag);
     {
-        auto out = files.create("C:\\OUT\\DATA.ZPK");
+        auto out = *files.create("C:\\OUT\\DATA.ZPK");
         FUZZ_CHECK(out);
         FUZZ_CHECK(writer.PackArchiveBegin(*out));
         FUZZ_CHECK(writer.PackAddFile(*out, "C:\\IN\\DATA.BIN", "", store) == PACK_OK);

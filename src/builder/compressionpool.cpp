@@ -46,32 +46,26 @@ public:
     // The facts of the source opened last, for the build to describe the bytes it took.
     const FileFacts& told() const { return m_facts; }
 
-    std::unique_ptr<ContainerFile> openRead(std::string_view path) override
+    Opened<ContainerFile> openRead(std::string_view path) override
     {
         m_facts = {};
-        std::unique_ptr<ContainerFile> file = m_files.openRead(path);
+        Opened<ContainerFile> file = m_files.openRead(path);
         if (!file)
-            return nullptr;
-        const std::optional<FileFacts> told = file->facts();
+            return file;
+        const std::optional<FileFacts> told = (*file)->facts();
         m_facts = told ? *told : m_files.facts(path);
-        return std::make_unique<AbortableFile>(std::move(file), m_abort);
+        return std::make_unique<AbortableFile>(*std::move(file), m_abort);
     }
     // The workers only read: nothing they see is theirs to write or delete.
-    std::unique_ptr<ContainerFile> create(std::string_view) override { return refused<ContainerFile>(); }
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view) override { return refused<ContainerFile>(); }
-    std::unique_ptr<ReplacementFile> replace(std::string_view) override { return refused<ReplacementFile>(); }
+    Opened<ContainerFile> create(std::string_view) override { return kRefused; }
+    Opened<ContainerFile> openReadWrite(std::string_view) override { return kRefused; }
+    Opened<ReplacementFile> replace(std::string_view) override { return kRefused; }
     platform::FileResult remove(std::string_view) override { return {kRefused}; }
     FileFacts facts(std::string_view) override { return m_facts; }
     std::optional<platform::FileStatus> status(std::string_view path) override { return m_files.status(path); }
 
 private:
     static inline const std::error_code kRefused = std::make_error_code(std::errc::operation_not_permitted);
-    template <class F>
-    static std::unique_ptr<F> refused()
-    {
-        SetLastFileError(kRefused);
-        return nullptr;
-    }
 
     ContainerFiles& m_files;
     const std::atomic<bool>& m_abort;
@@ -131,7 +125,7 @@ std::unique_ptr<ReplacementFile> writtenBeside(ContainerFiles& files, ZpkWriter&
 {
     if (!writer.PackArchiveFinish(container))
         return nullptr;
-    std::unique_ptr<ReplacementFile> file = files.replace(job.container);
+    std::unique_ptr<ReplacementFile> file = *files.replace(job.container);
     const std::string& bytes = container.bytes();
     if (!file || !file->write(bytes.data(), bytes.size()))
         return nullptr;
@@ -399,7 +393,7 @@ void CompressionPool::Work()
             if (job.check != Job::Check::None) {
                 // The kept record is tested against the facts this worker's own open of the
                 // source tells, as a packed one would be given them.
-                const bool opened = files.openRead(job.source) != nullptr;
+                const bool opened = static_cast<bool>(files.openRead(job.source));
                 packed.facts = files.told();
                 packed.holds = opened && ContainerHolds(files, job.container, job.source, job.size, packed.facts,
                                                         job.store, ContainerLook::Data);

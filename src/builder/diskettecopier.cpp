@@ -80,7 +80,7 @@ bool DisketteCopier::Copy(const Progress& showing)
 
 bool DisketteCopier::CopyOne(const FileCopy& file, const Progress& showing)
 {
-    const std::unique_ptr<ContainerFile> source = m_files.openRead(file.source);
+    const std::unique_ptr<ContainerFile> source = *m_files.openRead(file.source);
     const platform::FileValue<std::uint64_t> size = source ? source->size() : platform::FileValue<std::uint64_t>{};
     if (!source || !size)
         return Warn("Unable to open file " + file.source + " for reading!");
@@ -97,7 +97,7 @@ bool DisketteCopier::CopyOne(const FileCopy& file, const Progress& showing)
     const platform::FileValue<std::size_t> got = source->read(buffer.data(), buffer.size());
     if (!got || *got != buffer.size())
         return Warn("Unable to open file " + file.source + " for reading!");
-    const std::unique_ptr<ContainerFile> target = m_files.create(file.destination);
+    const std::unique_ptr<ContainerFile> target = *m_files.create(file.destination);
     if (!target)
         return Warn("Please insert a good diskette into drive " + m_destination);
     if (!target->write(buffer.data(), buffer.size())) {

@@ -59,14 +59,15 @@ bool InternetLayout::WriteInsFile(std::vector<std::string> copyList)
         return false;
 
     const std::string insPath = SetFolder() + "\\" + CScriptString(In().scriptPath).GetFileName() + ".ins";
-    SetLastFileError({});
-    const std::unique_ptr<ContainerFile> copy = Context().Files().openRead(copyPath);
-    if (!copy)
-        return ReportFileError(copyPath, LastFileError());
+    Opened<ContainerFile> openedCopy = Context().Files().openRead(copyPath);
+    if (!openedCopy)
+        return ReportFileError(copyPath, openedCopy.error);
+    const std::unique_ptr<ContainerFile> copy = *std::move(openedCopy);
     Wrote(insPath);
-    const std::unique_ptr<ReplacementFile> ins = Context().Files().replace(insPath);
-    if (!ins)
-        return ReportFileError(insPath, LastFileError());
+    Opened<ReplacementFile> openedIns = Context().Files().replace(insPath);
+    if (!openedIns)
+        return ReportFileError(insPath, openedIns.error);
+    const std::unique_ptr<ReplacementFile> ins = *std::move(openedIns);
     InsFileHeader header;
     if (In().nextRandom) {
         header.Randomize(In().nextRandom);

@@ -46,7 +46,7 @@ void AnnotateFileLines(halden::ContainerFiles& files, std::vector<std::string>& 
                 ? &*taken->second.facts
                 : nullptr;
         // Otherwise one open tells whether the file is there now, its status and its version.
-        std::optional<platform::File> file;
+        platform::FileValue<platform::File> file;
         if (!facts && !(file = platform::File::open(path, platform::File::Mode::Read)))
             continue;
         const platform::FileStatus& status = taken != read.end() ? taken->second.status : *file->openedStatus();

@@ -1,4 +1,5 @@
-// The IF conditions' table, reader, checks and writer.
+// The IF conditions' table: each kind's reader, checks and writer, and the calls that pick
+// them by kind.
 #include "commands/ifcondition.h"
 
 #include "commands/fieldcheck.h"
@@ -22,35 +23,6 @@ using platform::lowerAscii;
 constexpr auto npos = std::string_view::npos;
 constexpr std::string_view kOperatorChars = "><=";
 constexpr char dq = '"';
-
-using K = ConditionKind;
-using V = VariableButtonUse;
-constexpr std::array<ConditionKindInfo, ConditionKindCount> kKinds = {{
-    {K::Ask, CommandTypeOf("If $ASKn$"), "$ask", 20101, V::Hidden},
-    {K::Sys, CommandTypeOf("If $SYSn$"), "$sys", 20102, V::Hidden},
-    {K::Cpu, CommandTypeOf("If CPU()"), "cpu(", 20103, V::Hidden},
-    {K::DiskSpace, CommandTypeOf("If DiskSpace()"), "disk", 20104, V::InPlace},
-    {K::DosVer, CommandTypeOf("If DOSVer()"), "dosv", 20105, V::Hidden},
-    {K::FileVer, CommandTypeOf("If FileVer()"), "file", 20115, V::InPlace},
-    {K::FindModem, CommandTypeOf("If FindModem()"), "find", 20106, V::Away},
-    {K::Group, CommandTypeOf("If Group"), "grou", 20107, V::Hidden},
-    {K::IsFile, CommandTypeOf("If IsFile()"), "isfi", 20108, V::InPlace},
-    {K::Locate, CommandTypeOf("If Locate()"), "loca", 20109, V::InPlace},
-    {K::Memory, CommandTypeOf("If Memory()"), "memo", 20110, V::Hidden},
-    {K::Search, CommandTypeOf("If Search()"), "sear", 20111, V::InPlace},
-    {K::SoundCard, CommandTypeOf("If SoundCard()"), "soun", 20112, V::Away},
-    {K::Video, CommandTypeOf("If Video()"), "vide", 20113, V::Hidden},
-    {K::WinVer, CommandTypeOf("If WinVer()"), "winv", 20114, V::Hidden},
-}};
-
-constexpr bool inKindOrder()
-{
-    for (std::size_t i = 0; i < kKinds.size(); ++i)
-        if (static_cast<std::size_t>(kKinds[i].kind) != i)
-            return false;
-    return true;
-}
-static_assert(inKindOrder(), "the kind table is indexed by ConditionKind");
 
 std::string trimmed(std::string_view text) { return std::string(TrimWhiteSpace(text)); }
 
@@ -270,6 +242,425 @@ std::optional<Refusal> rewriteGroups(std::string& groupList)
 
 } // namespace
 
+// An IF line taken apart: the condition after the keyword, trimmed, and the arguments of the
+// call that opens it.
+struct IfLine {
+    std::string_view condition;
+    Arguments args;
+};
+
+namespace {
+
+// Each kind's reading, button 1 state, checks and writing, in palette order. A reader fills the
+// fields of its kind's line over the fields as they stand; a check is Validate's for its kind and
+// rewrites the fields as Normalized describes; a writer gives the line from the fields.
+
+// The checks of a variable compared with a value ($ASKn$, $SYSn$): all three given, the
+// variable and the operator of their lists.
+std::optional<Refusal> checkComparison(const Picked& variable, const Picked& comparison, const std::string& value,
+                                       F valueField)
+{
+    if (variable.value.empty() || comparison.value.empty() || value.empty())
+        return silent();
+    if (auto refusal = firstUnlisted({variable, comparison}))
+        return refusal;
+    return CheckScriptValues({{value, valueField}});
+}
+
+void readAsk(IfCondition& c, const IfLine& line)
+{
+    // Six characters from the first "$", never into the operator that follows.
+    if (const std::size_t dollar = line.condition.find('$'); dollar != npos) {
+        const std::string_view variable = line.condition.substr(dollar, 6);
+        c.askVariable = variable.substr(0, variable.find_first_of(kOperatorChars));
+    }
+    c.askOperator = readOperator(line.condition);
+    c.askValue = readOperand(line.condition);
+}
+bool enabledAsk(const IfCondition& c) { return !c.askValue.empty(); }
+std::optional<Refusal> checkAsk(IfCondition& c)
+{
+    return checkComparison({c.askVariable, AskVariables, F::AskVariable}, {c.askOperator, IfOperators, F::AskOperator},
+                           c.askValue, F::AskValue);
+}
+std::string writeAsk(const IfCondition& c) { return "IF " + c.askVariable + c.askOperator + " " + DoubleQuoted(c.askValue); }
+
+void readSys(IfCondition& c, const IfLine& line)
+{
+    c.sysVariable = trimmed(line.condition.substr(0, line.condition.find_first_of(kOperatorChars)));
+    c.sysOperator = readOperator(line.condition);
+    c.sysValue = readOperand(line.condition);
+}
+std::optional<Refusal> checkSys(IfCondition& c)
+{
+    return checkComparison({c.sysVariable, SysVariables, F::SysVariable}, {c.sysOperator, IfOperators, F::SysOperator},
+                           c.sysValue, F::SysValue);
+}
+std::string writeSys(const IfCondition& c) { return "IF " + c.sysVariable + " " + c.sysOperator + " " + c.sysValue; }
+
+void readCpu(IfCondition& c, const IfLine& line)
+{
+    c.cpuOperator = readOperator(line.args.rest);
+    c.processor = readOperand(line.args.rest);
+}
+std::optional<Refusal> checkCpu(IfCondition& c)
+{
+    if (c.processor.empty())
+        return silent();
+    return firstUnlisted({{c.cpuOperator, IfOperators, F::CpuOperator}, {c.processor, Processors, F::Processor}});
+}
+std::string writeCpu(const IfCondition& c) { return "IF CPU() " + c.cpuOperator + " " + c.processor; }
+
+void readDiskSpace(IfCondition& c, const IfLine& line)
+{
+    c.drive = piece(line.args, 0);
+    c.diskOperator = readOperator(line.args.rest);
+    readAmount(line.args.rest, c.diskAmount, c.diskUnit);
+}
+bool enabledDiskSpace(const IfCondition& c) { return !c.diskAmount.empty(); }
+std::optional<Refusal> checkDiskSpace(IfCondition& c)
+{
+    if (c.diskAmount.empty())
+        return silent();
+    if (auto refusal = firstUnlisted({{c.diskOperator, IfOperators, F::DiskOperator},
+                                      {c.diskUnit, SizeUnits, F::DiskUnit}}))
+        return refusal;
+    if (auto refusal = refuse(CheckInteger(c.diskAmount, 0, 32767), 0))
+        return refusal;
+    return CheckScriptValues({{c.drive, F::Drive}});
+}
+std::string writeDiskSpace(const IfCondition& c)
+{
+    return "IF DISKSPACE(" + (c.drive.empty() ? std::string() : DoubleQuoted(c.drive)) + ") " + c.diskOperator + " "
+           + c.diskAmount + c.diskUnit;
+}
+
+void readDosVer(IfCondition& c, const IfLine& line)
+{
+    if (readRange(line.args.rest, c.dosLowest, c.dosHighest)) {
+        c.dosVerMode = 1;
+    } else {
+        c.dosVerMode = 0;
+        c.dosOperator = readOperator(line.args.rest);
+        c.dosVersion = readOperand(line.args.rest);
+    }
+}
+bool enabledDosVer(const IfCondition& c)
+{
+    return c.dosVerMode == 0 ? !c.dosVersion.empty() : !c.dosLowest.empty() && !c.dosHighest.empty();
+}
+std::optional<Refusal> checkDosVer(IfCondition& c)
+{
+    if (c.dosVerMode == 0) {
+        if (anyEmpty({&c.dosOperator, &c.dosVersion}))
+            return silent();
+        if (auto refusal = firstUnlisted({{c.dosOperator, DosOperators, F::DosOperator}}))
+            return refusal;
+        return refuse(CheckNumber(c.dosVersion, 3.0f, 9.9f), 0);
+    }
+    if (anyEmpty({&c.dosLowest, &c.dosHighest}))
+        return silent();
+    if (auto refusal = refuse(CheckNumber(c.dosLowest, 3.0f, 9.9f), 0))
+        return refusal;
+    return refuse(CheckNumber(c.dosHighest, 3.0f, 9.9f), 0);
+}
+std::string writeDosVer(const IfCondition& c)
+{
+    if (c.dosVerMode == 1)
+        return "IF DOSVER() = range(" + c.dosLowest + ", " + c.dosHighest + ")";
+    return "IF DOSVER() " + c.dosOperator + " " + c.dosVersion;
+}
+
+void readFileVer(IfCondition& c, const IfLine& line)
+{
+    c.fileVerOperator = readOperator(line.args.rest);
+    c.fileVerFile = piece(line.args, 0);
+    const std::string v = readOperand(line.args.rest);
+    const bool isDate = v.find('/') != std::string::npos;
+    c.fileVerChoice = isDate ? 0 : 1;
+    c.fileVerDate = isDate ? v : std::string();
+    c.fileVerVersion = isDate ? std::string() : v;
+}
+// The date or the version, as the radio chooses.
+const std::string& fileVerValue(const IfCondition& c) { return c.fileVerChoice == 0 ? c.fileVerDate : c.fileVerVersion; }
+bool enabledFileVer(const IfCondition& c) { return !c.fileVerFile.empty() && !fileVerValue(c).empty(); }
+std::optional<Refusal> checkFileVer(IfCondition& c)
+{
+    if (c.fileVerFile.empty() || fileVerValue(c).empty())
+        return silent();
+    if (auto refusal = firstUnlisted({{c.fileVerOperator, IfOperators, F::FileVerOperator}}))
+        return refusal;
+    if (c.fileVerChoice == 0)
+        return CheckScriptValues({{c.fileVerFile, F::FileVerFile}, {c.fileVerDate, F::FileVerDate}});
+    return CheckScriptValues({{c.fileVerFile, F::FileVerFile}, {c.fileVerVersion, F::FileVerVersion}});
+}
+std::string writeFileVer(const IfCondition& c)
+{
+    return "IF FILEVER(" + DoubleQuoted(c.fileVerFile) + ") " + c.fileVerOperator + " " + fileVerValue(c);
+}
+
+// FindModem and SoundCard have no fields: nothing to read or check.
+void readNothing(IfCondition&, const IfLine&) {}
+std::string writeFindModem(const IfCondition&) { return "IF FINDMODEM()"; }
+
+void readGroup(IfCondition& c, const IfLine& line)
+{
+    // After the keyword, so that a list written without "=" (IF Group 01) reads as its groups.
+    c.groupList = readOperand(line.condition.substr(std::min<std::size_t>(line.condition.size(), 5)));
+}
+bool enabledGroup(const IfCondition& c) { return !c.groupList.empty(); }
+std::optional<Refusal> checkGroup(IfCondition& c)
+{
+    if (c.groupList.empty())
+        return silent();
+    return rewriteGroups(c.groupList);
+}
+std::string writeGroup(const IfCondition& c) { return "IF GROUP = " + c.groupList; }
+
+void readIsFile(IfCondition& c, const IfLine& line)
+{
+    const std::string s = piece(line.args, 0);
+    const std::size_t slash = s.rfind('\\');
+    c.isFileName = slash == std::string::npos ? s : s.substr(slash + 1);
+    c.isFileDir = slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
+    if (c.isFileDir.empty())
+        c.isFileDir = defaultText();
+}
+bool enabledIsFile(const IfCondition& c) { return !c.isFileName.empty(); }
+std::optional<Refusal> checkIsFile(IfCondition& c)
+{
+    if (c.isFileName.empty())
+        return silent();
+    stripPlaceholder(c.isFileDir, defaultText());
+    if (!c.isFileDir.empty() && c.isFileDir.back() != '\\')
+        c.isFileDir += '\\';
+    return CheckScriptValues({{c.isFileName, F::IsFileName}, {c.isFileDir, F::IsFileDir}});
+}
+std::string writeIsFile(const IfCondition& c) { return "IF ISFILE(" + DoubleQuoted(c.isFileDir + c.isFileName) + ")"; }
+
+void readLocate(IfCondition& c, const IfLine& line)
+{
+    c.locateFile = piece(line.args, 0);
+    if (line.args.pieces.size() > 1) {
+        c.locateWhere = trimmed(argumentsFrom(line.args, 1));
+        for (std::string_view word : {"network", "local"})
+            if (equalsNoCase(c.locateWhere, word))
+                c.locateWhere = word;
+    }
+}
+bool enabledLocate(const IfCondition& c) { return !c.locateFile.empty(); }
+std::optional<Refusal> checkLocate(IfCondition& c)
+{
+    if (anyEmpty({&c.locateFile, &c.locateWhere}))
+        return silent();
+    if (auto refusal = CheckUnquotedValue(c.locateWhere, F::LocateWhere, "place to look", ")"))
+        return refusal;
+    return CheckScriptValues({{c.locateFile, F::LocateFile}});
+}
+std::string writeLocate(const IfCondition& c)
+{
+    if (c.locateWhere == "all")
+        return "IF LOCATE(" + DoubleQuoted(c.locateFile) + ")";
+    return "IF LOCATE(" + DoubleQuoted(c.locateFile) + ", " + c.locateWhere + ")";
+}
+
+void readMemory(IfCondition& c, const IfLine& line)
+{
+    c.memOperator = readOperator(line.args.rest);
+    readAmount(line.args.rest, c.memAmount, c.memUnit);
+}
+bool enabledMemory(const IfCondition& c) { return !c.memAmount.empty(); }
+std::optional<Refusal> checkMemory(IfCondition& c)
+{
+    if (anyEmpty({&c.memOperator, &c.memAmount}))
+        return silent();
+    if (auto refusal = firstUnlisted({{c.memOperator, LessOrGreater, F::MemOperator}}))
+        return refusal;
+    if (auto refusal = refuse(CheckInteger(c.memAmount, 0, 32767), 0))
+        return refusal;
+    // The unit is always written, and a line is read with one unit character.
+    if (c.memUnit.empty())
+        return Refusal {{}, F::MemUnit};
+    return firstUnlisted({{c.memUnit, SizeUnits, F::MemUnit}});
+}
+std::string writeMemory(const IfCondition& c) { return "IF MEMORY() " + c.memOperator + " " + c.memAmount + c.memUnit; }
+
+void readSearch(IfCondition& c, const IfLine& line)
+{
+    const Arguments& args = line.args;
+    if (!args.pieces.empty() && equalsNoCase(TrimWhiteSpace(args.pieces[0]), "Registry")) {
+        c.keyPath = piece(args, 1);
+        c.valueName = piece(args, 2);
+        c.recordVariable = piece(args, 3);
+        c.SetSearchMode(1);
+        return;
+    }
+    // The positional arguments are string, file and skip; begin= and end= are options wherever
+    // they stand, so a line with them but no skip has an empty skip.
+    std::vector<std::string> positional;
+    c.searchAfter.clear();
+    c.searchBefore.clear();
+    for (std::string_view raw : args.pieces) {
+        if (isOption(raw, "begin"))
+            c.searchAfter = optionValue(raw);
+        else if (isOption(raw, "end"))
+            c.searchBefore = optionValue(raw);
+        else
+            positional.push_back(unquoted(raw));
+    }
+    positional.resize(std::max<std::size_t>(positional.size(), 3));
+    c.searchString = positional[0];
+    c.searchFile = positional[1];
+    c.searchSkip = positional[2];
+    c.SetSearchMode(0);
+    showNone(c.searchSkip);
+    showNone(c.searchAfter);
+    showNone(c.searchBefore);
+}
+bool enabledSearch(const IfCondition& c)
+{
+    return c.searchMode == 0 ? !c.searchString.empty() && !c.searchFile.empty()
+                             : !c.keyPath.empty() && !c.valueName.empty() && !c.recordVariable.empty();
+}
+std::optional<Refusal> checkSearch(IfCondition& c)
+{
+    if (c.searchMode == 1)
+        return CheckScriptValues({{c.keyPath, F::KeyPath},
+                                  {c.valueName, F::ValueName},
+                                  {c.recordVariable, F::RecordVariable}});
+    if (anyEmpty({&c.searchString, &c.searchFile}))
+        return silent();
+    for (std::string* field : {&c.searchSkip, &c.searchBefore, &c.searchAfter})
+        stripPlaceholder(*field, noneText());
+    return CheckScriptValues({{c.searchString, F::SearchString},
+                              {c.searchFile, F::SearchFile},
+                              {c.searchSkip, F::SearchSkip},
+                              {c.searchAfter, F::SearchAfter},
+                              {c.searchBefore, F::SearchBefore}});
+}
+std::string writeSearch(const IfCondition& c)
+{
+    if (c.searchMode == 1)
+        return "IF SEARCH(Registry, " + DoubleQuoted(c.keyPath) + ", " + DoubleQuoted(c.valueName) + ", "
+               + DoubleQuoted(c.recordVariable) + ")";
+    std::string line = "IF SEARCH(" + DoubleQuoted(c.searchString) + ", " + DoubleQuoted(c.searchFile);
+    if (!c.searchSkip.empty())
+        line += ", " + DoubleQuoted(c.searchSkip);
+    if (!c.searchAfter.empty() && !c.searchBefore.empty())
+        line += ", begin=" + DoubleQuoted(c.searchAfter) + ", end=" + DoubleQuoted(c.searchBefore);
+    return line + ")";
+}
+
+std::string writeSoundCard(const IfCondition&) { return "IF SOUNDCARD()"; }
+
+void readVideo(IfCondition& c, const IfLine& line)
+{
+    std::string v = readOperand(line.args.rest);
+    c.videoOperator = readOperator(line.args.rest);
+    const std::size_t last = v.rfind(',');
+    if (last == std::string::npos) {
+        c.videoColors = v;
+        return;
+    }
+    c.videoV = trimmed(std::string_view(v).substr(last + 1));
+    v.resize(last);
+    const std::size_t first = v.find(',', 1);
+    c.videoH = trimmed(first == std::string::npos ? std::string_view(v) : std::string_view(v).substr(first + 1));
+    if (first != std::string::npos)
+        c.videoColors = trimmed(std::string_view(v).substr(0, v.rfind(',')));
+}
+bool enabledVideo(const IfCondition& c)
+{
+    return (!c.videoColors.empty() && c.videoH.empty() && c.videoV.empty()) || (!c.videoH.empty() && !c.videoV.empty());
+}
+std::optional<Refusal> checkVideo(IfCondition& c)
+{
+    if (c.videoOperator.empty() || (c.videoColors.empty() && (c.videoH.empty() || c.videoV.empty())))
+        return silent();
+    if (auto refusal = firstUnlisted({{c.videoOperator, LessOrGreater, F::VideoOperator}}))
+        return refusal;
+    for (auto [value, field] : {std::pair{&c.videoColors, F::VideoColors}, std::pair{&c.videoH, F::VideoH},
+                                std::pair{&c.videoV, F::VideoV}})
+        if (auto refusal = refuse(CheckInteger(*value, 0, 32767), field))
+            return refusal;
+    return std::nullopt;
+}
+std::string writeVideo(const IfCondition& c)
+{
+    std::string line = "IF VIDEO() " + c.videoOperator + " " + c.videoColors;
+    if (!c.videoH.empty() && !c.videoV.empty())
+        line += (c.videoColors.empty() ? "" : ", ") + c.videoH + ", " + c.videoV;
+    return line;
+}
+
+void readWinVer(IfCondition& c, const IfLine& line)
+{
+    if (readRange(line.args.rest, c.winLowest, c.winHighest)) {
+        c.winVerMode = 1;
+        c.winLowest = WinVersionName(c.winLowest);
+        c.winHighest = WinVersionName(c.winHighest);
+    } else {
+        c.winVerMode = 0;
+        c.winOperator = readOperator(line.args.rest);
+        c.winVersion = WinVersionName(readOperand(line.args.rest));
+    }
+}
+std::optional<Refusal> checkWinVer(IfCondition& c)
+{
+    if (c.winVerMode == 0 ? anyEmpty({&c.winOperator, &c.winVersion}) : anyEmpty({&c.winLowest, &c.winHighest}))
+        return silent();
+    return c.winVerMode == 0 ? firstUnlisted({{c.winOperator, IfOperators, F::WinOperator}}) : std::nullopt;
+}
+std::string writeWinVer(const IfCondition& c)
+{
+    if (c.winVerMode == 1)
+        return "IF WINVER() = range(" + WinVersionNumber(c.winLowest) + ", " + WinVersionNumber(c.winHighest) + ")";
+    return "IF WINVER() " + c.winOperator + " " + WinVersionNumber(c.winVersion);
+}
+
+using K = ConditionKind;
+using V = VariableButtonUse;
+constexpr std::array<ConditionKindInfo, ConditionKindCount> kKinds = {{
+    {K::Ask, CommandTypeOf("If $ASKn$"), "$ask", 20101, V::Hidden, nullptr, readAsk, enabledAsk, checkAsk, writeAsk},
+    {K::Sys, CommandTypeOf("If $SYSn$"), "$sys", 20102, V::Hidden, nullptr, readSys, nullptr, checkSys, writeSys},
+    {K::Cpu, CommandTypeOf("If CPU()"), "cpu(", 20103, V::Hidden, nullptr, readCpu, nullptr, checkCpu, writeCpu},
+    {K::DiskSpace, CommandTypeOf("If DiskSpace()"), "disk", 20104, V::InPlace, nullptr, readDiskSpace,
+     enabledDiskSpace, checkDiskSpace, writeDiskSpace},
+    {K::DosVer, CommandTypeOf("If DOSVer()"), "dosv", 20105, V::Hidden, &IfCondition::dosVerMode, readDosVer,
+     enabledDosVer, checkDosVer, writeDosVer},
+    {K::FileVer, CommandTypeOf("If FileVer()"), "file", 20115, V::InPlace, nullptr, readFileVer, enabledFileVer,
+     checkFileVer, writeFileVer},
+    {K::FindModem, CommandTypeOf("If FindModem()"), "find", 20106, V::Away, nullptr, readNothing, nullptr, nullptr,
+     writeFindModem},
+    {K::Group, CommandTypeOf("If Group"), "grou", 20107, V::Hidden, nullptr, readGroup, enabledGroup, checkGroup,
+     writeGroup},
+    {K::IsFile, CommandTypeOf("If IsFile()"), "isfi", 20108, V::InPlace, nullptr, readIsFile, enabledIsFile,
+     checkIsFile, writeIsFile},
+    {K::Locate, CommandTypeOf("If Locate()"), "loca", 20109, V::InPlace, nullptr, readLocate, enabledLocate,
+     checkLocate, writeLocate},
+    {K::Memory, CommandTypeOf("If Memory()"), "memo", 20110, V::Hidden, nullptr, readMemory, enabledMemory,
+     checkMemory, writeMemory},
+    {K::Search, CommandTypeOf("If Search()"), "sear", 20111, V::InPlace, &IfCondition::searchMode, readSearch,
+     enabledSearch, checkSearch, writeSearch},
+    {K::SoundCard, CommandTypeOf("If SoundCard()"), "soun", 20112, V::Away, nullptr, readNothing, nullptr, nullptr,
+     writeSoundCard},
+    {K::Video, CommandTypeOf("If Video()"), "vide", 20113, V::Hidden, nullptr, readVideo, enabledVideo, checkVideo,
+     writeVideo},
+    {K::WinVer, CommandTypeOf("If WinVer()"), "winv", 20114, V::Hidden, &IfCondition::winVerMode, readWinVer, nullptr,
+     checkWinVer, writeWinVer},
+}};
+
+constexpr bool inKindOrderAndWhole()
+{
+    for (std::size_t i = 0; i < kKinds.size(); ++i)
+        if (static_cast<std::size_t>(kKinds[i].kind) != i || !kKinds[i].read || !kKinds[i].write)
+            return false;
+    return true;
+}
+static_assert(inKindOrderAndWhole(), "the kind table is indexed by ConditionKind, and every kind reads and writes");
+
+} // namespace
+
 std::span<const ConditionKindInfo, ConditionKindCount> ConditionKinds() { return kKinds; }
 
 const ConditionKindInfo& KindInfo(ConditionKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
@@ -330,149 +721,13 @@ std::optional<IfCondition> IfCondition::Parse(std::string_view line, IfCondition
     if (!lineKind)
         return std::nullopt;
     shown.Reset();
-    shown.fill(*lineKind, line);
+    shown.kind = *lineKind;
+    const std::string_view condition = TrimWhiteSpace(conditionText(line));
+    KindInfo(shown.kind).read(shown, IfLine{condition, readArguments(condition)});
     return shown;
 }
 
 std::optional<IfCondition> IfCondition::Parse(std::string_view line) { return Parse(line, IfCondition {}); }
-
-void IfCondition::fill(ConditionKind lineKind, std::string_view line)
-{
-    kind = lineKind;
-    const std::string_view condition = TrimWhiteSpace(conditionText(line));
-    const Arguments args = readArguments(condition);
-
-    switch (kind) {
-    case K::Group:
-        // After the keyword, so that a list written without "=" (IF Group 01) reads as its groups.
-        groupList = readOperand(condition.substr(std::min<std::size_t>(condition.size(), 5)));
-        break;
-    case K::Ask:
-        // Six characters from the first "$", never into the operator that follows.
-        if (const std::size_t dollar = condition.find('$'); dollar != npos) {
-            const std::string_view variable = condition.substr(dollar, 6);
-            askVariable = variable.substr(0, variable.find_first_of(kOperatorChars));
-        }
-        askOperator = readOperator(condition);
-        askValue = readOperand(condition);
-        break;
-    case K::Sys:
-        sysVariable = trimmed(condition.substr(0, condition.find_first_of(kOperatorChars)));
-        sysOperator = readOperator(condition);
-        sysValue = readOperand(condition);
-        break;
-    case K::Cpu:
-        cpuOperator = readOperator(args.rest);
-        processor = readOperand(args.rest);
-        break;
-    case K::DiskSpace:
-        drive = piece(args, 0);
-        diskOperator = readOperator(args.rest);
-        readAmount(args.rest, diskAmount, diskUnit);
-        break;
-    case K::WinVer:
-        if (readRange(args.rest, winLowest, winHighest)) {
-            winVerMode = 1;
-            winLowest = WinVersionName(winLowest);
-            winHighest = WinVersionName(winHighest);
-        } else {
-            winVerMode = 0;
-            winOperator = readOperator(args.rest);
-            winVersion = WinVersionName(readOperand(args.rest));
-        }
-        break;
-    case K::DosVer:
-        if (readRange(args.rest, dosLowest, dosHighest)) {
-            dosVerMode = 1;
-        } else {
-            dosVerMode = 0;
-            dosOperator = readOperator(args.rest);
-            dosVersion = readOperand(args.rest);
-        }
-        break;
-    case K::FileVer: {
-        fileVerOperator = readOperator(args.rest);
-        fileVerFile = piece(args, 0);
-        const std::string v = readOperand(args.rest);
-        const bool isDate = v.find('/') != std::string::npos;
-        fileVerChoice = isDate ? 0 : 1;
-        fileVerDate = isDate ? v : std::string();
-        fileVerVersion = isDate ? std::string() : v;
-        break;
-    }
-    case K::IsFile: {
-        const std::string s = piece(args, 0);
-        const std::size_t slash = s.rfind('\\');
-        isFileName = slash == std::string::npos ? s : s.substr(slash + 1);
-        isFileDir = slash == std::string::npos ? std::string() : s.substr(0, slash + 1);
-        if (isFileDir.empty())
-            isFileDir = defaultText();
-        break;
-    }
-    case K::Locate:
-        locateFile = piece(args, 0);
-        if (args.pieces.size() > 1) {
-            locateWhere = trimmed(argumentsFrom(args, 1));
-            for (std::string_view word : {"network", "local"})
-                if (equalsNoCase(locateWhere, word))
-                    locateWhere = word;
-        }
-        break;
-    case K::Memory:
-        memOperator = readOperator(args.rest);
-        readAmount(args.rest, memAmount, memUnit);
-        break;
-    case K::Search:
-        if (!args.pieces.empty() && equalsNoCase(TrimWhiteSpace(args.pieces[0]), "Registry")) {
-            keyPath = piece(args, 1);
-            valueName = piece(args, 2);
-            recordVariable = piece(args, 3);
-            SetSearchMode(1);
-        } else {
-            // The positional arguments are string, file and skip; begin= and end= are options
-            // wherever they stand, so a line with them but no skip has an empty skip.
-            std::vector<std::string> positional;
-            searchAfter.clear();
-            searchBefore.clear();
-            for (std::string_view raw : args.pieces) {
-                if (isOption(raw, "begin"))
-                    searchAfter = optionValue(raw);
-                else if (isOption(raw, "end"))
-                    searchBefore = optionValue(raw);
-                else
-                    positional.push_back(unquoted(raw));
-            }
-            positional.resize(std::max<std::size_t>(positional.size(), 3));
-            searchString = positional[0];
-            searchFile = positional[1];
-            searchSkip = positional[2];
-            SetSearchMode(0);
-            showNone(searchSkip);
-            showNone(searchAfter);
-            showNone(searchBefore);
-        }
-        break;
-    case K::Video: {
-        std::string v = readOperand(args.rest);
-        videoOperator = readOperator(args.rest);
-        const std::size_t last = v.rfind(',');
-        if (last == std::string::npos) {
-            videoColors = v;
-            break;
-        }
-        videoV = trimmed(std::string_view(v).substr(last + 1));
-        v.resize(last);
-        const std::size_t first = v.find(',', 1);
-        videoH = trimmed(first == std::string::npos ? std::string_view(v) : std::string_view(v).substr(first + 1));
-        if (first != std::string::npos)
-            videoColors = trimmed(std::string_view(v).substr(0, v.rfind(',')));
-        break;
-    }
-    case K::FindModem:
-    case K::SoundCard:
-        break;
-    }
-}
 
 void IfCondition::SetSearchMode(int mode)
 {
@@ -490,221 +745,25 @@ void IfCondition::SetSearchMode(int mode)
 
 std::optional<bool> IfCondition::ApplyEnabled() const
 {
-    switch (kind) {
-    case K::Ask:
-        return !askValue.empty();
-    case K::DiskSpace:
-        return !diskAmount.empty();
-    case K::Group:
-        return !groupList.empty();
-    case K::IsFile:
-        return !isFileName.empty();
-    case K::Locate:
-        return !locateFile.empty();
-    case K::Memory:
-        return !memAmount.empty();
-    case K::DosVer:
-        return dosVerMode == 0 ? !dosVersion.empty() : !dosLowest.empty() && !dosHighest.empty();
-    case K::FileVer:
-        return !fileVerFile.empty() && !(fileVerChoice == 0 ? fileVerDate : fileVerVersion).empty();
-    case K::Search:
-        return searchMode == 0 ? !searchString.empty() && !searchFile.empty()
-                               : !keyPath.empty() && !valueName.empty() && !recordVariable.empty();
-    case K::Video:
-        return (!videoColors.empty() && videoH.empty() && videoV.empty()) || (!videoH.empty() && !videoV.empty());
-    case K::Sys:
-    case K::Cpu:
-    case K::FindModem:
-    case K::SoundCard:
-    case K::WinVer:
-        break;
-    }
-    return std::nullopt;
+    const auto enabled = KindInfo(kind).applyEnabled;
+    return enabled ? std::optional<bool>(enabled(*this)) : std::nullopt;
 }
 
 std::optional<Refusal> IfCondition::Validate() const
 {
     IfCondition stored = *this;
-    return stored.normalize();
+    const auto check = KindInfo(kind).check;
+    return check ? check(stored) : std::nullopt;
 }
 
 IfCondition IfCondition::Normalized() const
 {
     IfCondition stored = *this;
-    stored.normalize();
+    if (const auto check = KindInfo(kind).check)
+        check(stored);
     return stored;
 }
 
-std::optional<Refusal> IfCondition::normalize()
-{
-    switch (kind) {
-    case K::Group:
-        if (groupList.empty())
-            return silent();
-        return rewriteGroups(groupList);
-    case K::Ask:
-        if (anyEmpty({&askVariable, &askOperator, &askValue}))
-            return silent();
-        if (auto refusal = firstUnlisted({{askVariable, AskVariables, F::AskVariable},
-                                          {askOperator, IfOperators, F::AskOperator}}))
-            return refusal;
-        return CheckScriptValues({{askValue, F::AskValue}});
-    case K::Cpu:
-        if (processor.empty())
-            return silent();
-        return firstUnlisted({{cpuOperator, IfOperators, F::CpuOperator}, {processor, Processors, F::Processor}});
-    case K::DiskSpace:
-        if (diskAmount.empty())
-            return silent();
-        if (auto refusal = firstUnlisted({{diskOperator, IfOperators, F::DiskOperator},
-                                          {diskUnit, SizeUnits, F::DiskUnit}}))
-            return refusal;
-        if (auto refusal = refuse(CheckInteger(diskAmount, 0, 32767), 0))
-            return refusal;
-        return CheckScriptValues({{drive, F::Drive}});
-    case K::WinVer:
-        if (winVerMode == 0 ? anyEmpty({&winOperator, &winVersion}) : anyEmpty({&winLowest, &winHighest}))
-            return silent();
-        return winVerMode == 0 ? firstUnlisted({{winOperator, IfOperators, F::WinOperator}}) : std::nullopt;
-    case K::FileVer:
-        if (fileVerFile.empty() || (fileVerChoice == 0 ? fileVerDate : fileVerVersion).empty())
-            return silent();
-        if (auto refusal = firstUnlisted({{fileVerOperator, IfOperators, F::FileVerOperator}}))
-            return refusal;
-        if (fileVerChoice == 0)
-            return CheckScriptValues({{fileVerFile, F::FileVerFile}, {fileVerDate, F::FileVerDate}});
-        return CheckScriptValues({{fileVerFile, F::FileVerFile}, {fileVerVersion, F::FileVerVersion}});
-    case K::DosVer:
-        if (dosVerMode == 0) {
-            if (anyEmpty({&dosOperator, &dosVersion}))
-                return silent();
-            if (auto refusal = firstUnlisted({{dosOperator, DosOperators, F::DosOperator}}))
-                return refusal;
-            return refuse(CheckNumber(dosVersion, 3.0f, 9.9f), 0);
-        }
-        if (anyEmpty({&dosLowest, &dosHighest}))
-            return silent();
-        if (auto refusal = refuse(CheckNumber(dosLowest, 3.0f, 9.9f), 0))
-            return refusal;
-        return refuse(CheckNumber(dosHighest, 3.0f, 9.9f), 0);
-    case K::IsFile:
-        if (isFileName.empty())
-            return silent();
-        stripPlaceholder(isFileDir, defaultText());
-        if (!isFileDir.empty() && isFileDir.back() != '\\')
-            isFileDir += '\\';
-        return CheckScriptValues({{isFileName, F::IsFileName}, {isFileDir, F::IsFileDir}});
-    case K::Locate:
-        if (anyEmpty({&locateFile, &locateWhere}))
-            return silent();
-        if (auto refusal = CheckUnquotedValue(locateWhere, F::LocateWhere, "place to look", ")"))
-            return refusal;
-        return CheckScriptValues({{locateFile, F::LocateFile}});
-    case K::Memory:
-        if (anyEmpty({&memOperator, &memAmount}))
-            return silent();
-        if (auto refusal = firstUnlisted({{memOperator, LessOrGreater, F::MemOperator}}))
-            return refusal;
-        if (auto refusal = refuse(CheckInteger(memAmount, 0, 32767), 0))
-            return refusal;
-        // The unit is always written, and a line is read with one unit character.
-        if (memUnit.empty())
-            return Refusal {{}, F::MemUnit};
-        return firstUnlisted({{memUnit, SizeUnits, F::MemUnit}});
-    case K::Sys:
-        if (anyEmpty({&sysVariable, &sysOperator, &sysValue}))
-            return silent();
-        if (auto refusal = firstUnlisted({{sysVariable, SysVariables, F::SysVariable},
-                                          {sysOperator, IfOperators, F::SysOperator}}))
-            return refusal;
-        return CheckScriptValues({{sysValue, F::SysValue}});
-    case K::Video:
-        if (videoOperator.empty() || (videoColors.empty() && (videoH.empty() || videoV.empty())))
-            return silent();
-        if (auto refusal = firstUnlisted({{videoOperator, LessOrGreater, F::VideoOperator}}))
-            return refusal;
-        for (auto [value, field] : {std::pair{&videoColors, F::VideoColors}, std::pair{&videoH, F::VideoH},
-                                    std::pair{&videoV, F::VideoV}})
-            if (auto refusal = refuse(CheckInteger(*value, 0, 32767), field))
-                return refusal;
-        return std::nullopt;
-    case K::Search:
-        if (searchMode == 1)
-            return CheckScriptValues({{keyPath, F::KeyPath},
-                                      {valueName, F::ValueName},
-                                      {recordVariable, F::RecordVariable}});
-        if (anyEmpty({&searchString, &searchFile}))
-            return silent();
-        for (std::string* field : {&searchSkip, &searchBefore, &searchAfter})
-            stripPlaceholder(*field, noneText());
-        return CheckScriptValues({{searchString, F::SearchString},
-                                  {searchFile, F::SearchFile},
-                                  {searchSkip, F::SearchSkip},
-                                  {searchAfter, F::SearchAfter},
-                                  {searchBefore, F::SearchBefore}});
-    case K::FindModem:
-    case K::SoundCard:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::string IfCondition::Format() const
-{
-    switch (kind) {
-    case K::Ask:
-        return "IF " + askVariable + askOperator + " " + DoubleQuoted(askValue);
-    case K::Sys:
-        return "IF " + sysVariable + " " + sysOperator + " " + sysValue;
-    case K::Cpu:
-        return "IF CPU() " + cpuOperator + " " + processor;
-    case K::DiskSpace:
-        return "IF DISKSPACE(" + (drive.empty() ? std::string() : DoubleQuoted(drive)) + ") " + diskOperator + " "
-               + diskAmount + diskUnit;
-    case K::DosVer:
-        if (dosVerMode == 1)
-            return "IF DOSVER() = range(" + dosLowest + ", " + dosHighest + ")";
-        return "IF DOSVER() " + dosOperator + " " + dosVersion;
-    case K::FileVer:
-        return "IF FILEVER(" + DoubleQuoted(fileVerFile) + ") " + fileVerOperator + " "
-               + (fileVerChoice == 0 ? fileVerDate : fileVerVersion);
-    case K::FindModem:
-        return "IF FINDMODEM()";
-    case K::Group:
-        return "IF GROUP = " + groupList;
-    case K::IsFile:
-        return "IF ISFILE(" + DoubleQuoted(isFileDir + isFileName) + ")";
-    case K::Locate:
-        if (locateWhere == "all")
-            return "IF LOCATE(" + DoubleQuoted(locateFile) + ")";
-        return "IF LOCATE(" + DoubleQuoted(locateFile) + ", " + locateWhere + ")";
-    case K::Memory:
-        return "IF MEMORY() " + memOperator + " " + memAmount + memUnit;
-    case K::Search: {
-        if (searchMode == 1)
-            return "IF SEARCH(Registry, " + DoubleQuoted(keyPath) + ", " + DoubleQuoted(valueName) + ", "
-                   + DoubleQuoted(recordVariable) + ")";
-        std::string line = "IF SEARCH(" + DoubleQuoted(searchString) + ", " + DoubleQuoted(searchFile);
-        if (!searchSkip.empty())
-            line += ", " + DoubleQuoted(searchSkip);
-        if (!searchAfter.empty() && !searchBefore.empty())
-            line += ", begin=" + DoubleQuoted(searchAfter) + ", end=" + DoubleQuoted(searchBefore);
-        return line + ")";
-    }
-    case K::SoundCard:
-        return "IF SOUNDCARD()";
-    case K::Video: {
-        std::string line = "IF VIDEO() " + videoOperator + " " + videoColors;
-        if (!videoH.empty() && !videoV.empty())
-            line += (videoColors.empty() ? "" : ", ") + videoH + ", " + videoV;
-        return line;
-    }
-    case K::WinVer:
-        if (winVerMode == 1)
-            return "IF WINVER() = range(" + WinVersionNumber(winLowest) + ", " + WinVersionNumber(winHighest) + ")";
-        return "IF WINVER() " + winOperator + " " + WinVersionNumber(winVersion);
-    }
-    return {};
-}
+std::string IfCondition::Format() const { return KindInfo(kind).write(*this); }
 
 } // namespace halden

@@ -1,7 +1,7 @@
-// The IF conditions: the fifteen kinds of IF line as data (type name, key, description; the
-// help context is HelpContextOf the type, the form's group of controls forms/ifforms.h), the fields
-// of the IF form with their defaults and pick lists, and the reader, checks and writer of every
-// kind's line. CIfView is this struct with a window.
+// The IF conditions: the fifteen kinds of IF line as one table, a row each with its type name,
+// key and description and its line's reader, checks and writer (the help context is HelpContextOf
+// the type, the form's group of controls forms/ifforms.h), and the fields of the IF form with
+// their defaults and pick lists. CIfView is this struct with a window.
 //
 // Written forms (dq is a double quote, [..] only when the condition holds):
 //   $ASKn$      IF $ASK1$= "Y"                     variable + operator + " " + dq value dq
@@ -54,15 +54,31 @@ inline constexpr std::size_t ConditionKindCount = 15;
 enum class VariableButtonUse : std::uint8_t {
     Hidden,  // the kind takes no variables
     InPlace, // stays where the form has it, enabled
-    Away,    // moved out of sight with the group and disabled (the kinds without fields)
+    Away,    // the kinds without fields: moved out of sight with the group and disabled
 };
 
+struct IfCondition;
+struct IfLine; // an IF line taken apart, as the readers get it
+
+// A kind, described in one place: what it is, and how its line is read, checked and written.
 struct ConditionKindInfo {
     ConditionKind kind;
     CommandType type;          // its command type
     std::string_view key;      // GetIfKeyword of its lines
     int descriptionId;         // string table: the text of the description static
     VariableButtonUse variableButton;
+    // The field of the radio pair that chooses between the kind's two forms; nullptr for a kind
+    // of one form.
+    int IfCondition::*formMode;
+    // Reads a line of the kind into the fields, over the fields as they stand.
+    void (*read)(IfCondition& fields, const IfLine& line);
+    // ApplyEnabled's answer; nullptr for the kinds without required fields.
+    bool (*applyEnabled)(const IfCondition& fields);
+    // Validate's checks, rewriting the fields as Normalized describes; nullptr for the kinds
+    // without fields.
+    std::optional<Refusal> (*check)(IfCondition& fields);
+    // The line from the fields as they stand.
+    std::string (*write)(const IfCondition& fields);
 };
 
 // The fifteen kinds, in palette order.
@@ -205,12 +221,6 @@ struct IfCondition {
 
     // The line of the current kind, from the fields as they stand.
     std::string Format() const;
-
-private:
-    // Validate's checks, rewriting the fields as Normalized describes.
-    std::optional<Refusal> normalize();
-    // The kind and the fields of `line`, a line of that kind, over the fields as they stand.
-    void fill(ConditionKind lineKind, std::string_view line);
 };
 
 } // namespace halden

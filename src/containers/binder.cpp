@@ -23,17 +23,18 @@ Binder::Result Binder::BindStart(std::optional<std::string_view> stub, std::stri
     m_path = std::string(bound);
     if (bound.size() > kPathMax)
         return fail(bound, std::make_error_code(std::errc::filename_too_long));
-    SetLastFileError({});
-    std::unique_ptr<ReplacementFile> out = m_files.replace(m_path);
-    if (!out)
-        return fail(bound);
+    Opened<ReplacementFile> opened = m_files.replace(m_path);
+    if (!opened)
+        return fail(bound, opened.error);
+    std::unique_ptr<ReplacementFile> out = *std::move(opened);
     std::error_code reason;
     const std::array<std::uint8_t, kBoundFileTrailerSize> zeros{};
     if (stub) {
         // The stub's last 16 bytes are its trailer slot: the first record goes there.
-        const std::unique_ptr<ContainerFile> in = m_files.openRead(*stub);
-        if (!in)
-            return fail(*stub);
+        Opened<ContainerFile> stubOpened = m_files.openRead(*stub);
+        if (!stubOpened)
+            return fail(*stub, stubOpened.error);
+        const std::unique_ptr<ContainerFile> in = *std::move(stubOpened);
         const platform::FileValue<std::uint64_t> size = in->size();
         if (!size)
             return fail(*stub, size.error);
@@ -83,8 +84,6 @@ Binder::Result Binder::Finish()
 Binder::Result Binder::fail(std::string_view path, std::error_code reason)
 {
     if (!reason)
-        reason = LastFileError();
-    if (!reason)
         reason = std::make_error_code(std::errc::io_error);
     Result failed{std::string(path), reason};
     if (!m_out)
@@ -100,7 +99,6 @@ Binder::Result Binder::notStarted() const
 
 Binder::Result Binder::bindOne(std::string_view file)
 {
-    SetLastFileError({});
     std::error_code reason;
     ContainerFile* const out = m_out.get();
     const platform::FileValue<std::uint64_t> end = m_end ? *m_end : out->size();
@@ -123,9 +121,10 @@ Binder::Result Binder::bindOne(std::string_view file)
         return fail(m_path, std::make_error_code(std::errc::invalid_argument));
 
     FileFacts facts;
-    const std::unique_ptr<ContainerFile> in = m_files.openReadWithFacts(file, facts, ContainerFiles::Version::Skipped);
-    if (!in)
-        return fail(file);
+    Opened<ContainerFile> opened = m_files.openReadWithFacts(file, facts, ContainerFiles::Version::Skipped);
+    if (!opened)
+        return fail(file, opened.error);
+    const std::unique_ptr<ContainerFile> in = *std::move(opened);
     const platform::FileValue<std::uint64_t> length = in->size();
     BoundFileRecord record;
     if (!length)

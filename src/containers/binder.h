@@ -54,8 +54,8 @@ public:
 
 private:
     Result bindOne(std::string_view file);
-    // Why `path` failed (the last open's reason when `reason` is empty, an I/O error when that
-    // is empty too), kept as the failure of the bound file when it is the start's.
+    // Why `path` failed (an I/O error when `reason` is empty: a file that ended early), kept as
+    // the failure of the bound file when it is the start's.
     Result fail(std::string_view path, std::error_code reason = {});
     // What BindAppend and Finish give with no bound file started: the start's failure.
     Result notStarted() const;

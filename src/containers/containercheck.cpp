@@ -93,7 +93,7 @@ bool ContainerHolds(ContainerFiles& files, std::string_view container, std::stri
         return record.storedSize == 0;
     if (look == ContainerLook::Record)
         return true;
-    const std::unique_ptr<ContainerFile> original = files.openRead(source);
+    const std::unique_ptr<ContainerFile> original = *files.openRead(source);
     if (!original)
         return false;
     if (!(store ? storedIsSource(in, *original, record.storedSize) : streamIsSource(in, *original, record.storedSize)))

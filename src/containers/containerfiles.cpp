@@ -7,16 +7,6 @@
 
 namespace halden {
 
-namespace {
-
-thread_local std::error_code t_lastFileError;
-
-} // namespace
-
-std::error_code LastFileError() { return t_lastFileError; }
-
-void SetLastFileError(const std::error_code& reason) { t_lastFileError = reason; }
-
 FileFacts statusFactsOf(const platform::FileStatus& status)
 {
     FileFacts facts;
@@ -28,17 +18,16 @@ FileFacts statusFactsOf(const platform::FileStatus& status)
     return facts;
 }
 
-std::unique_ptr<ContainerFile> ContainerFiles::openReadWithFacts(std::string_view path, FileFacts& facts,
-                                                                 Version version)
+Opened<ContainerFile> ContainerFiles::openReadWithFacts(std::string_view path, FileFacts& facts, Version version)
 {
-    std::unique_ptr<ContainerFile> file = openRead(path);
+    Opened<ContainerFile> file = openRead(path);
     if (!file)
         return file;
-    if (const std::optional<platform::FileStatus> status = file->openedStatus(); status && version == Version::Skipped) {
+    if (const std::optional<platform::FileStatus> status = (*file)->openedStatus(); status && version == Version::Skipped) {
         facts = statusFactsOf(*status);
         return file;
     }
-    const std::optional<FileFacts> known = file->facts();
+    const std::optional<FileFacts> known = (*file)->facts();
     facts = known ? *known : this->facts(path);
     return file;
 }

@@ -88,11 +88,10 @@ public:
     virtual platform::FileResult park(platform::Flush) { return {}; }
 };
 
-// The system's reason for the last open of this thread on a ContainerFiles that failed, as
-// errno is for the host's calls: every implementation sets it when an open gives nullptr, and a
-// caller reads it before its next open. Empty when the implementation does not know.
-std::error_code LastFileError();
-void SetLastFileError(const std::error_code& reason);
+// An open of a ContainerFiles: the open file, or the system's reason why it cannot be opened
+// (the file is then nullptr).
+template <class F>
+using Opened = platform::FileValue<std::unique_ptr<F>>;
 
 // How a copy between two files ended.
 enum class CopyOutcome {
@@ -128,22 +127,21 @@ bool succeeded(const Result& call, std::error_code& reason)
 class ContainerFiles {
 public:
     virtual ~ContainerFiles() = default;
-    // An existing file for reading; nullptr when it cannot be opened.
-    virtual std::unique_ptr<ContainerFile> openRead(std::string_view path) = 0;
+    // An existing file for reading.
+    virtual Opened<ContainerFile> openRead(std::string_view path) = 0;
     // The same; when the file opens, `facts` takes its facts: those the file opened tells
     // (ContainerFile::facts), else those facts() gives for the path. With Version::Skipped the
     // caller needs no version (a bound record holds none): a file that tells its status gives
     // the rest from it, and its version stays 0.
     enum class Version { Read, Skipped };
-    std::unique_ptr<ContainerFile> openReadWithFacts(std::string_view path, FileFacts& facts,
-                                                     Version version = Version::Read);
-    // The file created or truncated, for reading and writing; nullptr on failure.
-    virtual std::unique_ptr<ContainerFile> create(std::string_view path) = 0;
-    // An existing file for reading and writing; nullptr on failure.
-    virtual std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) = 0;
-    // A new file that replaces `path` once committed (see ReplacementFile); nullptr on failure,
-    // as for create (a read-only old file is refused, and stays).
-    virtual std::unique_ptr<ReplacementFile> replace(std::string_view path) = 0;
+    Opened<ContainerFile> openReadWithFacts(std::string_view path, FileFacts& facts, Version version = Version::Read);
+    // The file created or truncated, for reading and writing.
+    virtual Opened<ContainerFile> create(std::string_view path) = 0;
+    // An existing file for reading and writing.
+    virtual Opened<ContainerFile> openReadWrite(std::string_view path) = 0;
+    // A new file that replaces `path` once committed (see ReplacementFile); refused as create
+    // is (a read-only old file is refused, and stays).
+    virtual Opened<ReplacementFile> replace(std::string_view path) = 0;
     // Deletes the file; the system's reason when it could not be deleted.
     virtual platform::FileResult remove(std::string_view path) = 0;
     virtual FileFacts facts(std::string_view path) = 0;

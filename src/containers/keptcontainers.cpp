@@ -87,7 +87,7 @@ void KeptContainers::forget(std::string_view path)
         drop(platform::upperAscii(path));
 }
 
-std::unique_ptr<ContainerFile> KeptContainers::openRead(std::string_view path)
+Opened<ContainerFile> KeptContainers::openRead(std::string_view path)
 {
     {
         std::lock_guard lock(m_lock);
@@ -97,19 +97,19 @@ std::unique_ptr<ContainerFile> KeptContainers::openRead(std::string_view path)
     return m_files.openRead(path);
 }
 
-std::unique_ptr<ContainerFile> KeptContainers::create(std::string_view path)
+Opened<ContainerFile> KeptContainers::create(std::string_view path)
 {
     forget(path);
     return m_files.create(path);
 }
 
-std::unique_ptr<ContainerFile> KeptContainers::openReadWrite(std::string_view path)
+Opened<ContainerFile> KeptContainers::openReadWrite(std::string_view path)
 {
     forget(path);
     return m_files.openReadWrite(path);
 }
 
-std::unique_ptr<ReplacementFile> KeptContainers::replace(std::string_view path)
+Opened<ReplacementFile> KeptContainers::replace(std::string_view path)
 {
     forget(path);
     return m_files.replace(path);

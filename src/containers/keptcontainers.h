@@ -38,10 +38,10 @@ public:
     void Keep(std::string_view path, KeptContainer container);
 
     // A kept container opens for reading only: its writes fail.
-    std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
-    std::unique_ptr<ContainerFile> create(std::string_view path) override;
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
-    std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
+    Opened<ContainerFile> openRead(std::string_view path) override;
+    Opened<ContainerFile> create(std::string_view path) override;
+    Opened<ContainerFile> openReadWrite(std::string_view path) override;
+    Opened<ReplacementFile> replace(std::string_view path) override;
     platform::FileResult remove(std::string_view path) override;
     FileFacts facts(std::string_view path) override { return m_files.facts(path); }
     std::optional<platform::FileStatus> status(std::string_view path) override;

@@ -9,7 +9,6 @@
 #include "strings/stringtable.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 #include <vector>
 
@@ -18,12 +17,6 @@ namespace halden {
 namespace {
 
 using platform::File;
-
-// The reason the host gave for the call that just failed.
-std::error_code hostError() { return std::error_code(errno != 0 ? errno : EIO, std::generic_category()); }
-
-// The same as a failed call's result.
-platform::FileResult failed() { return {hostError()}; }
 
 // The facts of a file open to read: its status and its version resource as its open found
 // them, without a second look at its path.
@@ -50,55 +43,37 @@ public:
         // The host may hand out less than asked before the end: read on until the end.
         std::size_t done = 0;
         while (done < size) {
-            errno = 0;
-            const std::int64_t got = m_file.read(static_cast<char*>(buffer) + done, size - done);
-            if (got < 0)
-                return {hostError()};
-            if (got == 0)
+            const platform::FileValue<std::size_t> got = m_file.read(static_cast<char*>(buffer) + done, size - done);
+            if (!got)
+                return got;
+            if (*got == 0)
                 break;
-            done += static_cast<std::size_t>(got);
+            done += *got;
         }
         return done;
     }
     platform::FileResult write(const void* data, std::size_t size) override
     {
-        errno = 0;
-        return m_file.write(std::string_view(static_cast<const char*>(data), size)) ? platform::FileResult{} : failed();
+        return m_file.write(std::string_view(static_cast<const char*>(data), size));
     }
     platform::FileResult seek(std::uint64_t offset) override
     {
-        errno = 0;
-        return offset <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) &&
-                       m_file.seek(static_cast<std::int64_t>(offset))
-                   ? platform::FileResult{}
-                   : failed();
+        if (offset > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            return {std::make_error_code(std::errc::invalid_argument)};
+        return {m_file.seek(static_cast<std::int64_t>(offset)).error};
     }
-    platform::FileResult seekEnd() override
-    {
-        errno = 0;
-        return m_file.seek(0, File::Origin::End) ? platform::FileResult{} : failed();
-    }
-    platform::FileValue<std::uint64_t> tell() override
-    {
-        errno = 0;
-        const std::optional<std::uint64_t> at = m_file.seek(0, File::Origin::Current);
-        return at ? platform::FileValue<std::uint64_t>(*at) : platform::FileValue<std::uint64_t>(hostError());
-    }
+    platform::FileResult seekEnd() override { return {m_file.seek(0, File::Origin::End).error}; }
+    platform::FileValue<std::uint64_t> tell() override { return m_file.seek(0, File::Origin::Current); }
     platform::FileValue<std::uint64_t> size() override
     {
         // A file opened to read: the size its open found (see openRead).
         if (const std::optional<platform::FileStatus>& opened = m_file.openedStatus())
             return opened->size;
-        errno = 0;
-        const std::optional<platform::FileStatus> status = m_file.status();
+        const platform::FileValue<platform::FileStatus> status = m_file.status();
         return status ? platform::FileValue<std::uint64_t>(status->size)
-                      : platform::FileValue<std::uint64_t>(hostError());
+                      : platform::FileValue<std::uint64_t>(status.error);
     }
-    platform::FileResult truncate(std::uint64_t size) override
-    {
-        errno = 0;
-        return m_file.truncate(size) ? platform::FileResult{} : failed();
-    }
+    platform::FileResult truncate(std::uint64_t size) override { return m_file.truncate(size); }
     platform::FileResult commit(platform::Flush flush) override { return m_file.commit(flush); }
     platform::FileResult park(platform::Flush flush) override { return m_file.park(flush); }
     std::optional<FileFacts> facts() override
@@ -106,7 +81,11 @@ public:
         return m_file.openedStatus() ? std::optional<FileFacts>(factsOf(m_file)) : std::nullopt;
     }
     std::optional<platform::FileStatus> openedStatus() override { return m_file.openedStatus(); }
-    std::optional<platform::FileStatus> status() override { return m_file.status(); }
+    std::optional<platform::FileStatus> status() override
+    {
+        const platform::FileValue<platform::FileStatus> status = m_file.status();
+        return status ? std::optional<platform::FileStatus>(*status) : std::nullopt;
+    }
 
 private:
     File m_file;
@@ -269,39 +248,35 @@ private:
     std::vector<char> m_gathered;
 };
 
-std::unique_ptr<OpenFile> openAs(std::string_view path, File::Mode mode)
+Opened<ContainerFile> openAs(std::string_view path, File::Mode mode)
 {
-    errno = 0;
-    std::optional<File> file = File::open(path, mode);
-    if (!file) {
-        SetLastFileError(hostError());
-        return nullptr;
-    }
-    return std::make_unique<OpenFile>(std::move(*file));
+    platform::FileValue<File> file = File::open(path, mode);
+    if (!file)
+        return file.error;
+    return std::make_unique<OpenFile>(*std::move(file));
 }
 
 } // namespace
 
-std::unique_ptr<ContainerFile> PlatformFiles::openRead(std::string_view path) { return openAs(path, File::Mode::Read); }
+Opened<ContainerFile> PlatformFiles::openRead(std::string_view path) { return openAs(path, File::Mode::Read); }
 
-std::unique_ptr<ContainerFile> PlatformFiles::create(std::string_view path) { return openAs(path, File::Mode::Create); }
+Opened<ContainerFile> PlatformFiles::create(std::string_view path) { return openAs(path, File::Mode::Create); }
 
-std::unique_ptr<ContainerFile> PlatformFiles::openReadWrite(std::string_view path)
+Opened<ContainerFile> PlatformFiles::openReadWrite(std::string_view path) { return openAs(path, File::Mode::Update); }
+
+Opened<ReplacementFile> PlatformFiles::replace(std::string_view path)
 {
-    return openAs(path, File::Mode::Update);
-}
-
-std::unique_ptr<ReplacementFile> PlatformFiles::replace(std::string_view path)
-{
-    std::unique_ptr<OpenFile> file = openAs(path, File::Mode::Replace);
-    return file ? std::make_unique<GatheringReplacement>(std::move(file)) : nullptr;
+    platform::FileValue<File> file = File::open(path, File::Mode::Replace);
+    if (!file)
+        return file.error;
+    return std::make_unique<GatheringReplacement>(std::make_unique<OpenFile>(*std::move(file)));
 }
 
 platform::FileResult PlatformFiles::remove(std::string_view path) { return platform::deleteFile(path); }
 
 FileFacts PlatformFiles::facts(std::string_view path)
 {
-    if (const std::optional<File> file = File::open(path, File::Mode::Read))
+    if (const platform::FileValue<File> file = File::open(path, File::Mode::Read))
         return factsOf(*file);
     // The time of a file that cannot be opened is not told, as getDosDateTime has it.
     FileFacts facts;

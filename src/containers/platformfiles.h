@@ -11,10 +11,10 @@ class PlatformFiles : public ContainerFiles {
 public:
     // A file to read, whose size() is the one its open found: this program never writes a file
     // it reads, and a change by another process is seen by the next open.
-    std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
-    std::unique_ptr<ContainerFile> create(std::string_view path) override;
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
-    std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
+    Opened<ContainerFile> openRead(std::string_view path) override;
+    Opened<ContainerFile> create(std::string_view path) override;
+    Opened<ContainerFile> openReadWrite(std::string_view path) override;
+    Opened<ReplacementFile> replace(std::string_view path) override;
     platform::FileResult remove(std::string_view path) override;
     // The attributes, the DOS date and time of the last write, and the file version of the
     // version resource, which counts only when its file type is known (not 0).

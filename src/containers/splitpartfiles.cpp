@@ -89,13 +89,15 @@ const SplitPartFiles::Source* SplitPartFiles::find(std::string_view path) const
     return at == m_parts.end() ? nullptr : &at->second;
 }
 
-std::unique_ptr<ContainerFile> SplitPartFiles::openRead(std::string_view path)
+Opened<ContainerFile> SplitPartFiles::openRead(std::string_view path)
 {
     const Source* source = find(path);
     if (!source)
         return m_files.openRead(path);
-    std::unique_ptr<ContainerFile> container = m_files.openRead(source->container);
-    return container ? std::make_unique<PartFile>(std::move(container), source->part) : nullptr;
+    Opened<ContainerFile> container = m_files.openRead(source->container);
+    if (!container)
+        return container;
+    return std::make_unique<PartFile>(*std::move(container), source->part);
 }
 
 FileFacts SplitPartFiles::facts(std::string_view path)

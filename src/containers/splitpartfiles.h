@@ -28,11 +28,11 @@ public:
 
     // A part opens for reading only: its writes fail. Nothing of a part is written or removed
     // through here (the layouts only bind them): those calls go to the files behind.
-    std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
+    Opened<ContainerFile> openRead(std::string_view path) override;
     FileFacts facts(std::string_view path) override;
-    std::unique_ptr<ContainerFile> create(std::string_view path) override { return m_files.create(path); }
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override { return m_files.openReadWrite(path); }
-    std::unique_ptr<ReplacementFile> replace(std::string_view path) override { return m_files.replace(path); }
+    Opened<ContainerFile> create(std::string_view path) override { return m_files.create(path); }
+    Opened<ContainerFile> openReadWrite(std::string_view path) override { return m_files.openReadWrite(path); }
+    Opened<ReplacementFile> replace(std::string_view path) override { return m_files.replace(path); }
     platform::FileResult remove(std::string_view path) override { return m_files.remove(path); }
     std::optional<platform::FileStatus> status(std::string_view path) override { return m_files.status(path); }
 

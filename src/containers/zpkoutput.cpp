@@ -10,13 +10,10 @@ ZpkOutput::~ZpkOutput() { Discard(); }
 platform::FileResult ZpkOutput::Begin(std::string_view path)
 {
     Discard();
-    SetLastFileError({});
-    m_file = m_files.replace(path);
-    if (!m_file) {
-        // A failure even when the files gave no reason for it.
-        const std::error_code reason = LastFileError();
-        return {reason ? reason : std::make_error_code(std::errc::io_error)};
-    }
+    Opened<ReplacementFile> file = m_files.replace(path);
+    if (!file)
+        return {file.error};
+    m_file = *std::move(file);
     const platform::FileResult begun = m_writer.PackArchiveBegin(*m_file);
     if (!begun)
         Discard();

@@ -27,7 +27,7 @@ ZpkReadResult ZpkReader::OpenLaterPart(ContainerFiles& files, std::string_view p
 
 ZpkReadResult ZpkReader::OpenWithMark(ContainerFiles& files, std::string_view path, std::uint16_t partMark)
 {
-    m_file = files.openRead(path);
+    m_file = *files.openRead(path);
     if (!m_file)
         return ZpkReadResult::CannotOpen;
     ZpkHeaderBytes bytes{};

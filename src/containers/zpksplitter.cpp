@@ -76,16 +76,16 @@ int ZpkSplitter::SplitContainer(std::string_view path, std::int64_t first, std::
             m_files.remove(part);
         return 0;
     };
-    SetLastFileError({});
-    const std::unique_ptr<ContainerFile> container = m_files.openRead(path);
-    if (!container)
-        return fail(IDS_CANNOT_OPEN_FILE, LastFileError());
+    Opened<ContainerFile> opened = m_files.openRead(path);
+    if (!opened)
+        return fail(IDS_CANNOT_OPEN_FILE, opened.error);
+    const std::unique_ptr<ContainerFile> container = *std::move(opened);
     for (const Part& part : parts) {
         m_partPath = part.path;
-        SetLastFileError({});
-        m_part = m_files.create(part.path);
-        if (!m_part)
-            return fail(IDS_CANNOT_CREATE_OUTPUT, LastFileError());
+        Opened<ContainerFile> partFile = m_files.create(part.path);
+        if (!partFile)
+            return fail(IDS_CANNOT_CREATE_OUTPUT, partFile.error);
+        m_part = *std::move(partFile);
         created.push_back(part.path);
         if (const platform::FileResult written = m_part->write(part.header.data(), part.header.size()); !written)
             return fail(IDS_WRITE_ERROR, written.error);
@@ -112,7 +112,6 @@ std::vector<ZpkSplitter::Part> ZpkSplitter::PlanSplit(std::string_view path, std
                                                       OwnName ownName)
 {
     std::vector<Part> parts;
-    SetLastFileError({});
     // Fails after the message of string `id`; none when a message was shown already.
     const auto fail = [this](int id) {
         if (id != 0)

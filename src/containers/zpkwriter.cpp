@@ -37,13 +37,11 @@ int ZpkWriter::PackAddFile(ContainerFile& out, std::string_view source, std::str
     std::unique_ptr<std::uint8_t[]> work(new (std::nothrow) std::uint8_t[kWorkAreaSize]());
     if (!work)
         return PACK_ERR_MEMORY;
-    SetLastFileError({});
     FileFacts facts;
-    const std::unique_ptr<ContainerFile> src = m_files.openReadWithFacts(source, facts);
-    if (!src) {
-        m_reason = LastFileError();
+    Opened<ContainerFile> opened = m_files.openReadWithFacts(source, facts);
+    if (!succeeded(opened, m_reason))
         return PACK_ERR_OPEN;
-    }
+    const std::unique_ptr<ContainerFile> src = *std::move(opened);
     const platform::FileValue<std::uint64_t> length = src->size();
     if (!succeeded(length, m_reason))
         return PACK_ERR_OPEN;

@@ -20,7 +20,6 @@ using namespace halden; // the form's control ids
 
 namespace {
 
-using halden::ConditionKind;
 using halden::IfCondition;
 
 // How a field meets its control.
@@ -110,6 +109,17 @@ constexpr int kSearchFileControls[] = {IDC_SEARCH_STRING_LABEL, IDC_SEARCH_STRIN
 constexpr int kSearchRegistryControls[] = {IDC_SEARCH_KEY_LABEL, IDC_SEARCH_KEY, IDC_SEARCH_BROWSE,
     IDC_SEARCH_VALUE_NAME_LABEL, IDC_SEARCH_VALUE_NAME, IDC_SEARCH_RECORD_LABEL, IDC_SEARCH_RECORD};
 
+// The radio pairs that choose a kind's form, by the field that holds the checked radio.
+struct RadioPair {
+    int IfCondition::*mode;
+    void (CIfView::*show)(int mode);
+};
+constexpr RadioPair kRadioPairs[] = {
+    {&IfCondition::winVerMode, &CIfView::SetWinVerMode},
+    {&IfCondition::dosVerMode, &CIfView::SetDosVerMode},
+    {&IfCondition::searchMode, &CIfView::SetSearchMode},
+};
+
 constexpr std::string_view kUnknownLine = "CFG file error!";
 
 QString itemText(std::string_view item) { return halden::toQString(item); }
@@ -198,19 +208,7 @@ void CIfView::OnInitialUpdate()
     TakeKindOfType();
     CInputView::OnInitialUpdate();
     ShowKindControls(false);
-    switch (m_if.kind) {
-    case ConditionKind::WinVer:
-        SetWinVerMode(0);
-        break;
-    case ConditionKind::DosVer:
-        SetDosVerMode(0);
-        break;
-    case ConditionKind::Search:
-        SetSearchMode(0);
-        break;
-    default:
-        break;
-    }
+    ShowKindForm(false);
     // The kinds with required fields start with nothing to store.
     if (m_if.ApplyEnabled())
         if (QWidget* button = GetDlgItem(halden::IDOK))
@@ -240,9 +238,16 @@ void CIfView::ShowKindControls(bool fromLoad)
     }
     SetDlgItemText(IDC_DESCRIPTION, std::string(halden::LoadString(shown.descriptionId)));
     // A condition without fields has nothing to modify.
-    const bool withoutFields = shown.kind == ConditionKind::SoundCard || shown.kind == ConditionKind::FindModem;
-    if (fromLoad && withoutFields)
+    if (fromLoad && shown.variableButton == halden::VariableButtonUse::Away)
         TakeApplyButtonAway();
+}
+
+void CIfView::ShowKindForm(bool asLoaded)
+{
+    int IfCondition::*const mode = halden::KindInfo(m_if.kind).formMode;
+    for (const RadioPair& pair : kRadioPairs)
+        if (pair.mode == mode)
+            (this->*pair.show)(asLoaded ? m_if.*mode : 0);
 }
 
 namespace {
@@ -316,19 +321,7 @@ void CIfView::Load(const CScriptString& text)
     m_type = halden::KindInfo(m_if.kind).type;
     ShowKindControls(true);
     UpdateData(false);
-    switch (m_if.kind) {
-    case ConditionKind::WinVer:
-        SetWinVerMode(m_if.winVerMode);
-        break;
-    case ConditionKind::DosVer:
-        SetDosVerMode(m_if.dosVerMode);
-        break;
-    case ConditionKind::Search:
-        SetSearchMode(m_if.searchMode);
-        break;
-    default:
-        break;
-    }
+    ShowKindForm(true);
     UpdateApplyButton();
 }
 

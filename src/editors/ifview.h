@@ -50,6 +50,9 @@ public:
 private:
     // The kind of the editor's command type.
     void TakeKindOfType();
+    // Shows a form of the kind's radio pair, the first or, `asLoaded`, the one the fields hold;
+    // nothing for a kind of one form.
+    void ShowKindForm(bool asLoaded);
     // Every field of `fields` with its control, in the direction of `pDX`.
     static void ExchangeFields(CDataExchange* pDX, halden::IfCondition& fields);
 

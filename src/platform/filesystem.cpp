@@ -367,47 +367,38 @@ FolderLock::~FolderLock()
         ::close(m_fd);
 }
 
-std::optional<File> File::open(std::string_view windowsPath, Mode mode)
+FileValue<File> File::open(std::string_view windowsPath, Mode mode)
 {
     const bool creates = mode == Mode::Create || mode == Mode::Replace;
     auto host = creates ? hostPathForCreate(windowsPath) : hostPathOf(windowsPath);
-    if (!host) {
-        errno = ENOENT;
-        return std::nullopt;
-    }
+    if (!host)
+        return failure(ENOENT).error;
     struct stat st {};
     if (mode == Mode::Read) {
         // The status of the file opened, not of what the path may name a moment later.
         const int fd = openHostToRead(*host, st);
         if (fd < 0)
-            return std::nullopt;
+            return failure(errno).error;
         if (!S_ISREG(st.st_mode)) {
             ::close(fd);
-            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-            return std::nullopt;
+            return failure(S_ISDIR(st.st_mode) ? EISDIR : EINVAL).error;
         }
         File file(fd);
         file.m_opened = statusOf(st);
         return file;
     }
     bool exists = mode == Mode::Replace ? ::lstat(host->c_str(), &st) == 0 && !S_ISLNK(st.st_mode) : statHost(*host, st);
-    if (exists && !S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return std::nullopt;
-    }
-    if (exists && !(st.st_mode & S_IWUSR)) {
-        errno = EACCES; // read-only, whoever asks
-        return std::nullopt;
-    }
+    if (exists && !S_ISREG(st.st_mode))
+        return failure(S_ISDIR(st.st_mode) ? EISDIR : EINVAL).error;
+    if (exists && !(st.st_mode & S_IWUSR))
+        return failure(EACCES).error; // read-only, whoever asks
     if (mode == Mode::Replace) {
         // The entry at the target (a link itself, not what it names) was looked at above, once.
         auto replacement = std::make_unique<HostReplacement>();
         int fd = -1;
         const std::optional<unsigned> keptMode = exists ? std::optional<unsigned>(st.st_mode & 07777) : std::nullopt;
-        if (const int error = replacement->begin(*host, fd, keptMode)) {
-            errno = error;
-            return std::nullopt;
-        }
+        if (const int error = replacement->begin(*host, fd, keptMode))
+            return failure(error).error;
         File file(fd);
         file.m_replacement = std::move(replacement);
         return file;
@@ -415,11 +406,13 @@ std::optional<File> File::open(std::string_view windowsPath, Mode mode)
     int flags = mode == Mode::Create ? O_RDWR | O_CREAT | O_TRUNC : O_RDWR;
     int fd = ::open(host->c_str(), flags | O_CLOEXEC, 0666);
     if (fd < 0)
-        return std::nullopt;
+        return failure(errno).error;
     if (!exists && mode == Mode::Create)
         noteHostEntryAdded(*host);
     return File(fd);
 }
+
+File::File() = default;
 
 File::File(int fd) : m_fd(fd) {}
 
@@ -446,55 +439,66 @@ File::~File()
     close();
 }
 
-std::int64_t File::read(void* buffer, std::size_t size)
+FileValue<std::size_t> File::read(void* buffer, std::size_t size)
 {
     for (;;) {
-        ssize_t got = ::read(m_fd, buffer, size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        return got;
+        const ssize_t got = ::read(m_fd, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            return failure(errno).error;
     }
 }
 
-bool File::write(std::string_view bytes)
+FileResult File::write(std::string_view bytes)
 {
-    return m_fd >= 0 && writeAll(m_fd, bytes);
+    if (m_fd < 0)
+        return failure(EBADF);
+    // A write that takes no byte sets no errno.
+    errno = 0;
+    return writeAll(m_fd, bytes) ? FileResult{} : failure(errno != 0 ? errno : EIO);
 }
 
-std::optional<std::uint64_t> File::seek(std::int64_t offset, Origin origin)
+FileValue<std::uint64_t> File::seek(std::int64_t offset, Origin origin)
 {
     int whence = origin == Origin::Begin ? SEEK_SET : origin == Origin::Current ? SEEK_CUR : SEEK_END;
     off_t at = ::lseek(m_fd, offset, whence);
-    return at < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(at));
+    if (at < 0)
+        return failure(errno).error;
+    return static_cast<std::uint64_t>(at);
 }
 
-bool File::truncate(std::uint64_t size)
+FileResult File::truncate(std::uint64_t size)
 {
-    if (m_fd < 0 || size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
-        return false;
+    if (m_fd < 0)
+        return failure(EBADF);
+    if (size > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return failure(EINVAL);
     for (;;) {
         if (::ftruncate(m_fd, static_cast<off_t>(size)) == 0)
-            return true;
+            return {};
         if (errno != EINTR)
-            return false;
+            return failure(errno);
     }
 }
 
-std::optional<FileStatus> File::status() const
+FileValue<FileStatus> File::status() const
 {
     struct stat st {};
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
-        return std::nullopt;
+    if (m_fd < 0)
+        return failure(EBADF).error;
+    if (::fstat(m_fd, &st) != 0)
+        return failure(errno).error;
     return statusOf(st);
 }
 
-bool File::close()
+FileResult File::close()
 {
     if (m_fd < 0)
-        return true;
+        return {};
     int fd = m_fd;
     m_fd = -1;
-    const bool closed = ::close(fd) == 0;
+    const FileResult closed = outcome(::close(fd) == 0);
     m_replacement.reset();
     return closed;
 }

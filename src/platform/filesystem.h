@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace halden::platform {
 
@@ -54,11 +56,22 @@ struct FileValue {
     std::error_code error;
 
     FileValue() = default;
-    FileValue(T success) : value(success) {}
+    // A success with anything that converts to T (an open file of a class of its own, where T
+    // owns the interface).
+    template <class U = T>
+        requires std::is_convertible_v<U, T>
+    FileValue(U&& success) : value(std::forward<U>(success))
+    {
+    }
     FileValue(std::error_code failure) : error(failure) {}
 
     explicit operator bool() const { return !error; }
-    const T& operator*() const { return value; }
+    const T& operator*() const& { return value; }
+    T& operator*() & { return value; }
+    // The value moved out of a result that goes (an open file, which only moves).
+    T&& operator*() && { return std::move(value); }
+    const T* operator->() const { return &value; }
+    T* operator->() { return &value; }
     // Equal to a value only when it succeeded with that value, as an optional is.
     friend bool operator==(const FileValue& result, const T& value) { return !result.error && result.value == value; }
 };
@@ -192,40 +205,43 @@ public:
     };
     enum class Origin { Begin, Current, End };
 
-    // Opens a file; nullopt when the path maps to nothing (the folder, for Create), names a
-    // folder, or the host refuses, with errno saying why. A file to read is opened without
-    // waiting for a pipe's writer, and refused when it is no regular file.
-    static std::optional<File> open(std::string_view windowsPath, Mode mode);
+    // Opens a file, or why it cannot be: ENOENT when the path maps to nothing (the folder, for
+    // Create), EISDIR for a folder, EINVAL for a file to read that is no regular file, EACCES
+    // for a read-only file to write, or what the host says. A file to read is opened without
+    // waiting for a pipe's writer.
+    static FileValue<File> open(std::string_view windowsPath, Mode mode);
 
+    // A file that is not open, as a failed open holds it: every call but close fails (EBADF).
+    File();
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
     File(const File&) = delete;
     File& operator=(const File&) = delete;
     ~File();
 
-    // Reads up to `size` bytes; the number read (0 at the end), or -1 on error.
-    std::int64_t read(void* buffer, std::size_t size);
+    // Reads up to `size` bytes: the number read, 0 at the end.
+    FileValue<std::size_t> read(void* buffer, std::size_t size);
 
-    // Writes every byte; false on error (some may have been written).
-    bool write(std::string_view bytes);
+    // Writes every byte; some may have been written when it fails.
+    FileResult write(std::string_view bytes);
 
-    // Moves the position; the new offset from the start, or nullopt on error.
-    std::optional<std::uint64_t> seek(std::int64_t offset, Origin origin = Origin::Begin);
+    // Moves the position: the new offset from the start.
+    FileValue<std::uint64_t> seek(std::int64_t offset, Origin origin = Origin::Begin);
 
     // Cuts or extends the file to `size` bytes (extended with zero bytes); the position stays
-    // where it was. False on error, or for a file opened to read.
-    bool truncate(std::uint64_t size);
+    // where it was. Fails for a file opened to read.
+    FileResult truncate(std::uint64_t size);
 
-    // The status of the open file; nullopt when the host cannot tell.
-    std::optional<FileStatus> status() const;
+    // The status of the open file.
+    FileValue<FileStatus> status() const;
 
     // For a file opened to read (Mode::Read): its status as its open found it, of the very file
     // opened, without a call to the host; nullopt for the other modes.
     const std::optional<FileStatus>& openedStatus() const { return m_opened; }
 
-    // Closes the file; false when the host reports an error. Later calls do nothing. A
+    // Closes the file; the host's reason when it reports an error. Later calls do nothing. A
     // replacement not committed is removed.
-    bool close();
+    FileResult close();
 
     // Puts a file opened with Mode::Replace in its target's place, complete (and on disk first
     // for Flush::ToDisk), and closes it. The outcome; a failure leaves the target as it was.

@@ -229,7 +229,7 @@ VersionStatus readFixedFileInfoOfFile(const std::string& hostPath, FixedFileInfo
 
 std::optional<FileVersion> fileVersionOf(std::string_view windowsPath, std::string_view caption)
 {
-    const std::optional<File> file = File::open(windowsPath, File::Mode::Read);
+    const FileValue<File> file = File::open(windowsPath, File::Mode::Read);
     return file ? fileVersionOf(*file, caption) : std::nullopt;
 }
 

@@ -82,24 +82,24 @@ public:
         m_changed.notify_all();
     }
 
-    std::unique_ptr<halden::ContainerFile> openRead(std::string_view path) override
+    halden::Opened<halden::ContainerFile> openRead(std::string_view path) override
     {
         {
             const std::lock_guard lock(m_lock);
             m_opened.insert(halden::platform::upperAscii(path));
         }
-        std::unique_ptr<halden::ContainerFile> file = PlatformFiles::openRead(path);
+        halden::Opened<halden::ContainerFile> file = PlatformFiles::openRead(path);
         if (file && halden::platform::equalsNoCase(path, heldSource))
-            return std::make_unique<Chosen>(std::move(file), this, UINT64_MAX, UINT64_MAX);
+            return std::make_unique<Chosen>(*std::move(file), this, UINT64_MAX, UINT64_MAX);
         if (file && halden::platform::equalsNoCase(path, failingSource))
-            return std::make_unique<Chosen>(std::move(file), nullptr, failReadAt, UINT64_MAX);
+            return std::make_unique<Chosen>(*std::move(file), nullptr, failReadAt, UINT64_MAX);
         return file;
     }
-    std::unique_ptr<halden::ContainerFile> create(std::string_view path) override
+    halden::Opened<halden::ContainerFile> create(std::string_view path) override
     {
-        std::unique_ptr<halden::ContainerFile> file = PlatformFiles::create(path);
+        halden::Opened<halden::ContainerFile> file = PlatformFiles::create(path);
         if (file && halden::platform::equalsNoCase(path, limitedContainer))
-            return std::make_unique<Chosen>(std::move(file), nullptr, UINT64_MAX, writeLimit);
+            return std::make_unique<Chosen>(*std::move(file), nullptr, UINT64_MAX, writeLimit);
         return file;
     }
     // The files replaced so far on a thread other than the one that made these files.
@@ -109,15 +109,15 @@ public:
         return m_replacedElsewhere;
     }
 
-    std::unique_ptr<halden::ReplacementFile> replace(std::string_view path) override
+    halden::Opened<halden::ReplacementFile> replace(std::string_view path) override
     {
         if (std::this_thread::get_id() != m_maker) {
             const std::lock_guard lock(m_lock);
             m_replacedElsewhere.insert(std::string(path));
         }
-        std::unique_ptr<halden::ReplacementFile> file = PlatformFiles::replace(path);
+        halden::Opened<halden::ReplacementFile> file = PlatformFiles::replace(path);
         if (file && halden::platform::equalsNoCase(path, limitedContainer))
-            return std::make_unique<Limited>(std::move(file), writeLimit);
+            return std::make_unique<Limited>(*std::move(file), writeLimit);
         return file;
     }
 

@@ -23,7 +23,7 @@ void makeContainer(MemoryFiles& files, const std::string& bytes, bool store)
     files.put(kSource, bytes, kFacts);
     int abortFlag = 0;
     ZpkWriter writer(files, [] {}, abortFlag);
-    auto out = files.create(kContainer);
+    auto out = *files.create(kContainer);
     ASSERT_TRUE(writer.PackArchiveBegin(*out));
     ASSERT_EQ(writer.PackAddFile(*out, kSource, "", store), PACK_OK);
     ASSERT_TRUE(writer.PackArchiveFinish(*out));

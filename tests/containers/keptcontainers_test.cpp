@@ -44,7 +44,7 @@ TEST(KeptContainers, AKeptContainerOpensAndLooksAsWrittenWithoutTheFilesBehind)
     KeptContainers files(disk);
     files.Keep(kPath, written("kept bytes"));
 
-    const std::unique_ptr<ContainerFile> file = files.openRead("c:\\out\\temp\\app.000");
+    const std::unique_ptr<ContainerFile> file = *files.openRead("c:\\out\\temp\\app.000");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(readAll(*file), "kept bytes");
     EXPECT_EQ(*file->size(), 10u);
@@ -58,7 +58,7 @@ TEST(KeptContainers, AKeptContainerOpensAndLooksAsWrittenWithoutTheFilesBehind)
     EXPECT_EQ(file->openedStatus()->attributes, 32u);
 
     halden::FileFacts facts;
-    ASSERT_NE(files.openReadWithFacts(kPath, facts, halden::ContainerFiles::Version::Skipped), nullptr);
+    ASSERT_TRUE(files.openReadWithFacts(kPath, facts, halden::ContainerFiles::Version::Skipped));
     EXPECT_EQ(facts.attributes, 32u);
     EXPECT_EQ(facts.dosDate, 0x279F);
     EXPECT_EQ(facts.dosTime, 0xBF7D);
@@ -67,7 +67,7 @@ TEST(KeptContainers, AKeptContainerOpensAndLooksAsWrittenWithoutTheFilesBehind)
 
     // Any other path is the files behind.
     disk.put("C:\\Out\\Temp\\OTHER.000", "other");
-    EXPECT_EQ(readAll(*files.openRead("C:\\Out\\Temp\\OTHER.000")), "other");
+    EXPECT_EQ(readAll(**files.openRead("C:\\Out\\Temp\\OTHER.000")), "other");
     EXPECT_EQ(files.status("C:\\Out\\Temp\\OTHER.000")->size, 5u);
     EXPECT_FALSE(files.status("C:\\Out\\Temp\\NONE.000"));
 }
@@ -88,7 +88,7 @@ TEST(KeptContainers, AChangeToTheKeptPathSendsTheNextOpenToTheFile)
         files.Keep(kPath, written("kept"));
         change(files);
         disk.put(kPath, "on disk");
-        EXPECT_EQ(readAll(*files.openRead(kPath)), "on disk");
+        EXPECT_EQ(readAll(**files.openRead(kPath)), "on disk");
         EXPECT_EQ(files.status(kPath)->size, 7u);
     }
 }
@@ -99,24 +99,24 @@ TEST(KeptContainers, WhatIsKeptStaysWithinItsBounds)
     KeptContainers files(disk);
     // A container larger than a small one is left on disk.
     files.Keep("C:\\Temp\\LARGE.000", written(std::string(KeptContainers::kMaxContainerBytes + 1, 'x')));
-    EXPECT_EQ(files.openRead("C:\\Temp\\LARGE.000"), nullptr);
+    EXPECT_FALSE(files.openRead("C:\\Temp\\LARGE.000"));
 
     // Kept again under its path, a container takes its own room only once.
     files.Keep("C:\\Temp\\SAME.000", written(std::string(KeptContainers::kMaxContainerBytes, 'a')));
     files.Keep("C:\\Temp\\SAME.000", written(std::string(KeptContainers::kMaxContainerBytes, 'b')));
-    ASSERT_NE(files.openRead("C:\\Temp\\SAME.000"), nullptr);
+    ASSERT_TRUE(files.openRead("C:\\Temp\\SAME.000"));
 
     // The kept ones together fill their room; the next is left on disk.
     const std::uint64_t fit = KeptContainers::kMaxBytes / KeptContainers::kMaxContainerBytes;
     for (std::uint64_t i = 1; i < fit; ++i)
         files.Keep("C:\\Temp\\F" + std::to_string(i) + ".000", written(std::string(KeptContainers::kMaxContainerBytes, 'c')));
-    EXPECT_NE(files.openRead("C:\\Temp\\F" + std::to_string(fit - 1) + ".000"), nullptr);
+    EXPECT_TRUE(files.openRead("C:\\Temp\\F" + std::to_string(fit - 1) + ".000"));
     files.Keep("C:\\Temp\\ONEMORE.000", written("d"));
-    EXPECT_EQ(files.openRead("C:\\Temp\\ONEMORE.000"), nullptr);
+    EXPECT_FALSE(files.openRead("C:\\Temp\\ONEMORE.000"));
     // A removed one gives its room back.
     files.remove("C:\\Temp\\F1.000");
     files.Keep("C:\\Temp\\ONEMORE.000", written("d"));
-    EXPECT_NE(files.openRead("C:\\Temp\\ONEMORE.000"), nullptr);
+    EXPECT_TRUE(files.openRead("C:\\Temp\\ONEMORE.000"));
 }
 
 } // namespace

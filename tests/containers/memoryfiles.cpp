@@ -102,11 +102,7 @@ private:
 
 namespace {
 
-std::nullptr_t refused(std::errc reason = std::errc::permission_denied)
-{
-    SetLastFileError(std::make_error_code(reason));
-    return nullptr;
-}
+std::error_code refused(std::errc reason = std::errc::permission_denied) { return std::make_error_code(reason); }
 
 } // namespace
 
@@ -150,7 +146,7 @@ void MemoryFiles::limitPending(const std::string& path, std::uint64_t limit)
 
 void MemoryFiles::refuse(const std::string& path) { m_refused.insert(key(path)); }
 
-std::unique_ptr<ContainerFile> MemoryFiles::openRead(std::string_view path)
+Opened<ContainerFile> MemoryFiles::openRead(std::string_view path)
 {
     const auto it = m_files.find(key(path));
     if (it == m_files.end())
@@ -160,7 +156,7 @@ std::unique_ptr<ContainerFile> MemoryFiles::openRead(std::string_view path)
     return std::make_unique<MemoryFile>(it->second, false);
 }
 
-std::unique_ptr<ContainerFile> MemoryFiles::create(std::string_view path)
+Opened<ContainerFile> MemoryFiles::create(std::string_view path)
 {
     if (m_refused.count(key(path)))
         return refused();
@@ -170,7 +166,7 @@ std::unique_ptr<ContainerFile> MemoryFiles::create(std::string_view path)
     return std::make_unique<MemoryFile>(e, true);
 }
 
-std::unique_ptr<ContainerFile> MemoryFiles::openReadWrite(std::string_view path)
+Opened<ContainerFile> MemoryFiles::openReadWrite(std::string_view path)
 {
     const auto it = m_files.find(key(path));
     if (it == m_files.end())
@@ -180,7 +176,7 @@ std::unique_ptr<ContainerFile> MemoryFiles::openReadWrite(std::string_view path)
     return std::make_unique<MemoryFile>(it->second, true);
 }
 
-std::unique_ptr<ReplacementFile> MemoryFiles::replace(std::string_view path)
+Opened<ReplacementFile> MemoryFiles::replace(std::string_view path)
 {
     if (m_refused.count(key(path)))
         return refused();

@@ -35,11 +35,11 @@ public:
     // Applied to every file created from now on.
     void setCreateWriteLimit(std::uint64_t limit) { m_createLimit = limit; }
 
-    std::unique_ptr<ContainerFile> openRead(std::string_view path) override;
-    std::unique_ptr<ContainerFile> create(std::string_view path) override;
-    std::unique_ptr<ContainerFile> openReadWrite(std::string_view path) override;
+    Opened<ContainerFile> openRead(std::string_view path) override;
+    Opened<ContainerFile> create(std::string_view path) override;
+    Opened<ContainerFile> openReadWrite(std::string_view path) override;
     // A new file of its own until commit; refused and limited as create is.
-    std::unique_ptr<ReplacementFile> replace(std::string_view path) override;
+    Opened<ReplacementFile> replace(std::string_view path) override;
     platform::FileResult remove(std::string_view path) override;
     FileFacts facts(std::string_view path) override;
     // Its size and attributes; no time.

@@ -100,10 +100,12 @@ private:
 class BadSectorFiles : public PlatformFiles {
 public:
     explicit BadSectorFiles(std::string path) : m_path(std::move(path)) {}
-    std::unique_ptr<halden::ContainerFile> openRead(std::string_view path) override
+    halden::Opened<halden::ContainerFile> openRead(std::string_view path) override
     {
-        std::unique_ptr<halden::ContainerFile> file = PlatformFiles::openRead(path);
-        return file && path == m_path ? std::make_unique<BadSector>(std::move(file)) : std::move(file);
+        halden::Opened<halden::ContainerFile> file = PlatformFiles::openRead(path);
+        if (file && path == m_path)
+            return std::make_unique<BadSector>(*std::move(file));
+        return file;
     }
 
 private:
@@ -131,7 +133,7 @@ std::uint32_t u32At(const std::string& bytes, std::size_t at)
 TEST_F(RealFiles, FilesAreFoundWithoutRegardToCaseAndCreatedOverTheEntryThatDiffers)
 {
     makeHostFile("Src/Hello.txt", "Hello");
-    auto in = files.openRead("C:\\SRC\\HELLO.TXT");
+    auto in = *files.openRead("C:\\SRC\\HELLO.TXT");
     ASSERT_TRUE(in);
     char buffer[16] = {};
     EXPECT_EQ(in->read(buffer, sizeof buffer), 5u);
@@ -142,7 +144,7 @@ TEST_F(RealFiles, FilesAreFoundWithoutRegardToCaseAndCreatedOverTheEntryThatDiff
     in.reset();
 
     // Creating HELLO.TXT truncates Hello.txt rather than making a second file beside it.
-    auto out = files.create("C:\\src\\HELLO.TXT");
+    auto out = *files.create("C:\\src\\HELLO.TXT");
     ASSERT_TRUE(out);
     EXPECT_TRUE(out->write("0123456789", 10));
     EXPECT_TRUE(out->seek(2));
@@ -155,7 +157,7 @@ TEST_F(RealFiles, FilesAreFoundWithoutRegardToCaseAndCreatedOverTheEntryThatDiff
     EXPECT_EQ(contents(host("Src/Hello.txt")), "01ab45");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(host("Src")), {}), 1);
 
-    auto update = files.openReadWrite("c:\\SRC\\hello.txt");
+    auto update = *files.openReadWrite("c:\\SRC\\hello.txt");
     ASSERT_TRUE(update);
     EXPECT_TRUE(update->seekEnd() && update->write("!", 1));
     update.reset();
@@ -208,7 +210,7 @@ TEST_F(RealFiles, FactsComeFromAttributesTimeAndAKnownVersion)
         expectFacts(files.facts(c.path), c);
         // The same facts, read from the file that opens.
         FileFacts opened;
-        const std::unique_ptr<halden::ContainerFile> file = files.openReadWithFacts(c.path, opened);
+        const std::unique_ptr<halden::ContainerFile> file = *files.openReadWithFacts(c.path, opened);
         EXPECT_EQ(file != nullptr, std::string_view(c.path) != "C:\\Src\\absent.txt") << c.path;
         expectFacts(opened, c);
     }
@@ -375,7 +377,7 @@ TEST_F(RealFiles, AReplacementReadsAndEndsAsItWasWritten)
     std::mt19937 random(7);
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        std::unique_ptr<halden::ReplacementFile> file = files.replace("C:\\Out\\MIXED.BIN");
+        std::unique_ptr<halden::ReplacementFile> file = *files.replace("C:\\Out\\MIXED.BIN");
         ASSERT_TRUE(file);
         std::string model;
         std::uint64_t at = 0;
@@ -420,9 +422,9 @@ TEST_F(RealFiles, AReplacementReadsAndEndsAsItWasWritten)
     const std::string old = contents(host("Out/MIXED.BIN"));
     const std::string bytes(3000, 'x');
     const FileSizeLimit full(1000);
-    EXPECT_EQ(files.replace("C:\\Out\\MIXED.BIN")->write(bytes.data(), bytes.size()).error,
+    EXPECT_EQ((*files.replace("C:\\Out\\MIXED.BIN"))->write(bytes.data(), bytes.size()).error,
               std::make_error_code(std::errc::file_too_large));
-    std::unique_ptr<halden::ReplacementFile> file = files.replace("C:\\Out\\MIXED.BIN");
+    std::unique_ptr<halden::ReplacementFile> file = *files.replace("C:\\Out\\MIXED.BIN");
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->write(bytes.data(), 500));
     EXPECT_TRUE(file->write(bytes.data(), bytes.size()));
@@ -435,10 +437,15 @@ TEST_F(RealFiles, RefusedCallsGiveTheHostsReason)
 {
     makeHostFile("Src/Hello.txt", "Hello");
     makeHostFolder("Out");
-    const std::unique_ptr<halden::ContainerFile> in = files.openRead("C:\\Src\\Hello.txt");
+    EXPECT_EQ(files.openRead("C:\\Src\\absent.txt").error, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(files.openReadWrite("C:\\Src").error, std::errc::is_a_directory);
+    EXPECT_EQ(files.create("C:\\NoFolder\\new.txt").error, std::errc::no_such_file_or_directory);
+    ::chmod(host("Src/Hello.txt").c_str(), 0444);
+    EXPECT_EQ(files.replace("C:\\Src\\Hello.txt").error, std::errc::permission_denied);
+    const std::unique_ptr<halden::ContainerFile> in = *files.openRead("C:\\Src\\Hello.txt");
     ASSERT_TRUE(in);
     EXPECT_EQ(in->write("x", 1).error, std::make_error_code(std::errc::bad_file_descriptor));
-    const std::unique_ptr<halden::ContainerFile> out = files.create("C:\\Out\\BIG.BIN");
+    const std::unique_ptr<halden::ContainerFile> out = *files.create("C:\\Out\\BIG.BIN");
     ASSERT_TRUE(out);
     const std::string bytes(2000, 'x');
     const FileSizeLimit full(1000);

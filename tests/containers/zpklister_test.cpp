@@ -33,7 +33,7 @@ struct ListerFixture : ::testing::Test {
     {
         int abortFlag = 0;
         halden::ZpkWriter writer(files, [] {}, abortFlag);
-        auto out = files.create(path);
+        auto out = *files.create(path);
         EXPECT_TRUE(writer.PackArchiveBegin(*out));
         for (const auto& [name, bytes] : sources) {
             files.put("C:\\Src\\" + name, bytes, {32, 0x279F, 0xBF7D, 0, 0});

@@ -48,7 +48,7 @@ struct SplitFixture : ::testing::Test {
     {
         int abortFlag = 0;
         ZpkWriter writer(files, [] {}, abortFlag);
-        auto out = files.create(path);
+        auto out = *files.create(path);
         EXPECT_TRUE(writer.PackArchiveBegin(*out));
         for (std::size_t i = 0; i < sources.size(); ++i) {
             const std::string src = "C:\\Src\\F" + std::to_string(i) + ".BIN";
@@ -142,7 +142,7 @@ TEST_F(SplitFixture, PartsReassembleIntoTheContainer)
         for (int k = 1; k <= parts; ++k) {
             const std::string name = MakePartName("C:\\Out\\Temp\\APP.ZPK", k);
             ASSERT_TRUE(planned.Holds(name)) << "part " << k;
-            const std::unique_ptr<halden::ContainerFile> part = planned.openRead(name);
+            const std::unique_ptr<halden::ContainerFile> part = *planned.openRead(name);
             ASSERT_TRUE(part) << "part " << k;
             // Read in uneven pieces, across the end of the header.
             std::string read;

@@ -39,7 +39,7 @@ struct WriterFixture : ::testing::Test {
 
     void begin()
     {
-        out = files.create("C:\\Out\\APP.000");
+        out = *files.create("C:\\Out\\APP.000");
         ASSERT_TRUE(writer.PackArchiveBegin(*out));
     }
     std::string finish()
@@ -232,7 +232,7 @@ TEST_F(WriterFixture, RefusedSourcesWriteNothing)
 TEST_F(WriterFixture, FailedHeaderWritesAreReported)
 {
     files.setCreateWriteLimit(10);
-    out = files.create("C:\\Out\\APP.000");
+    out = *files.create("C:\\Out\\APP.000");
     EXPECT_FALSE(writer.PackArchiveBegin(*out));
     files.entry("C:\\Out\\APP.000").writeLimit = 0;
     EXPECT_FALSE(writer.PackArchiveFinish(*out));
@@ -251,7 +251,7 @@ TEST_F(WriterFixture, FilesPackedElsewhereAddAsIfPackedHere)
 
     int otherAbort = 0;
     ZpkWriter other(files, [] {}, otherAbort);
-    const std::unique_ptr<halden::ContainerFile> alone = files.create("C:\\Out\\ALONE.000");
+    const std::unique_ptr<halden::ContainerFile> alone = *files.create("C:\\Out\\ALONE.000");
     ASSERT_TRUE(other.PackArchiveBegin(*alone));
     ASSERT_EQ(other.PackAddFile(*alone, "C:\\Src\\TEXT.TXT", "", false), PACK_OK);
     const std::string packed = files.bytes("C:\\Out\\ALONE.000");

@@ -4,6 +4,7 @@
 
 #include "framework/formview.h"
 #include "platform/messagebox.h"
+#include "support/formcontrol.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,11 +46,16 @@ TEST(DataExchange, SelectStringIndexTakesTheFirstPrefixMatch)
 }
 
 using halden::ControlKind;
+using halden::testing::FormControl;
 
+// A form of three texts: an edit, a combo box's edit and a multi-line edit.
+constexpr int kEdit = 1000;
+constexpr int kCombo = 1001;
+constexpr int kMulti = 1002;
 constexpr halden::ControlTemplate kTextControls[] = {
-    {1000, ControlKind::Edit, "", 10, 10, 200, 20},
-    {1001, ControlKind::DropDown, "", 10, 40, 200, 20},
-    {1002, ControlKind::MultiEdit, "", 10, 70, 200, 60},
+    {kEdit, ControlKind::Edit, "", 10, 10, 200, 20},
+    {kCombo, ControlKind::DropDown, "", 10, 40, 200, 20},
+    {kMulti, ControlKind::MultiEdit, "", 10, 70, 200, 60},
 };
 constexpr halden::FormTemplate kTextForm {900, 300, 150, kTextControls};
 
@@ -58,9 +64,9 @@ public:
     TextForm() : CFormView(kTextForm) {}
     void DoDataExchange(CDataExchange* pDX) override
     {
-        DDX_Text(pDX, 1000, edit);
-        DDX_CBString(pDX, 1001, combo);
-        DDX_Text(pDX, 1002, multi);
+        DDX_Text(pDX, kEdit, edit);
+        DDX_CBString(pDX, kCombo, combo);
+        DDX_Text(pDX, kMulti, multi);
     }
     std::string edit = "old", combo = "old", multi = "old";
 };
@@ -97,9 +103,9 @@ TEST(DataExchange, ATextTheCodePageCannotHoldFailsTheExchange)
         halden::platform::RecordingMessageSink sink;
         halden::platform::ScopedMessageSink scoped(sink);
         TextForm form;
-        static_cast<QLineEdit*>(form.GetDlgItem(1000))->setText(c.edit);
-        static_cast<QComboBox*>(form.GetDlgItem(1001))->setEditText(c.combo);
-        static_cast<QPlainTextEdit*>(form.GetDlgItem(1002))->setPlainText(c.multi);
+        FormControl<QLineEdit>(form, kEdit)->setText(c.edit);
+        FormControl<QComboBox>(form, kCombo)->setEditText(c.combo);
+        FormControl<QPlainTextEdit>(form, kMulti)->setPlainText(c.multi);
         EXPECT_EQ(form.UpdateData(true), c.passes);
         EXPECT_EQ(form.edit, c.edit2);
         EXPECT_EQ(form.combo, c.combo2);
@@ -118,31 +124,33 @@ TEST(DataExchange, TheObserverHearsEveryControlTheExchangeReaches)
     form.SetExchangeObserver([&heard](int id, ExchangeKind kind) { heard.emplace_back(id, kind); });
     form.UpdateData(false);
     EXPECT_EQ(heard, (std::vector<std::pair<int, ExchangeKind>>{
-                         {1000, ExchangeKind::Text}, {1001, ExchangeKind::CBString}, {1002, ExchangeKind::Text}}));
+                         {kEdit, ExchangeKind::Text}, {kCombo, ExchangeKind::CBString}, {kMulti, ExchangeKind::Text}}));
     // Shown, the members come back as they were.
     EXPECT_TRUE(form.UpdateData(true));
     EXPECT_EQ(form.edit, "old");
     EXPECT_EQ(form.multi, "old");
 }
 
+// The same value in a list by DDX_CBString and by DDX_CBStringOrNone.
+constexpr int kPlainList = 1000;
+constexpr int kListOrNone = 1001;
 constexpr halden::ControlTemplate kListControls[] = {
-    {1000, ControlKind::DropList, "", 10, 10, 200, 20},
-    {1001, ControlKind::DropList, "", 10, 40, 200, 20},
+    {kPlainList, ControlKind::DropList, "", 10, 10, 200, 20},
+    {kListOrNone, ControlKind::DropList, "", 10, 40, 200, 20},
 };
 constexpr halden::FormTemplate kListForm {901, 300, 80, kListControls};
 
-// The same value in a list by DDX_CBString (1000) and by DDX_CBStringOrNone (1001).
 class ListForm : public CFormView {
 public:
     ListForm() : CFormView(kListForm)
     {
-        for (int id : {1000, 1001})
-            static_cast<QComboBox*>(GetDlgItem(id))->addItems({"black", "blue", "cyan"});
+        for (int id : {kPlainList, kListOrNone})
+            FormControl<QComboBox>(*this, id)->addItems({"black", "blue", "cyan"});
     }
     void DoDataExchange(CDataExchange* pDX) override
     {
-        DDX_CBString(pDX, 1000, plain);
-        DDX_CBStringOrNone(pDX, 1001, orNone);
+        DDX_CBString(pDX, kPlainList, plain);
+        DDX_CBStringOrNone(pDX, kListOrNone, orNone);
     }
     std::string plain, orNone;
 };
@@ -168,15 +176,15 @@ TEST(DataExchange, AListShowsAndReadsItsItem)
         ListForm form;
         form.plain = form.orNone = c.value;
         form.UpdateData(false);
-        EXPECT_EQ(static_cast<QComboBox*>(form.GetDlgItem(1000))->currentIndex(), c.shown);
-        EXPECT_EQ(static_cast<QComboBox*>(form.GetDlgItem(1001))->currentIndex(), c.shownOrNone);
+        EXPECT_EQ(FormControl<QComboBox>(form, kPlainList)->currentIndex(), c.shown);
+        EXPECT_EQ(FormControl<QComboBox>(form, kListOrNone)->currentIndex(), c.shownOrNone);
         ASSERT_TRUE(form.UpdateData(true));
         EXPECT_EQ(form.plain, c.plain);
         EXPECT_EQ(form.orNone, std::string_view(c.value).empty() ? "" : c.plain);
         // Shown again with a listed value, the list no longer shows the other one.
         form.plain = "blue";
         form.UpdateData(false);
-        EXPECT_EQ(form.GetDlgItemText(1000), "blue");
+        EXPECT_EQ(form.GetDlgItemText(kPlainList), "blue");
     }
 }
 

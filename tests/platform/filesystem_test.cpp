@@ -155,7 +155,7 @@ TEST_F(FilesystemTest, OpenFilesReadWriteAndSeekByMode)
     EXPECT_EQ(update->read(buffer, sizeof buffer), 11);
     EXPECT_EQ(update->read(buffer, sizeof buffer), 0);
     EXPECT_TRUE(update->write("+"));
-    update.reset();
+    update->close();
     EXPECT_EQ(contents(host("Part.001")), "header-body+");
 
     ::chmod(host("Part.001").c_str(), 0444);
@@ -190,9 +190,9 @@ TEST_F(FilesystemTest, AReplacementTakesItsTargetsPlaceOnlyWhenCommitted)
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path() << ": no temporary file stays";
 
     ::chmod(host("Setup.exe").c_str(), 0444);
-    errno = 0;
-    EXPECT_FALSE(File::open("C:\\setup.exe", File::Mode::Replace));
-    EXPECT_EQ(errno, EACCES);
+    const FileValue<File> readOnly = File::open("C:\\setup.exe", File::Mode::Replace);
+    EXPECT_FALSE(readOnly);
+    EXPECT_EQ(readOnly.error, std::errc::permission_denied);
 
     makeHostFile("victim.txt", "someone's file");
     std::filesystem::create_symlink(host("victim.txt"), host("Linked.exe"));
@@ -211,9 +211,9 @@ TEST_F(FilesystemTest, ANamedPipeIsNoFileAndNeverBlocksTheReader)
     // Each returns at once: no writer is waited for.
     EXPECT_FALSE(readFile("C:\\pipe.cfg"));
     EXPECT_FALSE(readHostFile(host("pipe.cfg")));
-    errno = 0;
-    EXPECT_FALSE(File::open("C:\\pipe.cfg", File::Mode::Read));
-    EXPECT_EQ(errno, EINVAL);
+    const FileValue<File> pipe = File::open("C:\\pipe.cfg", File::Mode::Read);
+    EXPECT_FALSE(pipe);
+    EXPECT_EQ(pipe.error, std::errc::invalid_argument);
     EXPECT_EQ(readableStatus("C:\\pipe.cfg").error, notRegularFile());
     EXPECT_FALSE(fileVersionOf("C:\\pipe.cfg", "Halden"));
     FixedFileInfo info;
@@ -227,7 +227,7 @@ TEST_F(FilesystemTest, AnOpenFileIsReadAsItWasOpenedWhateverThePathNamesLater)
     std::filesystem::copy_file(peFixturePath("app32.exe"), host("App.exe"));
     makeHostFile("later.exe", "MZ no resources");
     const auto size = std::filesystem::file_size(host("App.exe"));
-    const std::optional<File> file = File::open("C:\\app.exe", File::Mode::Read);
+    const FileValue<File> file = File::open("C:\\app.exe", File::Mode::Read);
     ASSERT_TRUE(file);
     std::filesystem::rename(host("later.exe"), host("App.exe"));
     EXPECT_EQ(file->openedStatus()->size, size);
@@ -288,6 +288,11 @@ TEST_F(FilesystemTest, FailuresCarryTheSystemsError)
         {"move a folder", moveFile("C:\\d\\sub", "C:\\d\\moved"), EISDIR},
         {"move a file onto a folder", moveFile("C:\\d\\file.txt", "C:\\d\\sub"), EISDIR},
         {"move into a missing folder", moveFile("C:\\d\\file.txt", "C:\\d\\missing\\x.txt"), ENOENT},
+        {"open a missing file", {File::open("C:\\d\\gone.txt", File::Mode::Read).error}, ENOENT},
+        {"open a folder to write", {File::open("C:\\d\\sub", File::Mode::Update).error}, EISDIR},
+        {"create over a read-only file", {File::open("C:\\d\\ro.txt", File::Mode::Create).error}, EACCES},
+        {"create in a missing folder", {File::open("C:\\d\\missing\\x.txt", File::Mode::Create).error}, ENOENT},
+        {"write a file opened to read", File::open("C:\\d\\ro.txt", File::Mode::Read)->write("y"), EBADF},
         {"copy a file", copyFileKeepTime("C:\\d\\file.txt", "C:\\d\\copy.txt"), 0},
         {"delete a file", deleteFile("C:\\d\\file.txt"), 0},
     };

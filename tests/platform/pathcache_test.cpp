@@ -52,7 +52,7 @@ TEST_F(PathCacheTest, TheProgramsOwnChangesAreSeenAtOnce)
          [] { return static_cast<bool>(writeFileAtomic("C:\\Out\\Data.txt", "new")); }, "C:\\OUT\\DATA.TXT",
          std::nullopt, "Out/Data.txt"},
         {"a file created by opening it", nullptr,
-         [] { return File::open("C:\\Out\\Made.zpk", File::Mode::Create).has_value(); }, "C:\\out\\made.zpk",
+         [] { return static_cast<bool>(File::open("C:\\Out\\Made.zpk", File::Mode::Create)); }, "C:\\out\\made.zpk",
          std::nullopt, "Out/Made.zpk"},
         {"a replacement committed",
          nullptr,

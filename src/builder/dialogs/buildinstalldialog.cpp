@@ -67,22 +67,25 @@ CBuildInstallDialog::CBuildInstallDialog(QWidget* parent, StartBuild startBuild)
     auto* browse = place(new QPushButton(QStringLiteral("Bro&wse"), this), IDC_BROWSE, 188, 85, 39, 14);
     browse->setAutoDefault(false);
     m_types = new QButtonGroup(this);
-    m_types->addButton(place(new QRadioButton(QStringLiteral("&16-bit only"), this), 1145, 7, 104, 52, 12), 1145);
-    m_types->addButton(place(new QRadioButton(QStringLiteral("&32-bit only"), this), 1146, 62, 104, 52, 12), 1146);
-    m_types->addButton(place(new QRadioButton(QStringLiteral("16&&32 &both"), this), 1147, 117, 104, 55, 12), 1147);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("&16-bit only"), this), IDC_TYPE_16, 7, 104, 52, 12),
+                       IDC_TYPE_16);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("&32-bit only"), this), IDC_TYPE_32, 62, 104, 52, 12),
+                       IDC_TYPE_32);
+    m_types->addButton(place(new QRadioButton(QStringLiteral("16&&32 &both"), this), IDC_TYPE_BOTH, 117, 104, 55, 12),
+                       IDC_TYPE_BOTH);
     auto* ok = place(new QPushButton(QStringLiteral("&Build "), this), 1, 53, 122, 50, 14);
     ok->setDefault(true);
     auto* cancel = place(new QPushButton(QStringLiteral("Cancel"), this), 2, 126, 122, 50, 14);
     cancel->setAutoDefault(false);
 
-    m_diskControls = {label(this, 1059, "&First disk size:", 22, 23, 49, 8, m_firstDisk),
-                      label(this, 1060, "Other dis&k size:", 124, 23, 54, 8, m_otherDisk),
-                      label(this, 1061, "KB", 111, 23, 11, 8),
-                      label(this, 1062, "KB", 217, 23, 11, 8),
+    m_diskControls = {label(this, IDC_FIRST_DISK_LABEL, "&First disk size:", 22, 23, 49, 8, m_firstDisk),
+                      label(this, IDC_OTHER_DISK_LABEL, "Other dis&k size:", 124, 23, 54, 8, m_otherDisk),
+                      label(this, IDC_FIRST_DISK_KB, "KB", 111, 23, 11, 8),
+                      label(this, IDC_OTHER_DISK_KB, "KB", 217, 23, 11, 8),
                       m_firstDisk,
                       m_otherDisk};
-    m_packControls = {label(this, 1137, "&Pack file size:", 70, 56, 50, 10, m_packSize),
-                      label(this, 1216, "KB", 180, 56, 11, 8), m_packSize};
+    m_packControls = {label(this, IDC_PACK_SIZE_LABEL, "&Pack file size:", 70, 56, 50, 10, m_packSize),
+                      label(this, IDC_PACK_SIZE_KB, "KB", 180, 56, 11, 8), m_packSize};
     label(this, 0, "Build direc&tory:", 11, 74, 54, 8, m_buildDir);
 
     connect(m_modes, &QButtonGroup::idClicked, this,
@@ -111,7 +114,7 @@ void CBuildInstallDialog::OnInitDialog()
     m_firstDisk->setEditText(halden::toQString(form.firstDiskSize));
     m_otherDisk->setEditText(halden::toQString(form.otherDiskSize));
     m_packSize->setText(halden::toQString(form.packSize));
-    m_types->button(form.type + 1144)->setChecked(true);
+    m_types->button(IDC_TYPE_16 + form.type - 1)->setChecked(true);
     m_modes->button(form.mode + IDC_MODE_DISKS)->setChecked(true);
     EnableModeControls(form.mode);
     m_buildDir->setText(halden::toQString(form.buildDir));
@@ -137,7 +140,7 @@ void CBuildInstallDialog::accept()
 {
     BuildInstallForm form;
     form.mode = m_modes->checkedId() - IDC_MODE_DISKS;
-    form.type = m_types->checkedId() - 1144;
+    form.type = m_types->checkedId() - IDC_TYPE_16 + 1;
     form.firstDiskSize = halden::toBytes(m_firstDisk->currentText());
     form.otherDiskSize = halden::toBytes(m_otherDisk->currentText());
     form.packSize = halden::toBytes(m_packSize->text());

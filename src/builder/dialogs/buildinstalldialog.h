@@ -20,15 +20,23 @@ class QLineEdit;
 class CBuildInstallDialog : public QDialog {
 public:
     // Control ids (the widgets' object names).
-    static constexpr int IDC_MODE_DISKS = 1211;
+    static constexpr int IDC_MODE_DISKS = 1211; // mode = checked id - IDC_MODE_DISKS
     static constexpr int IDC_MODE_ONEFILE = 1212;
     static constexpr int IDC_MODE_INTERNET = 1213;
+    static constexpr int IDC_FIRST_DISK_LABEL = 1059;
     static constexpr int IDC_FIRST_DISK = 1215;
+    static constexpr int IDC_FIRST_DISK_KB = 1061;
+    static constexpr int IDC_OTHER_DISK_LABEL = 1060;
     static constexpr int IDC_OTHER_DISK = 1217;
+    static constexpr int IDC_OTHER_DISK_KB = 1062;
+    static constexpr int IDC_PACK_SIZE_LABEL = 1137;
     static constexpr int IDC_PACK_SIZE = 1923;
+    static constexpr int IDC_PACK_SIZE_KB = 1216;
     static constexpr int IDC_BUILD_DIR = 1218;
     static constexpr int IDC_BROWSE = 1210;
-    static constexpr int IDC_TYPE_16 = 1145; // type = checked id - 1144
+    static constexpr int IDC_TYPE_16 = 1145; // type = checked id - IDC_TYPE_16 + 1
+    static constexpr int IDC_TYPE_32 = 1146;
+    static constexpr int IDC_TYPE_BOTH = 1147;
 
     // Makes the build window for `document` with `request` and starts it; false when the window
     // cannot be made (the dialog then stays open).
@@ -64,6 +72,6 @@ private:
     QComboBox* m_otherDisk;
     QLineEdit* m_packSize;
     QLineEdit* m_buildDir;
-    std::vector<QWidget*> m_diskControls; // 1059, 1060, 1061, 1062, 1215, 1217
-    std::vector<QWidget*> m_packControls; // 1137, 1216, 1923
+    std::vector<QWidget*> m_diskControls; // the disk sizes with their labels
+    std::vector<QWidget*> m_packControls; // the pack size with its labels
 };

@@ -20,10 +20,17 @@
 namespace {
 
 using halden::platform::ProfileFile;
+using Dialog = CBuildInstallDialog; // its control ids
 
 const std::string kInvalidPath = "Invalid path or file name specified.";
 const std::string kConfigNotValid = "The config file you specified is not valid. ";
 const std::string kInvalidDiskSize = "Invalid disk size. The minimum size is 720KB.";
+
+// The controls of the disk sizes and of the pack size, which the modes enable.
+const std::vector<int> kDiskControls = {Dialog::IDC_FIRST_DISK_LABEL, Dialog::IDC_OTHER_DISK_LABEL,
+                                        Dialog::IDC_FIRST_DISK_KB,    Dialog::IDC_OTHER_DISK_KB,
+                                        Dialog::IDC_FIRST_DISK,       Dialog::IDC_OTHER_DISK};
+const std::vector<int> kPackControls = {Dialog::IDC_PACK_SIZE_LABEL, Dialog::IDC_PACK_SIZE_KB, Dialog::IDC_PACK_SIZE};
 
 struct StartedBuild {
     std::vector<std::string> lines;
@@ -72,25 +79,26 @@ protected:
 
     static int checkedMode(QDialog& dialog)
     {
-        for (int id : {1211, 1212, 1213})
+        for (int id : {Dialog::IDC_MODE_DISKS, Dialog::IDC_MODE_ONEFILE, Dialog::IDC_MODE_INTERNET})
             if (control<QRadioButton>(dialog, id)->isChecked())
-                return id - 1211;
+                return id - Dialog::IDC_MODE_DISKS;
         return -1;
     }
     static int checkedType(QDialog& dialog)
     {
-        for (int id : {1145, 1146, 1147})
+        for (int id : {Dialog::IDC_TYPE_16, Dialog::IDC_TYPE_32, Dialog::IDC_TYPE_BOTH})
             if (control<QRadioButton>(dialog, id)->isChecked())
-                return id - 1144;
+                return id - Dialog::IDC_TYPE_16 + 1;
         return -1;
     }
     // The ids among the mode-dependent controls that are enabled.
     static std::vector<int> enabledModeControls(QDialog& dialog)
     {
         std::vector<int> ids;
-        for (int id : {1059, 1060, 1061, 1062, 1215, 1217, 1137, 1216, 1923})
-            if (control<QWidget>(dialog, id)->isEnabled())
-                ids.push_back(id);
+        for (const std::vector<int>* controls : {&kDiskControls, &kPackControls})
+            for (int id : *controls)
+                if (control<QWidget>(dialog, id)->isEnabled())
+                    ids.push_back(id);
         return ids;
     }
 
@@ -109,8 +117,6 @@ private:
     std::optional<halden::platform::ScopedMessageSink> m_sink;
 };
 
-const std::vector<int> kDiskControls = {1059, 1060, 1061, 1062, 1215, 1217};
-const std::vector<int> kPackControls = {1137, 1216, 1923};
 
 TEST_F(BuildInstallDialogTest, ShowsTheProfilesSettings)
 {
@@ -145,10 +151,10 @@ TEST_F(BuildInstallDialogTest, ShowsTheProfilesSettings)
         auto dialog = makeDialog();
         EXPECT_EQ(checkedMode(*dialog), c.mode);
         EXPECT_EQ(checkedType(*dialog), c.type);
-        EXPECT_EQ(control<QComboBox>(*dialog, 1215)->currentText(), "1440");
-        EXPECT_EQ(control<QComboBox>(*dialog, 1217)->currentText(), "1440");
-        EXPECT_EQ(control<QLineEdit>(*dialog, 1923)->text().toStdString(), c.packSize);
-        EXPECT_EQ(control<QLineEdit>(*dialog, 1218)->text().toStdString(), c.buildDir);
+        EXPECT_EQ(control<QComboBox>(*dialog, Dialog::IDC_FIRST_DISK)->currentText(), "1440");
+        EXPECT_EQ(control<QComboBox>(*dialog, Dialog::IDC_OTHER_DISK)->currentText(), "1440");
+        EXPECT_EQ(control<QLineEdit>(*dialog, Dialog::IDC_PACK_SIZE)->text().toStdString(), c.packSize);
+        EXPECT_EQ(control<QLineEdit>(*dialog, Dialog::IDC_BUILD_DIR)->text().toStdString(), c.buildDir);
         EXPECT_EQ(enabledModeControls(*dialog), c.enabled);
     }
 }
@@ -163,7 +169,8 @@ TEST_F(BuildInstallDialogTest, PassesTheLayoutCheck)
 TEST_F(BuildInstallDialogTest, ModeButtonsEnableTheirSizes)
 {
     auto dialog = makeDialog();
-    const std::pair<int, std::vector<int>> clicks[] = {{1213, kPackControls}, {1212, {}}, {1211, kDiskControls}};
+    const std::pair<int, std::vector<int>> clicks[] = {
+        {Dialog::IDC_MODE_INTERNET, kPackControls}, {Dialog::IDC_MODE_ONEFILE, {}}, {Dialog::IDC_MODE_DISKS, kDiskControls}};
     for (const auto& [id, enabled] : clicks) {
         QTest::mouseClick(control<QRadioButton>(*dialog, id), Qt::LeftButton);
         EXPECT_EQ(enabledModeControls(*dialog), enabled) << id;
@@ -187,18 +194,24 @@ TEST_F(BuildInstallDialogTest, OkWritesTheSettingsAndStartsTheBuild)
         const char* packSetting; // PackSize afterwards
     };
     const Case cases[] = {
-        {"disks of 720 and 1440 KB", 1211, 1145, "720", " 1440KB", "50", "", 687280, 1424560, "DiskBuild", "<absent>"},
-        {"a disk under 720 KB", 1211, 1146, "360", "1440", "50", kInvalidDiskSize, 0, 0, "DiskBuild", "<absent>"},
-        {"a disk size without digits", 1211, 1146, "1440", "big", "50", kInvalidDiskSize, 0, 0, "DiskBuild",
-         "<absent>"},
-        {"a disk size beyond any capacity", 1211, 1146, "99999999999", "1440", "50", kInvalidDiskSize, 0, 0,
+        {"disks of 720 and 1440 KB", Dialog::IDC_MODE_DISKS, Dialog::IDC_TYPE_16, "720", " 1440KB", "50", "", 687280,
+         1424560, "DiskBuild", "<absent>"},
+        {"a disk under 720 KB", Dialog::IDC_MODE_DISKS, Dialog::IDC_TYPE_32, "360", "1440", "50", kInvalidDiskSize, 0, 0,
          "DiskBuild", "<absent>"},
-        {"one file ignores the sizes", 1212, 1147, "360", "x", "0", "", 0, 0, "NetBuild", "<absent>"},
-        {"packs of 100 KB", 1213, 1146, "360", "1440", "100", "", 102400, 102400, "Internet", "100"},
-        {"packs of 1 KB still hold a record", 1213, 1146, "1440", "1440", " 1", "", 1024, 1024, "Internet", "1"},
-        {"a pack size of 0", 1213, 1146, "1440", "1440", "0", kInvalidDiskSize, 0, 0, "Internet", "0"},
-        {"a pack size without digits, kept to 10 characters", 1213, 1146, "1440", "1440", "abcdefghijklmn",
-         kInvalidDiskSize, 0, 0, "Internet", "abcdefghij"},
+        {"a disk size without digits", Dialog::IDC_MODE_DISKS, Dialog::IDC_TYPE_32, "1440", "big", "50", kInvalidDiskSize,
+         0, 0, "DiskBuild", "<absent>"},
+        {"a disk size beyond any capacity", Dialog::IDC_MODE_DISKS, Dialog::IDC_TYPE_32, "99999999999", "1440", "50",
+         kInvalidDiskSize, 0, 0, "DiskBuild", "<absent>"},
+        {"one file ignores the sizes", Dialog::IDC_MODE_ONEFILE, Dialog::IDC_TYPE_BOTH, "360", "x", "0", "", 0, 0,
+         "NetBuild", "<absent>"},
+        {"packs of 100 KB", Dialog::IDC_MODE_INTERNET, Dialog::IDC_TYPE_32, "360", "1440", "100", "", 102400, 102400,
+         "Internet", "100"},
+        {"packs of 1 KB still hold a record", Dialog::IDC_MODE_INTERNET, Dialog::IDC_TYPE_32, "1440", "1440", " 1", "",
+         1024, 1024, "Internet", "1"},
+        {"a pack size of 0", Dialog::IDC_MODE_INTERNET, Dialog::IDC_TYPE_32, "1440", "1440", "0", kInvalidDiskSize, 0, 0,
+         "Internet", "0"},
+        {"a pack size without digits, kept to 10 characters", Dialog::IDC_MODE_INTERNET, Dialog::IDC_TYPE_32, "1440",
+         "1440", "abcdefghijklmn", kInvalidDiskSize, 0, 0, "Internet", "abcdefghij"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,17 +221,17 @@ TEST_F(BuildInstallDialogTest, OkWritesTheSettingsAndStartsTheBuild)
         auto dialog = makeDialog();
         QTest::mouseClick(control<QRadioButton>(*dialog, c.modeId), Qt::LeftButton);
         QTest::mouseClick(control<QRadioButton>(*dialog, c.typeId), Qt::LeftButton);
-        control<QComboBox>(*dialog, 1215)->setEditText(c.first);
-        control<QComboBox>(*dialog, 1217)->setEditText(c.other);
-        control<QLineEdit>(*dialog, 1923)->setText(c.pack);
-        control<QLineEdit>(*dialog, 1218)->setText("C:\\out");
+        control<QComboBox>(*dialog, Dialog::IDC_FIRST_DISK)->setEditText(c.first);
+        control<QComboBox>(*dialog, Dialog::IDC_OTHER_DISK)->setEditText(c.other);
+        control<QLineEdit>(*dialog, Dialog::IDC_PACK_SIZE)->setText(c.pack);
+        control<QLineEdit>(*dialog, Dialog::IDC_BUILD_DIR)->setText("C:\\out");
         dialog->accept();
 
         // The settings are written before the sizes are looked at.
         EXPECT_TRUE(std::filesystem::is_directory(host("out")));
         EXPECT_EQ(key("BuildDir"), "C:\\out");
         const char* const typeNames[] = {"16-bit", "32-bit", "16&32-bit"};
-        EXPECT_EQ(key("BuildType"), typeNames[c.typeId - 1145]);
+        EXPECT_EQ(key("BuildType"), typeNames[c.typeId - Dialog::IDC_TYPE_16]);
         EXPECT_EQ(key("ExeType"), c.exeType);
         EXPECT_EQ(key("PackSize"), c.packSetting);
         EXPECT_EQ(key("Bitmap"), "backdrop.bmp");
@@ -234,8 +247,8 @@ TEST_F(BuildInstallDialogTest, OkWritesTheSettingsAndStartsTheBuild)
         ASSERT_TRUE(started.has_value());
         EXPECT_EQ(started->lines, std::vector<std::string>{"TITLE: \"Demo\""});
         EXPECT_EQ(started->settings.buildDir, "C:\\out");
-        EXPECT_EQ(static_cast<int>(started->settings.mode), c.modeId - 1211);
-        EXPECT_EQ(static_cast<int>(started->settings.targets), c.typeId - 1144);
+        EXPECT_EQ(static_cast<int>(started->settings.mode), c.modeId - Dialog::IDC_MODE_DISKS);
+        EXPECT_EQ(static_cast<int>(started->settings.targets), c.typeId - Dialog::IDC_TYPE_16 + 1);
         EXPECT_TRUE(started->settings.rebuild);
         EXPECT_EQ(started->settings.firstCapacity, c.firstCapacity);
         EXPECT_EQ(started->settings.otherCapacity, c.otherCapacity);
@@ -250,7 +263,7 @@ TEST_F(BuildInstallDialogTest, RefusalsOfTheFolderAndTheScript)
 
     // A folder whose parent is missing: nothing is written, the dialog stays.
     auto dialog = makeDialog();
-    control<QLineEdit>(*dialog, 1218)->setText("C:\\no\\such");
+    control<QLineEdit>(*dialog, Dialog::IDC_BUILD_DIR)->setText("C:\\no\\such");
     dialog->accept();
     EXPECT_EQ(messages(), std::vector<std::string>{kInvalidPath});
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -258,7 +271,7 @@ TEST_F(BuildInstallDialogTest, RefusalsOfTheFolderAndTheScript)
 
     // The build window cannot be made: no message, the dialog stays.
     dialog = makeDialog(false);
-    control<QLineEdit>(*dialog, 1218)->setText("C:\\out");
+    control<QLineEdit>(*dialog, Dialog::IDC_BUILD_DIR)->setText("C:\\out");
     dialog->accept();
     EXPECT_TRUE(started.has_value());
     EXPECT_EQ(messages().size(), 1u);
@@ -280,10 +293,10 @@ TEST_F(BuildInstallDialogTest, BrowseReplacesTheFolder)
     makeHostFolder("picked");
     halden::ScopedFileDialogAnswers answers({{host("picked")}});
     auto dialog = makeDialog();
-    QTest::mouseClick(control<QWidget>(*dialog, 1210), Qt::LeftButton);
+    QTest::mouseClick(control<QWidget>(*dialog, Dialog::IDC_BROWSE), Qt::LeftButton);
     ASSERT_EQ(answers.asked().size(), 1u);
     EXPECT_EQ(answers.asked()[0].hostStart, "");
-    EXPECT_EQ(control<QLineEdit>(*dialog, 1218)->text(), "C:\\picked");
+    EXPECT_EQ(control<QLineEdit>(*dialog, Dialog::IDC_BUILD_DIR)->text(), "C:\\picked");
 }
 
 } // namespace
