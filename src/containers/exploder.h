@@ -1,4 +1,4 @@
-// Our decoder of the imploded stream (imploder.cpp describes it), which the build uses to tell
+// Our decoder of the imploded stream (implodestream.cpp describes it), which the build uses to tell
 // that a container kept from an earlier build still expands to its source: streaming, in a
 // fixed 100 KiB of memory at most, input pulled through a source and output pushed to a sink, both
 // called on the caller's thread. It refuses what the encoder never writes: ASCII literals, a

@@ -1,5 +1,5 @@
 // The fixed prefix codes of the imploded stream (binary literals), which our encoder writes and
-// our decoder reads: the stream's layout and a worked example are at the top of imploder.cpp.
+// our decoder reads: the stream's layout and a worked example are at the top of implodestream.cpp.
 // Each code is kept as its bits go out, the first bit in the least significant place.
 #pragma once
 

@@ -13,6 +13,11 @@
 
 namespace halden {
 
+namespace implode {
+struct Encoder;
+struct Joiner;
+} // namespace implode
+
 // Copies up to `size` bytes of input to `buffer` and returns how many it copied (never more
 // than `size`). Returning 0 ends the input: the source is not called again.
 using ImplodeSource = std::function<std::size_t(unsigned char* buffer, std::size_t size)>;
@@ -59,20 +64,18 @@ public:
     ImplodeResult implode(const ImplodeSource& source, const ImplodeSink& sink);
 
 private:
-    struct Encoder;
-    struct Joiner;
     struct Slot;
     struct Pool;
-    Encoder& encoder(std::size_t index);
+    implode::Encoder& encoder(std::size_t index);
     void implodeHere(const ImplodeSource& source);
     void implodeOnWorkers(const ImplodeSource& source);
     std::unique_ptr<Pool> startPool();
-    static void encodeSlot(Encoder& encoder, const Slot& slot);
+    static void encodeSlot(implode::Encoder& encoder, const Slot& slot);
 
     unsigned workers_;
-    std::vector<std::unique_ptr<Encoder>> encoders_; // one per worker, made when first needed
+    std::vector<std::unique_ptr<implode::Encoder>> encoders_; // one per worker, made when first needed
     std::vector<std::unique_ptr<Slot>> slots_;       // segments in flight, made when first needed
-    std::unique_ptr<Joiner> joiner_;
+    std::unique_ptr<implode::Joiner> joiner_;
 };
 
 } // namespace halden

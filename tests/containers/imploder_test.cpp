@@ -147,7 +147,7 @@ struct Pieces {
     }
 };
 
-// Bits of a match in the format's fixed codes, from the format's tables (see imploder.cpp).
+// Bits of a match in the format's fixed codes, from the format's tables (see implodestream.cpp).
 unsigned matchBits(unsigned length, unsigned distance)
 {
     struct Range { unsigned first, bits; };
