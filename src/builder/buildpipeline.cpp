@@ -1,5 +1,6 @@
 // The build's stage machine, its set-up, cancelling and its end. The work of the stages is in
-// wildcardexpansion.cpp (collecting), zolpakstep.cpp (compressing) and the layouts (layout.h).
+// wildcardexpansion.cpp (collecting), resourcefiles.cpp, zolpakstep.cpp and compressahead.cpp
+// (compressing) and the layouts (layout.h).
 #include "builder/buildpipeline.h"
 
 #include "builder/layout.h"

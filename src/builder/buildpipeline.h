@@ -166,7 +166,18 @@ private:
                        const std::string& from, std::vector<std::string>& result, bool shortNames,
                        ArchiveNames& names);
 
-    // ---- collecting and compressing (zolpakstep.cpp)
+    // ---- the resource files (resourcefiles.cpp), the FILE: step (zolpakstep.cpp) and compressing
+    // ahead (compressahead.cpp)
+    // What a FILE: line asks of the compress step, as its words and arguments say it.
+    struct FileLineWords {
+        explicit FileLineWords(const CScriptString& line);
+        bool temp;   // an extra file for Temp.zpk
+        bool copy;   // shipped as it is: already compressed or self-extracting
+        bool store;  // stored, not imploded
+        bool nobind; // taken by the layouts from its source
+        std::string target;
+        std::string from;
+    };
     // A line handed to the pool: the source as the step must find it for the container to be
     // taken, the form asked, whether the job had ended, having read the source, before the
     // step's look at it (which then saw it as the job left it), the test of a kept container it
@@ -178,7 +189,17 @@ private:
         bool endedBeforeLook = false;
         CompressionPool::Job::Check check = CompressionPool::Job::Check::None;
         std::optional<CompressionPool::Packed> taken;
+        // The source is now (`now`) in the same state as at the offer: what its container's
+        // record and data are made of.
+        bool stillAsBefore(const platform::FileStatus& now) const;
     };
+    // ClassifyLine at a scan of its own, whose registry-block flag is `inRegistryBlock`.
+    static int ClassifyLine(std::string_view line, bool& inRegistryBlock);
+    // A script line as the steps read it: without its leading blanks and tabs.
+    static std::string WithoutLeadingBlanks(std::string_view line);
+    // Takes the resource files that the line m_lines[index] (`line`, leading blanks removed) of
+    // kind `kind` names into Temp.zpk, each path of them shortened in `line` and in the line.
+    void TakeLineResources(std::size_t index, std::string& line, int kind);
     bool CheckResourceFile(const std::string& path);
     void ReplaceWithShortPath(std::string& line, const std::string& path);
     void CopySetupBitmap();

@@ -1,14 +1,11 @@
-// Collecting and compressing: each STAGE_ZOLPAK tick handles the next script line that names
-// files, gathering the screens' pictures, sounds and texts for Temp\Temp.zpk and compressing a
-// FILE: line's source into a container of its own under Temp (or taking the one the pool made
-// ahead); STAGE_EXTRAS packs Temp.zpk.
+// The FILE: step: each STAGE_ZOLPAK tick handles the next script line that names files, taking
+// its resource files (resourcefiles.cpp) and compressing a FILE: line's source into a container
+// of its own under Temp, or taking the one the pool made ahead (compressahead.cpp).
 #include "builder/buildpipeline.h"
 
 #include "commands/fieldcheck.h"
 #include "containers/containercheck.h"
-#include "containers/zpkformat.h"
 #include "containers/zpkoutput.h"
-#include "containers/zpkreader.h"
 #include "containers/zpksplitter.h"
 #include "containers/zpkwriter.h"
 #include "platform/asciicase.h"
@@ -16,9 +13,6 @@
 #include "platform/messagebox.h"
 #include "strings/stringtable.h"
 #include "script/scriptstring.h"
-
-#include <initializer_list>
-#include <new>
 
 namespace halden {
 
@@ -34,66 +28,6 @@ using platform::MessageBox;
 constexpr int kScanPumpInterval = 101;
 
 constexpr std::string_view kSourceChanged = "The file changed while it was compressed; build again once nothing writes it:";
-
-struct KindPrefix {
-    std::string_view prefix;
-    int kind;
-};
-// Tested in this order; the first match decides ("DIR" also takes DIR2 ..., "ASK" every ASK...).
-constexpr KindPrefix kKindPrefixes[] = {
-    {"INTROSCREEN:", 1}, {"INTROSOUND:", 1},      {"BOXGRAPHIC:", 1}, {"SCREENGRAPHIC:", 1},
-    {"BEGINFIRSTSCREEN", 2}, {"ASK", 2},          {"DEFAULTDIR", 2},  {"DIR", 2},
-    {"BEGINGROUP", 2},   {"BEGINLASTSCREEN", 2}, {"ANIMATION:", 3},  {"FILE:", 4},
-};
-
-// The kind of a line for ZolpakNextFile (see ClassifyLine), keeping `inRegistryBlock`.
-int classifyLine(std::string_view line, bool& inRegistryBlock)
-{
-    const std::string upper = platform::upperAscii(line);
-    if (inRegistryBlock) {
-        if (upper == "ENDREGISTRY")
-            inRegistryBlock = false;
-        return 0;
-    }
-    if (upper == "BEGINREGISTRY") {
-        inRegistryBlock = true;
-        return 0;
-    }
-    for (const KindPrefix& entry : kKindPrefixes) {
-        if (upper.starts_with(entry.prefix))
-            return entry.kind;
-    }
-    return 0;
-}
-
-// What a FILE: line asks of the compress step, as its words and arguments say it.
-struct FileLineWords {
-    explicit FileLineWords(const CScriptString& line)
-        : temp(line.HasWord("temp")), copy(line.HasWord("compressed") || line.HasWord("self-extract")),
-          store(line.HasWord("nozolpak")), nobind(line.HasWord("nobind"))
-    {
-        line.GetArg(0, target, ':', ',');
-        line.GetOption("From", from);
-    }
-    bool temp;   // an extra file for Temp.zpk
-    bool copy;   // shipped as it is: already compressed or self-extracting
-    bool store;  // stored, not imploded
-    bool nobind; // taken by the layouts from its source
-    std::string target;
-    std::string from;
-};
-
-// The same state of a source: what its container's record and data are made of.
-bool sameState(const platform::FileStatus& a, const platform::FileStatus& b)
-{
-    return a.size == b.size && a.modified == b.modified && a.attributes == b.attributes && a.isFolder == b.isFolder;
-}
-
-std::string withoutLeadingBlanks(std::string_view line)
-{
-    const std::size_t start = line.find_first_not_of(" \t");
-    return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
-}
 
 // The container being written, refusing every write that would take it past `limit` bytes
 // (none: no limit): a container the disks or packs can no longer hold is compressed no further.
@@ -155,6 +89,20 @@ private:
 };
 
 } // namespace
+
+BuildPipeline::FileLineWords::FileLineWords(const CScriptString& line)
+    : temp(line.HasWord("temp")), copy(line.HasWord("compressed") || line.HasWord("self-extract")),
+      store(line.HasWord("nozolpak")), nobind(line.HasWord("nobind"))
+{
+    line.GetArg(0, target, ':', ',');
+    line.GetOption("From", from);
+}
+
+std::string BuildPipeline::WithoutLeadingBlanks(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start == std::string_view::npos ? std::string() : std::string(line.substr(start));
+}
 
 void BuildPipeline::ShowZolpakError(int id, std::string_view path, const std::error_code& reason)
 {
@@ -232,11 +180,6 @@ void BuildPipeline::ReportUnreadable(std::string_view path, const std::error_cod
     GiveUp({std::move(text), std::string(path), -1, reason}, LoadString(IDS_ZOLPAK_ERROR), MB_OK | MB_ICONERROR);
 }
 
-int BuildPipeline::ClassifyLine(std::string_view line)
-{
-    return classifyLine(line, m_inRegistryBlock);
-}
-
 void BuildPipeline::ZolpakNextFile(std::string& line)
 {
     m_busy = 1;
@@ -274,7 +217,7 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
          ++scanned) {
         if (scanned % kScanPumpInterval == 0)
             PumpMessages();
-        const std::string trimmed = withoutLeadingBlanks(m_lines[static_cast<std::size_t>(m_scanPosition)]);
+        const std::string trimmed = WithoutLeadingBlanks(m_lines[static_cast<std::size_t>(m_scanPosition)]);
         kind = ClassifyLine(trimmed);
         if (kind != 0) {
             found = m_scanPosition;
@@ -288,35 +231,13 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
 
     if (found >= 0) {
         const auto index = static_cast<std::size_t>(found);
-        line = withoutLeadingBlanks(m_lines[index]);
-        std::string value;
-        // The files named by options of the line, where they are given.
-        const auto takeOptions = [&](std::initializer_list<const char*> options) {
-            for (const char* option : options)
-                if (CScriptString(line).GetOption(option, value) && !value.empty())
-                    TakeResourceFile(index, line, value);
-        };
-        switch (kind) {
-        case 1:
-            if (CScriptString(line).GetArg(0, value, ':', ','))
-                TakeResourceFile(index, line, value);
-            break;
-        case 2:
-            takeOptions({"bmpfile", "txtfile"});
-            break;
-        case 3:
-            for (int i = 0; CScriptString(line).GetArg(i, value, ' ', ','); ++i)
-                TakeResourceFile(index, line, value);
-            break;
-        case 4:
-            takeOptions({"popbmp", "sound"});
+        line = WithoutLeadingBlanks(m_lines[index]);
+        TakeLineResources(index, line, kind);
+        if (kind == 4) {
             // A build told to stop compresses nothing more.
             if (!m_stop)
                 ZolpakFileLine(index, line);
             DropAhead(index);
-            break;
-        default:
-            break;
         }
     }
     m_busy = 0;
@@ -324,34 +245,6 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
         m_stage = STAGE_EXTRAS;
         m_pool.reset();
     }
-}
-
-void BuildPipeline::TakeResourceFile(std::size_t index, std::string& line, const std::string& path)
-{
-    if (!CheckResourceFile(SourcePath(path)))
-        return;
-    m_extraFiles.push_back(SourcePath(path));
-    ReplaceWithShortPath(line, path);
-    m_lines[index] = withoutLeadingBlanks(line);
-}
-
-bool BuildPipeline::CheckResourceFile(const std::string& path)
-{
-    if (RefuseUnwritableName(path))
-        return false;
-    if (CScriptString(path).Exists())
-        return true;
-    if (!AskFileNotFound(path))
-        Cancel();
-    return false;
-}
-
-void BuildPipeline::ReplaceWithShortPath(std::string& line, const std::string& path)
-{
-    const std::size_t at = line.find(path);
-    const CScriptString shortPath = CScriptString(SourcePath(path)).GetShortPath();
-    if (at != std::string::npos && !shortPath.empty())
-        line.replace(at, path.size(), shortPath);
 }
 
 void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
@@ -379,7 +272,7 @@ void BuildPipeline::ZolpakFileLine(std::size_t index, const std::string& text)
             ahead->second.endedBeforeLook = m_pool->EndedReading(index);
             if (const std::optional<platform::FileStatus> now =
                     ahead->second.endedBeforeLook ? platform::fileStatus(src) : std::nullopt;
-                now && sameState(ahead->second.before, *now))
+                now && ahead->second.stillAsBefore(*now))
                 return *now;
         }
         return platform::readableStatus(src);
@@ -471,41 +364,6 @@ bool BuildPipeline::UpToDate(std::size_t index, const std::string& src, const st
     return ContainerHolds(m_files, out, src, source.GetFileLen(), m_files.facts(src), store, ContainerLook::Data);
 }
 
-std::optional<bool> BuildPipeline::TestedAhead(std::size_t index, const std::string& src, bool store)
-{
-    using Check = CompressionPool::Job::Check;
-    const auto ahead = m_ahead.find(index);
-    if (ahead == m_ahead.end() || ahead->second.check == Check::None || ahead->second.src != src ||
-        ahead->second.store != store)
-        return std::nullopt;
-    // The pool tested the source as it was offered, before and after its reads: one changed
-    // since is tested here.
-    const auto unchanged = [&] {
-        const std::optional<platform::FileStatus> now = platform::fileStatus(src);
-        return now && sameState(ahead->second.before, *now);
-    };
-    if (!unchanged()) {
-        DropAhead(index);
-        return std::nullopt;
-    }
-    AheadJob& job = ahead->second;
-    job.taken = TakeAhead(index, Writer());
-    // Dropped by a Cancel before it began: the build ends without it.
-    if (!job.taken) {
-        m_ahead.erase(ahead);
-        return false;
-    }
-    const bool holds = job.taken->holds;
-    if (holds && !unchanged()) {
-        m_ahead.erase(ahead);
-        return std::nullopt;
-    }
-    // Nothing was packed: the step packs the source itself.
-    if (holds || job.check == Check::Only)
-        m_ahead.erase(ahead);
-    return holds;
-}
-
 void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, const std::string& out, bool store,
                                  const std::optional<platform::FileStatus>& before)
 {
@@ -571,54 +429,6 @@ void BuildPipeline::PackFileLine(std::size_t index, const std::string& from, con
     }
 }
 
-void BuildPipeline::PlaceWritten(const std::string& from, const std::string& src, const std::string& out,
-                                 CompressionPool::Packed& packed, const std::optional<platform::FileStatus>& before,
-                                 const AheadJob& job)
-{
-    if (!SameSource(src, before, &job)) {
-        // The container would hold bytes that are neither the file's old nor its new ones; the
-        // new file goes with the job's outcome.
-        m_containerInWork.clear();
-        GiveUpChangedSource(src);
-        return;
-    }
-    const platform::FileResult placed = packed.written->commit(m_flush);
-    m_containerInWork.clear();
-    if (!placed) {
-        ShowPackFailure(PACK_ERR_WRITE, placed.error, src, out);
-        Cancel();
-        return;
-    }
-    if (packed.kept)
-        m_files.Keep(out, std::move(*packed.kept));
-    m_compressed[from] = {*before, packed.facts};
-}
-
-std::optional<BuildPipeline::AheadJob> BuildPipeline::MadeAhead(std::size_t index, const std::string& src, bool store,
-                                                                const std::optional<platform::FileStatus>& now)
-{
-    const auto ahead = m_ahead.find(index);
-    if (ahead == m_ahead.end() || ahead->second.src != src || ahead->second.store != store || !now ||
-        !sameState(ahead->second.before, *now)) {
-        // Nothing made ahead, or made of another source or of the file as it was before.
-        DropAhead(index);
-        return std::nullopt;
-    }
-    AheadJob job = std::move(ahead->second);
-    m_ahead.erase(ahead);
-    return job;
-}
-
-std::optional<CompressionPool::Packed> BuildPipeline::TakeAhead(std::size_t index, ZpkWriter& writer)
-{
-    // As PackAddFile does: a Cancel while the container is made ahead is one during this addition.
-    writer.PackSetAbort(0);
-    std::optional<CompressionPool::Packed> packed = m_pool->Take(index, [this] { PumpMessages(); });
-    if (!packed) // dropped by a Cancel before it began
-        writer.PackSetAbort(1);
-    return packed;
-}
-
 int BuildPipeline::AddSource(ContainerFile& out, ZpkWriter& writer, const std::string& src, bool store,
                              std::error_code& reason)
 {
@@ -627,147 +437,11 @@ int BuildPipeline::AddSource(ContainerFile& out, ZpkWriter& writer, const std::s
     return added;
 }
 
-int BuildPipeline::AddTaken(ContainerFile& out, ZpkWriter& writer, const std::optional<CompressionPool::Packed>& packed,
-                            std::error_code& reason)
-{
-    if (writer.PackGetAbort())
-        return PACK_OK;
-    if (packed->result != PACK_OK) {
-        reason = packed->reason;
-        return packed->result;
-    }
-    const int added = writer.PackAddPacked(out, packed->container);
-    reason = writer.reason();
-    return added;
-}
-
-void BuildPipeline::CompressAhead()
-{
-    if (!m_pool || m_stop)
-        return;
-    if (static_cast<std::ptrdiff_t>(m_aheadPosition) < m_scanPosition) {
-        m_aheadPosition = static_cast<std::size_t>(m_scanPosition);
-        m_aheadInRegistryBlock = m_inRegistryBlock;
-    }
-    for (; m_aheadPosition < m_lines.size(); ++m_aheadPosition) {
-        const std::string line = withoutLeadingBlanks(m_lines[m_aheadPosition]);
-        if (classifyLine(line, m_aheadInRegistryBlock) == 4 && !OfferAhead(m_aheadPosition, line))
-            break; // offered again next time: a FILE: line leaves the registry-block flag alone
-    }
-    m_pool->Flush();
-}
-
-bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
-{
-    // The step's own tests, without their messages: a line it would not compress is not offered.
-    const FileLineWords words{CScriptString(text)};
-    if (words.temp || words.target.empty() || words.target.back() == '\\' || CheckScriptValue(words.from) ||
-        words.copy || words.nobind)
-        return true;
-    const std::string src = SourcePath(words.from);
-    const std::string out = TempFolder() + GetFileNameExt(words.target);
-    const bool store = words.store;
-    // One look tells its size. The worker's open tells whether it can be read, and its facts; a
-    // folder is never one to open.
-    const std::optional<platform::FileStatus> status = m_files.status(src);
-    if (!status || status->isFolder)
-        return true;
-    // A container of an earlier build may be kept: a source too large for the pool to pack
-    // is still tested there.
-    const bool mayKeep =
-        !m_request.rebuild && CScriptString(out).Exists() && CScriptString(src).CompareFileTimes(out) <= 0;
-    const bool large = status->size > CompressionPool::kMaxJobBytes;
-    if (large && !mayKeep)
-        return true;
-    // A container that might pass the largest the disks or packs can take is left to its step,
-    // which stops compressing it there.
-    if (m_largestContainer && kZpkFirstDataOffset + MaxImplodedSize(status->size) > *m_largestContainer)
-        return true;
-    // The line is offered again once there is room.
-    if (!m_pool->HasRoomFor(large ? 0 : status->size))
-        return false;
-    if (platform::sameFile(src, out))
-        return true;
-    using Check = CompressionPool::Job::Check;
-    // A container whose record describes the source is likely kept: the worker tests it first.
-    const bool likelyKept =
-        mayKeep && ContainerHolds(m_files, out, src, status->size, m_files.facts(src), store, ContainerLook::Record);
-    if (large && !likelyKept)
-        return true;
-    const Check check = !likelyKept ? Check::None : large ? Check::Only : Check::ThenPack;
-    m_ahead[index] = {src, store, *status, false, check, std::nullopt};
-    m_pool->Submit(index, {src, store, status->size, out, m_flush, check});
-    return true;
-}
-
-void BuildPipeline::DropAhead(std::size_t index)
-{
-    if (m_ahead.erase(index) > 0)
-        m_pool->Drop(index);
-}
-
 void BuildPipeline::ShowZolpakStatus(const std::string& src, const std::string& out)
 {
     m_host.SetCaption(LoadString(IDS_ZOLPAKING));
     m_host.SetStatus(StatusLine::First, std::string(LoadString(IDS_ZOLPAK_FROM)) + CScriptString(src).AbbreviatePath(35));
     m_host.SetStatus(StatusLine::Second, std::string(LoadString(IDS_ZOLPAK_TO)) + CScriptString(out).AbbreviatePath(35));
-}
-
-void BuildPipeline::CopySetupBitmap()
-{
-    std::optional<std::string> bytes;
-    try {
-        bytes = platform::readFile(m_bitmapSetting);
-    } catch (const std::bad_alloc&) {
-        MessageBox("Unable to allocate memory for buffer", ProgramTitle(), MB_OK);
-        return;
-    }
-    if (!bytes) {
-        MessageBox("Unable to open file " + m_bitmapSetting, ProgramTitle(), MB_OK);
-        return;
-    }
-    const std::string dest = TempFolder() + "backdrop.bmp";
-    m_tempBitmapPath = dest;
-    m_extraFiles[0] = dest;
-    if (const platform::FileResult written = platform::writeFileAtomic(dest, *bytes); !written) {
-        MessageBox("Unable to open file " + dest, ProgramTitle(), MB_OK, written.error);
-        return;
-    }
-    m_copyBitmap = 0;
-}
-
-bool BuildPipeline::BuildTempContainer(const std::vector<std::string>& list)
-{
-    const std::string out = TempFolder() + "Temp.zpk";
-    ZpkWriter& writer = Writer();
-    ZpkOutput output(m_files, writer);
-    if (const platform::FileResult begun = output.Begin(out); !begun) {
-        ShowZolpakError(IDS_OUTPUT_NAME_INVALID, out, begun.error);
-        Cancel();
-        return false;
-    }
-    m_containerInWork = out;
-    int result = PACK_OK;
-    std::string failedPath;
-    for (const std::string& path : list) {
-        if (!CScriptString(path).Exists()) {
-            output.Discard();
-            m_containerInWork.clear();
-            GiveUp({"\"" + path + "\" doesn't exist!", path, -1, {}}, "Error !", MB_ICONERROR);
-            Cancel();
-            return false;
-        }
-        result = writer.PackAddFile(output.file(), path, "", false);
-        failedPath = path;
-        // Each addition clears the abort flag: a Cancel inside one file must end the packing.
-        if (result != PACK_OK || writer.PackGetAbort())
-            break;
-    }
-    bool cancelled = false;
-    if (EndContainer(output, writer, result, writer.reason(), failedPath, cancelled) == PACK_OK && !cancelled)
-        return true;
-    Cancel();
-    return false;
 }
 
 int BuildPipeline::EndContainer(ZpkOutput& output, ZpkWriter& writer, int result, std::error_code reason,
