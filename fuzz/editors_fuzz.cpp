@@ -175,7 +175,7 @@ struct EditorCodec {
 // The editor of each command type, from its row.
 constexpr EditorCodec kCodecs[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, Edit<codec>},
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...) {CommandType::id, Edit<codec>},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
