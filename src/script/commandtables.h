@@ -133,7 +133,7 @@ constexpr const CommandRow* FindCommandRow(CommandType type)
 
 namespace halden {
 
-// The help context of a command type, its row's help id (Title 3000 ... RunAtExit 3056); 0, the
+// The help context of a command type, its row's help id (from Title's 3000 on); 0, the
 // help contents, for a heading and for anything outside the table.
 constexpr int HelpContextOf(CommandType type)
 {
