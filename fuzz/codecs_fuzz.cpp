@@ -153,7 +153,7 @@ constexpr void (*RoundTripOf())(const std::string&, Rows)
 // The codec of each type, from its row; a line without fields has none.
 constexpr TypeCodec kCodecs[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, RoundTripOf<codec>()},
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...) {CommandType::id, RoundTripOf<codec>()},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING

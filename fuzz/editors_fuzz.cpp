@@ -4,25 +4,10 @@
 // record keeps the type it was written with and opens no quote, and a save and reopen give
 // the same rows, types, depths and syntax check; loaded again, the editor accepts it and stores
 // the same rows.
-// Each command type of the vocabulary has its codec in the table below: a type added to the
-// vocabulary without one fails the first input.
-#include "commands/animationcommand.h"
-#include "commands/askcommand.h"
-#include "commands/dircommand.h"
-#include "commands/filecommand.h"
-#include "commands/fileoperation.h"
-#include "commands/groupcommand.h"
-#include "commands/groupuninstall.h"
-#include "commands/ifcondition.h"
-#include "commands/intrographic.h"
-#include "commands/onekeyword.h"
-#include "commands/programitem.h"
-#include "commands/promptline.h"
-#include "commands/registryblock.h"
-#include "commands/runatcommand.h"
-#include "commands/screentext.h"
-#include "commands/systemfile.h"
-#include "commands/titlecolor.h"
+// Each command type's editor is its row's codec (the codec column of script/commandrows.inc),
+// read with Parse, checked with Validate and written with Format; an editor that does more than
+// that has its codec's own Edit below.
+#include "everycodec.h"
 #include "fuzzcheck.h"
 #include "platform/asciicase.h"
 #include "platform/messagebox.h"
@@ -38,6 +23,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace halden;
@@ -56,7 +42,8 @@ struct Stored {
 
 // Nothing when the editor refuses the fields (button 1 beeps or shows why).
 using Outcome = std::optional<Stored>;
-using Codec = Outcome (*)(CommandType type, const CScriptString& record, const std::vector<std::string>& script);
+// The editor of a type: the record loaded, checked and stored; `script` the script's rows.
+using EditFunction = Outcome (*)(CommandType type, const CScriptString& record, const std::vector<std::string>& script);
 
 Outcome Line(CommandType type, bool passed, std::string row)
 {
@@ -72,46 +59,58 @@ Outcome Block(CommandType type, bool passed, std::string begin, std::string body
     return Stored{type, std::move(begin), std::move(body), std::move(end)};
 }
 
-template <class Form>
-Outcome FormLine(CommandType type, Form form)
+// The fields the editor of `type` shows for `record`: what its codec reads from it.
+template <class Codec>
+Codec Loaded(CommandType, const CScriptString& record)
 {
-    const bool passed = !form.Validate();
-    return Line(type, passed, form.Format());
+    return Codec::Parse(record);
 }
 
-template <class Form>
-Outcome ParsedLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, Form::Parse(record));
-}
-
-template <class Text>
-Outcome TextBlock(CommandType type, Text block)
-{
-    const bool passed = !block.Validate();
-    const BlockText text = block.Format();
-    return Block(type, passed, text.begin, text.body, text.end);
-}
-
-Outcome Title(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, TitleCommand::Parse(record));
-}
-
-Outcome ScreenText(CommandType type, const CScriptString& record, const std::vector<std::string>&)
+// The screens' texts and the intro screen and sound keep the variant of their type.
+template <>
+ScreenTextBlock Loaded<ScreenTextBlock>(CommandType type, const CScriptString& record)
 {
     ScreenTextBlock block = ScreenTextBlock::Parse(record);
     block.variant = ScreenTextVariantOfType(type);
-    return TextBlock(type, block);
+    return block;
 }
 
-Outcome Directory(CommandType type, const CScriptString& record, const std::vector<std::string>&)
+template <>
+IntroCommand Loaded<IntroCommand>(CommandType type, const CScriptString& record)
 {
-    return FormLine(type, DirCommand::Parse(record));
+    IntroCommand form = IntroCommand::Parse(record);
+    form.variant = IntroVariantOfType(type);
+    return form;
+}
+
+// A line without an Ask ID leaves the list's choice: a new editor's.
+template <>
+AskCommand Loaded<AskCommand>(CommandType, const CScriptString& record)
+{
+    AskCommand ask = AskCommand::Parse(record);
+    if (ask.askId.empty())
+        ask.askId = AskCommand().askId;
+    return ask;
+}
+
+// The editor of a codec: the fields it loads, refused or stored as their line or, for a block
+// command, as its block.
+template <class Codec>
+Outcome Edit(CommandType type, const CScriptString& record, const std::vector<std::string>&)
+{
+    Codec fields = Loaded<Codec>(type, record);
+    const bool passed = !fields.Validate();
+    if constexpr (std::is_same_v<decltype(fields.Format()), BlockText>) {
+        const BlockText text = fields.Format();
+        return Block(type, passed, text.begin, text.body, text.end);
+    } else {
+        return Line(type, passed, fields.Format());
+    }
 }
 
 // The single layout: a record of one row.
-Outcome File(CommandType type, const CScriptString& record, const std::vector<std::string>& script)
+template <>
+Outcome Edit<FileCommand>(CommandType type, const CScriptString& record, const std::vector<std::string>& script)
 {
     FileRecord loaded = LoadFileRecord(record);
     FUZZ_CHECK(loaded.singleFile);
@@ -120,79 +119,17 @@ Outcome File(CommandType type, const CScriptString& record, const std::vector<st
     return Line(type, true, FormatSingleFileLine(loaded.fields, script));
 }
 
-Outcome WindowsItem(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, WinitemCommand::Parse(record));
-}
-
-Outcome Uninstall(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, UninstallCommand::Parse(record));
-}
-
-Outcome Animation(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, AnimationCommand::Parse(record));
-}
-
-Outcome Intro(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    IntroCommand form = IntroCommand::Parse(record);
-    form.variant = IntroVariantOfType(type);
-    return FormLine(type, form);
-}
-
-Outcome ScreenColor(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    // A line with nothing after its colon leaves the fields the editor showed: its defaults.
-    return FormLine(type, ScreenColorCommand::Parse(record));
-}
-
-Outcome Ask(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    // A line without an Ask ID leaves the list's choice: a new editor's.
-    AskCommand ask = AskCommand::Parse(record);
-    if (ask.askId.empty())
-        ask.askId = AskCommand().askId;
-    return FormLine(type, ask);
-}
-
-Outcome Group(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return TextBlock(type, GroupCommand::Parse(record));
-}
-
-Outcome PopMessage(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return TextBlock(type, PopMessageBlock::Parse(record));
-}
-
-Outcome Prompt(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, PromptLine::Parse(record));
-}
-
-template <FileOperation Operation>
-Outcome FileOperationLine(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    const auto command = FileOperationCommand<Operation>::Parse(record);
-    return Line(type, !command.Validate(), command.Format());
-}
-
-Outcome Registry(CommandType type, const CScriptString& record, const std::vector<std::string>&)
+template <>
+Outcome Edit<RegistryBlock>(CommandType type, const CScriptString& record, const std::vector<std::string>&)
 {
     // A record without a body row loads nothing: the fields stay empty and are refused.
     RegistryBlock block = record.find('\r') == std::string::npos ? RegistryBlock{} : RegistryBlock::Parse(record);
     return Block(type, !block.Validate(), std::string(RegistryBegin), block.Body(), std::string(RegistryEnd));
 }
 
-Outcome Shortcut(CommandType type, const CScriptString& record, const std::vector<std::string>&)
-{
-    return FormLine(type, ShortcutCommand::Parse(record));
-}
-
 // The IF editor stores the line of the kind it loaded, with that kind's type.
-Outcome If(CommandType, const CScriptString& record, const std::vector<std::string>&)
+template <>
+Outcome Edit<IfCondition>(CommandType, const CScriptString& record, const std::vector<std::string>&)
 {
     const std::optional<IfCondition> condition = IfCondition::Parse(record);
     if (!condition)
@@ -201,86 +138,49 @@ Outcome If(CommandType, const CScriptString& record, const std::vector<std::stri
     return Line(KindInfo(condition->kind).type, passed, condition->Normalized().Format());
 }
 
-template <const char* Row>
-Outcome Fixed(CommandType type, const CScriptString&, const std::vector<std::string>&)
-{
-    return Line(type, true, Row);
-}
-constexpr char kElse[] = "ELSE";
-constexpr char kEndIf[] = "ENDIF";
-constexpr char kBlankLine[] = " ";
-
 // The RUNAT editors store with the type of the keyword they loaded.
-Outcome RunAt(CommandType, const CScriptString& record, const std::vector<std::string>&)
+template <>
+Outcome Edit<RunAtCommand>(CommandType, const CScriptString& record, const std::vector<std::string>&)
 {
-    const RunAtCommand runAt = RunAtCommand::Parse(record);
-    return FormLine(RunAtTypeOf(runAt.variant), runAt);
+    RunAtCommand runAt = RunAtCommand::Parse(record);
+    const bool passed = !runAt.Validate();
+    return Line(RunAtTypeOf(runAt.variant), passed, runAt.Format());
+}
+
+// The lines without fields store their editor's fixed row.
+struct FixedRow {
+    CommandType type;
+    const char* row;
+};
+constexpr FixedRow kFixedRows[] = {
+    {CommandTypeOf("Else"), "ELSE"},
+    {CommandTypeOf("EndIf"), "ENDIF"},
+    {CommandTypeOf("BlankLine"), " "},
+};
+
+template <>
+Outcome Edit<void>(CommandType type, const CScriptString&, const std::vector<std::string>&)
+{
+    for (const FixedRow& fixed : kFixedRows)
+        if (fixed.type == type)
+            return Line(type, true, fixed.row);
+    return std::nullopt;
 }
 
 struct EditorCodec {
     CommandType type;
-    Codec codec;
+    EditFunction edit;
 };
 
-// One row per command type, in palette order, as the editor table has them.
+// The editor of each command type, from its row.
 constexpr EditorCodec kCodecs[] = {
-    {CommandTypeOf("Title"), Title},
-    {CommandTypeOf("FirstScreen"), ScreenText},
-    {CommandTypeOf("Directory"), Directory},
-    {CommandTypeOf("File"), File},
-    {CommandTypeOf("WindowsItem"), WindowsItem},
-    {CommandTypeOf("LastScreen"), ScreenText},
-    {CommandTypeOf("UnInstall"), Uninstall},
-    {CommandTypeOf("Animation"), Animation},
-    {CommandTypeOf("IntroScreen"), Intro},
-    {CommandTypeOf("IntroSound"), Intro},
-    {CommandTypeOf("ScreenColor"), ScreenColor},
-    {CommandTypeOf("ScreenGraphic"), ParsedLine<ScreenGraphicCommand>},
-    {CommandTypeOf("Ask"), Ask},
-    {CommandTypeOf("Group"), Group},
-    {CommandTypeOf("InsertDisk"), ParsedLine<InsertDiskForm>},
-    {CommandTypeOf("PopMessage"), PopMessage},
-    {CommandTypeOf("Prompts"), Prompt},
-    {CommandTypeOf("ShowReadme"), FileOperationLine<FileOperation::ShowReadme>},
-    {CommandTypeOf("AddText"), FileOperationLine<FileOperation::AddText>},
-    {CommandTypeOf("Autoexec"), ParsedLine<AutoexecForm>},
-    {CommandTypeOf("Backup"), ParsedLine<BackupForm>},
-    {CommandTypeOf("Config"), ParsedLine<ConfigForm>},
-    {CommandTypeOf("Copy"), FileOperationLine<FileOperation::Copy>},
-    {CommandTypeOf("Delete"), FileOperationLine<FileOperation::Delete>},
-    {CommandTypeOf("IniFile"), ParsedLine<IniFileForm>},
-    {CommandTypeOf("Reboot"), ParsedLine<RebootForm>},
-    {CommandTypeOf("Registry"), Registry},
-    {CommandTypeOf("Regserver"), FileOperationLine<FileOperation::Regserver>},
-    {CommandTypeOf("Rename"), FileOperationLine<FileOperation::Rename>},
-    {CommandTypeOf("Shortcut"), Shortcut},
-    {CommandTypeOf("WinGroup"), ParsedLine<WinGroupCommand>},
-    {CommandTypeOf("If $ASKn$"), If},
-    {CommandTypeOf("If $SYSn$"), If},
-    {CommandTypeOf("If CPU()"), If},
-    {CommandTypeOf("If DiskSpace()"), If},
-    {CommandTypeOf("If DOSVer()"), If},
-    {CommandTypeOf("If FileVer()"), If},
-    {CommandTypeOf("If FindModem()"), If},
-    {CommandTypeOf("If Group"), If},
-    {CommandTypeOf("If IsFile()"), If},
-    {CommandTypeOf("If Locate()"), If},
-    {CommandTypeOf("If Memory()"), If},
-    {CommandTypeOf("If Search()"), If},
-    {CommandTypeOf("If SoundCard()"), If},
-    {CommandTypeOf("If Video()"), If},
-    {CommandTypeOf("If WinVer()"), If},
-    {CommandTypeOf("Else"), Fixed<kElse>},
-    {CommandTypeOf("EndIf"), Fixed<kEndIf>},
-    {CommandTypeOf("ExitMessage"), ScreenText},
-    {CommandTypeOf("BlankLine"), Fixed<kBlankLine>},
-    {CommandTypeOf("FontName"), ParsedLine<FontNameForm>},
-    {CommandTypeOf("OverWriteFile"), ParsedLine<OverwriteForm>},
-    {CommandTypeOf("ProgressBar"), ParsedLine<ProgressBarForm>},
-    {CommandTypeOf("Rem"), ParsedLine<RemForm>},
-    {CommandTypeOf("RunAtStart"), RunAt},
-    {CommandTypeOf("RunAtMiddle"), RunAt},
-    {CommandTypeOf("RunAtExit"), RunAt},
+#define HALDEN_HEADING(id, text, open)
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...) {CommandType::id, Edit<codec>},
+#define HALDEN_EXAMPLE(id, what, record)
+#include "script/commandrows.inc"
+#undef HALDEN_HEADING
+#undef HALDEN_COMMAND
+#undef HALDEN_EXAMPLE
 };
 
 const EditorCodec* CodecOf(CommandType type)
@@ -288,18 +188,6 @@ const EditorCodec* CodecOf(CommandType type)
     const auto* row = std::find_if(std::begin(kCodecs), std::end(kCodecs),
                                    [type](const EditorCodec& c) { return c.type == type; });
     return row == std::end(kCodecs) ? nullptr : row;
-}
-
-// Every command type of the vocabulary, the category headings left out, has a codec.
-bool EveryTypeHasACodec()
-{
-    for (const CommandRow& row : CommandRows) {
-        if (!row.heading && !CodecOf(row.type)) {
-            std::fprintf(stderr, "command type %s has no codec\n", std::string(row.name).c_str());
-            return false;
-        }
-    }
-    return true;
 }
 
 // The input's rows as the script reader splits a file, before it joins continued rows: rows an
@@ -327,7 +215,7 @@ Outcome LoadAndStore(CHaldenDoc& doc)
         return std::nullopt;
     std::string record;
     doc.GetRecordText(record);
-    return codec->codec(codec->type, CScriptString(record), doc.Lines());
+    return codec->edit(codec->type, CScriptString(record), doc.Lines());
 }
 
 void Put(CHaldenDoc& doc, const Stored& stored)
@@ -342,8 +230,6 @@ void Put(CHaldenDoc& doc, const Stored& stored)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool complete = EveryTypeHasACodec();
-    FUZZ_CHECK(complete);
     platform::RecordingMessageSink sink;
     platform::ScopedMessageSink scoped(sink);
 

@@ -15,6 +15,7 @@
 #include "containers/containerfiles.h"
 #include "containers/keptcontainers.h"
 #include "script/archivenames.h"
+#include "script/commandtables.h"
 #include "platform/filesystem.h"
 #include "platform/pathcache.h"
 #include "script/scriptstring.h"
@@ -80,10 +81,11 @@ public:
     // One STAGE_ZOLPAK step: handles the next script line that names files. `line` receives
     // that line.
     void ZolpakNextFile(std::string& line);
-    // The kind of a line (leading blanks removed) for ZolpakNextFile: 0 none, 1 a screen's
-    // picture or sound, 2 options bmpfile and txtfile, 3 animation frames, 4 a FILE: line.
-    // Keeps the registry-block flag.
-    int ClassifyLine(std::string_view line);
+    // What ZolpakNextFile takes from a line (leading blanks removed): the packed files of the
+    // command row whose keyword the line begins with, without regard to case (an alias prefix,
+    // or the name and a colon), or of BOXGRAPHIC:; nothing inside a registry block. Keeps the
+    // registry-block flag.
+    PackedFiles ClassifyLine(std::string_view line);
     // Packs the extra files into Temp\Temp.zpk; false when it gave up (after OnCancel).
     bool BuildTempContainer(const std::vector<std::string>& list);
     // Collecting files: when `lines` hold a FILE: line whose destination is a pattern with * or ?
@@ -194,12 +196,12 @@ private:
         bool stillAsBefore(const platform::FileStatus& now) const;
     };
     // ClassifyLine at a scan of its own, whose registry-block flag is `inRegistryBlock`.
-    static int ClassifyLine(std::string_view line, bool& inRegistryBlock);
+    static PackedFiles ClassifyLine(std::string_view line, bool& inRegistryBlock);
     // A script line as the steps read it: without its leading blanks and tabs.
     static std::string WithoutLeadingBlanks(std::string_view line);
-    // Takes the resource files that the line m_lines[index] (`line`, leading blanks removed) of
-    // kind `kind` names into Temp.zpk, each path of them shortened in `line` and in the line.
-    void TakeLineResources(std::size_t index, std::string& line, int kind);
+    // Takes the resource files that the line m_lines[index] (`line`, leading blanks removed)
+    // names, as `kind` says, into Temp.zpk, each path of them shortened in `line` and in the line.
+    void TakeLineResources(std::size_t index, std::string& line, PackedFiles kind);
     bool CheckResourceFile(const std::string& path);
     void ReplaceWithShortPath(std::string& line, const std::string& path);
     void CopySetupBitmap();

@@ -125,7 +125,7 @@ void BuildPipeline::CompressAhead()
     }
     for (; m_aheadPosition < m_lines.size(); ++m_aheadPosition) {
         const std::string line = WithoutLeadingBlanks(m_lines[m_aheadPosition]);
-        if (ClassifyLine(line, m_aheadInRegistryBlock) == 4 && !OfferAhead(m_aheadPosition, line))
+        if (ClassifyLine(line, m_aheadInRegistryBlock) == PackedFiles::FileLine && !OfferAhead(m_aheadPosition, line))
             break; // offered again next time: a FILE: line leaves the registry-block flag alone
     }
     m_pool->Flush();

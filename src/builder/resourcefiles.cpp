@@ -1,6 +1,7 @@
 // The resource files of a script: the screens' pictures, sounds and texts and the files the
 // lines name in options, which the build packs into Temp\Temp.zpk beside the containers of the
-// FILE: lines. A line's kind (its keyword, by the table below) says which of its words name them.
+// FILE: lines. A line's keyword says which of its words name them: the packed files of the
+// command row it belongs to (script/commandrows.inc).
 #include "builder/buildpipeline.h"
 
 #include "containers/zpkoutput.h"
@@ -11,6 +12,7 @@
 #include "script/scriptstring.h"
 #include "strings/stringtable.h"
 
+#include <array>
 #include <initializer_list>
 #include <new>
 
@@ -22,44 +24,108 @@ using platform::MB_ICONERROR;
 using platform::MB_OK;
 using platform::MessageBox;
 
-struct KindPrefix {
-    std::string_view prefix;
-    int kind;
+// A keyword the build finds a line by, and what it takes from that line: a type's alias prefix,
+// or its name followed by a colon.
+struct PackedKeyword {
+    std::string_view keyword;
+    bool colon;
+    PackedFiles packed;
 };
-// Tested in this order; the first match decides ("DIR" also takes DIR2 ..., "ASK" every ASK...).
-constexpr KindPrefix kKindPrefixes[] = {
-    {"INTROSCREEN:", 1}, {"INTROSOUND:", 1},      {"BOXGRAPHIC:", 1}, {"SCREENGRAPHIC:", 1},
-    {"BEGINFIRSTSCREEN", 2}, {"ASK", 2},          {"DEFAULTDIR", 2},  {"DIR", 2},
-    {"BEGINGROUP", 2},   {"BEGINLASTSCREEN", 2}, {"ANIMATION:", 3},  {"FILE:", 4},
-};
+
+// BOXGRAPHIC: names a bitmap as the screens do, though no command type has its keyword.
+constexpr PackedKeyword kBoxGraphic = {"BOXGRAPHIC", true, PackedFiles::FirstArgument};
+
+// The keywords of a row that packs files: its alias prefixes, else its name.
+constexpr std::size_t keywordCount(const CommandRow& row)
+{
+    if (row.packedFiles == PackedFiles::Nothing)
+        return 0;
+    std::size_t aliases = 0;
+    for (const std::string_view& alias : row.aliases)
+        aliases += alias.empty() ? 0 : 1;
+    return aliases == 0 ? 1 : aliases;
+}
+
+constexpr std::size_t packedKeywordCount()
+{
+    std::size_t count = 1; // kBoxGraphic
+    for (const CommandRow& row : CommandRows)
+        count += keywordCount(row);
+    return count;
+}
+
+// The rows' keywords in row order, then BOXGRAPHIC:.
+constexpr std::array<PackedKeyword, packedKeywordCount()> kPackedKeywords = [] {
+    std::array<PackedKeyword, packedKeywordCount()> keywords {};
+    std::size_t i = 0;
+    for (const CommandRow& row : CommandRows) {
+        if (keywordCount(row) == 0)
+            continue;
+        if (row.aliases[0].empty())
+            keywords[i++] = {row.name, true, row.packedFiles};
+        for (const std::string_view& alias : row.aliases)
+            if (!alias.empty())
+                keywords[i++] = {alias, false, row.packedFiles};
+    }
+    keywords[i] = kBoxGraphic;
+    return keywords;
+}();
+
+// Whether keyword `text`, as a line spells it (its colon included), begins with keyword
+// `prefix`, without regard to case.
+constexpr bool beginsWith(const PackedKeyword& text, const PackedKeyword& prefix)
+{
+    const auto size = [](const PackedKeyword& k) { return k.keyword.size() + (k.colon ? 1 : 0); };
+    const auto at = [](const PackedKeyword& k, std::size_t i) {
+        return i < k.keyword.size() ? platform::toUpperAscii(k.keyword[i]) : ':';
+    };
+    if (size(prefix) > size(text))
+        return false;
+    for (std::size_t i = 0; i < size(prefix); ++i)
+        if (at(text, i) != at(prefix, i))
+            return false;
+    return true;
+}
+
+// No keyword begins another, so a line begins with one keyword at most and the order in which
+// they are tried never decides its kind ("DIR" takes DIR2 ..., "ASK" every ASK...).
+constexpr bool packedKeywordsExclusive()
+{
+    for (std::size_t a = 0; a < kPackedKeywords.size(); ++a)
+        for (std::size_t b = 0; b < kPackedKeywords.size(); ++b)
+            if (a != b && beginsWith(kPackedKeywords[b], kPackedKeywords[a]))
+                return false;
+    return true;
+}
+static_assert(packedKeywordsExclusive(), "a keyword the build finds lines by begins another");
 
 } // namespace
 
-int BuildPipeline::ClassifyLine(std::string_view line, bool& inRegistryBlock)
+PackedFiles BuildPipeline::ClassifyLine(std::string_view line, bool& inRegistryBlock)
 {
-    const std::string upper = platform::upperAscii(line);
     if (inRegistryBlock) {
-        if (upper == "ENDREGISTRY")
+        if (platform::equalsNoCase(line, "ENDREGISTRY"))
             inRegistryBlock = false;
-        return 0;
+        return PackedFiles::Nothing;
     }
-    if (upper == "BEGINREGISTRY") {
+    if (platform::equalsNoCase(line, "BEGINREGISTRY")) {
         inRegistryBlock = true;
-        return 0;
+        return PackedFiles::Nothing;
     }
-    for (const KindPrefix& entry : kKindPrefixes) {
-        if (upper.starts_with(entry.prefix))
-            return entry.kind;
+    for (const PackedKeyword& entry : kPackedKeywords) {
+        const std::size_t end = entry.keyword.size();
+        if (platform::startsWithNoCase(line, entry.keyword) && (!entry.colon || (line.size() > end && line[end] == ':')))
+            return entry.packed;
     }
-    return 0;
+    return PackedFiles::Nothing;
 }
 
-int BuildPipeline::ClassifyLine(std::string_view line)
+PackedFiles BuildPipeline::ClassifyLine(std::string_view line)
 {
     return ClassifyLine(line, m_inRegistryBlock);
 }
 
-void BuildPipeline::TakeLineResources(std::size_t index, std::string& line, int kind)
+void BuildPipeline::TakeLineResources(std::size_t index, std::string& line, PackedFiles kind)
 {
     std::string value;
     // The files named by options of the line, where they are given.
@@ -69,18 +135,18 @@ void BuildPipeline::TakeLineResources(std::size_t index, std::string& line, int 
                 TakeResourceFile(index, line, value);
     };
     switch (kind) {
-    case 1:
+    case PackedFiles::FirstArgument:
         if (CScriptString(line).GetArg(0, value, ':', ','))
             TakeResourceFile(index, line, value);
         break;
-    case 2:
+    case PackedFiles::BitmapAndTextOptions:
         takeOptions({"bmpfile", "txtfile"});
         break;
-    case 3:
+    case PackedFiles::EveryArgument:
         for (int i = 0; CScriptString(line).GetArg(i, value, ' ', ','); ++i)
             TakeResourceFile(index, line, value);
         break;
-    case 4:
+    case PackedFiles::FileLine:
         takeOptions({"popbmp", "sound"});
         break;
     default:

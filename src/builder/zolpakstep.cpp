@@ -211,7 +211,7 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
     ++m_tickCount;
     CompressAhead();
 
-    int kind = 0;
+    PackedFiles kind = PackedFiles::Nothing;
     std::ptrdiff_t found = -1;
     for (int scanned = 1; m_scanPosition >= 0 && m_scanPosition < static_cast<std::ptrdiff_t>(m_lines.size());
          ++scanned) {
@@ -219,7 +219,7 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
             PumpMessages();
         const std::string trimmed = WithoutLeadingBlanks(m_lines[static_cast<std::size_t>(m_scanPosition)]);
         kind = ClassifyLine(trimmed);
-        if (kind != 0) {
+        if (kind != PackedFiles::Nothing) {
             found = m_scanPosition;
             break;
         }
@@ -233,7 +233,7 @@ void BuildPipeline::ZolpakNextFile(std::string& line)
         const auto index = static_cast<std::size_t>(found);
         line = WithoutLeadingBlanks(m_lines[index]);
         TakeLineResources(index, line, kind);
-        if (kind == 4) {
+        if (kind == PackedFiles::FileLine) {
             // A build told to stop compresses nothing more.
             if (!m_stop)
                 ZolpakFileLine(index, line);

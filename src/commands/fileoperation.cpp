@@ -1,7 +1,7 @@
 // The file-operation commands' lines.
 #include "commands/fileoperation.h"
 
-#include "commands/commandline.h"
+#include "commands/linewriter.h"
 #include "platform/asciicase.h"
 #include "script/scriptstring.h"
 
@@ -45,7 +45,7 @@ std::optional<Refusal> FileOperationCommand<Operation>::Validate() const
 template <FileOperation Operation>
 std::string FileOperationCommand<Operation>::Format() const
 {
-    CommandLineWriter line(Row().keyword);
+    LineWriter line(Row().keyword);
     for (int i = 0; i < Row().argumentCount; ++i)
         line.Quoted(m_args[static_cast<std::size_t>(i)]);
     if (Row().replaceWord && m_replace)

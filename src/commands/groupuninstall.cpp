@@ -1,7 +1,7 @@
 // The program group and uninstall commands' lines.
 #include "commands/groupuninstall.h"
 
-#include "commands/commandline.h"
+#include "commands/linewriter.h"
 #include "platform/asciicase.h"
 #include "script/scriptstring.h"
 
@@ -38,7 +38,7 @@ std::optional<Refusal> WinGroupCommand::Validate() const
 std::string WinGroupCommand::Format() const
 {
     const WinGroupCommand s = Stored();
-    CommandLineWriter line("WINGROUP");
+    LineWriter line("WINGROUP");
     line.Quoted(s.groupName);
     if (!s.prompt.empty())
         line.QuotedOption("prompt", s.prompt);
@@ -62,7 +62,7 @@ UninstallCommand UninstallCommand::Parse(std::string_view text)
 
 std::string UninstallCommand::Format() const
 {
-    CommandLineWriter line("UNINSTALL");
+    LineWriter line("UNINSTALL");
     line.Item(answer);
     if (makeIcon)
         line.Item("makeicon");

@@ -1,7 +1,7 @@
 // The intro and graphic commands' lines.
 #include "commands/intrographic.h"
 
-#include "commands/commandline.h"
+#include "commands/linewriter.h"
 #include "platform/asciicase.h"
 #include "script/commandtables.h"
 
@@ -71,8 +71,8 @@ std::optional<Refusal> IntroCommand::Validate() const
 std::string IntroCommand::Format() const
 {
     if (variant == IntroVariant::Sound)
-        return CommandLineWriter("INTROSOUND").Quoted(fileName).Line();
-    CommandLineWriter line("INTROSCREEN");
+        return LineWriter("INTROSOUND").Quoted(fileName).Line();
+    LineWriter line("INTROSCREEN");
     line.Quoted(fileName);
     std::string wait = waitTime;
     StripDefault(wait);
@@ -104,7 +104,7 @@ std::optional<Refusal> ScreenGraphicCommand::Validate() const
 
 std::string ScreenGraphicCommand::Format() const
 {
-    CommandLineWriter line("SCREENGRAPHIC");
+    LineWriter line("SCREENGRAPHIC");
     line.Quoted(fileName);
     if (!position.empty() && position != "center")
         line.Item(position);
@@ -129,7 +129,7 @@ std::optional<Refusal> BoxGraphicCommand::Validate() const
 
 std::string BoxGraphicCommand::Format() const
 {
-    return CommandLineWriter("BOXGRAPHIC").Quoted(withoutLeadingBlanks(fileName)).Line();
+    return LineWriter("BOXGRAPHIC").Quoted(withoutLeadingBlanks(fileName)).Line();
 }
 
 } // namespace halden

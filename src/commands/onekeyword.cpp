@@ -18,9 +18,9 @@ std::string argument(std::string_view line, int index)
 
 } // namespace
 
-RemForm RemForm::Parse(std::string_view text)
+RemCommand RemCommand::Parse(std::string_view text)
 {
-    RemForm form;
+    RemCommand form;
     const CScriptString line {std::string(text)};
     const int at = line.FindNoCase("rem");
     constexpr std::size_t kSkipped = 4; // the keyword and one character after it
@@ -29,40 +29,40 @@ RemForm RemForm::Parse(std::string_view text)
     return form;
 }
 
-std::optional<Refusal> RemForm::Validate() const
+std::optional<Refusal> RemCommand::Validate() const
 {
     if (m_comment.empty())
         return Refusal {{}, Comment};
     return std::nullopt;
 }
 
-RebootForm RebootForm::Parse(std::string_view line)
+RebootCommand RebootCommand::Parse(std::string_view line)
 {
-    RebootForm form;
+    RebootCommand form;
     form.m_kind = platform::equalsNoCase(argument(line, 0), "system") ? System : Windows;
     return form;
 }
 
-OverwriteForm OverwriteForm::Parse(std::string_view line)
+OverwriteCommand OverwriteCommand::Parse(std::string_view line)
 {
-    OverwriteForm form;
+    OverwriteCommand form;
     CScriptString(std::string(line)).GetArg(0, form.m_value);
     return form;
 }
 
-std::optional<Refusal> OverwriteForm::Validate() const
+std::optional<Refusal> OverwriteCommand::Validate() const
 {
     return CheckListedOrEmpty(m_value, OverwriteAnswers, Value);
 }
 
-FontNameForm FontNameForm::Parse(std::string_view line)
+FontNameCommand FontNameCommand::Parse(std::string_view line)
 {
-    FontNameForm form;
+    FontNameCommand form;
     form.m_fontName = argument(line, 0);
     return form;
 }
 
-std::optional<Refusal> FontNameForm::Validate() const
+std::optional<Refusal> FontNameCommand::Validate() const
 {
     if (m_fontName.empty())
         return Refusal {{}, FontName};
@@ -70,9 +70,9 @@ std::optional<Refusal> FontNameForm::Validate() const
 }
 
 HALDEN_STRING_RESTRICT_BEGIN
-ProgressBarForm ProgressBarForm::Parse(std::string_view line)
+ProgressBarCommand ProgressBarCommand::Parse(std::string_view line)
 {
-    ProgressBarForm form;
+    ProgressBarCommand form;
     form.m_size = argument(line, 0);
     form.m_unit = " ";
     if (form.m_size.empty())
@@ -88,7 +88,7 @@ ProgressBarForm ProgressBarForm::Parse(std::string_view line)
 }
 HALDEN_STRING_RESTRICT_END
 
-std::optional<Refusal> ProgressBarForm::Validate()
+std::optional<Refusal> ProgressBarCommand::Validate()
 {
     m_size = std::string(TrimWhiteSpace(m_size));
     if (m_size.empty())
@@ -100,14 +100,14 @@ std::optional<Refusal> ProgressBarForm::Validate()
     return CheckAmountBeforeUnit(m_size, m_unit, Size, "total size");
 }
 
-std::string ProgressBarForm::Format() const
+std::string ProgressBarCommand::Format() const
 {
     return "PROGRESSBAR: " + std::string(TrimWhiteSpace(m_size)) + m_unit;
 }
 
-InsertDiskForm InsertDiskForm::Parse(std::string_view line)
+InsertDiskCommand InsertDiskCommand::Parse(std::string_view line)
 {
-    InsertDiskForm form;
+    InsertDiskCommand form;
     form.m_disk = argument(line, 0);
     form.m_label = argument(line, 1);
     ShowDefault(form.m_disk);
@@ -115,17 +115,17 @@ InsertDiskForm InsertDiskForm::Parse(std::string_view line)
     return form;
 }
 
-InsertDiskForm InsertDiskForm::Stored() const
+InsertDiskCommand InsertDiskCommand::Stored() const
 {
-    InsertDiskForm stored = *this;
+    InsertDiskCommand stored = *this;
     StripDefault(stored.m_disk);
     StripDefault(stored.m_label);
     return stored;
 }
 
-std::optional<Refusal> InsertDiskForm::Validate() const
+std::optional<Refusal> InsertDiskCommand::Validate() const
 {
-    const InsertDiskForm s = Stored();
+    const InsertDiskCommand s = Stored();
     if (std::optional<Refusal> refused = CheckScriptValues({{s.m_disk, Disk}, {s.m_label, Label}}))
         return refused;
     if (s.m_disk.empty() && !s.m_label.empty())
@@ -133,9 +133,9 @@ std::optional<Refusal> InsertDiskForm::Validate() const
     return std::nullopt;
 }
 
-std::string InsertDiskForm::Format() const
+std::string InsertDiskCommand::Format() const
 {
-    const InsertDiskForm s = Stored();
+    const InsertDiskCommand s = Stored();
     std::string line = "INSERTDISK: ";
     if (s.m_disk.empty())
         return line;

@@ -16,34 +16,34 @@
 namespace halden {
 
 // REM <comment>: a line the installer engine skips.
-struct RemForm {
+struct RemCommand {
     std::string m_comment;
 
     enum Field : int { NoField = 0, Comment };
 
     // The rest of the line from four characters past the first "rem" in any case: the keyword
     // and the one character after it are skipped ("Rem" alone gives an empty comment).
-    static RemForm Parse(std::string_view line);
+    static RemCommand Parse(std::string_view line);
     // Refused without a message when the comment is empty.
     std::optional<Refusal> Validate() const;
     std::string Format() const { return "REM " + m_comment; }
 };
 
 // BACKUP: YES, whatever the line said before.
-struct BackupForm {
-    static BackupForm Parse(std::string_view) { return {}; }
+struct BackupCommand {
+    static BackupCommand Parse(std::string_view) { return {}; }
     std::optional<Refusal> Validate() const { return std::nullopt; }
     std::string Format() const { return "BACKUP: YES"; }
 };
 
 // REBOOT: system or windows.
-struct RebootForm {
+struct RebootCommand {
     enum Kind { System = 0, Windows = 1 };
 
     int m_kind = System;
 
     // Argument 0 "system" in any case checks System; anything else, none included, Windows.
-    static RebootForm Parse(std::string_view line);
+    static RebootCommand Parse(std::string_view line);
     std::optional<Refusal> Validate() const { return std::nullopt; }
     std::string Format() const { return m_kind == System ? "REBOOT: system" : "REBOOT: windows"; }
 };
@@ -52,13 +52,13 @@ struct RebootForm {
 inline constexpr std::array<std::string_view, 4> OverwriteAnswers = {"ask", "new", "no", "yes"};
 
 // OVERWRITEFILE: <answer>.
-struct OverwriteForm {
+struct OverwriteCommand {
     std::string m_value = "new";
 
     enum Field : int { NoField = 0, Value };
 
     // Argument 0 (the list shows the first answer it begins).
-    static OverwriteForm Parse(std::string_view line);
+    static OverwriteCommand Parse(std::string_view line);
     // The answer, written unquoted, is empty or one of OverwriteAnswers; any other is refused
     // without a message.
     std::optional<Refusal> Validate() const;
@@ -71,13 +71,13 @@ inline constexpr std::array<std::string_view, 8> DialogFontNames = {
 };
 
 // FONTNAME: "<font>".
-struct FontNameForm {
+struct FontNameCommand {
     std::string m_fontName;
 
     enum Field : int { NoField = 0, FontName };
 
     // Argument 0, without its quotes.
-    static FontNameForm Parse(std::string_view line);
+    static FontNameCommand Parse(std::string_view line);
     // Refused without a message when empty; with one when the name holds a double quote.
     std::optional<Refusal> Validate() const;
     std::string Format() const { return "FONTNAME: \"" + m_fontName + "\""; }
@@ -88,7 +88,7 @@ struct FontNameForm {
 inline constexpr std::array<std::string_view, 3> ProgressBarUnits = {" ", "K", "M"};
 
 // PROGRESSBAR: <size><unit>.
-struct ProgressBarForm {
+struct ProgressBarCommand {
     std::string m_size;
     std::string m_unit;
 
@@ -96,7 +96,7 @@ struct ProgressBarForm {
 
     // Argument 0; a last k or m (any case) moves into the unit as K or M, otherwise the unit is
     // the blank.
-    static ProgressBarForm Parse(std::string_view line);
+    static ProgressBarCommand Parse(std::string_view line);
     // Trims the size; refused without a message when nothing is left (a size of blanks would
     // write the unit alone). The size is written unquoted: one holding a comma, a double quote
     // or a line break, or ending in a unit letter without a unit of the list after it, would
@@ -109,14 +109,14 @@ struct ProgressBarForm {
 };
 
 // INSERTDISK: "<disk>", "<label>": both optional, each showing "(default)" when empty.
-struct InsertDiskForm {
+struct InsertDiskCommand {
     std::string m_disk = "(default)";
     std::string m_label = "(default)";
 
     enum Field : int { NoField = 0, Disk, Label };
 
     // Arguments 0 and 1; an empty one shows the placeholder.
-    static InsertDiskForm Parse(std::string_view line);
+    static InsertDiskCommand Parse(std::string_view line);
     // Without the placeholders: refused with a message when a value holds a double quote, or
     // when a label is given without a disk number (the line has no place for a label alone, so
     // it would be lost).
@@ -127,7 +127,7 @@ struct InsertDiskForm {
 
 private:
     // The values as they are written: the placeholders stand for empty values.
-    InsertDiskForm Stored() const;
+    InsertDiskCommand Stored() const;
 };
 
 } // namespace halden

@@ -1,14 +1,14 @@
 // The requirement commands' lines.
 #include "commands/requirement.h"
 
-#include "commands/commandline.h"
+#include "commands/linewriter.h"
 #include "platform/asciicase.h"
 
 namespace halden {
 
-MinDiskSpaceForm MinDiskSpaceForm::Parse(std::string_view text)
+MinDiskSpaceCommand MinDiskSpaceCommand::Parse(std::string_view text)
 {
-    MinDiskSpaceForm form;
+    MinDiskSpaceCommand form;
     const CScriptString line {std::string(text)};
     line.GetArg(0, form.m_amount);
     line.GetArg(1, form.m_groupId);
@@ -22,7 +22,7 @@ MinDiskSpaceForm MinDiskSpaceForm::Parse(std::string_view text)
     return form;
 }
 
-std::optional<Refusal> MinDiskSpaceForm::Validate() const
+std::optional<Refusal> MinDiskSpaceCommand::Validate() const
 {
     if (m_amount.empty() || m_groupId.size() > kGroupIdMaxLength)
         return Refusal {};
@@ -35,22 +35,22 @@ std::optional<Refusal> MinDiskSpaceForm::Validate() const
     return CheckAmountBeforeUnit(m_amount, m_unit, Amount, "disk space");
 }
 
-std::string MinDiskSpaceForm::Format() const
+std::string MinDiskSpaceCommand::Format() const
 {
-    CommandLineWriter line("MINDISKSPACE");
+    LineWriter line("MINDISKSPACE");
     line.Item(m_amount + m_unit);
     if (!m_groupId.empty())
         line.Item(m_groupId);
     return line.Line();
 }
 
-MinCpuTypeForm MinCpuTypeForm::Parse(std::string_view line)
+MinCpuTypeCommand MinCpuTypeCommand::Parse(std::string_view line)
 {
-    MinCpuTypeForm form;
+    MinCpuTypeCommand form;
     CScriptString(std::string(line)).GetArg(0, form.m_cpu);
     return form;
 }
 
-std::string MinCpuTypeForm::Format() const { return CommandLineWriter("MINCPUTYPE").Item(m_cpu).Line(); }
+std::string MinCpuTypeCommand::Format() const { return LineWriter("MINCPUTYPE").Item(m_cpu).Line(); }
 
 } // namespace halden

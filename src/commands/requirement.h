@@ -16,7 +16,7 @@ namespace halden {
 // The unit list as the sorted drop-down list shows it.
 inline constexpr std::array<std::string_view, 3> DiskSpaceUnits = {" ", "K", "M"};
 
-struct MinDiskSpaceForm {
+struct MinDiskSpaceCommand {
     static constexpr std::size_t kGroupIdMaxLength = 2;
 
     std::string m_amount;
@@ -27,7 +27,7 @@ struct MinDiskSpaceForm {
 
     // The amount and group ID are arguments 0 and 1; a trailing k or m of the amount becomes the
     // unit K or M (otherwise the unit is empty, and the editor keeps the one it showed).
-    static MinDiskSpaceForm Parse(std::string_view line);
+    static MinDiskSpaceCommand Parse(std::string_view line);
     // Refused without a message when the amount is empty, the group ID longer than 2 or the unit
     // none of DiskSpaceUnits. Amount and group ID are written unquoted: one holding a comma, a
     // double quote or a line break, or an amount ending in a unit letter without a unit after
@@ -40,13 +40,13 @@ struct MinDiskSpaceForm {
 // The processors, in the order of the drop-down list.
 inline constexpr std::array<std::string_view, 5> CpuTypes = {"8088", "80286", "80386", "80486", "80586"};
 
-struct MinCpuTypeForm {
+struct MinCpuTypeCommand {
     std::string m_cpu = "80286";
 
     enum Field : int { NoField = 0, Cpu };
 
     // The processor is argument 0, empty when absent.
-    static MinCpuTypeForm Parse(std::string_view line);
+    static MinCpuTypeCommand Parse(std::string_view line);
     // The processor, written unquoted, is empty or one of CpuTypes; any other is refused without
     // a message.
     std::optional<Refusal> Validate() const { return CheckListedOrEmpty(m_cpu, CpuTypes, Cpu); }

@@ -1,7 +1,7 @@
 // The system-file commands' lines.
 #include "commands/systemfile.h"
 
-#include "commands/commandline.h"
+#include "commands/linewriter.h"
 #include "platform/asciicase.h"
 
 namespace halden {
@@ -49,10 +49,10 @@ void splitShare(std::string_view value, std::string& files, std::string& locks)
 
 } // namespace
 
-AutoexecForm AutoexecForm::Parse(std::string_view text)
+AutoexecCommand AutoexecCommand::Parse(std::string_view text)
 {
     const CScriptString line {std::string(text)};
-    AutoexecForm form;
+    AutoexecCommand form;
     form.m_ask = line.HasWord("ask");
     line.GetOption("addpath", form.m_addPath);
     line.GetOption("add", form.m_addText);
@@ -71,7 +71,7 @@ AutoexecForm AutoexecForm::Parse(std::string_view text)
     return form;
 }
 
-std::optional<Refusal> AutoexecForm::Validate() const
+std::optional<Refusal> AutoexecCommand::Validate() const
 {
     if ((m_pathMode == kAddOtherPath && m_addPath.empty()) || (m_pathMode == kAddNewLine && m_addText.empty()))
         return Refusal {};
@@ -92,9 +92,9 @@ std::optional<Refusal> AutoexecForm::Validate() const
     return std::nullopt;
 }
 
-std::string AutoexecForm::Format() const
+std::string AutoexecCommand::Format() const
 {
-    CommandLineWriter line("AUTOEXEC");
+    LineWriter line("AUTOEXEC");
     if (m_pathMode == kAddOtherPath)
         line.QuotedOption("addpath", m_addPath);
     else if (m_pathMode == kAddNewLine)
@@ -117,10 +117,10 @@ std::string AutoexecForm::Format() const
     return line.Line();
 }
 
-ConfigForm ConfigForm::Parse(std::string_view text)
+ConfigCommand ConfigCommand::Parse(std::string_view text)
 {
     const CScriptString line {std::string(text)};
-    ConfigForm form;
+    ConfigCommand form;
     std::string number;
     if (line.GetOption("buffermin", number))
         form.m_bufferMin = number;
@@ -133,13 +133,13 @@ ConfigForm ConfigForm::Parse(std::string_view text)
     return form;
 }
 
-bool ConfigForm::Complete() const
+bool ConfigCommand::Complete() const
 {
     return (!m_addLine.empty() && m_addLine != LoadString(IDS_NONE)) || isAboveZero(m_bufferMin)
            || isAboveZero(m_fileMin);
 }
 
-std::optional<Refusal> ConfigForm::Validate() const
+std::optional<Refusal> ConfigCommand::Validate() const
 {
     std::string bufferMin = m_bufferMin;
     std::string fileMin = m_fileMin;
@@ -154,9 +154,9 @@ std::optional<Refusal> ConfigForm::Validate() const
     return CheckScriptValues({{addLine, AddLine}});
 }
 
-std::string ConfigForm::Format() const
+std::string ConfigCommand::Format() const
 {
-    CommandLineWriter line("CONFIG");
+    LineWriter line("CONFIG");
     if (isAboveZero(m_bufferMin))
         line.Option("buffermin", TrimWhiteSpace(m_bufferMin));
     if (isAboveZero(m_fileMin))
@@ -170,10 +170,10 @@ std::string ConfigForm::Format() const
     return line.Line();
 }
 
-IniFileForm IniFileForm::Parse(std::string_view text)
+IniFileCommand IniFileCommand::Parse(std::string_view text)
 {
     const CScriptString line {std::string(text)};
-    IniFileForm form;
+    IniFileCommand form;
     line.GetArg(0, form.m_section);
     line.GetArg(1, form.m_entry);
     line.GetArg(2, form.m_value);
@@ -187,9 +187,9 @@ IniFileForm IniFileForm::Parse(std::string_view text)
     return form;
 }
 
-bool IniFileForm::Complete() const { return !m_iniFile.empty() && !m_section.empty() && !m_entry.empty(); }
+bool IniFileCommand::Complete() const { return !m_iniFile.empty() && !m_section.empty() && !m_entry.empty(); }
 
-std::optional<Refusal> IniFileForm::Validate() const
+std::optional<Refusal> IniFileCommand::Validate() const
 {
     if (!Complete())
         return Refusal {};
@@ -197,9 +197,9 @@ std::optional<Refusal> IniFileForm::Validate() const
         {{m_section, Section}, {m_entry, Entry}, {m_value, Value}, {m_iniFile, IniFile}});
 }
 
-std::string IniFileForm::Format() const
+std::string IniFileCommand::Format() const
 {
-    CommandLineWriter line("INIFILE");
+    LineWriter line("INIFILE");
     line.Quoted(m_section).Quoted(m_entry).Quoted(m_value).Quoted(m_iniFile);
     if (m_add)
         line.Item("add");

@@ -14,7 +14,7 @@
 
 namespace halden {
 
-struct AutoexecForm {
+struct AutoexecCommand {
     // The path modes, the index of the checked radio button.
     static constexpr int kAddDefaultPath = 0;
     static constexpr int kAddOtherPath = 1;
@@ -34,7 +34,7 @@ struct AutoexecForm {
     // The words ask, share and a lone addpath, the options addpath=, add= and share= (whose
     // value "/F:n /L:m", "/F:n" or "/L:m" fills the two share fields and checks Share). The mode
     // is 0 for a lone addpath, else 1 with a path, else 2 with a line, else 0.
-    static AutoexecForm Parse(std::string_view line);
+    static AutoexecCommand Parse(std::string_view line);
     // Refused without a message: mode 1 without a path, mode 2 without a line, Share with an
     // empty /L:. Then /L: must be an integer 0..1000 and /F: one of 0..20000, and the path or
     // line of the mode must fit a quoted value.
@@ -45,7 +45,7 @@ struct AutoexecForm {
     std::string Format() const;
 };
 
-struct ConfigForm {
+struct ConfigCommand {
     bool m_ask = false;
     std::string m_addLine = std::string(LoadString(IDS_NONE));
     std::string m_bufferMin = "0";
@@ -55,7 +55,7 @@ struct ConfigForm {
     enum Field : int { NoField = 0, AddLine, BufferMin, FileMin };
 
     // The options buffermin=, filemin= and add= (an absent line shows "(none)") and the word ask.
-    static ConfigForm Parse(std::string_view line);
+    static ConfigCommand Parse(std::string_view line);
     // Button 1 is enabled when the line holds a text other than "(none)" or a number is above 0.
     bool Complete() const;
     // Both numbers must be integers 0..32767; the line loses its placeholder and must fit a
@@ -65,7 +65,7 @@ struct ConfigForm {
     std::string Format() const;
 };
 
-struct IniFileForm {
+struct IniFileCommand {
     bool m_add = false;
     bool m_ask = false;
     std::string m_iniFile;
@@ -79,7 +79,7 @@ struct IniFileForm {
     // Arguments 0..3 are the section, entry, string and file name; add and ask are the words
     // that follow them (arguments 4 and 5, any case), also after an empty string, so a section
     // or entry named add checks nothing.
-    static IniFileForm Parse(std::string_view line);
+    static IniFileCommand Parse(std::string_view line);
     // Button 1 is enabled when the file name, section and entry hold text.
     bool Complete() const;
     // Refused without a message unless complete; each text must fit a quoted value.

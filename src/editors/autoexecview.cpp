@@ -7,22 +7,22 @@ namespace {
 
 using namespace halden;
 
-constexpr FieldRow<AutoexecForm> kFields[] = {
-    CheckRow(IDC_SYSTEMFILE_ASK, &AutoexecForm::m_ask),
-    CheckRow(IDC_AUTOEXEC_SHARE, &AutoexecForm::m_share),
-    {AutoexecForm::AddText, IDC_AUTOEXEC_ADDTEXT, &AutoexecForm::m_addText},
-    {AutoexecForm::AddPath, IDC_AUTOEXEC_ADDPATH, &AutoexecForm::m_addPath},
-    {AutoexecForm::ShareLocks, IDC_AUTOEXEC_LOCKS, &AutoexecForm::m_shareLocks},
-    {AutoexecForm::ShareFiles, IDC_AUTOEXEC_FILES, &AutoexecForm::m_shareFiles},
+constexpr FieldRow<AutoexecCommand> kFields[] = {
+    CheckRow(IDC_SYSTEMFILE_ASK, &AutoexecCommand::m_ask),
+    CheckRow(IDC_AUTOEXEC_SHARE, &AutoexecCommand::m_share),
+    {AutoexecCommand::AddText, IDC_AUTOEXEC_ADDTEXT, &AutoexecCommand::m_addText},
+    {AutoexecCommand::AddPath, IDC_AUTOEXEC_ADDPATH, &AutoexecCommand::m_addPath},
+    {AutoexecCommand::ShareLocks, IDC_AUTOEXEC_LOCKS, &AutoexecCommand::m_shareLocks},
+    {AutoexecCommand::ShareFiles, IDC_AUTOEXEC_FILES, &AutoexecCommand::m_shareFiles},
 };
 
 const MessageMapEntry<CInputView> kMessageMap[] = {
-    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecForm::kAddDefaultPath,
-                  &CAutoexecView::OnPathMode<AutoexecForm::kAddDefaultPath>),
-    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecForm::kAddOtherPath,
-                  &CAutoexecView::OnPathMode<AutoexecForm::kAddOtherPath>),
-    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecForm::kAddNewLine,
-                  &CAutoexecView::OnPathMode<AutoexecForm::kAddNewLine>),
+    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecCommand::kAddDefaultPath,
+                  &CAutoexecView::OnPathMode<AutoexecCommand::kAddDefaultPath>),
+    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecCommand::kAddOtherPath,
+                  &CAutoexecView::OnPathMode<AutoexecCommand::kAddOtherPath>),
+    EditorCommand(IDC_AUTOEXEC_FIRST_MODE + AutoexecCommand::kAddNewLine,
+                  &CAutoexecView::OnPathMode<AutoexecCommand::kAddNewLine>),
     EditorCommand(IDC_AUTOEXEC_SHARE, &CAutoexecView::OnShare),
 };
 
@@ -42,8 +42,8 @@ void CAutoexecView::EnableShare(bool enable)
 void CAutoexecView::SetPathMode(int mode)
 {
     CheckRadioButton(IDC_AUTOEXEC_FIRST_MODE, IDC_AUTOEXEC_FIRST_MODE + mode);
-    EnableDlgItem(IDC_AUTOEXEC_ADDPATH, mode == AutoexecForm::kAddOtherPath);
-    EnableDlgItem(IDC_AUTOEXEC_ADDTEXT, mode == AutoexecForm::kAddNewLine);
+    EnableDlgItem(IDC_AUTOEXEC_ADDPATH, mode == AutoexecCommand::kAddOtherPath);
+    EnableDlgItem(IDC_AUTOEXEC_ADDTEXT, mode == AutoexecCommand::kAddNewLine);
 }
 
 template <int Mode>

@@ -7,7 +7,7 @@
 #include "commands/systemfile.h"
 #include "editors/commandeditor.h"
 
-class CAutoexecView : public CCommandEditor<halden::AutoexecForm> {
+class CAutoexecView : public CCommandEditor<halden::AutoexecCommand> {
     Q_OBJECT
 public:
     explicit CAutoexecView(QWidget* parent = nullptr);

@@ -60,10 +60,17 @@ int ControlOf(const Rows& fields, int field)
     return 0;
 }
 
+// A codec's Field enum starts with NoField = 0: a refusal naming no field (field 0) focuses no
+// control, so no field of the codec may be 0.
+template <class Codec>
+concept FieldsAfterNoField = !requires { typename Codec::Field; } || requires { requires Codec::NoField == 0; };
+
 } // namespace halden
 
 template <class Codec>
 class CCommandEditor : public CInputView {
+    static_assert(halden::FieldsAfterNoField<Codec>, "the codec's Field enum starts with NoField = 0");
+
 public:
     // The command parsed from `text`, then shown.
     void Load(const CScriptString& text) override

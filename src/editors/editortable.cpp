@@ -56,7 +56,7 @@ CInputView* Create(QWidget* parent)
 
 constexpr EditorRow kEditors[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, Create<editor, codec>},
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...) {CommandType::id, Create<editor, codec>},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING

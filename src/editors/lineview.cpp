@@ -32,11 +32,11 @@ void CLineView<Codec>::DoDataExchange(CDataExchange* pDX)
 // ---------------------------------------------------------------- REM: button 1 waits for a comment
 
 namespace {
-constexpr FieldRow<RemForm> kRemFields[] = {{RemForm::Comment, IDC_REM_COMMENT, &RemForm::m_comment}};
+constexpr FieldRow<RemCommand> kRemFields[] = {{RemCommand::Comment, IDC_REM_COMMENT, &RemCommand::m_comment}};
 } // namespace
 
 template <>
-CLineView<RemForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_REM, kRemFields, parent)
+CLineView<RemCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_REM, kRemFields, parent)
 {
     ApplyWaitsForText(IDC_REM_COMMENT);
 }
@@ -44,25 +44,25 @@ CLineView<RemForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_REM, kRemFie
 // ---------------------------------------------------------------- BACKUP: no fields
 
 template <>
-CLineView<BackupForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_BACKUP, {}, parent)
+CLineView<BackupCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_BACKUP, {}, parent)
 {
 }
 
 // ---------------------------------------------------------------- REBOOT: no defaults of its own
 
 template <>
-CLineView<RebootForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_REBOOT, {}, parent)
+CLineView<RebootCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_REBOOT, {}, parent)
 {
 }
 
 // In Add mode the radios keep their last state.
 template <>
-void CLineView<RebootForm>::Reset()
+void CLineView<RebootCommand>::Reset()
 {
 }
 
 template <>
-void CLineView<RebootForm>::DoDataExchange(CDataExchange* pDX)
+void CLineView<RebootCommand>::DoDataExchange(CDataExchange* pDX)
 {
     CInputView::DoDataExchange(pDX);
     DDX_Radio(pDX, IDC_REBOOT_SYSTEM, m_command.m_kind);
@@ -71,13 +71,13 @@ void CLineView<RebootForm>::DoDataExchange(CDataExchange* pDX)
 // ---------------------------------------------------------------- OVERWRITEFILE
 
 namespace {
-constexpr FieldRow<OverwriteForm> kOverwriteFields[] = {
-    {OverwriteForm::Value, IDC_OVERWRITE_ANSWER, &OverwriteForm::m_value, Exchange::ComboString},
+constexpr FieldRow<OverwriteCommand> kOverwriteFields[] = {
+    {OverwriteCommand::Value, IDC_OVERWRITE_ANSWER, &OverwriteCommand::m_value, Exchange::ComboString},
 };
 } // namespace
 
 template <>
-CLineView<OverwriteForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_OVERWRITE, kOverwriteFields, parent)
+CLineView<OverwriteCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_OVERWRITE, kOverwriteFields, parent)
 {
     SetComboItems(IDC_OVERWRITE_ANSWER, OverwriteAnswers);
 }
@@ -85,13 +85,13 @@ CLineView<OverwriteForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_OVERWR
 // ---------------------------------------------------------------- FONTNAME: a listed font or any name typed
 
 namespace {
-constexpr FieldRow<FontNameForm> kFontNameFields[] = {
-    {FontNameForm::FontName, IDC_FONTNAME, &FontNameForm::m_fontName, Exchange::ComboString},
+constexpr FieldRow<FontNameCommand> kFontNameFields[] = {
+    {FontNameCommand::FontName, IDC_FONTNAME, &FontNameCommand::m_fontName, Exchange::ComboString},
 };
 } // namespace
 
 template <>
-CLineView<FontNameForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_FONTNAME, kFontNameFields, parent)
+CLineView<FontNameCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_FONTNAME, kFontNameFields, parent)
 {
     SetComboItems(IDC_FONTNAME, DialogFontNames);
     // Typing and picking an item both change the box's text.
@@ -99,7 +99,7 @@ CLineView<FontNameForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_FONTNAM
 }
 
 template <>
-void CLineView<FontNameForm>::DoDataExchange(CDataExchange* pDX)
+void CLineView<FontNameCommand>::DoDataExchange(CDataExchange* pDX)
 {
     CCommandEditor::DoDataExchange(pDX);
     // No name shows an empty box, not the first font of the list, so that button 1 waits for one.
@@ -110,16 +110,16 @@ void CLineView<FontNameForm>::DoDataExchange(CDataExchange* pDX)
 // ---------------------------------------------------------------- PROGRESSBAR: button 1 waits for a size
 
 namespace {
-constexpr FieldRow<ProgressBarForm> kProgressBarFields[] = {
-    {ProgressBarForm::Size, IDC_PROGRESSBAR_SIZE, &ProgressBarForm::m_size},
+constexpr FieldRow<ProgressBarCommand> kProgressBarFields[] = {
+    {ProgressBarCommand::Size, IDC_PROGRESSBAR_SIZE, &ProgressBarCommand::m_size},
     // An empty unit shows the list's first item, the blank, so the unit read back is always one
     // of the list's.
-    {ProgressBarForm::Unit, IDC_PROGRESSBAR_UNIT, &ProgressBarForm::m_unit, Exchange::ComboString},
+    {ProgressBarCommand::Unit, IDC_PROGRESSBAR_UNIT, &ProgressBarCommand::m_unit, Exchange::ComboString},
 };
 } // namespace
 
 template <>
-CLineView<ProgressBarForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_PROGRESSBAR, kProgressBarFields, parent)
+CLineView<ProgressBarCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_PROGRESSBAR, kProgressBarFields, parent)
 {
     SetComboItems(IDC_PROGRESSBAR_UNIT, ProgressBarUnits);
     ApplyWaitsForText(IDC_PROGRESSBAR_SIZE);
@@ -127,7 +127,7 @@ CLineView<ProgressBarForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_PROG
 
 // Reset empties the size; the unit stays as last shown.
 template <>
-void CLineView<ProgressBarForm>::OnFieldsReplaced(const ProgressBarForm& previous)
+void CLineView<ProgressBarCommand>::OnFieldsReplaced(const ProgressBarCommand& previous)
 {
     if (m_command.m_unit.empty())
         m_command.m_unit = previous.m_unit;
@@ -136,30 +136,30 @@ void CLineView<ProgressBarForm>::OnFieldsReplaced(const ProgressBarForm& previou
 // ---------------------------------------------------------------- INSERTDISK
 
 namespace {
-constexpr FieldRow<InsertDiskForm> kInsertDiskFields[] = {
-    {InsertDiskForm::Disk, IDC_INSERTDISK_DISK, &InsertDiskForm::m_disk},
-    {InsertDiskForm::Label, IDC_INSERTDISK_LABEL, &InsertDiskForm::m_label},
+constexpr FieldRow<InsertDiskCommand> kInsertDiskFields[] = {
+    {InsertDiskCommand::Disk, IDC_INSERTDISK_DISK, &InsertDiskCommand::m_disk},
+    {InsertDiskCommand::Label, IDC_INSERTDISK_LABEL, &InsertDiskCommand::m_label},
 };
 } // namespace
 
 template <>
-CLineView<InsertDiskForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_INSERTDISK, kInsertDiskFields, parent)
+CLineView<InsertDiskCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_INSERTDISK, kInsertDiskFields, parent)
 {
 }
 
 // ---------------------------------------------------------------- MINDISKSPACE
 
 namespace {
-constexpr FieldRow<MinDiskSpaceForm> kMinDiskSpaceFields[] = {
-    {MinDiskSpaceForm::Amount, IDC_MINDISKSPACE_AMOUNT, &MinDiskSpaceForm::m_amount},
+constexpr FieldRow<MinDiskSpaceCommand> kMinDiskSpaceFields[] = {
+    {MinDiskSpaceCommand::Amount, IDC_MINDISKSPACE_AMOUNT, &MinDiskSpaceCommand::m_amount},
     // No unit is not the blank unit, which writes a blank behind the amount.
-    {MinDiskSpaceForm::Unit, IDC_MINDISKSPACE_UNIT, &MinDiskSpaceForm::m_unit, Exchange::ComboStringOrNone},
-    {MinDiskSpaceForm::GroupId, IDC_MINDISKSPACE_GROUP, &MinDiskSpaceForm::m_groupId},
+    {MinDiskSpaceCommand::Unit, IDC_MINDISKSPACE_UNIT, &MinDiskSpaceCommand::m_unit, Exchange::ComboStringOrNone},
+    {MinDiskSpaceCommand::GroupId, IDC_MINDISKSPACE_GROUP, &MinDiskSpaceCommand::m_groupId},
 };
 } // namespace
 
 template <>
-CLineView<MinDiskSpaceForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINDISKSPACE, kMinDiskSpaceFields, parent)
+CLineView<MinDiskSpaceCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINDISKSPACE, kMinDiskSpaceFields, parent)
 {
     SetComboItems(IDC_MINDISKSPACE_UNIT, DiskSpaceUnits);
 }
@@ -167,12 +167,12 @@ CLineView<MinDiskSpaceForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MIN
 // A line without a unit letter, and Reset, keep the unit shown; the group ID's field takes what
 // the line holds.
 template <>
-void CLineView<MinDiskSpaceForm>::OnFieldsReplaced(const MinDiskSpaceForm& previous)
+void CLineView<MinDiskSpaceCommand>::OnFieldsReplaced(const MinDiskSpaceCommand& previous)
 {
     if (m_command.m_unit.empty())
         m_command.m_unit = previous.m_unit;
     // A longer group ID loaded is shown whole, for Validate to refuse; the field never cuts it.
-    const std::size_t length = std::max(MinDiskSpaceForm::kGroupIdMaxLength, m_command.m_groupId.size());
+    const std::size_t length = std::max(MinDiskSpaceCommand::kGroupIdMaxLength, m_command.m_groupId.size());
     if (auto* group = qobject_cast<QLineEdit*>(GetDlgItem(IDC_MINDISKSPACE_GROUP)))
         group->setMaxLength(static_cast<int>(length));
 }
@@ -180,30 +180,30 @@ void CLineView<MinDiskSpaceForm>::OnFieldsReplaced(const MinDiskSpaceForm& previ
 // ---------------------------------------------------------------- MINCPUTYPE
 
 namespace {
-constexpr FieldRow<MinCpuTypeForm> kMinCpuTypeFields[] = {
-    {MinCpuTypeForm::Cpu, IDC_MINCPUTYPE_CPU, &MinCpuTypeForm::m_cpu, Exchange::ComboString},
+constexpr FieldRow<MinCpuTypeCommand> kMinCpuTypeFields[] = {
+    {MinCpuTypeCommand::Cpu, IDC_MINCPUTYPE_CPU, &MinCpuTypeCommand::m_cpu, Exchange::ComboString},
 };
 } // namespace
 
 template <>
-CLineView<MinCpuTypeForm>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINCPUTYPE, kMinCpuTypeFields, parent)
+CLineView<MinCpuTypeCommand>::CLineView(QWidget* parent) : CCommandEditor(IDD_MINCPUTYPE, kMinCpuTypeFields, parent)
 {
     SetComboItems(IDC_MINCPUTYPE_CPU, CpuTypes);
 }
 
 // The processor emptied: only the first form shows the default processor.
 template <>
-void CLineView<MinCpuTypeForm>::Reset()
+void CLineView<MinCpuTypeCommand>::Reset()
 {
     m_command.m_cpu.clear();
 }
 
-template class CLineView<RemForm>;
-template class CLineView<BackupForm>;
-template class CLineView<RebootForm>;
-template class CLineView<OverwriteForm>;
-template class CLineView<FontNameForm>;
-template class CLineView<ProgressBarForm>;
-template class CLineView<InsertDiskForm>;
-template class CLineView<MinDiskSpaceForm>;
-template class CLineView<MinCpuTypeForm>;
+template class CLineView<RemCommand>;
+template class CLineView<BackupCommand>;
+template class CLineView<RebootCommand>;
+template class CLineView<OverwriteCommand>;
+template class CLineView<FontNameCommand>;
+template class CLineView<ProgressBarCommand>;
+template class CLineView<InsertDiskCommand>;
+template class CLineView<MinDiskSpaceCommand>;
+template class CLineView<MinCpuTypeCommand>;

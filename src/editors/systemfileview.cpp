@@ -16,27 +16,27 @@ template <class Codec>
 struct Layout;
 
 template <>
-struct Layout<ConfigForm> {
+struct Layout<ConfigCommand> {
     static constexpr int form = IDD_CONFIG;
-    static constexpr FieldRow<ConfigForm> fields[] = {
-        CheckRow(IDC_SYSTEMFILE_ASK, &ConfigForm::m_ask),
-        {ConfigForm::AddLine, IDC_CONFIG_ADDLINE, &ConfigForm::m_addLine},
-        {ConfigForm::BufferMin, IDC_CONFIG_BUFFERMIN, &ConfigForm::m_bufferMin},
-        {ConfigForm::FileMin, IDC_CONFIG_FILEMIN, &ConfigForm::m_fileMin},
+    static constexpr FieldRow<ConfigCommand> fields[] = {
+        CheckRow(IDC_SYSTEMFILE_ASK, &ConfigCommand::m_ask),
+        {ConfigCommand::AddLine, IDC_CONFIG_ADDLINE, &ConfigCommand::m_addLine},
+        {ConfigCommand::BufferMin, IDC_CONFIG_BUFFERMIN, &ConfigCommand::m_bufferMin},
+        {ConfigCommand::FileMin, IDC_CONFIG_FILEMIN, &ConfigCommand::m_fileMin},
     };
     static constexpr int watched[] = {IDC_CONFIG_ADDLINE, IDC_CONFIG_BUFFERMIN, IDC_CONFIG_FILEMIN};
 };
 
 template <>
-struct Layout<IniFileForm> {
+struct Layout<IniFileCommand> {
     static constexpr int form = IDD_INIFILE;
-    static constexpr FieldRow<IniFileForm> fields[] = {
-        CheckRow(IDC_INIFILE_ADD, &IniFileForm::m_add),
-        CheckRow(IDC_SYSTEMFILE_ASK, &IniFileForm::m_ask),
-        {IniFileForm::IniFile, IDC_INIFILE_FILE, &IniFileForm::m_iniFile},
-        {IniFileForm::Section, IDC_INIFILE_SECTION, &IniFileForm::m_section},
-        {IniFileForm::Entry, IDC_INIFILE_ENTRY, &IniFileForm::m_entry},
-        {IniFileForm::Value, IDC_INIFILE_VALUE, &IniFileForm::m_value},
+    static constexpr FieldRow<IniFileCommand> fields[] = {
+        CheckRow(IDC_INIFILE_ADD, &IniFileCommand::m_add),
+        CheckRow(IDC_SYSTEMFILE_ASK, &IniFileCommand::m_ask),
+        {IniFileCommand::IniFile, IDC_INIFILE_FILE, &IniFileCommand::m_iniFile},
+        {IniFileCommand::Section, IDC_INIFILE_SECTION, &IniFileCommand::m_section},
+        {IniFileCommand::Entry, IDC_INIFILE_ENTRY, &IniFileCommand::m_entry},
+        {IniFileCommand::Value, IDC_INIFILE_VALUE, &IniFileCommand::m_value},
     };
     static constexpr int watched[] = {IDC_INIFILE_FILE, IDC_INIFILE_SECTION, IDC_INIFILE_ENTRY};
 };
@@ -75,5 +75,5 @@ void CSystemFileView<Codec>::OnFieldsShown()
     UpdateAddButton();
 }
 
-template class CSystemFileView<ConfigForm>;
-template class CSystemFileView<IniFileForm>;
+template class CSystemFileView<ConfigCommand>;
+template class CSystemFileView<IniFileCommand>;

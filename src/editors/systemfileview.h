@@ -21,5 +21,5 @@ private:
     void OnFieldsShown() override;
 };
 
-extern template class CSystemFileView<halden::ConfigForm>;
-extern template class CSystemFileView<halden::IniFileForm>;
+extern template class CSystemFileView<halden::ConfigCommand>;
+extern template class CSystemFileView<halden::IniFileCommand>;

@@ -14,7 +14,7 @@
 // what number a type has is nobody's business but this table's.
 enum class CommandType : std::int16_t {
 #define HALDEN_HEADING(id, text, open) id##Heading,
-#define HALDEN_COMMAND(id, name, help, editor, codec, ...) id,
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...) id,
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
@@ -28,19 +28,31 @@ enum class CommandType : std::int16_t {
     None = -1,
 };
 
-// One row of the table: a category heading (help id 0, no aliases) or a command.
+// What the build takes from a line of a type into Temp.zpk. The build finds the line by the
+// keyword it is written with: the type's alias prefixes, or its name and a colon when it has none.
+enum class PackedFiles : std::uint8_t {
+    Nothing,
+    FirstArgument,        // the first value after the colon: a screen's picture, a sound
+    BitmapAndTextOptions, // the values of the options bmpfile and txtfile
+    EveryArgument,        // every value after the first blank: an animation's frames
+    FileLine,             // a FILE: line: its options popbmp and sound, and its own file
+};
+
+// One row of the table: a category heading (help id 0, nothing packed, no aliases) or a command.
 struct CommandRow {
     CommandType type;
     std::string_view name;
     bool heading;
     bool openAtStart; // a heading's category is open when the program starts
     int helpId;
+    PackedFiles packedFiles;
     std::array<std::string_view, 2> aliases;
 };
 
 inline constexpr CommandRow CommandRows[] = {
-#define HALDEN_HEADING(id, text, open) {CommandType::id##Heading, text, true, open, 0, {}},
-#define HALDEN_COMMAND(id, name, help, editor, codec, ...) {CommandType::id, name, false, false, help, {__VA_ARGS__}},
+#define HALDEN_HEADING(id, text, open) {CommandType::id##Heading, text, true, open, 0, PackedFiles::Nothing, {}},
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...) \
+    {CommandType::id, name, false, false, help, PackedFiles::packs, {__VA_ARGS__}},
 #define HALDEN_EXAMPLE(id, what, record)
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
@@ -59,7 +71,7 @@ struct CommandExample {
 // The example records of the rows, in palette order.
 inline constexpr CommandExample CommandExamples[] = {
 #define HALDEN_HEADING(id, text, open)
-#define HALDEN_COMMAND(id, name, help, editor, codec, ...)
+#define HALDEN_COMMAND(id, name, help, editor, codec, packs, ...)
 #define HALDEN_EXAMPLE(id, what, record) {CommandType::id, what, record},
 #include "script/commandrows.inc"
 #undef HALDEN_HEADING
@@ -121,7 +133,7 @@ constexpr const CommandRow* FindCommandRow(CommandType type)
 
 namespace halden {
 
-// The help context of a command type, its row's help id (Title 3000 ... RunAtExit 3056); 0, the
+// The help context of a command type, its row's help id (from Title's 3000 on); 0, the
 // help contents, for a heading and for anything outside the table.
 constexpr int HelpContextOf(CommandType type)
 {

@@ -578,4 +578,64 @@ TEST_F(Build, UnattendedBuildsNeverGoOnWithoutANamedFile)
     }
 }
 
+// What the collecting step takes from each line, as it always took it: the packed files of the
+// first keyword the line begins with, without regard to case, and nothing inside a registry
+// block. The lines go through one pipeline in order, so the registry-block flag carries over.
+TEST_F(Build, EachLineGivesWhatItsKeywordPacks)
+{
+    const struct {
+        const char* line;
+        PackedFiles packed;
+    } cases[] = {
+        {"INTROSCREEN: \"logo.bmp\", waittime=5", PackedFiles::FirstArgument},
+        {"introsound: \"start.wav\"", PackedFiles::FirstArgument},
+        {"BoxGraphic: \"box.bmp\"", PackedFiles::FirstArgument},
+        {"SCREENGRAPHIC: \"back.bmp\", topleft", PackedFiles::FirstArgument},
+        // A name is the keyword with its colon.
+        {"INTROSCREEN \"logo.bmp\"", PackedFiles::Nothing},
+        {"SCREENGRAPHICS: \"back.bmp\"", PackedFiles::Nothing},
+        {"BEGINFIRSTSCREEN caption=\"Welcome\", bmpfile=\"w.bmp\"", PackedFiles::BitmapAndTextOptions},
+        {"BeginLastScreen bmpfile=\"end.bmp\"", PackedFiles::BitmapAndTextOptions},
+        {"BEGINGROUP , bmpfile=\"g.bmp\"", PackedFiles::BitmapAndTextOptions},
+        {"ASK1: \"\", txtfile=\"t.txt\"", PackedFiles::BitmapAndTextOptions},
+        {"ask3: Yesno", PackedFiles::BitmapAndTextOptions},
+        // An alias prefix takes every line that begins with it.
+        {"ASKING", PackedFiles::BitmapAndTextOptions},
+        {"DEFAULTDIR: \"C:\\App\"", PackedFiles::BitmapAndTextOptions},
+        {"dir2: \"C:\\Data\"", PackedFiles::BitmapAndTextOptions},
+        {"DIRECTORY: \"C:\\Data\"", PackedFiles::BitmapAndTextOptions},
+        {"DIR", PackedFiles::BitmapAndTextOptions},
+        {"ANIMATION: \"a.bmp\", \"b.bmp\"", PackedFiles::EveryArgument},
+        {"Animation \"a.bmp\"", PackedFiles::Nothing},
+        {"FILE: \"APP.000\", From=\"C:\\app.exe\"", PackedFiles::FileLine},
+        {"file: \"x.000\"", PackedFiles::FileLine},
+        {"FILES: \"x.000\"", PackedFiles::Nothing},
+        {"FILE \"x.000\"", PackedFiles::Nothing},
+        // Commands whose files the build does not take, and lines of no command.
+        {"TITLE: \"Demo\", bmpfile=\"t.bmp\"", PackedFiles::Nothing},
+        {"EXITMESSAGE bmpfile=\"x.bmp\"", PackedFiles::Nothing},
+        {"UNINSTALL: yes", PackedFiles::Nothing},
+        {"REM FILE: \"x.000\"", PackedFiles::Nothing},
+        {"", PackedFiles::Nothing},
+        // Nothing inside a registry block: its begin and end rows are the whole rows.
+        {"BEGINREGISTRY", PackedFiles::Nothing},
+        {"FILE: \"inside.000\"", PackedFiles::Nothing},
+        {"INTROSCREEN: \"inside.bmp\"", PackedFiles::Nothing},
+        {"ENDREGISTRY ", PackedFiles::Nothing},
+        {"ASK1: \"\", bmpfile=\"inside.bmp\"", PackedFiles::Nothing},
+        {"EndRegistry", PackedFiles::Nothing},
+        {"FILE: \"after.000\"", PackedFiles::FileLine},
+        {"BEGINREGISTRY x", PackedFiles::Nothing},
+        {"FILE: \"no block.000\"", PackedFiles::FileLine},
+        {"beginregistry", PackedFiles::Nothing},
+        {"BEGINREGISTRY", PackedFiles::Nothing},
+        {"ENDREGISTRY", PackedFiles::Nothing},
+        {"ENDREGISTRY", PackedFiles::Nothing},
+        {"ANIMATION: \"c.bmp\"", PackedFiles::EveryArgument},
+    };
+    start({});
+    for (const auto& c : cases)
+        EXPECT_EQ(build->ClassifyLine(c.line), c.packed) << c.line;
+}
+
 } // namespace

@@ -29,12 +29,12 @@ TEST(OneKeyword, RemKeepsTheTextAfterTheKeywordAndOneCharacter)
         {"\tREM indented", "indented"},
     };
     for (const Case& c : cases) {
-        const RemForm form = loaded<RemForm>(c.line);
+        const RemCommand form = loaded<RemCommand>(c.line);
         EXPECT_EQ(form.m_comment, c.comment) << c.line;
     }
-    EXPECT_EQ(loaded<RemForm>("REM hello").Format(), "REM hello");
-    EXPECT_EQ(loaded<RemForm>("Rem").Validate(), (Refusal {{}, RemForm::Comment}));
-    EXPECT_EQ(loaded<RemForm>("REM \"quoted\" text").Validate(), std::nullopt) << "a remark is not a quoted value";
+    EXPECT_EQ(loaded<RemCommand>("REM hello").Format(), "REM hello");
+    EXPECT_EQ(loaded<RemCommand>("Rem").Validate(), (Refusal {{}, RemCommand::Comment}));
+    EXPECT_EQ(loaded<RemCommand>("REM \"quoted\" text").Validate(), std::nullopt) << "a remark is not a quoted value";
 }
 
 TEST(OneKeyword, RebootChecksSystemOnlyForTheWordSystem)
@@ -44,14 +44,14 @@ TEST(OneKeyword, RebootChecksSystemOnlyForTheWordSystem)
         int kind;
         const char* written;
     } cases[] = {
-        {"REBOOT: system", RebootForm::System, "REBOOT: system"},
-        {"REBOOT: SYSTEM", RebootForm::System, "REBOOT: system"},
-        {"REBOOT: Windows", RebootForm::Windows, "REBOOT: windows"},
-        {"REBOOT:", RebootForm::Windows, "REBOOT: windows"},
-        {"REBOOT: systemx", RebootForm::Windows, "REBOOT: windows"},
+        {"REBOOT: system", RebootCommand::System, "REBOOT: system"},
+        {"REBOOT: SYSTEM", RebootCommand::System, "REBOOT: system"},
+        {"REBOOT: Windows", RebootCommand::Windows, "REBOOT: windows"},
+        {"REBOOT:", RebootCommand::Windows, "REBOOT: windows"},
+        {"REBOOT: systemx", RebootCommand::Windows, "REBOOT: windows"},
     };
     for (const Case& c : cases) {
-        const RebootForm form = loaded<RebootForm>(c.line);
+        const RebootCommand form = loaded<RebootCommand>(c.line);
         EXPECT_EQ(form.m_kind, c.kind) << c.line;
         EXPECT_EQ(form.Format(), c.written) << c.line;
     }
@@ -59,18 +59,18 @@ TEST(OneKeyword, RebootChecksSystemOnlyForTheWordSystem)
 
 TEST(OneKeyword, OverwriteFontNameAndBackupLines)
 {
-    EXPECT_EQ(OverwriteForm().m_value, "new");
-    EXPECT_EQ(loaded<OverwriteForm>("OVERWRITEFILE: ask").Format(), "OVERWRITEFILE: ask");
-    EXPECT_EQ(loaded<OverwriteForm>("OVERWRITEFILE:").m_value, "");
-    EXPECT_EQ(loaded<BackupForm>("BACKUP: NO").Format(), "BACKUP: YES");
+    EXPECT_EQ(OverwriteCommand().m_value, "new");
+    EXPECT_EQ(loaded<OverwriteCommand>("OVERWRITEFILE: ask").Format(), "OVERWRITEFILE: ask");
+    EXPECT_EQ(loaded<OverwriteCommand>("OVERWRITEFILE:").m_value, "");
+    EXPECT_EQ(loaded<BackupCommand>("BACKUP: NO").Format(), "BACKUP: YES");
 
-    EXPECT_EQ(loaded<FontNameForm>("FONTNAME: \"Courier New\"").m_fontName, "Courier New");
-    EXPECT_EQ(loaded<FontNameForm>("FONTNAME: \"Courier New\"").Format(), "FONTNAME: \"Courier New\"");
-    EXPECT_EQ(loaded<FontNameForm>("FONTNAME:").Validate(), (Refusal {{}, FontNameForm::FontName}));
-    FontNameForm quoted;
+    EXPECT_EQ(loaded<FontNameCommand>("FONTNAME: \"Courier New\"").m_fontName, "Courier New");
+    EXPECT_EQ(loaded<FontNameCommand>("FONTNAME: \"Courier New\"").Format(), "FONTNAME: \"Courier New\"");
+    EXPECT_EQ(loaded<FontNameCommand>("FONTNAME:").Validate(), (Refusal {{}, FontNameCommand::FontName}));
+    FontNameCommand quoted;
     quoted.m_fontName = "Odd\"Font";
     ASSERT_TRUE(quoted.Validate());
-    EXPECT_EQ(quoted.Validate()->field, FontNameForm::FontName);
+    EXPECT_EQ(quoted.Validate()->field, FontNameCommand::FontName);
     EXPECT_NE(quoted.Validate()->message.find("double quote"), std::string::npos);
 }
 
@@ -89,18 +89,18 @@ TEST(OneKeyword, ProgressBarMovesTheUnitLetterAndTrimsTheSize)
         {"PROGRESSBAR: 5 ", "5", " ", "PROGRESSBAR: 5 "},
     };
     for (const Case& c : cases) {
-        ProgressBarForm form = loaded<ProgressBarForm>(c.line);
+        ProgressBarCommand form = loaded<ProgressBarCommand>(c.line);
         EXPECT_EQ(form.m_size, c.size) << c.line;
         EXPECT_EQ(form.m_unit, c.unit) << c.line;
         EXPECT_EQ(form.Validate(), std::nullopt) << c.line;
         EXPECT_EQ(form.Format(), c.written) << c.line;
     }
     // A size of blanks alone would write the unit alone: refused like an empty one.
-    ProgressBarForm blanks;
+    ProgressBarCommand blanks;
     blanks.m_size = "   ";
     blanks.m_unit = "K";
-    EXPECT_EQ(blanks.Validate(), (Refusal {{}, ProgressBarForm::Size}));
-    ProgressBarForm padded;
+    EXPECT_EQ(blanks.Validate(), (Refusal {{}, ProgressBarCommand::Size}));
+    ProgressBarCommand padded;
     padded.m_size = " 12 ";
     padded.m_unit = "K";
     EXPECT_EQ(padded.Validate(), std::nullopt);
@@ -122,25 +122,25 @@ TEST(OneKeyword, InsertDiskWritesTheLabelOnlyAfterADiskNumber)
         {"INSERTDISK:", "(default)", "(default)", "INSERTDISK: "},
     };
     for (const Case& c : cases) {
-        InsertDiskForm form = loaded<InsertDiskForm>(c.line);
+        InsertDiskCommand form = loaded<InsertDiskCommand>(c.line);
         EXPECT_EQ(form.m_disk, c.disk) << c.line;
         EXPECT_EQ(form.m_label, c.label) << c.line;
         EXPECT_EQ(form.Validate(), std::nullopt) << c.line;
         EXPECT_EQ(form.Format(), c.written) << c.line;
     }
     // A label without a disk number has no place in the line: refused instead of dropped.
-    InsertDiskForm labelOnly = loaded<InsertDiskForm>("INSERTDISK: , \"SETUP1\"");
+    InsertDiskCommand labelOnly = loaded<InsertDiskCommand>("INSERTDISK: , \"SETUP1\"");
     EXPECT_EQ(labelOnly.m_label, "SETUP1");
     const std::optional<Refusal> refused = labelOnly.Validate();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->field, InsertDiskForm::Disk);
+    EXPECT_EQ(refused->field, InsertDiskCommand::Disk);
     EXPECT_FALSE(refused->message.empty());
 
-    InsertDiskForm quote;
+    InsertDiskCommand quote;
     quote.m_label = "a\"b";
     quote.m_disk = "1";
     ASSERT_TRUE(quote.Validate());
-    EXPECT_EQ(quote.Validate()->field, InsertDiskForm::Label);
+    EXPECT_EQ(quote.Validate()->field, InsertDiskCommand::Label);
 }
 
 } // namespace

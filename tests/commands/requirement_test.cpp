@@ -22,15 +22,15 @@ TEST(MinDiskSpaceCommand, UnitAndGroup)
         {"MINDISKSPACE: 3m, 1", "3", "M", "1"},
     };
     for (const Case& c : cases) {
-        const MinDiskSpaceForm form = MinDiskSpaceForm::Parse(c.line);
+        const MinDiskSpaceCommand form = MinDiskSpaceCommand::Parse(c.line);
         EXPECT_EQ(form.m_amount, c.amount) << c.line;
         EXPECT_EQ(form.m_unit, c.unit) << c.line;
         EXPECT_EQ(form.m_groupId, c.group) << c.line;
     }
-    MinDiskSpaceForm form = MinDiskSpaceForm::Parse("MINDISKSPACE: 500K, 02");
+    MinDiskSpaceCommand form = MinDiskSpaceCommand::Parse("MINDISKSPACE: 500K, 02");
     EXPECT_EQ(form.Format(), "MINDISKSPACE: 500K, 02");
     // A line without a unit letter has none (the editor keeps the unit it showed).
-    form = MinDiskSpaceForm::Parse("MINDISKSPACE: 700");
+    form = MinDiskSpaceCommand::Parse("MINDISKSPACE: 700");
     EXPECT_EQ(form.m_unit, "");
     // The blank unit follows the amount.
     form.m_unit = " ";
@@ -41,7 +41,7 @@ HALDEN_STRING_RESTRICT_END
 HALDEN_STRING_RESTRICT_BEGIN
 TEST(MinDiskSpaceCommand, RefusedWithoutAmountOrWithALongGroup)
 {
-    MinDiskSpaceForm form;
+    MinDiskSpaceCommand form;
     EXPECT_EQ(form.Validate(), Refusal {});
     form.m_amount = "5";
     EXPECT_FALSE(form.Validate());
@@ -62,28 +62,28 @@ TEST(MinDiskSpaceCommand, RefusesWhatWouldReadBackAsOtherFields)
         int refused; // the field, or 0 for none
     } cases[] = {
         {"an amount and a group", "5", "M", "01", 0},
-        {"an amount holding a comma", "5,0", "K", "", MinDiskSpaceForm::Amount},
-        {"an amount ending in a unit letter", "5k", " ", "", MinDiskSpaceForm::Amount},
-        {"a group holding a quote", "5", "K", "1\"", MinDiskSpaceForm::GroupId},
-        {"a unit the list lacks", "5", "G", "", MinDiskSpaceForm::Unit},
+        {"an amount holding a comma", "5,0", "K", "", MinDiskSpaceCommand::Amount},
+        {"an amount ending in a unit letter", "5k", " ", "", MinDiskSpaceCommand::Amount},
+        {"a group holding a quote", "5", "K", "1\"", MinDiskSpaceCommand::GroupId},
+        {"a unit the list lacks", "5", "G", "", MinDiskSpaceCommand::Unit},
     };
     for (const Case& c : cases) {
-        MinDiskSpaceForm form;
+        MinDiskSpaceCommand form;
         form.m_amount = c.amount;
         form.m_unit = c.unit;
         form.m_groupId = c.group;
         const std::optional<Refusal> refusal = form.Validate();
         EXPECT_EQ(refusal ? refusal->field : 0, c.refused) << c.name;
     }
-    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: 80386").Validate(), std::nullopt);
-    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: \"80386, x\"").Validate(), (Refusal {{}, MinCpuTypeForm::Cpu}));
+    EXPECT_EQ(MinCpuTypeCommand::Parse("MINCPUTYPE: 80386").Validate(), std::nullopt);
+    EXPECT_EQ(MinCpuTypeCommand::Parse("MINCPUTYPE: \"80386, x\"").Validate(), (Refusal {{}, MinCpuTypeCommand::Cpu}));
 }
 
 TEST(MinCpuTypeCommand, Processor)
 {
-    EXPECT_EQ(MinCpuTypeForm().m_cpu, "80286");
-    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: 80386").m_cpu, "80386");
-    EXPECT_EQ(MinCpuTypeForm::Parse("MINCPUTYPE: 80386").Format(), "MINCPUTYPE: 80386");
+    EXPECT_EQ(MinCpuTypeCommand().m_cpu, "80286");
+    EXPECT_EQ(MinCpuTypeCommand::Parse("MINCPUTYPE: 80386").m_cpu, "80386");
+    EXPECT_EQ(MinCpuTypeCommand::Parse("MINCPUTYPE: 80386").Format(), "MINCPUTYPE: 80386");
 }
 
 } // namespace

@@ -33,7 +33,7 @@ TEST(AutoexecCommand, LinesLoadAndStoreBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        AutoexecForm form = AutoexecForm::Parse(c.line);
+        AutoexecCommand form = AutoexecCommand::Parse(c.line);
         EXPECT_EQ(form.m_pathMode, c.mode);
         EXPECT_EQ(form.m_addPath, c.path);
         EXPECT_EQ(form.m_addText, c.text);
@@ -62,7 +62,7 @@ TEST(AutoexecCommand, ShareValuesAreWrittenByTheirIntegerValue)
         {"trimmed", " 30 ", " 40", "AUTOEXEC: addpath, share=\"/F:30 /L:40\""},
     };
     for (const Case& c : cases) {
-        AutoexecForm form;
+        AutoexecCommand form;
         form.m_share = true;
         form.m_shareFiles = c.files;
         form.m_shareLocks = c.locks;
@@ -70,7 +70,7 @@ TEST(AutoexecCommand, ShareValuesAreWrittenByTheirIntegerValue)
         EXPECT_EQ(form.Format(), c.stored) << c.name;
     }
     // Formatting alone never writes a bare /L: for a blank field either.
-    AutoexecForm blank;
+    AutoexecCommand blank;
     blank.m_share = true;
     blank.m_shareLocks = "  ";
     EXPECT_EQ(blank.Format(), "AUTOEXEC: addpath, share");
@@ -87,10 +87,10 @@ Form with(Change change)
 
 TEST(AutoexecCommand, ValidateRefuses)
 {
-    using F = AutoexecForm;
+    using F = AutoexecCommand;
     struct Case {
         const char* name;
-        AutoexecForm form;
+        AutoexecCommand form;
         std::optional<Refusal> refusal;
     } cases[] = {
         {"other path without a path", with<F>([](F& f) { f.m_pathMode = 1; }), Refusal {}},
@@ -128,7 +128,7 @@ TEST(ConfigCommand, LinesLoadAndStoreBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        ConfigForm form = ConfigForm::Parse(c.line);
+        ConfigCommand form = ConfigCommand::Parse(c.line);
         EXPECT_EQ(form.m_bufferMin, c.buffers);
         EXPECT_EQ(form.m_fileMin, c.files);
         EXPECT_EQ(form.m_addLine, c.addLine);
@@ -138,14 +138,14 @@ TEST(ConfigCommand, LinesLoadAndStoreBack)
         EXPECT_EQ(form.Format(), c.line);
         EXPECT_EQ(Vocabulary().classify(form.Format()), CommandType::Config);
     }
-    const ConfigForm askOnly = ConfigForm::Parse("CONFIG: ask");
+    const ConfigCommand askOnly = ConfigCommand::Parse("CONFIG: ask");
     EXPECT_EQ(askOnly.m_addLine, "(none)");
     EXPECT_TRUE(askOnly.m_ask);
 }
 
 TEST(ConfigCommand, ButtonAndRefusals)
 {
-    ConfigForm form;
+    ConfigCommand form;
     EXPECT_FALSE(form.Complete());
     EXPECT_EQ(form.Validate(), Refusal {});
     form.m_fileMin = "40";
@@ -153,13 +153,13 @@ TEST(ConfigCommand, ButtonAndRefusals)
     EXPECT_FALSE(form.Validate());
     EXPECT_EQ(form.Format(), "CONFIG: filemin=40");
 
-    ConfigForm big;
+    ConfigCommand big;
     big.m_bufferMin = "32768";
-    EXPECT_EQ(big.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", ConfigForm::BufferMin}));
-    ConfigForm quoted;
+    EXPECT_EQ(big.Validate(), (Refusal {"Please enter an integer between 0 and 32767.", ConfigCommand::BufferMin}));
+    ConfigCommand quoted;
     quoted.m_addLine = "SET A=\"b\"";
     EXPECT_TRUE(quoted.Complete());
-    EXPECT_EQ(quoted.Validate().value_or(Refusal {}).field, ConfigForm::AddLine);
+    EXPECT_EQ(quoted.Validate().value_or(Refusal {}).field, ConfigCommand::AddLine);
 }
 
 TEST(IniFileCommand, LinesLoadAndStoreBack)
@@ -188,7 +188,7 @@ TEST(IniFileCommand, LinesLoadAndStoreBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const IniFileForm form = IniFileForm::Parse(c.line);
+        const IniFileCommand form = IniFileCommand::Parse(c.line);
         EXPECT_EQ(form.m_section, c.section);
         EXPECT_EQ(form.m_entry, c.entry);
         EXPECT_EQ(form.m_value, c.value);
@@ -203,7 +203,7 @@ TEST(IniFileCommand, LinesLoadAndStoreBack)
 
 TEST(IniFileCommand, RequiredTextsAndQuotes)
 {
-    IniFileForm form;
+    IniFileCommand form;
     form.m_section = "s";
     form.m_entry = "e";
     EXPECT_FALSE(form.Complete());
@@ -212,7 +212,7 @@ TEST(IniFileCommand, RequiredTextsAndQuotes)
     EXPECT_TRUE(form.Complete());
     EXPECT_EQ(form.Format(), "INIFILE: \"s\", \"e\", \"\", \"f.ini\"");
     form.m_value = "a\"b";
-    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, IniFileForm::Value);
+    EXPECT_EQ(form.Validate().value_or(Refusal {}).field, IniFileCommand::Value);
 }
 
 } // namespace

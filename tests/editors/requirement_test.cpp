@@ -15,7 +15,7 @@ using editortests::FormDriver;
 TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
 {
     FormDriver form;
-    form.Open(new CLineView<halden::MinDiskSpaceForm>, CommandType::Unrecognised);
+    form.Open(new CLineView<halden::MinDiskSpaceCommand>, CommandType::Unrecognised);
     EXPECT_EQ(form.Items(IDC_MINDISKSPACE_UNIT), (std::vector<std::string> {" ", "K", "M"}));
     EXPECT_EQ(form.Control<QLineEdit>(IDC_MINDISKSPACE_GROUP)->maxLength(), 2);
     EXPECT_EQ(form.editor->GetHelpId(), 0);
@@ -38,7 +38,7 @@ TEST(MinDiskSpaceEditor, UnitListGroupLengthAndTheLineStoredBack)
 TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
 {
     FormDriver form;
-    form.Open(new CLineView<halden::MinDiskSpaceForm>, CommandType::Unrecognised);
+    form.Open(new CLineView<halden::MinDiskSpaceCommand>, CommandType::Unrecognised);
     form.Edit("MINDISKSPACE: 500, 02");
     EXPECT_EQ(form.Control<QComboBox>(IDC_MINDISKSPACE_UNIT)->currentIndex(), -1);
     form.Apply();
@@ -62,7 +62,7 @@ TEST(MinDiskSpaceEditor, ModifyWritesBackWhatItLoaded)
 TEST(MinCpuTypeEditor, ProcessorListAndTheLineStoredBack)
 {
     FormDriver form;
-    form.Open(new CLineView<halden::MinCpuTypeForm>, CommandType::Unrecognised);
+    form.Open(new CLineView<halden::MinCpuTypeCommand>, CommandType::Unrecognised);
     EXPECT_EQ(form.Items(IDC_MINCPUTYPE_CPU), (std::vector<std::string> {"8088", "80286", "80386", "80486", "80586"}));
     form.Edit("MINCPUTYPE: 80386");
     EXPECT_EQ(form.Text(IDC_MINCPUTYPE_CPU), "80386");

@@ -1,4 +1,4 @@
-// How the editors write a command line: the keyword, a colon and a blank, then the items
+// A command's line as the editors write it: the keyword, a colon and a blank, then the items
 // separated by a comma and a blank, none after the last. Values go in as they stand: the script
 // has no escape, so the editors refuse a value that would change the line (fieldcheck.h).
 #pragma once
@@ -8,19 +8,19 @@
 
 namespace halden {
 
-class CommandLineWriter {
+class LineWriter {
 public:
     // The line "<keyword>: " without items yet.
-    explicit CommandLineWriter(std::string_view keyword);
+    explicit LineWriter(std::string_view keyword);
 
     // An item as it stands (a word, an unquoted value).
-    CommandLineWriter& Item(std::string_view text);
+    LineWriter& Item(std::string_view text);
     // A value between double quotes.
-    CommandLineWriter& Quoted(std::string_view value);
+    LineWriter& Quoted(std::string_view value);
     // name=value, the value unquoted.
-    CommandLineWriter& Option(std::string_view name, std::string_view value);
+    LineWriter& Option(std::string_view name, std::string_view value);
     // name="value".
-    CommandLineWriter& QuotedOption(std::string_view name, std::string_view value);
+    LineWriter& QuotedOption(std::string_view name, std::string_view value);
 
     const std::string& Line() const { return m_line; }
 
