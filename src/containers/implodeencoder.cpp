@@ -83,6 +83,18 @@ inline std::uint32_t hashOf(const std::uint8_t* p)
 
 inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
 
+// Whether the 3 bytes at a and b are the same: a match of the stream's length codes beyond 2
+// must repeat them, and most tries fail on them (the buffer has room to read past its last byte).
+inline bool sameFirst3(const std::uint8_t* a, const std::uint8_t* b)
+{
+    std::uint32_t x, y;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    if constexpr (std::endian::native == std::endian::big)
+        return ((x ^ y) >> 8) == 0;
+    return ((x ^ y) & 0xFFFFFF) == 0;
+}
+
 // Length of the common run of a and b, at most limit bytes.
 inline unsigned commonLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit)
 {
@@ -343,8 +355,15 @@ template <unsigned Hashed>
 [[gnu::always_inline]] inline unsigned Encoder::find(std::size_t index, std::size_t end, Match* met,
                                                                 bool& cutShort) const
 {
-    Search s{buffer.data() + index, base + std::uint32_t(index), index < kWindow ? std::uint32_t(index) : kWindow,
-             unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch, 0, met};
+    // Most positions of data that does not repeat have no candidate in the window at all.
+    const std::uint32_t offset = base + std::uint32_t(index);
+    const std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow;
+    if (offset - head3[hash3(buffer.data() + index)] - 1 >= reach) {
+        cutShort = false;
+        return 0;
+    }
+    Search s{buffer.data() + index, offset, reach, unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch,
+             0, met};
     if (s.limit < 3)
         return 0;
     unsigned enough = s.limit;
@@ -407,8 +426,8 @@ inline unsigned Encoder::nearerReach(std::size_t after, unsigned distance) const
 }
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
-// (length 0 when none).
-Match Encoder::nearestPair(std::size_t index) const
+// (length 0 when none). Inlined: it runs at every position.
+[[gnu::always_inline]] inline Match Encoder::nearestPair(std::size_t index) const
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
@@ -553,7 +572,8 @@ std::size_t Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end
             }
             // The distance of the last match on the path, as far as it goes.
             Match again{0, 0};
-            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= std::min<std::size_t>(index, kWindow)) {
+            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= std::min<std::size_t>(index, kWindow)
+                                                   && sameFirst3(buffer.data() + index - onPath, buffer.data() + index)) {
                 const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
                 const unsigned length = commonLength(buffer.data() + index - onPath, buffer.data() + index, limit);
                 if (length > kMinMatch) {
