@@ -273,7 +273,7 @@ void Encoder::prefetch(std::size_t index) const
         std::uint32_t& top = head8[hash8(p)];
         older8[offset % kWindow] = top;
         top = offset;
-        lastPair[pairOf(p)] = offset;
+        lastPair[pairOf(p)] = std::uint16_t(offset);
     }
 }
 
@@ -384,15 +384,18 @@ template <unsigned Hashed>
 // nearly all that pay lie (the line before, in log lines); and only where the last byte inside
 // and the one after occur together that near before the long match (the pair table does not
 // hold the positions inside it yet), as the nearer match repeats them too, or where they are
-// alike, as in a run.
-inline unsigned Encoder::nearerReach(std::size_t after, unsigned distance) const
+// alike, as in a run. The long match begins at buffer index `from`.
+inline unsigned Encoder::nearerReach(std::size_t from, std::size_t after, unsigned distance) const
 {
     if (distance < kNearFrom || buffer[after] == buffer[after - distance])
         return 0;
     const unsigned farthest = std::min(distance - 1, kNearReach);
     const std::uint8_t* p = buffer.data() + after - 1;
-    const std::uint32_t pairDistance = base + std::uint32_t(after - 1) - lastPair[pairOf(p)];
-    return pairDistance - 1 < farthest || p[0] == p[1] ? farthest : 0;
+    const std::uint32_t pairDistance = std::uint16_t(base + std::uint32_t(after - 1) - lastPair[pairOf(p)]);
+    // An entry that lies before the long match and holds the pair is the pair's newest occurrence.
+    const bool pairNear = pairDistance - 1 < farthest && pairDistance >= after - from
+                          && p[-std::ptrdiff_t(pairDistance)] == p[0] && p[1 - std::ptrdiff_t(pairDistance)] == p[1];
+    return pairNear || p[0] == p[1] ? farthest : 0;
 }
 
 // The matches at `index` no farther than `farthest` that are longer than every nearer one,
@@ -431,9 +434,8 @@ inline unsigned Encoder::nearerReach(std::size_t after, unsigned distance) const
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
-    std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
-    const std::uint8_t* m = p - distance;
-    if (distance - 1 < reach && m[0] == p[0] && m[1] == p[1])
+    std::uint32_t distance = std::uint16_t(base + std::uint32_t(index) - lastPair[pairOf(p)]);
+    if (distance - 1 < reach && p[-std::ptrdiff_t(distance)] == p[0] && p[1 - std::ptrdiff_t(distance)] == p[1])
         return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
     return {0, 0};
 }
@@ -624,7 +626,7 @@ std::size_t Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end
                 took(taken.distance);
                 // A nearer match that began inside this one and runs on past its end shows
                 // kNearEnd bytes before that end, and is followed back to where it begins.
-                if (const unsigned nearer = nearerReach(begin + i + taken.length, taken.distance)) {
+                if (const unsigned nearer = nearerReach(begin + i, begin + i + taken.length, taken.distance)) {
                     const std::size_t nearEnd = i + taken.length - kNearEnd;
                     enterPast(begin + nearEnd);
                     if (unsigned inside = findNearer(begin + nearEnd, end, met, nearer)) {
