@@ -83,6 +83,18 @@ inline std::uint32_t hashOf(const std::uint8_t* p)
 
 inline unsigned pairOf(const std::uint8_t* p) { return p[0] | unsigned(p[1]) << 8; }
 
+// Whether the 3 bytes at a and b are the same: a match of the stream's length codes beyond 2
+// must repeat them, and most tries fail on them (the buffer has room to read past its last byte).
+inline bool sameFirst3(const std::uint8_t* a, const std::uint8_t* b)
+{
+    std::uint32_t x, y;
+    std::memcpy(&x, a, 4);
+    std::memcpy(&y, b, 4);
+    if constexpr (std::endian::native == std::endian::big)
+        return ((x ^ y) >> 8) == 0;
+    return ((x ^ y) & 0xFFFFFF) == 0;
+}
+
 // Length of the common run of a and b, at most limit bytes.
 inline unsigned commonLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit)
 {
@@ -261,7 +273,7 @@ void Encoder::prefetch(std::size_t index) const
         std::uint32_t& top = head8[hash8(p)];
         older8[offset % kWindow] = top;
         top = offset;
-        lastPair[pairOf(p)] = offset;
+        lastPair[pairOf(p)] = std::uint16_t(offset);
     }
 }
 
@@ -343,8 +355,15 @@ template <unsigned Hashed>
 [[gnu::always_inline]] inline unsigned Encoder::find(std::size_t index, std::size_t end, Match* met,
                                                                 bool& cutShort) const
 {
-    Search s{buffer.data() + index, base + std::uint32_t(index), index < kWindow ? std::uint32_t(index) : kWindow,
-             unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch, 0, met};
+    // Most positions of data that does not repeat have no candidate in the window at all.
+    const std::uint32_t offset = base + std::uint32_t(index);
+    const std::uint32_t reach = index < kWindow ? std::uint32_t(index) : kWindow;
+    if (offset - head3[hash3(buffer.data() + index)] - 1 >= reach) {
+        cutShort = false;
+        return 0;
+    }
+    Search s{buffer.data() + index, offset, reach, unsigned(std::min<std::size_t>(kMaxMatch, end - index)), kMinMatch,
+             0, met};
     if (s.limit < 3)
         return 0;
     unsigned enough = s.limit;
@@ -365,15 +384,18 @@ template <unsigned Hashed>
 // nearly all that pay lie (the line before, in log lines); and only where the last byte inside
 // and the one after occur together that near before the long match (the pair table does not
 // hold the positions inside it yet), as the nearer match repeats them too, or where they are
-// alike, as in a run.
-inline unsigned Encoder::nearerReach(std::size_t after, unsigned distance) const
+// alike, as in a run. The long match begins at buffer index `from`.
+inline unsigned Encoder::nearerReach(std::size_t from, std::size_t after, unsigned distance) const
 {
     if (distance < kNearFrom || buffer[after] == buffer[after - distance])
         return 0;
     const unsigned farthest = std::min(distance - 1, kNearReach);
     const std::uint8_t* p = buffer.data() + after - 1;
-    const std::uint32_t pairDistance = base + std::uint32_t(after - 1) - lastPair[pairOf(p)];
-    return pairDistance - 1 < farthest || p[0] == p[1] ? farthest : 0;
+    const std::uint32_t pairDistance = std::uint16_t(base + std::uint32_t(after - 1) - lastPair[pairOf(p)]);
+    // An entry that lies before the long match and holds the pair is the pair's newest occurrence.
+    const bool pairNear = pairDistance - 1 < farthest && pairDistance >= after - from
+                          && p[-std::ptrdiff_t(pairDistance)] == p[0] && p[1 - std::ptrdiff_t(pairDistance)] == p[1];
+    return pairNear || p[0] == p[1] ? farthest : 0;
 }
 
 // The matches at `index` no farther than `farthest` that are longer than every nearer one,
@@ -407,14 +429,13 @@ inline unsigned Encoder::nearerReach(std::size_t after, unsigned distance) const
 }
 
 // The nearest earlier occurrence of the 2 bytes at `index` within a length-2 match's reach
-// (length 0 when none).
-Match Encoder::nearestPair(std::size_t index) const
+// (length 0 when none). Inlined: it runs at every position.
+[[gnu::always_inline]] inline Match Encoder::nearestPair(std::size_t index) const
 {
     const std::uint8_t* p = buffer.data() + index;
     std::uint32_t reach = index < kShortMatchMaxDistance ? std::uint32_t(index) : kShortMatchMaxDistance;
-    std::uint32_t distance = base + std::uint32_t(index) - lastPair[pairOf(p)];
-    const std::uint8_t* m = p - distance;
-    if (distance - 1 < reach && m[0] == p[0] && m[1] == p[1])
+    std::uint32_t distance = std::uint16_t(base + std::uint32_t(index) - lastPair[pairOf(p)]);
+    if (distance - 1 < reach && p[-std::ptrdiff_t(distance)] == p[0] && p[1 - std::ptrdiff_t(distance)] == p[1])
         return {std::uint16_t(kMinMatch), std::uint16_t(distance)};
     return {0, 0};
 }
@@ -553,7 +574,8 @@ std::size_t Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end
             }
             // The distance of the last match on the path, as far as it goes.
             Match again{0, 0};
-            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= std::min<std::size_t>(index, kWindow)) {
+            if (const unsigned onPath = recent[i]; onPath != 0 && onPath <= std::min<std::size_t>(index, kWindow)
+                                                   && sameFirst3(buffer.data() + index - onPath, buffer.data() + index)) {
                 const unsigned limit = unsigned(std::min<std::size_t>(kMaxMatch, end - index));
                 const unsigned length = commonLength(buffer.data() + index - onPath, buffer.data() + index, limit);
                 if (length > kMinMatch) {
@@ -604,7 +626,7 @@ std::size_t Encoder::encode(std::size_t begin, std::size_t stop, std::size_t end
                 took(taken.distance);
                 // A nearer match that began inside this one and runs on past its end shows
                 // kNearEnd bytes before that end, and is followed back to where it begins.
-                if (const unsigned nearer = nearerReach(begin + i + taken.length, taken.distance)) {
+                if (const unsigned nearer = nearerReach(begin + i, begin + i + taken.length, taken.distance)) {
                     const std::size_t nearEnd = i + taken.length - kNearEnd;
                     enterPast(begin + nearEnd);
                     if (unsigned inside = findNearer(begin + nearEnd, end, met, nearer)) {

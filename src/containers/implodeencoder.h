@@ -76,7 +76,10 @@ struct Encoder {
     Table<std::uint32_t> older3 = Table<std::uint32_t>(kWindow);
     Table<std::uint32_t> head8 = Table<std::uint32_t>(std::size_t(1) << kHashBits);
     Table<std::uint32_t> older8 = Table<std::uint32_t>(kWindow);
-    Table<std::uint32_t> lastPair = Table<std::uint32_t>(65536); // newest offset of each 2-byte value
+    // Newest offset of each 2-byte value, modulo 2^16 (half the cache lines): an entry counts only
+    // where the bytes it points at hold that value, which an older offset that wrapped around
+    // into the window never shows, as the newer occurrence would have replaced it.
+    Table<std::uint16_t> lastPair = Table<std::uint16_t>(65536);
     // Parse of one stretch (at most the buffer): per position, the cheapest cost to reach it and
     // the step that does.
     Table<std::uint32_t> cost = Table<std::uint32_t>(kBuffered + 1);
@@ -109,7 +112,7 @@ struct Encoder {
     void follow(Search& s, const Table<std::uint32_t>& head, const Table<std::uint32_t>& chain,
                 unsigned depth, unsigned enough) const;
     unsigned find(std::size_t index, std::size_t end, Match* met, bool& cutShort) const;
-    unsigned nearerReach(std::size_t after, unsigned distance) const;
+    unsigned nearerReach(std::size_t from, std::size_t after, unsigned distance) const;
     unsigned findNearer(std::size_t index, std::size_t end, Match* met, unsigned farthest) const;
     Match nearestPair(std::size_t index) const;
     // A long match the parse passed over: from stretch position `from`, reached at `cost`.
