@@ -162,6 +162,23 @@ std::string wineWindowsFolder()
     return !prefix.empty() && isFolder(prefix + "/drive_c/windows") ? prefix + "/drive_c/windows" : std::string();
 }
 
+// A path fullWindowsPath gives back as it is: a drive and a backslash, then names joined by
+// single backslashes, none of them "." or "..", and no backslash at the end. Most paths of a
+// build are so written: they need no taking apart.
+bool isFullAsWritten(std::string_view path)
+{
+    if (path.size() < 4 || !hasDrive(path) || path[2] != '\\')
+        return false;
+    for (std::size_t at = 3; at <= path.size();) {
+        const std::size_t end = std::min(path.find_first_of("\\/", at), path.size());
+        const std::string_view name = path.substr(at, end - at);
+        if (name.empty() || name == "." || name == ".." || (end < path.size() && path[end] == '/'))
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 // fullWindowsPath with `current` giving the folder a relative path counts from ("" for none),
 // asked only when the path needs it.
 template <class Current>
@@ -176,6 +193,8 @@ std::optional<std::string> fullPathFrom(std::string_view path, const Current& cu
         if (c < 0x20 || c == '<' || c == '>' || c == '|' || c == '"' || (c == ':' && !(i == 1 && hasDrive(path))))
             return std::nullopt;
     }
+    if (isFullAsWritten(path))
+        return std::string(path);
     std::string start; // an absolute Windows path the rest counts from
     std::string_view rest = path;
     if (hasDrive(path)) {
