@@ -138,6 +138,10 @@ bool BuildPipeline::OfferAhead(std::size_t index, const std::string& text)
     if (words.temp || words.target.empty() || words.target.back() == '\\' || CheckScriptValue(words.from) ||
         words.copy || words.nobind)
         return true;
+    // A pool without room for another job takes none of any size: the line is offered again
+    // without a look at its source meanwhile.
+    if (!m_pool->HasRoomFor(0))
+        return false;
     const std::string src = SourcePath(words.from);
     const std::string out = TempFolder() + GetFileNameExt(words.target);
     const bool store = words.store;

@@ -33,8 +33,14 @@ std::size_t findNoCase(std::string_view hay, std::string_view needle, std::size_
 {
     if (from > hay.size() || needle.size() > hay.size() - from)
         return std::string_view::npos;
+    if (needle.empty())
+        return from;
+    // Only where the first character matches is the rest compared: a script line is searched
+    // for several words each time it is read.
+    const char first = toUpperAscii(needle.front());
+    const std::string_view rest = needle.substr(1);
     for (std::size_t i = from; i + needle.size() <= hay.size(); ++i)
-        if (equalsNoCase(hay.substr(i, needle.size()), needle))
+        if (toUpperAscii(hay[i]) == first && equalsNoCase(hay.substr(i + 1, rest.size()), rest))
             return i;
     return std::string_view::npos;
 }

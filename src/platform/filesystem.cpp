@@ -95,9 +95,10 @@ bool markFolderWithThisStart(std::string_view windowsFolder)
 
 std::optional<FileStatus> fileStatus(std::string_view windowsPath)
 {
-    auto host = hostPathOf(windowsPath);
     struct stat st {};
-    if (!host || !statHost(*host, st))
+    bool told = false;
+    const std::optional<std::string> host = hostPathOf(windowsPath, st, told);
+    if (!host || (!told && !statHost(*host, st)))
         return std::nullopt;
     return statusOf(st);
 }

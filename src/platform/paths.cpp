@@ -57,15 +57,29 @@ bool isFolder(const std::string& hostPath)
     return ::stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// What a lookup took of the entry it found by its exact name: the host's status of it, links
+// followed, where it asked for that.
+struct SeenStatus {
+    struct stat& status;
+    bool& told;
+};
+
 // The host name of `name` in `folder` (see findHostEntry), as the host or a folder index the
-// build's path cache trusts tells it; nullopt when there is none.
-std::optional<std::string> lookUpEntry(const std::string& folder, std::string_view name)
+// build's path cache trusts tells it; nullopt when there is none. With `seen`, an entry found
+// by its exact name is looked at by its status (links followed), kept in `seen`, and only a
+// name whose status cannot be had is looked at as an entry of its own (a dangling link).
+std::optional<std::string> lookUpEntry(const std::string& folder, std::string_view name, const SeenStatus* seen)
 {
     PathCache* cache = PathCache::current();
     if (cache && cache->trustsIndexOf(folder))
         return findIndexedEntry(folder, name, true);
     std::string exact = cp1252ToUtf8(name);
-    if (pathExists(joinHostPath(folder, exact)))
+    const std::string path = joinHostPath(folder, exact);
+    if (seen && ::stat(path.c_str(), &seen->status) == 0) {
+        seen->told = true;
+        return exact;
+    }
+    if (pathExists(path))
         return exact;
     std::optional<std::string> indexed = findIndexedEntry(folder, name);
     // Only a folder has an index to trust: a path below a file names nothing, cache or not.
@@ -75,15 +89,20 @@ std::optional<std::string> lookUpEntry(const std::string& folder, std::string_vi
 }
 
 // The same through the build's path cache while one lives.
-std::optional<std::string> findEntry(const std::string& folder, std::string_view name)
+std::optional<std::string> findEntry(const std::string& folder, std::string_view name,
+                                     const SeenStatus* seen = nullptr)
 {
+    const auto lookUp = [seen](const std::string& inFolder, std::string_view windowsName) {
+        return lookUpEntry(inFolder, windowsName, seen);
+    };
     if (PathCache* cache = PathCache::current())
-        return cache->entry(folder, name, lookUpEntry);
-    return lookUpEntry(folder, name);
+        return cache->entry(folder, name, lookUp);
+    return lookUp(folder, name);
 }
 
 // Maps a Windows path to a host path; with `forCreate` the last component may be missing.
-std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate)
+// `seen` receives the status of the last component where its lookup took it (see lookUpEntry).
+std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate, const SeenStatus* seen = nullptr)
 {
     auto full = fullWindowsPath(windowsPath);
     if (!full)
@@ -117,13 +136,14 @@ std::optional<std::string> mapPath(std::string_view windowsPath, bool forCreate)
     for (std::size_t i = first; i < parts.size(); ++i) {
         if (parts[i].find_first_of("*?") != std::string_view::npos)
             return std::nullopt;
-        auto name = findEntry(*host, parts[i]);
+        const bool last = i + 1 == parts.size();
+        auto name = findEntry(*host, parts[i], last ? seen : nullptr);
         // A folder whose index the build's cache trusts has been listed: it is not looked at again.
         const auto listed = [&] {
             const PathCache* cache = PathCache::current();
             return cache && cache->trustsIndexOf(*host);
         };
-        if (!name && forCreate && i + 1 == parts.size() && (listed() || isFolder(*host)))
+        if (!name && forCreate && last && (listed() || isFolder(*host)))
             name = cp1252ToUtf8(parts[i]);
         if (!name)
             return std::nullopt;
@@ -162,6 +182,23 @@ std::string wineWindowsFolder()
     return !prefix.empty() && isFolder(prefix + "/drive_c/windows") ? prefix + "/drive_c/windows" : std::string();
 }
 
+// A path fullWindowsPath gives back as it is: a drive and a backslash, then names joined by
+// single backslashes, none of them "." or "..", and no backslash at the end. Most paths of a
+// build are so written: they need no taking apart.
+bool isFullAsWritten(std::string_view path)
+{
+    if (path.size() < 4 || !hasDrive(path) || path[2] != '\\')
+        return false;
+    for (std::size_t at = 3; at <= path.size();) {
+        const std::size_t end = std::min(path.find_first_of("\\/", at), path.size());
+        const std::string_view name = path.substr(at, end - at);
+        if (name.empty() || name == "." || name == ".." || (end < path.size() && path[end] == '/'))
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 // fullWindowsPath with `current` giving the folder a relative path counts from ("" for none),
 // asked only when the path needs it.
 template <class Current>
@@ -176,6 +213,8 @@ std::optional<std::string> fullPathFrom(std::string_view path, const Current& cu
         if (c < 0x20 || c == '<' || c == '>' || c == '|' || c == '"' || (c == ':' && !(i == 1 && hasDrive(path))))
             return std::nullopt;
     }
+    if (isFullAsWritten(path))
+        return std::string(path);
     std::string start; // an absolute Windows path the rest counts from
     std::string_view rest = path;
     if (hasDrive(path)) {
@@ -220,6 +259,16 @@ std::optional<std::string> fullWindowsPath(std::string_view path, std::string_vi
 std::optional<std::string> hostPathOf(std::string_view windowsPath)
 {
     return mapPath(windowsPath, false);
+}
+
+std::optional<std::string> hostPathOf(std::string_view windowsPath, struct ::stat& status, bool& statusTold)
+{
+    statusTold = false;
+    const SeenStatus seen{status, statusTold};
+    std::optional<std::string> host = mapPath(windowsPath, false, &seen);
+    if (!host)
+        statusTold = false;
+    return host;
 }
 
 std::optional<std::string> hostPathForCreate(std::string_view windowsPath)

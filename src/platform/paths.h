@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace halden::platform {
 
 // A Windows path in its parts, by its text alone; each part is a view of the path.
@@ -38,6 +40,11 @@ std::optional<std::string> fullWindowsPath(std::string_view path, std::string_vi
 // path is malformed, its drive is not mapped, a component holds a wildcard or any component is
 // missing.
 std::optional<std::string> hostPathOf(std::string_view windowsPath);
+// The same, and the host's status of what it names (links followed) in `status` with
+// `statusTold` set, where the mapping took that status on its way: a name looked up on the
+// host for the first time is looked at once, for the mapping and the caller both. Otherwise
+// `statusTold` is false and the caller asks the host itself.
+std::optional<std::string> hostPathOf(std::string_view windowsPath, struct ::stat& status, bool& statusTold);
 
 // The host path at which to create or truncate what a Windows path names: its folder must
 // exist (as for hostPathOf); the last component reuses an existing entry whose name differs

@@ -15,7 +15,10 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 namespace platform = halden::platform;
 
@@ -147,16 +150,22 @@ bool CScriptString::DeleteFolderFiles(std::span<const std::string> keep) const
     CFileFinder finder;
     if (!finder.FindFirst(*this))
         return true;
-    // Each kept file is looked at once, however many files the folder holds.
-    std::set<platform::FileIdentity> kept;
-    for (const std::string& k : keep)
-        if (auto identity = platform::fileIdentity(k))
-            kept.insert(*identity);
+    // A file kept under the very name it is found by needs no look; the others are looked at
+    // once each, however many files the folder holds, and only once a file of the folder may be
+    // one of them (a build's folder holds few but the ones it placed by those names).
+    const std::unordered_set<std::string_view> keptNames(keep.begin(), keep.end());
+    std::optional<std::set<platform::FileIdentity>> kept;
     while (finder.FindNext()) {
         const std::string path = folder + finder.GetFoundName();
-        if (!finder.IsFile())
+        if (!finder.IsFile() || keptNames.contains(path))
             continue;
-        if (auto identity = platform::fileIdentity(path); identity && kept.count(*identity))
+        if (!kept) {
+            kept.emplace();
+            for (const std::string& k : keep)
+                if (auto identity = platform::fileIdentity(k))
+                    kept->insert(*identity);
+        }
+        if (auto identity = platform::fileIdentity(path); identity && kept->count(*identity))
             continue;
         if (!platform::deleteFile(path))
             return false;

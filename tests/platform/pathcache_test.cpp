@@ -7,6 +7,7 @@
 #include "platform/filesystem.h"
 #include "platform/paths.h"
 
+#include <filesystem>
 #include <functional>
 #include <unistd.h>
 
@@ -156,4 +157,43 @@ TEST_F(PathCacheTest, WhatAnotherProcessDoesToAFileFoundIsSeen)
     EXPECT_EQ(hostPathOf("C:\\Out\\later.txt"), host("Out/LATER.TXT"));
     EXPECT_EQ(hostPathOf("C:\\Out\\MINE.TXT"), host("Out/mine.txt"));
     EXPECT_EQ(PathCache::current(), nullptr);
+}
+
+// The status of what a path names, links followed, is the same whether the mapping looked the
+// name up on the host just now (and took the status on its way) or found it in the cache, and
+// with no cache: a link tells its target's, a dangling link is mapped but has none.
+TEST_F(PathCacheTest, AStatusIsTheSameFirstTimeOrNotAndWithoutTheCache)
+{
+    makeHostFile("Src/app.exe", "MZ..");
+    makeHostFolder("Src/Sub");
+    std::filesystem::create_symlink(host("Src/app.exe"), host("Src/link.exe"));
+    std::filesystem::create_symlink(host("Src/gone.exe"), host("Src/dangling.exe"));
+    std::filesystem::create_symlink(host("Src/Sub"), host("Src/SubLink"));
+    struct Case {
+        const char* path;
+        std::optional<std::uint64_t> size; // none: no status
+        bool isFolder;
+        bool maps;
+    };
+    const Case cases[] = {
+        {"C:\\Src\\app.exe", 4, false, true},          {"C:\\Src\\LINK.EXE", 4, false, true},
+        {"C:\\Src\\link.exe", 4, false, true},         {"C:\\Src\\dangling.exe", std::nullopt, false, true},
+        {"C:\\Src\\SubLink", 0, true, true},           {"C:\\Src\\none.exe", std::nullopt, false, false},
+    };
+    for (const bool cached : {false, true}) {
+        std::optional<PathCache> cache;
+        if (cached)
+            cache.emplace();
+        for (int round = 0; round < 2; ++round)
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.path) + (cached ? " cached" : "") + " round " + std::to_string(round));
+                const std::optional<FileStatus> status = fileStatus(c.path);
+                ASSERT_EQ(status.has_value(), c.size.has_value());
+                if (status) {
+                    EXPECT_EQ(status->size, *c.size);
+                    EXPECT_EQ(status->isFolder, c.isFolder);
+                }
+                EXPECT_EQ(hostPathOf(c.path).has_value(), c.maps);
+            }
+    }
 }

@@ -246,14 +246,17 @@ TEST_F(FileHelpers, DeleteFolderFilesKeepsTheListedFilesUnderAnySpelling)
     makeHostFile("Temp/setup.exe");
     makeHostFile("Temp/data.zpk");
     makeHostFile("Temp/Readme.txt");
+    makeHostFile("Temp/placed.bnd");
     makeHostFile("src/app.dll");
     std::filesystem::create_symlink(host("src/app.dll"), host("Temp/app.dll"));
     const std::vector<std::string> keep = {"C:\\TEMP\\SETUP.EXE", "c:/temp/./readme.TXT", "C:\\src\\app.dll",
-                                           "C:\\Temp\\missing.bin", ""};
+                                           "C:\\Temp\\missing.bin", "",
+                                           "C:\\Temp\\placed.bnd"};
     EXPECT_TRUE(CScriptString("C:\\Temp\\*.*").DeleteFolderFiles(keep));
     EXPECT_TRUE(std::filesystem::exists(host("Temp/setup.exe")));
     EXPECT_TRUE(std::filesystem::exists(host("Temp/Readme.txt")));
     EXPECT_TRUE(std::filesystem::is_symlink(host("Temp/app.dll")));
+    EXPECT_TRUE(std::filesystem::exists(host("Temp/placed.bnd")));
     EXPECT_FALSE(std::filesystem::exists(host("Temp/data.zpk")));
 }
 
