@@ -9,6 +9,7 @@
 // same rows.
 #include "commands/fieldcheck.h"
 #include "fuzzcheck.h"
+#include "scratchfolder.h"
 #include "fuzzinput.h"
 #include "generators/aliastables.h"
 #include "generators/delphicollector.h"
@@ -43,10 +44,19 @@ void Put(const fs::path& path, const std::string& bytes)
 
 // Drive C: a system folder with some of the Delphi tables' files (a common controls library that
 // is no executable, so its version is unknown), the application's folder, a Delphi root.
+// This process's scratch folder: drive C: and the registry file.
+const fuzzinput::ScratchFolder& Folder()
+{
+    static const fuzzinput::ScratchFolder folder("halden-delphi-fuzz");
+    return folder;
+}
+
+std::string RegistryFile() { return Folder().path() + "/machine.reg"; }
+
 const fs::path& Machine()
 {
     static const fs::path root = [] {
-        const fs::path c = fuzzscript::Scratch("delphi", "-c");
+        const fs::path c = fs::path(Folder().path()) / "c";
         for (const char* name : {"vcl30.dpl", "VCLX30.DPL", "tee30.dpl", "cfx32.ocx", "cfx32.lic", "idapinst.dll",
                                  "stdvcl32.dll", "comctl32.dll", "mine.ocx"})
             Put(c / "WINDOWS/SYSTEM32" / name, "not an executable");
@@ -55,7 +65,7 @@ const fs::path& Machine()
         setenv("HALDEN_DRIVES", ("C=" + c.string()).c_str(), 1);
         setenv("HALDEN_WINDOWSDIR", "C:\\WINDOWS", 1);
         setenv("HALDEN_SYSTEMDIR", "C:\\WINDOWS\\SYSTEM32", 1);
-        setenv("HALDEN_REGISTRY", fuzzscript::Scratch("delphi", ".reg").c_str(), 1);
+        setenv("HALDEN_REGISTRY", RegistryFile().c_str(), 1);
         halden::platform::reloadHostSettings();
         return c;
     }();
@@ -73,7 +83,7 @@ bool WriteRegistry(const std::string& rootDir)
             escaped += '\\';
         escaped += c;
     }
-    std::ofstream(fuzzscript::Scratch("delphi", ".reg"), std::ios::trunc)
+    std::ofstream(RegistryFile(), std::ios::trunc)
         << "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Borland\\Delphi\\3.0]\r\n"
         << "\"RootDir\"=\"" << escaped << "\"\r\n";
     halden::platform::reloadMachineRegistry();

@@ -3,6 +3,7 @@
 // and the collected rows are written into a script. No row written may hold CR or LF or an
 // unbalanced double quote, since either would break the script's lines apart or join them.
 #include "fuzzcheck.h"
+#include "scratchfolder.h"
 #include "generators/collectvbfiles.h"
 #include "platform/hostsettings.h"
 #include "platform/machineregistry.h"
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -32,8 +32,8 @@ void put(const fs::path& path, const std::string& bytes)
 const fs::path& machine()
 {
     static const fs::path root = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        fs::path c = fs::path(tmp && *tmp ? tmp : "/tmp") / ("halden-vb-fuzz-" + std::to_string(getpid()));
+        static const fuzzinput::ScratchFolder folder("halden-vb-fuzz");
+        const fs::path c = folder.path();
         for (const char* name : {"WINDOWS/SYSTEM32/MSVBVM50.DLL", "WINDOWS/SYSTEM32/COMCTL32.OCX",
                                  "WINDOWS/SYSTEM32/COMDLG32.OCX", "WINDOWS/SYSTEM32/OLEAUT32.DLL",
                                  "WINDOWS/MSINET.OCX", "Proj/local.dll", "Proj/bin/Project1.exe"})

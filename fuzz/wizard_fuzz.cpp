@@ -7,6 +7,7 @@
 #include "commands/fieldcheck.h"
 #include "commands/screentext.h"
 #include "fuzzcheck.h"
+#include "scratchfolder.h"
 #include "fuzzinput.h"
 #include "generators/conjurorgenerator.h"
 #include "generators/programitems.h"
@@ -44,9 +45,8 @@ bool MessageAccepted(const std::string& message)
 void EmptyMachine()
 {
     static const bool done = [] {
-        const std::filesystem::path c = fuzzscript::Scratch("wizard", "-c");
-        std::filesystem::create_directories(c);
-        setenv("HALDEN_DRIVES", ("C=" + c.string()).c_str(), 1);
+        static const fuzzinput::ScratchFolder c("halden-wizard-fuzz");
+        setenv("HALDEN_DRIVES", ("C=" + c.path()).c_str(), 1);
         platform::reloadHostSettings();
         return true;
     }();
